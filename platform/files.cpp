@@ -304,6 +304,56 @@ int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix) {
     return removed;
 }
 
+int OS_Hold_Oldest_Unheld_Unique_File(const char *directory, const char *prefix, char *name,
+                                      size_t size, int *hold, long long *modified) {
+    if (hold)
+        *hold = -1;
+    if (!directory || !prefix || !*prefix || !name || size == 0 || !hold || !modified)
+        return EINVAL;
+    const char *folder = *directory ? directory : ".";
+    DIR *d = opendir(folder);
+    if (!d)
+        return ENOENT;
+    int best = -1;
+    long long best_time = 0;
+    std::string best_path;
+    while (struct dirent *e = readdir(d)) {
+        if (!_Is_Unique_Name(e->d_name, prefix))
+            continue;
+        std::string path = std::string(folder) + "/" + e->d_name;
+        if (path.size() + 1 > size)
+            continue;
+        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st, named;
+        // Held, it is checked to be still the file under its name (not removed meanwhile).
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+            stat(path.c_str(), &named) != 0 || named.st_ino != st.st_ino ||
+            named.st_dev != st.st_dev) {
+            close(fd);
+            continue;
+        }
+        const long long time = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+        if (best >= 0 && time >= best_time) {
+            close(fd);
+            continue;
+        }
+        if (best >= 0)
+            close(best);
+        best = fd;
+        best_time = time;
+        best_path = path;
+    }
+    closedir(d);
+    if (best < 0)
+        return ENOENT;
+    memcpy(name, best_path.c_str(), best_path.size() + 1);
+    *hold = best;
+    *modified = best_time;
+    return 0;
+}
+
 int OS_Sync_File(FILE *file) {
     if (!file || fflush(file) != 0)
         return 1;

@@ -38,6 +38,9 @@ FILE *OS_Open_Regular_File(const char *path);
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);
+// The reason of an errno as the program's German boxes name it (the system's text for one
+// they do not name).
+const char *OS_German_Error_Text(int error);
 
 // Directories.
 // Makes the directory (permission bits 0777 less the file-creation mask); 0 when made.
@@ -89,6 +92,12 @@ void OS_Release_Hold(int hold);
 // Removes every regular file <directory>/<prefix>XXXXXX (named as OS_Create_Unique_File
 // names them) that no process holds: those a killed saver left. The number removed.
 int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix);
+// Finds the oldest (by its last change) regular file <directory>/<prefix>XXXXXX that no
+// process holds and holds it through *hold: a file a killed run left that is to be taken
+// up, not removed. Its path into name (size bytes), its time of last change in nanoseconds
+// into *modified. 0 when one is held; ENOENT when there is none.
+int OS_Hold_Oldest_Unheld_Unique_File(const char *directory, const char *prefix, char *name,
+                                      size_t size, int *hold, long long *modified);
 // Flushes the stream and makes the operating system write the file to the disk; 0 when
 // both succeeded.
 int OS_Sync_File(FILE *file);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/list_pdf.h"
 
 extern "C" char **environ;
@@ -145,6 +146,20 @@ static bool _Spooler_Configured(void) {
            answer.find("scheduler is running") != std::string::npos;
 }
 
+// Why a PDF was not written, in German where the system gave the reason.
+static std::string _Pdf_Reason(int system_error, const std::string &error) {
+    return system_error ? OS_German_Error_Text(system_error) : error;
+}
+
+// A PDF written whose folder's names could not be written to disk.
+static void _Unsynced_Pdf_Box(const char *title, const std::string &pdf) {
+    const size_t slash = pdf.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : pdf.substr(0, slash);
+    _Box(title, {"Die PDF-Datei ist geschrieben, aber der Ordner", folder,
+                 "konnte nicht auf den Datenträger geschrieben werden;",
+                 "nach einem Absturz kann die ältere PDF-Datei zurückkehren."});
+}
+
 static std::string _File_Name(const std::string &path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -161,13 +176,19 @@ void Quick_OLI_View(const char *component, const char *list) {
     std::string error;
     if (!w || !w->view_pages) {
         std::string pdf;
-        int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error);
+        int system_error = 0, folder_error = 0;
+        int written =
+            Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error, &folder_error);
         if (!w)
             return;
-        if (written != 0)
-            _Box("Vorschau", {"Die Liste kann nicht angezeigt werden:", path, error});
-        else
-            _Box("Vorschau", {"Die Liste wurde als PDF geschrieben:", pdf});
+        if (written != 0) {
+            _Box("Vorschau", {"Die Liste kann nicht angezeigt werden:", path,
+                              _Pdf_Reason(system_error, error)});
+            return;
+        }
+        if (folder_error)
+            _Unsynced_Pdf_Box("Vorschau", pdf);
+        _Box("Vorschau", {"Die Liste wurde als PDF geschrieben:", pdf});
         return;
     }
     Page_Book book = {};
@@ -186,13 +207,17 @@ void Quick_OLI_Print(const char *component, const char *list) {
                          Quote_Platform_Text(list).c_str());
     const std::string path = list ? list : "";
     std::string pdf, error;
-    int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error);
+    int system_error = 0, folder_error = 0;
+    int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error, &folder_error);
     if (!Active_Window_Presenter())
         return;
     if (written != 0) {
-        _Box("drucken", {"Die Liste kann nicht als PDF geschrieben werden:", pdf, error});
+        _Box("drucken", {"Die Liste kann nicht als PDF geschrieben werden:", pdf,
+                         _Pdf_Reason(system_error, error)});
         return;
     }
+    if (folder_error)
+        _Unsynced_Pdf_Box("drucken", pdf);
     if (!_Spooler_Configured()) {
         _Box("drucken", {"Die Liste wurde als PDF geschrieben:", pdf});
         return;

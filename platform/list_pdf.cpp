@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -20,12 +21,13 @@ __attribute__((used)) static const void *const _layout_module_calls[] = {
 
 namespace {
 
-using Write_Pdf_Entry = int (*)(const char *, const char *, char *, size_t, char *, size_t);
+using Save_Pdf_Entry = int (*)(const char *, const char *, char *, size_t, char *, size_t, int *,
+                               int *);
 using Open_Book_Entry = int (*)(const char *, int, Page_Book *, char *, size_t);
 using Close_Book_Entry = void (*)(Page_Book *);
 
 struct Layout_Module {
-    Write_Pdf_Entry write_pdf = nullptr;
+    Save_Pdf_Entry save_pdf = nullptr;
     Open_Book_Entry open_book = nullptr;
     Close_Book_Entry close_book = nullptr;
 };
@@ -46,17 +48,17 @@ std::string Program_Folder(void) {
 // Kept loaded to the end of the process, like every library cairo loads.
 const Layout_Module *Load_Module(std::string *error) {
     static Layout_Module module;
-    if (module.write_pdf)
+    if (module.save_pdf)
         return &module;
     const std::string file = Program_Folder() + "stahl_ec3_layout.so";
     void *handle = Open_Module_File(file.c_str(), error);
     if (!handle)
         return nullptr;
     Layout_Module found;
-    found.write_pdf = (Write_Pdf_Entry)dlsym(handle, "Layout_Module_Write_Pdf");
+    found.save_pdf = (Save_Pdf_Entry)dlsym(handle, "Layout_Module_Save_Pdf");
     found.open_book = (Open_Book_Entry)dlsym(handle, "Layout_Module_Open_Book");
     found.close_book = (Close_Book_Entry)dlsym(handle, "Layout_Module_Close_Book");
-    if (!found.write_pdf || !found.open_book || !found.close_book) {
+    if (!found.save_pdf || !found.open_book || !found.close_book) {
         *error = "the layout module lacks an entry";
         return nullptr;
     }
@@ -67,20 +69,24 @@ const Layout_Module *Load_Module(std::string *error) {
 } // namespace
 
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
-                   std::string *error) {
+                   std::string *error, int *system_error, int *folder_error) {
     std::string why;
     const Layout_Module *module = Load_Module(&why);
     char written[PATH_MAX] = "", message[512] = "";
-    int status = -1;
+    int status = -1, system = module ? 0 : ELIBACC, folder = 0;
     if (module) {
-        status = module->write_pdf(list_path, pdf_path, written, sizeof written, message,
-                                   sizeof message);
+        status = module->save_pdf(list_path, pdf_path, written, sizeof written, message,
+                                  sizeof message, &system, &folder);
         why = message;
     }
     if (pdf_written)
         *pdf_written = written;
     if (error)
         *error = status == 0 ? "" : why;
+    if (system_error)
+        *system_error = status == 0 ? 0 : system;
+    if (folder_error)
+        *folder_error = status == 0 ? folder : 0;
     return status == 0 ? 0 : -1;
 }
 

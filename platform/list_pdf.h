@@ -9,10 +9,13 @@
 struct Page_Book;
 
 // Lays out the list file as a PDF, at pdf_path or, when that is null or empty, beside the
-// list with the extension ".pdf". 0 when the PDF was written whole; *pdf_written names it.
-// -1 otherwise, *error says why (the module missing included); no partial PDF is left.
+// list with the extension ".pdf". 0 when the PDF was written whole; *pdf_written names it,
+// *folder_error (when given) is the errno of the flush to disk of its folder's names, 0 when
+// they were written. -1 otherwise, *error says why (the module missing included) and
+// *system_error (when given) is the errno of that reason: ELIBACC for a layout module that
+// cannot be loaded, 0 for a reason that is none of the system's; no partial PDF is left.
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
-                   std::string *error);
+                   std::string *error, int *system_error = nullptr, int *folder_error = nullptr);
 
 // Lays out the list file into pages for the viewer, keeping at most kept of them in memory
 // (0: all), and fills the book but its wait flag: 0 when laid out, -1 with *error otherwise.

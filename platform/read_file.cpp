@@ -59,3 +59,31 @@ FILE *OS_Open_Regular_File(const char *path) {
 const char *OS_Read_Error_Text(int error) {
     return error == OS_NOT_REGULAR_FILE ? "not a regular file" : strerror(error);
 }
+
+const char *OS_German_Error_Text(int error) {
+    static const struct {
+        int error;
+        const char *text;
+    } texts[] = {
+        {OS_NOT_REGULAR_FILE, "keine gewöhnliche Datei"},
+        {ENOENT, "nicht vorhanden"},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "nicht erlaubt"},
+        {EISDIR, "ein Verzeichnis"},
+        {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
+        {ELOOP, "zu viele Verweise"},
+        {ENAMETOOLONG, "Name zu lang"},
+        {EIO, "Ein-/Ausgabefehler"},
+        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
+        {EDQUOT, "Speicherkontingent erschöpft"},
+        {EROFS, "schreibgeschütztes Dateisystem"},
+        {EEXIST, "alle Namen der Sicherung vergeben"},
+        {EMFILE, "zu viele offene Dateien"},
+        {ENOMEM, "kein Speicher"},
+        {ELIBACC, "das Modul des Programms fehlt oder ist beschädigt"},
+    };
+    for (const auto &t : texts)
+        if (t.error == error)
+            return t.text;
+    return strerror(error);
+}

@@ -14,6 +14,9 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/files.h"
 
 // The test hooks: the space limit (-1: none) and the failing step of each kind.
@@ -96,14 +99,22 @@ static int _Folder(char *out, size_t size, const char *path) {
 // The working file is hidden beside the target, ".<name>.stahl-save-XXXXXX": a form of this
 // program's own, so that the clean-up after a killed run takes none of the user's files
 // (".POS1_01.INP.before") and none of another program's (".<name>.XXXXXX" is a common form).
+// A held copy of a file's bytes, whole on disk, is renamed to ".<name>.stahl-held-XXXXXX"
+// (".<name>.stahl-none-XXXXXX" for the mark that no file lay there): the cleaner leaves those,
+// and the next run after a kill puts them back.
 constexpr int Working_Prefix_Extra = 13; // "." before the name, ".stahl-save-" after it
-static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
-                           char *prefix, size_t prefix_size) {
+static int _Tagged_Prefix(const char *path, const char *tag, char *directory,
+                          size_t directory_size, char *prefix, size_t prefix_size) {
     const char *name = _File_Name(path);
     if (!*name || _Folder(directory, directory_size, path) != 0 ||
-        snprintf(prefix, prefix_size, ".%s.stahl-save-", name) >= (int)prefix_size)
+        snprintf(prefix, prefix_size, ".%s.stahl-%s-", name, tag) >= (int)prefix_size)
         return 1;
     return 0;
+}
+
+static int _Working_Prefix(const char *path, char *directory, size_t directory_size,
+                           char *prefix, size_t prefix_size) {
+    return _Tagged_Prefix(path, "save", directory, directory_size, prefix, prefix_size);
 }
 
 // refuse_read_only: a target its owner made read-only is not to be replaced.
@@ -283,6 +294,44 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
     return 0;
 }
 
+int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
+    if (!save)
+        return 1;
+    memset(save, 0, sizeof *save);
+    save->hold = save->kept_hold = -1;
+    if (!path || !*path || strlen(path) >= sizeof save->target) {
+        save->error = ENAMETOOLONG;
+        return 1;
+    }
+    strcpy(save->target, path);
+    const int refused = OS_File_Replace_Error(path);
+    if (refused) {
+        save->error = refused;
+        return 1;
+    }
+    if (!OS_Path_Exists(path))
+        return 0;
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    int error = EIO;
+    if (!_Injected(SAFE_SAVE_KEEP) &&
+        _Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        error = OS_Link_Held_Unique_Name(path, directory, prefix, save->kept, sizeof save->kept,
+                                         &save->kept_hold);
+    if (error != 0)
+        save->kept[0] = 0;
+    errno = 0;
+    if (_Injected(SAFE_SAVE_RENAME) || unlink(path) != 0) {
+        _Fail(save, errno);
+        save->replaced = 1;
+        Drop_Safe_Save_Old(save);
+        return 1;
+    }
+    save->had_old = 1;
+    save->replaced = 1;
+    return 0;
+}
+
 static bool _Copy_Name(const char *path, const char *tag, int k, char *name, size_t size);
 
 /*
@@ -348,7 +397,7 @@ int Sync_Safe_Save_Folder(const Safe_Save *save) {
 int Commit_Safe_Save(Safe_Save *save) {
     if (Rename_Safe_Save(save) != 0)
         return 1;
-    Sync_Safe_Save_Folder(save);
+    save->folder_error = Sync_Safe_Save_Folder(save);
     return 0;
 }
 
@@ -490,33 +539,150 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
     return reason != 0;
 }
 
+// A prepared working file under the name of a held copy ("held") or mark ("none"), keeping
+// its unique part; 0 when renamed.
+static int _Take_Held_Name(Safe_Save *save, const char *tag) {
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    char name[sizeof save->working];
+    const size_t length = strlen(save->working);
+    if (length < 6 ||
+        _Tagged_Prefix(save->target, tag, directory, sizeof directory, prefix, sizeof prefix) != 0 ||
+        snprintf(name, sizeof name, "%s%s%s%s", directory,
+                 directory[strlen(directory) - 1] == OS_PATH_SEPARATOR ? "" : "/", prefix,
+                 save->working + length - 6) >= (int)sizeof name) {
+        _Fail(save, ENAMETOOLONG);
+        return 1;
+    }
+    errno = 0;
+    if (OS_Rename_No_Replace(save->working, name) != 0) {
+        _Fail(save, errno);
+        return 1;
+    }
+    memcpy(save->working, name, sizeof name);
+    return 0;
+}
+
 int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
     if (existed)
         *existed = 0;
     if (!save || !existed || !path || !*path)
         return 1;
+    // Probed as every file read is: a FIFO in the file's place is refused, never waited on.
     errno = 0;
-    FILE *probe = fopen(path, "rb");
-    if (!probe && errno == ENOENT) {
-        memset(save, 0, sizeof *save);
-        save->hold = save->kept_hold = -1;
-        return 0;
-    }
+    FILE *probe = OS_Open_Regular_File(path);
+    const int probed = probe ? 0 : errno ? errno : EIO;
     if (probe)
         fclose(probe);
-    // Written beside the file with its permission bits; the file itself is only read.
+    if (probed != 0 && probed != ENOENT) {
+        memset(save, 0, sizeof *save);
+        save->hold = save->kept_hold = -1;
+        snprintf(save->target, sizeof save->target, "%s", path);
+        save->error = probed;
+        return 1;
+    }
+    const bool none = probed == ENOENT;
+    // Written beside the file with its permission bits; the file itself is only read. Where
+    // no file lies, an empty mark says so.
     if (!_Begin(save, path, false)) {
         if (save->error == 0)
             save->error = EIO;
         return 1;
     }
-    int reason = _Copy_Into(path, save);
-    if (reason != 0) {
-        save->failed = 1;
-        _Fail(save, reason);
+    if (!none) {
+        int reason = _Copy_Into(path, save);
+        if (reason != 0) {
+            save->failed = 1;
+            _Fail(save, reason);
+        }
     }
     if (Prepare_Safe_Save(save) != 0)
         return 1;
-    *existed = 1;
+    // Whole on disk: only now under the name the next run takes up after a kill.
+    if (_Take_Held_Name(save, none ? "none" : "held") != 0) {
+        const int error = save->error;
+        Cancel_Safe_Save(save);
+        save->error = error;
+        return 1;
+    }
+    Sync_Safe_Save_Folder(save);
+    *existed = !none;
     return 0;
+}
+
+// The time of the last change of the file at path in nanoseconds; -1 when there is none.
+static long long _Modified_Nanoseconds(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0)
+        return -1;
+    return (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+int Put_Back_Held_File(const char *path, const char *owner, int *error) {
+    if (error)
+        *error = 0;
+    char directory[Safe_Save_Path_Max + 1];
+    char held_prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    char none_prefix[sizeof held_prefix];
+    if (!path || !*path || strlen(path) > Safe_Save_Path_Max ||
+        _Tagged_Prefix(path, "held", directory, sizeof directory, held_prefix,
+                       sizeof held_prefix) != 0 ||
+        _Tagged_Prefix(path, "none", directory, sizeof directory, none_prefix,
+                       sizeof none_prefix) != 0)
+        return 0;
+    char copy[Safe_Save_Path_Max + 24], mark[Safe_Save_Path_Max + 24];
+    int copy_hold = -1, mark_hold = -1;
+    long long copy_time = 0, mark_time = 0;
+    bool have_copy = OS_Hold_Oldest_Unheld_Unique_File(directory, held_prefix, copy, sizeof copy,
+                                                       &copy_hold, &copy_time) == 0;
+    bool have_mark = OS_Hold_Oldest_Unheld_Unique_File(directory, none_prefix, mark, sizeof mark,
+                                                       &mark_hold, &mark_time) == 0;
+    if (!have_copy && !have_mark)
+        return 0;
+    // Of several (a put-back that failed before, a second killed session), the oldest holds
+    // the files as they were before any of those sessions.
+    if (have_copy && have_mark) {
+        if (mark_time < copy_time) {
+            OS_Release_Hold(copy_hold);
+            have_copy = false;
+        } else {
+            OS_Release_Hold(mark_hold);
+            have_mark = false;
+        }
+    }
+    int changed = 0, failed = 0, reason = 0;
+    // Held before the owner was saved again (a kill between that save and the copies'
+    // dropping): the files beside it are the later ones.
+    const long long owner_time = _Modified_Nanoseconds(owner);
+    const bool stale = owner_time >= 0 && owner_time > (have_copy ? copy_time : mark_time);
+    errno = 0;
+    if (stale) {
+        remove(have_copy ? copy : mark);
+        OS_Release_Hold(have_copy ? copy_hold : mark_hold);
+    } else if (have_copy) {
+        changed = _Same_Bytes(copy, path) != 1;
+        if (changed) {
+            failed = rename(copy, path) != 0;
+            reason = errno;
+        } else {
+            remove(copy);
+        }
+        OS_Release_Hold(copy_hold);
+    } else {
+        changed = OS_Path_Exists(path) != 0;
+        failed = changed && unlink(path) != 0;
+        reason = errno;
+        if (!failed)
+            remove(mark);
+        OS_Release_Hold(mark_hold);
+    }
+    if (failed) {
+        if (error)
+            *error = reason ? reason : EIO;
+        return -1;
+    }
+    OS_Remove_Unheld_Unique_Files(directory, held_prefix);
+    OS_Remove_Unheld_Unique_Files(directory, none_prefix);
+    OS_Sync_Directory(directory);
+    return changed;
 }

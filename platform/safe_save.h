@@ -26,6 +26,10 @@ struct Safe_Save {
     char kept[Safe_Save_Path_Max + 24]; // the old file's working name; "" when it was not kept
     // After a failed Restore_Safe_Save: where the old file stays ("" when there was none).
     char old_file[Safe_Save_Path_Max + 24];
+    // After Commit_Safe_Save or Finish_Safe_Save put the file in place: the errno of the flush
+    // to disk of its folder's names, 0 when they were written (a crash may otherwise still
+    // bring the old file back).
+    int folder_error;
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -67,6 +71,13 @@ int Check_Safe_Save_Target(Safe_Save *save);
 // cannot be kept (a file system without hard links) the file is replaced all the same, and
 // Restore_Safe_Save fails.
 int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
+// For a file that is to go with others put in place (the sketch file of a list written
+// without a drawing): takes the file at path away, its old file kept under a working name,
+// held, as Rename_Safe_Save_Keeping_Old keeps it, so that Restore_Safe_Save puts it back and
+// Drop_Safe_Save_Old removes it. 0 when taken away or when nothing was there (then nothing is
+// kept and nothing needs finishing); else nothing changed and error says why (a folder or a
+// read-only file there, as a save of it would be refused).
+int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path);
 // Puts the old file back over the new one (a target that had none is removed again); 0 when
 // the target is as it was before the save, else the new file stays in its place and the old
 // one is kept beside it, never removed, as "<target>.old" (the first free of ".old-2" to
@@ -89,10 +100,20 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
 // Holds the bytes the file at path has now in a save of path, written whole and on disk
 // under a working name beside it: Commit_Safe_Save later puts them back over whatever took the
 // file's place in the meantime, Cancel_Safe_Save forgets them. 0 when held, *existed 1; 0 with
-// *existed 0 and nothing held when no file is at path; else non-zero, nothing held, and error
-// says why. The working file is held like a save's: after a kill the next run's clean-up
-// removes it.
+// *existed 0 when no file is at path: then an empty mark that says so is held, which the
+// caller gives up with Cancel_Safe_Save (and removes what took the file's place itself); else
+// non-zero, nothing held, and error says why (a FIFO or a device there is refused, never
+// waited on). The copy and the mark are held (locked) while the process runs; after a kill
+// they stay for the next run's Put_Back_Held_File, not for the cleaner.
 int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed);
+// After a run killed while it held path's bytes: the copy no running process holds goes back
+// over path (the oldest, where there are several), or path is removed where the mark says no
+// file lay there; the other copies and marks of path go. A copy older than the last change of
+// owner (the file path was made from, when given) belongs to an earlier state of it and only
+// goes. 1 when path changed so, 0 when nothing was held, the copy was older than owner or the
+// file already was as held, -1 when it could not be put back (*error the errno; the copy
+// stays for the next run).
+int Put_Back_Held_File(const char *path, const char *owner, int *error);
 
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.

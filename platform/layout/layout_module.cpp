@@ -37,9 +37,14 @@ void Draw_Book_Page(const void *data, int page, void *cairo) {
 
 } // namespace
 
+// The PDF written: 0, and *folder_error the errno of the flush to disk of its folder's names
+// (0 when they were written). Not written: -1 with the reason in error and its errno in
+// *system_error (0 when it is none of the system's).
 extern "C" __attribute__((visibility("default"))) int
-Layout_Module_Write_Pdf(const char *list_path, const char *pdf_path, char *pdf_written,
-                        size_t pdf_written_size, char *error, size_t error_size) {
+Layout_Module_Save_Pdf(const char *list_path, const char *pdf_path, char *pdf_written,
+                       size_t pdf_written_size, char *error, size_t error_size, int *system_error,
+                       int *folder_error) {
+    *system_error = *folder_error = 0;
     const std::string list = list_path ? list_path : "";
     const std::string pdf =
         pdf_path && *pdf_path ? std::string(pdf_path) : oli_layout::Pdf_Name_For_List(list);
@@ -52,9 +57,11 @@ Layout_Module_Write_Pdf(const char *list_path, const char *pdf_path, char *pdf_w
     oli_layout::Layout_Result result;
     if (oli_layout::Layout_List_File(list, pdf, &result) != 0) {
         Copy_Text(result.error, error, error_size);
+        *system_error = result.system_error;
         return -1;
     }
     Copy_Text("", error, error_size);
+    *folder_error = result.folder_error;
     return 0;
 }
 

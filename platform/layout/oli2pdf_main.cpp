@@ -1,6 +1,7 @@
 // stahl_oli2pdf <list> [<pdf>]: lays an output list out on A4 pages as a PDF (by default
 // beside the list, its extension replaced by .pdf).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/layout/page_layout.h"
@@ -18,5 +19,10 @@ int main(int argc, char **argv) {
         return 1;
     }
     printf("%s: %d %s\n", pdf.c_str(), result.pages, result.pages == 1 ? "page" : "pages");
+    if (result.folder_error)
+        fprintf(stderr,
+                "stahl_oli2pdf: %s is written, but its folder could not be written to disk: %s; "
+                "a crash may still bring the older PDF back\n",
+                pdf.c_str(), strerror(result.folder_error));
     return 0;
 }

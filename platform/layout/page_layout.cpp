@@ -945,6 +945,7 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path,
     FILE *file = Begin_Safe_Save(&save, pdf_path.c_str());
     if (!file) {
         r.error = _Cannot_Write(pdf_path, save, nullptr);
+        r.system_error = save.error;
         return -1;
     }
     setvbuf(file, buffer.get(), _IOFBF, buffer_size);
@@ -966,13 +967,16 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path,
         }
     } // the surface is gone: nothing writes into the file any more
     if (status != 0) {
+        r.system_error = save.error;
         Cancel_Safe_Save(&save);
         return -1;
     }
     if (Finish_Safe_Save(&save) != 0) {
         r.error = _Cannot_Write(pdf_path, save, nullptr);
+        r.system_error = save.error;
         return -1;
     }
+    r.folder_error = save.folder_error;
     return 0;
 }
 
@@ -1023,8 +1027,10 @@ int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {
     FILE *file = OS_Open_Regular_File(list_path.c_str());
     if (!file) {
-        if (result)
+        if (result) {
+            result->system_error = errno;
             result->error = "cannot read " + list_path + ": " + OS_Read_Error_Text(errno);
+        }
         return -1;
     }
     // The PDF's save would put it in the list's place: a target that is the list itself

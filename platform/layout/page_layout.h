@@ -14,6 +14,8 @@ struct Layout_Result {
     int pages = 0;
     std::string position; // the list's first contents line (UTF-8), the PDF's title
     std::string error;    // why no PDF was written
+    int system_error = 0; // the errno of that failure, 0 when it is none of the system's
+    int folder_error = 0; // the PDF written, the errno of the flush to disk of its folder
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could

@@ -71,6 +71,12 @@ struct Program_State {
     int input_unread;
     char kept_input[COMPONENT_ID_MAX + 16];
     int keep_error; // why no copy could be kept
+    // At the start, the files of a killed session's edits given back the saved position's
+    // bytes (or removed where it had none), and the first that could not be, with its errno.
+    char put_back[3][COMPONENT_ID_MAX + 1];
+    int put_back_count;
+    char not_put_back[COMPONENT_ID_MAX + 1];
+    int put_back_error;
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -152,30 +158,7 @@ static int _Keep_Unread_Input(void) {
 
 // The system's reasons as the German boxes name them.
 static const char *_German_Error_Text(int error) {
-    static const struct {
-        int error;
-        const char *text;
-    } texts[] = {
-        {OS_NOT_REGULAR_FILE, "keine gewöhnliche Datei"},
-        {ENOENT, "nicht vorhanden"},
-        {EACCES, "keine Berechtigung"},
-        {EPERM, "nicht erlaubt"},
-        {EISDIR, "ein Verzeichnis"},
-        {ENOTDIR, "ein Teil des Pfades ist kein Verzeichnis"},
-        {ELOOP, "zu viele Verweise"},
-        {ENAMETOOLONG, "Name zu lang"},
-        {EIO, "Ein-/Ausgabefehler"},
-        {ENOSPC, "kein Platz mehr auf dem Datenträger"},
-        {EDQUOT, "Speicherkontingent erschöpft"},
-        {EROFS, "schreibgeschütztes Dateisystem"},
-        {EEXIST, "alle Namen der Sicherung vergeben"},
-        {EMFILE, "zu viele offene Dateien"},
-        {ENOMEM, "kein Speicher"},
-    };
-    for (const auto &t : texts)
-        if (t.error == error)
-            return t.text;
-    return strerror(error);
+    return OS_German_Error_Text(error);
 }
 
 // A refusal of the position reader in German: its phrases are replaced in turn, longest
@@ -384,7 +367,8 @@ static bool list_pdf_follows = false;
 // A PDF beside the list is laid out again after each list, so that it never shows an older
 // design than the list (a user sends the PDF); a refresh with STAHL_LIST_PDF=1 lays one out
 // where none lies. The list is the product: a PDF that cannot be written is reported (one
-// line, in the window a box) and changes nothing else.
+// line, in the window a box) and changes nothing else; so is a PDF written whose folder's
+// names cannot be written to disk, as the list's are.
 static void _Write_List_Pdf(void) {
     const char *wanted = getenv("STAHL_LIST_PDF");
     char path[COMPONENT_ID_MAX + 1], pdf_path[COMPONENT_ID_MAX + 1];
@@ -395,8 +379,29 @@ static void _Write_List_Pdf(void) {
     if (!beside && !(Refresh_Mode && wanted && strcmp(wanted, "1") == 0))
         return;
     std::string pdf, error;
-    if (Write_List_Pdf(path, nullptr, &pdf, &error) == 0)
+    int system_error = 0, folder_error = 0;
+    if (Write_List_Pdf(path, nullptr, &pdf, &error, &system_error, &folder_error) == 0) {
+        if (folder_error == 0)
+            return;
+        char folder[COMPONENT_ID_MAX + 1];
+        if (Path_Directory(folder, sizeof folder, pdf_path) != 0)
+            snprintf(folder, sizeof folder, "%s", pdf_path);
+        if (Refresh_Mode) {
+            fprintf(stderr,
+                    "stahl_ec3: the PDF %s is written, but the folder %s could not be written to "
+                    "disk: %s; a crash may still bring the older PDF back\n",
+                    pdf_path, folder, strerror(folder_error));
+        } else {
+            Init_Message();
+            Set_Message_Title("PDF der Liste");
+            Fill_Message("Die PDF-Datei ist geschrieben, aber der Ordner");
+            Fill_Message(folder);
+            Fill_Message("konnte nicht auf den Datenträger geschrieben werden;");
+            Fill_Message("nach einem Absturz kann die ältere PDF-Datei zurückkehren.");
+            Draw_Message();
+        }
         return;
+    }
     if (Refresh_Mode && !beside) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
     } else if (Refresh_Mode) {
@@ -407,7 +412,7 @@ static void _Write_List_Pdf(void) {
         Set_Message_Title("PDF der Liste");
         Fill_Message("Die PDF-Datei neben der Liste ist älter als die Liste:");
         Fill_Message(pdf_path);
-        Fill_Message(error.c_str());
+        Fill_Message(system_error ? _German_Error_Text(system_error) : error.c_str());
         Draw_Message();
     }
 }
@@ -433,19 +438,20 @@ int Write_Output_List_File(void) {
     if (failed && Refresh_Mode) {
         const char *new_sketch = Get_Output_List_New_Joined_File();
         const char *old_sketch = Get_Output_List_Old_Joined_File();
+        const char *state = Get_Output_List_Joined_File_Gone() ? "removed" : "the new one";
         if (*new_sketch && *old_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
-                    "sketch file %s is the new one: its old file could not be put back and is "
+                    "sketch file %s is %s: its old file could not be put back and is "
                     "kept as %s\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
-                    new_sketch, old_sketch);
+                    new_sketch, state, old_sketch);
         else if (*new_sketch)
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list is kept, but the "
-                    "sketch file %s is the new one: its old file could not be put back\n",
+                    "sketch file %s is %s: its old file could not be put back\n",
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
-                    new_sketch);
+                    new_sketch, state);
         else
             fprintf(stderr,
                     "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
@@ -532,6 +538,7 @@ int Save_Input_File(void) {
 }
 
 static void _Put_Back_Session_Files(void);
+static void _Tell_Killed_Session_Files(void);
 
 int Confirm_Close_Window(void) {
     Init_Message();
@@ -649,7 +656,8 @@ static void _Report_List_Failure(void) {
     Fill_Message(_German_Error_Text(Get_Output_List_Failure_Error()));
     Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
     if (*Get_Output_List_New_Joined_File()) {
-        Fill_Message("Die Skizzendatei ist bereits die neue:");
+        Fill_Message(Get_Output_List_Joined_File_Gone() ? "Die Skizzendatei ist bereits entfernt:"
+                                                        : "Die Skizzendatei ist bereits die neue:");
         Fill_Message(Get_Output_List_New_Joined_File());
         if (*Get_Output_List_Old_Joined_File()) {
             Fill_Message("Die bisherige Skizzendatei ist gesichert als");
@@ -675,8 +683,8 @@ static void _Report_Missing_Plan_Editor(const char *list) {
 // own from before the session's first list to the finish. A list for "Vorschau", "drucken"
 // or "plotten" is one of edits not yet saved: leaving without saving puts the held bytes
 // back and removes what the session made where nothing lay, so that the files beside the
-// position stay those of its saved input. A kill leaves the files last written (a list is
-// always there); the next run removes the held copies with the other working files.
+// position stay those of its saved input. A kill leaves the files last written beside the
+// held copies, whole on disk: the next run of the position puts those back (and says so).
 namespace {
 enum { HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
 struct Session_Files {
@@ -711,11 +719,12 @@ static int _Hold_Session_Files(void) {
     for (int k = 0; named && k < HELD_FILES; k++) {
         if (Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k]) == 0)
             continue;
-        const std::string reason = Safe_Save_Reason(&s.save[k]);
+        const int error = s.save[k].error ? s.save[k].error : EIO;
         for (int j = 0; j < k; j++)
             Cancel_Safe_Save(&s.save[j]);
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
-                             s.path[k], reason.c_str(), "Die Liste wird nicht geschrieben.");
+                             s.path[k], _German_Error_Text(error),
+                             "Die Liste wird nicht geschrieben.");
         return 1;
     }
     if (!named) {
@@ -733,19 +742,19 @@ static void _Put_Back_Session_Files(void) {
         return;
     s.held = 0;
     for (int k = 0; k < HELD_FILES; k++) {
-        int failed;
-        std::string reason;
+        int failed, error = 0;
         if (s.existed[k]) {
             failed = Commit_Safe_Save(&s.save[k]);
-            reason = Safe_Save_Reason(&s.save[k]);
+            error = s.save[k].error;
         } else {
             errno = 0;
             failed = remove(s.path[k]) != 0 && errno != ENOENT;
-            reason = failed ? strerror(errno) : "";
+            error = errno;
+            Cancel_Safe_Save(&s.save[k]); // the mark that no file lay there
         }
         if (failed)
             _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
-                                 s.path[k], reason.c_str(),
+                                 s.path[k], _German_Error_Text(error ? error : EIO),
                                  "Die Datei ist die der nicht gespeicherten Bearbeitung.");
     }
 }
@@ -754,8 +763,7 @@ static void _Put_Back_Session_Files(void) {
 static void _Drop_Session_Files(void) {
     Session_Files &s = session_files;
     for (int k = 0; s.held && k < HELD_FILES; k++)
-        if (s.existed[k])
-            Cancel_Safe_Save(&s.save[k]);
+        Cancel_Safe_Save(&s.save[k]);
     s.held = 0;
 }
 
@@ -1051,6 +1059,7 @@ int Run_Interactive_Road(void) {
 
     Init_Screen_Colours();
     Set_Load_Page_Services(&load_page_services);
+    _Tell_Killed_Session_Files();
     Read_Input_File();
     Apply_Page_Edit(record);
     Store_Editor_Fields(record);
@@ -1107,9 +1116,74 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
                 (int)COMPONENT_ID_MAX);
         return 1;
     }
-    // The joint drawing writes the sketch file; it does not know the frame.
+    // The joint drawing writes the sketch file; it does not know the frame. A list written
+    // without a drawing takes the sketch file of an earlier list away.
     Set_Joint_Sketch_File_Name(p.sketch_name);
+    Set_Output_List_Joined_File(p.sketch_name);
     return 0;
+}
+
+// A session killed after it had written a list of edits not saved left the list, sketch file
+// and PDF of those edits beside the saved input, and held copies of the saved position's
+// files, whole on disk: those are put back (a session still running holds its own). A kill
+// just after the input file was saved leaves copies older than it: those only go.
+static void _Put_Back_Killed_Session_Files(void) {
+    Program_State &p = program;
+    char paths[3][COMPONENT_ID_MAX + 1];
+    bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
+                 _List_Pdf_Name(paths[2], sizeof paths[2]);
+    static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
+    memcpy(paths[1], p.sketch_name, sizeof paths[1]);
+    // Copies held before the input file was saved again are of an earlier save.
+    char input[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(input, p.input_suffix, sizeof input))
+        input[0] = '\0';
+    for (int k = 0; named && k < 3; k++) {
+        int error = 0;
+        int result = Put_Back_Held_File(paths[k], input[0] ? input : nullptr, &error);
+        if (result > 0) {
+            memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
+        } else if (result < 0 && !p.not_put_back[0]) {
+            memcpy(p.not_put_back, paths[k], sizeof paths[k]);
+            p.put_back_error = error;
+        }
+    }
+}
+
+// What the start put back, said once: one line of a refresh, a box in the window.
+static void _Tell_Killed_Session_Files(void) {
+    const Program_State &p = program;
+    if (Refresh_Mode) {
+        if (p.put_back_count > 0) {
+            std::string names;
+            for (int k = 0; k < p.put_back_count; k++)
+                names += std::string(k ? ", " : "") + p.put_back[k];
+            fprintf(stderr,
+                    "stahl_ec3: a session killed before saving had left files of edits not "
+                    "saved; the saved position's are put back: %s\n",
+                    names.c_str());
+        }
+        if (p.not_put_back[0])
+            fprintf(stderr,
+                    "stahl_ec3: %s is of edits not saved of a killed session and cannot be "
+                    "replaced by the saved position's copy beside it: %s\n",
+                    p.not_put_back, strerror(p.put_back_error));
+        return;
+    }
+    if (p.put_back_count > 0) {
+        Init_Message();
+        Set_Message_Title("Abgebrochene Sitzung");
+        Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
+        Fill_Message("Änderungen hinterlassen. Die Fassung der gespeicherten");
+        Fill_Message("Position ist zurückgelegt:");
+        for (int k = 0; k < p.put_back_count; k++)
+            Fill_Message(Path_File_Name(p.put_back[k]));
+        Draw_Message();
+    }
+    if (p.not_put_back[0])
+        _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
+                             p.not_put_back, _German_Error_Text(p.put_back_error),
+                             "Die Datei ist die der nicht gespeicherten Bearbeitung.");
 }
 
 // The working files a killed run left beside the position's input file, list and sketch
@@ -1158,9 +1232,12 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         fprintf(stderr, "stahl_ec3: the private data directory is too long\n");
         return 0;
     }
+    _Put_Back_Killed_Session_Files();
     _Remove_Stale_Working_Files();
     Start_Sheet_Input_Services();
     Init_RFont();
+    if (Refresh_Mode)
+        _Tell_Killed_Session_Files();
 
     if (!Refresh_Mode) {
         int status = Run_Interactive_Road();

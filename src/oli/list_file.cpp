@@ -38,12 +38,18 @@ static bool table_colours_set = false;
  * stands beside an old sketch; its old file is kept until the list is in place and put back
  * when the list's rename fails. Only a kill between the two renames, or an old sketch that
  * cannot be put back, leaves a new sketch beside the old list (and the report says so).
+ * A list written without it (no drawing) takes the joined file's old file away in the same
+ * way, so that no sketch of an earlier design stays beside the new list.
  */
 static Safe_Save list_save;
 static bool list_open = false;
 static Safe_Save joined_save;
 static bool joined = false;      // joined_save is written and waits for the list
 static bool joined_failed = false;
+// The file that goes with the list ("" for none) and, after a list closed without it, the
+// record of its old file taken away.
+static char joined_file_name[Component_Path_Max + 1];
+static Safe_Save gone_save;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
 static char failure_reason[160];
@@ -52,6 +58,8 @@ static int failure_error; // its errno
 static char new_joined_file[Component_Path_Max + 1];
 // Where the old joined file stays then ("" when none was there).
 static char old_joined_file[Component_Path_Max + 24];
+// Whether that joined file was one taken away (it is gone, not new).
+static bool joined_file_gone = false;
 // After a Close that put both files in place: the folder whose names could not be written to
 // disk and why; both empty when they were.
 static char unsynced_folder[Component_Path_Max + 1];
@@ -62,6 +70,12 @@ static const char program_directory[] = "Q9-TV817";
 
 void Set_Position_File_Number(int file_number) {
     position_file_number = file_number;
+}
+
+void Set_Output_List_Joined_File(const char *path) {
+    joined_file_name[0] = '\0';
+    if (path && strlen(path) < sizeof joined_file_name)
+        strcpy(joined_file_name, path);
 }
 
 static void _File_Suffix(char *suffix, size_t size, const char *extension) {
@@ -123,6 +137,7 @@ static FILE *_Open_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    joined_file_gone = false;
     failure_error = 0;
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
@@ -221,12 +236,17 @@ int Close_Output_List(FILE *list) {
         return _Fail_Before_Rename(&joined_save);
     if (Check_Safe_Save_Target(&list_save) != 0)
         return _Fail_Before_Rename(&list_save);
-    Safe_Save *renamed = nullptr; // the joined file, once in place
+    Safe_Save *renamed = nullptr; // the joined file, once in place or taken away
     if (joined) {
         if (Rename_Safe_Save_Keeping_Old(&joined_save) != 0)
             return _Fail_Before_Rename(&joined_save);
         joined = false;
         renamed = &joined_save;
+    } else if (joined_file_name[0]) {
+        if (Remove_Safe_Save_Target_Keeping_Old(&gone_save, joined_file_name) != 0)
+            return _Fail_Before_Rename(&gone_save);
+        if (gone_save.replaced)
+            renamed = &gone_save;
     }
     const int failed = Rename_Safe_Save(&list_save);
     if (failed) {
@@ -234,6 +254,7 @@ int Close_Output_List(FILE *list) {
         if (renamed && Restore_Safe_Save(renamed) != 0) {
             snprintf(new_joined_file, sizeof new_joined_file, "%s", renamed->target);
             snprintf(old_joined_file, sizeof old_joined_file, "%s", renamed->old_file);
+            joined_file_gone = renamed == &gone_save;
         }
     } else if (renamed) {
         Drop_Safe_Save_Old(renamed);
@@ -304,6 +325,10 @@ const char *Get_Output_List_New_Joined_File(void) {
 
 const char *Get_Output_List_Old_Joined_File(void) {
     return old_joined_file;
+}
+
+int Get_Output_List_Joined_File_Gone(void) {
+    return joined_file_gone;
 }
 
 const char *Get_Output_List_Unsynced_Folder(void) {
@@ -712,6 +737,8 @@ void Reset_List_File(void) {
     _Cancel_List();
     failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
+    joined_file_gone = false;
+    joined_file_name[0] = '\0';
     failure_error = 0;
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;

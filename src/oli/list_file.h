@@ -15,6 +15,11 @@ extern Position_Text Current_Position_Text;
 
 // The file number NN of the position's files (command line); set before the list is opened.
 void Set_Position_File_Number(int file_number);
+// The file that goes with the list (the sketch file, "" or null for none): written while the
+// list is open, it joins the list (Join_Output_List); a list closed without it takes its old
+// file away with the same care, so that a list never stands beside the joined file of an
+// earlier one.
+void Set_Output_List_Joined_File(const char *path);
 
 // The list, written through a safe save: the old list stays until the new one is whole.
 // Open gives nullptr when the list cannot be begun (say, it is read-only); Close gives 0
@@ -34,6 +39,9 @@ const char *Get_Output_List_New_Joined_File(void);
 // Then where its old file is kept ("<file>.old", see Restore_Safe_Save); "" when there was
 // none.
 const char *Get_Output_List_Old_Joined_File(void);
+// Non-zero when that joined file is not new but gone: its old file was taken away with a
+// list written without it.
+int Get_Output_List_Joined_File_Gone(void);
 // After a Close that put the files in place: the folder whose new names could not be written
 // to disk (a crash may still bring the old files back) and the system's reason; "" when
 // they were.

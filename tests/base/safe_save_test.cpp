@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -551,6 +552,11 @@ TEST_F(Safe_Save_Test, HeldBytesArePutBackOrGivenUp) {
     int existed = -1;
     EXPECT_EQ(Hold_File_Bytes(&none, Target().c_str(), &existed), 0);
     EXPECT_EQ(existed, 0);
+    // Only the mark that no file lay there, held, until it is given up.
+    ASSERT_EQ(Names().size(), 1u);
+    EXPECT_EQ(Names()[0].rfind(".list.INP.stahl-none-", 0), 0u) << Names()[0];
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
+    Cancel_Safe_Save(&none);
     EXPECT_TRUE(Names().empty());
 
     ASSERT_EQ(mkdir(Target().c_str(), 0755), 0); // a folder in the file's place
@@ -565,6 +571,84 @@ TEST_F(Safe_Save_Test, HeldBytesArePutBackOrGivenUp) {
     Set_Safe_Save_Fault(SAFE_SAVE_SYNC, 1); // the copy cannot be flushed to disk
     EXPECT_NE(Hold_File_Bytes(&refused, Target().c_str(), &existed), 0);
     EXPECT_EQ(existed, 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// After a run killed while it held a file's bytes: the copy goes back over the file the run
+// wrote (or the file goes, where a mark says none lay there), the oldest of several, and no
+// copy or mark stays. One a running process holds stays; one that cannot be put back stays
+// for the next run and says why.
+TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
+    // The hold is let go as the system lets go of a killed process's locks.
+    auto hold_as_killed = [&](const char *text, long long age_seconds) {
+        remove(Target().c_str());
+        if (text)
+            Write_File(Target(), text);
+        Safe_Save held;
+        int existed = -1;
+        EXPECT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+        EXPECT_EQ(existed, text != nullptr);
+        struct timespec times[2] = {{time(nullptr) - age_seconds, 0},
+                                    {time(nullptr) - age_seconds, 0}};
+        EXPECT_EQ(utimensat(AT_FDCWD, held.working, times, 0), 0);
+        OS_Release_Hold(held.hold);
+    };
+    struct Case {
+        const char *what;
+        std::vector<const char *> held; // oldest first; nullptr: the mark of no file
+        const char *written;            // what the killed run wrote; nullptr: none
+        int result;
+        const char *after; // nullptr: no file
+    } cases[] = {
+        {"copy", {"saved\n"}, "unsaved\n", 1, "saved\n"},
+        {"mark", {nullptr}, "unsaved\n", 1, nullptr},
+        {"copy, the file as held", {"saved\n"}, "saved\n", 0, "saved\n"},
+        {"mark, no file", {nullptr}, nullptr, 0, nullptr},
+        {"two copies", {"first\n", "second\n"}, "unsaved\n", 1, "first\n"},
+        {"a mark before a copy", {nullptr, "second\n"}, "unsaved\n", 1, nullptr},
+        {"a copy before a mark", {"first\n", nullptr}, "unsaved\n", 1, "first\n"},
+    };
+    for (const Case &c : cases) {
+        long long age = 100;
+        for (const char *text : c.held)
+            hold_as_killed(text, age--);
+        remove(Target().c_str());
+        if (c.written)
+            Write_File(Target(), c.written);
+        int error = -1;
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), c.result) << c.what;
+        EXPECT_EQ(error, 0) << c.what;
+        if (c.after) {
+            EXPECT_EQ(Read_File(Target()), c.after) << c.what;
+            EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"}) << c.what;
+        } else {
+            EXPECT_TRUE(Names().empty()) << c.what;
+        }
+    }
+
+    // A session still running holds its copy: nothing changes.
+    Write_File(Target(), "saved\n");
+    Safe_Save running;
+    int existed = -1;
+    ASSERT_EQ(Hold_File_Bytes(&running, Target().c_str(), &existed), 0);
+    Write_File(Target(), "unsaved\n");
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(Read_File(Target()), "unsaved\n");
+    EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
+    Cancel_Safe_Save(&running);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+
+    // A folder in the file's place: the copy stays, and why is said.
+    hold_as_killed("saved\n", 10);
+    remove(Target().c_str());
+    ASSERT_EQ(mkdir(Target().c_str(), 0755), 0);
+    int error = 0;
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), -1);
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_EQ(Names().size(), 2u);
+    rmdir(Target().c_str());
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), 1);
+    EXPECT_EQ(Read_File(Target()), "saved\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
 

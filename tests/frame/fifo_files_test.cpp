@@ -133,4 +133,40 @@ TEST_F(Fifo_Files, WindowOnAFifoInputFileTellsItAndEnds) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A FIFO where the list, the sketch file or the PDF lies, at the session's first "Vorschau" or
+// "drucken": the copy held of the file before the list is refused at once, and the box says
+// which file and why; no list is written, the window goes on and ends, the FIFO stays.
+TEST_F(Fifo_Files, HoldingTheFilesBeforeTheFirstListRefusesAFifo) {
+    const std::string events = directory.File("list.events");
+    for (const char *command : {"click 815 27\nwait 0\n", "click 860 27\nwait 0\n"}) {
+        for (const char *suffix : {"_01.OLI", "0001.SPF", "_01.pdf"}) {
+            const std::string fifo = work + "/POS1" + suffix;
+            SCOPED_TRACE(std::string(command) + fifo);
+            for (const char *old : {"_01.OLI", "0001.SPF", "_01.pdf"})
+                remove((work + "/POS1" + old).c_str());
+            remove(directory.File("log.txt").c_str());
+            ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+            // The command, then "Ende", "beenden ohne zu speichern".
+            test_files::Write_File(events, std::string(command) +
+                                               "click 994 27\nwait 0\nkey Down\nkey Enter\n");
+            test_files::Guarded_Run run =
+                Run({}, {"YRD_GUI=headless", "YRD_EVENT_SCRIPT=" + events});
+            EXPECT_FALSE(run.killed) << "still running after " << Guard_Seconds << " s";
+            EXPECT_EQ(run.status, 0) << Stderr();
+            const std::string log = test_files::Read_File(directory.File("log.txt"));
+            EXPECT_NE(log.find("MESSAGE Schreibfehler\n"
+                               "| Die Datei kann vor der neuen Liste nicht gesichert werden:\n"
+                               "| " + fifo + "\n| keine gewöhnliche Datei\n"
+                               "| Die Liste wird nicht geschrieben.\n"),
+                      std::string::npos)
+                << log;
+            struct stat st;
+            ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            remove(fifo.c_str());
+            EXPECT_FALSE(Exists(work + "/POS1_01.OLI"));
+        }
+    }
+}
+
 } // namespace

@@ -334,6 +334,64 @@ TEST_F(Main_Loop, FinishWritesTheListOnlyFromWhatWasSaved) {
     EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"), std::string::npos);
 }
 
+// "speichern und beenden" with a PDF beside the list: a PDF that cannot be laid out again
+// is told in the box "PDF der Liste" with the system's reason in German, and so is a PDF put
+// in place whose folder's names could not be written to disk; the list is saved either way.
+TEST_F(Main_Loop, FinishTellsThePdfBesideTheListInGerman) {
+    const std::string pdf = Stem() + "_01.pdf";
+    const std::string older = "%PDF-1.5 older\n%%EOF\n";
+    struct Case {
+        const char *what;
+        bool folder, read_only;
+        long folder_sync; // the failing flush to disk of a folder: the input's, the list's, ...
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a folder in the PDF's place", true, false, 0,
+         {"Die PDF-Datei neben der Liste ist älter als die Liste:", pdf, "ein Verzeichnis"}},
+        {"a read-only PDF", false, true, 0,
+         {"Die PDF-Datei neben der Liste ist älter als die Liste:", pdf, "keine Berechtigung"}},
+        {"the PDF's folder not on disk", false, false, 3,
+         {"Die PDF-Datei ist geschrieben, aber der Ordner", directory.File("work"),
+          "konnte nicht auf den Datenträger geschrieben werden;",
+          "nach einem Absturz kann die ältere PDF-Datei zurückkehren."}},
+    };
+    for (const Case &c : cases) {
+        Write_Input(3, LOAD_KIND_FACE_EC3, 1);
+        remove(List().c_str());
+        if (c.folder) {
+            ASSERT_EQ(mkdir(pdf.c_str(), 0755), 0);
+        } else {
+            test_files::Write_File(pdf, older);
+            chmod(pdf.c_str(), c.read_only ? 0444 : 0644);
+        }
+        Reset_Platform_State();
+        Reset_Program_State();
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(SAFE_SAVE_FOLDER_SYNC, c.folder_sync);
+        Finish(1);
+        EXPECT_EQ(Run(), 1) << c.what;
+        Reset_Safe_Save();
+        EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_EQ(Titled("PDF der Liste"), 1) << c.what;
+        std::vector<std::string> filled;
+        for (const std::string &call : Platform_Calls())
+            if (call.rfind("Fill_Message(", 0) == 0)
+                filled.push_back(call);
+        std::vector<std::string> expected;
+        for (const std::string &line : c.lines)
+            expected.push_back("Fill_Message(\"" + line + "\")");
+        EXPECT_EQ(filled, expected) << c.what;
+        if (c.folder) {
+            rmdir(pdf.c_str());
+        } else {
+            chmod(pdf.c_str(), 0644);
+            EXPECT_EQ(test_files::Read_File(pdf) == older, c.folder_sync == 0) << c.what;
+        }
+    }
+}
+
 // Help opens the topic of the page shown; the empty page 3 has page 1's.
 TEST_F(Main_Loop, HelpByPage) {
     struct Case {

@@ -556,6 +556,27 @@ TEST_F(Refresh_Files, PdfThatCannotBeSavedKeepsTheOlderPdfAndSaysWhy) {
     }
 }
 
+// A PDF put in place whose folder's new names cannot be written to disk (the list's and the
+// sketch file's folder was): the refresh ends as usual and one line says that a crash may
+// still bring the older PDF back, as it says so of the list.
+TEST_F(Refresh_Files, PdfWhoseFolderCannotBeWrittenToDiskIsTold) {
+    setenv("STAHL_LIST_PDF", "1", 1);
+    const std::string pdf = Stem() + "_01.pdf";
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string older = "%PDF-1.5 older\n%%EOF\n";
+    test_files::Write_File(pdf, older);
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_FOLDER_SYNC, 2); // the list's folder first
+    EXPECT_EQ(Refresh(), 1);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    unsetenv("STAHL_LIST_PDF");
+    EXPECT_TRUE(test_files::Read_File(pdf) != older);
+    EXPECT_EQ(err, "stahl_ec3: the PDF " + pdf + " is written, but the folder " + Work() +
+                       " could not be written to disk: " + strerror(EIO) +
+                       "; a crash may still bring the older PDF back\n");
+}
+
 // Every failing step of saving the input file keeps its old bytes and shows the
 // "Schreibfehler" box.
 TEST_F(Refresh_Files, EveryFailingStepOfTheInputSaveKeepsTheOldFile) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -13,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/list_pdf.h"
+#include "platform/safe_save.h"
 #include "tests/frame/program_process.h"
 
 namespace {
@@ -199,6 +203,169 @@ TEST_F(Session_Files, SavingTellsAPdfThatCannotBeLaidOutAgain) {
                        File("_01.pdf") + "\n"),
               std::string::npos)
         << log;
+}
+
+// The beam splice example as the position; with the type IH4.1 on an HEB 260, for which the
+// catalogue has no entry, its list has no drawing.
+std::string Splice_Input(bool drawn) {
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/beam-splice/POS2_01.INP");
+    const std::string built = " IPE400~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH2.1 M20~";
+    const size_t at = input.find(built);
+    EXPECT_NE(at, std::string::npos);
+    if (!drawn && at != std::string::npos)
+        input.replace(at, built.size(), " HEB260~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH4.1 M20~");
+    return input;
+}
+
+// A list written without a drawing, by a refresh and by "speichern und beenden" (also after a
+// "Vorschau"), takes the sketch file of the earlier design away: "plotten" would hand it on as
+// the position's drawing. Leaving without saving puts it back with the list it belongs to.
+TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
+    struct Case {
+        const char *what;
+        std::string events; // "" for a refresh
+        int status;
+        bool sketch_after;
+    } cases[] = {
+        {"refresh", "", 1, false},
+        {"speichern und beenden", Save_And_End, 1, false},
+        {"Vorschau, speichern und beenden", std::string(Click_View) + Save_And_End, 1, false},
+        {"Vorschau, beenden ohne zu speichern", std::string(Click_View) + End_Without_Saving, 0,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), Splice_Input(true));
+        ASSERT_EQ(Refresh(false), 1) << Stderr();
+        const std::string sketch = test_files::Read_File(File("0001.SPF"));
+        ASSERT_FALSE(sketch.empty());
+        const std::string drawn_list = test_files::Read_File(File("_01.OLI"));
+
+        test_files::Write_File(File("_01.INP"), Splice_Input(false));
+        if (c.events.empty()) {
+            ASSERT_EQ(Refresh(false), c.status) << Stderr();
+        } else {
+            ASSERT_EQ(Window(c.events), c.status) << Stderr();
+        }
+        EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        const std::string list = test_files::Read_File(File("_01.OLI"));
+        if (c.sketch_after) {
+            EXPECT_TRUE(list == drawn_list);
+            EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == sketch);
+        } else {
+            EXPECT_TRUE(list != drawn_list);
+            EXPECT_EQ(list.find("IPE400"), std::string::npos);
+            EXPECT_FALSE(Exists(File("0001.SPF")));
+        }
+        EXPECT_EQ(Working_Files(), std::vector<std::string>());
+    }
+}
+
+// The state a session killed after its "Vorschau" or "drucken" leaves: beside the saved input
+// the list, sketch file and PDF of edits never saved (the column an HE240B), and the copies
+// the session held of the saved position's files (a mark where it had no PDF). The next start,
+// a refresh or the window, puts those back and says so in one line or one box; the window left
+// without saving then leaves the saved position's files byte for byte. Where the input file
+// was saved after the copies were held (a kill between that save and their dropping), the
+// files beside it are the later ones: the copies only go, and nothing is said.
+TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
+    struct Case {
+        const char *what;
+        bool refresh;
+        bool pdf_before;
+        bool saved_after_hold;
+    } cases[] = {
+        {"refresh", true, true, false},
+        {"window", false, true, false},
+        {"window, no PDF before", false, false, false},
+        {"window, input saved after the hold", false, true, true},
+    };
+    const std::string saved_input = test_files::Read_File(File("_01.INP"));
+    std::string edited_input = saved_input;
+    for (auto [from, to] : {std::pair<std::string, std::string>{
+                                " 1 5 300.000000 11.000000 300.000000 19.000000 300.000000 "
+                                "19.000000 1 27.000000 ",
+                                " 1 5 240.000000 10.000000 240.000000 17.000000 240.000000 "
+                                "17.000000 1 21.000000 "},
+                            {" HE300B~", " HE240B~"}}) {
+        const size_t at = edited_input.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        edited_input.replace(at, from.size(), to);
+    }
+    // The files of the edits, as the session wrote them.
+    for (const char *suffix : Suffixes)
+        remove(File(suffix).c_str());
+    test_files::Write_File(File("_01.INP"), edited_input);
+    ASSERT_EQ(Refresh(true), 1) << Stderr();
+    const std::map<std::string, std::string> edited = Files();
+    const char *held_suffixes[] = {"_01.OLI", "0001.SPF", "_01.pdf"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), saved_input);
+        ASSERT_EQ(Refresh(c.pdf_before), 1) << Stderr();
+        const std::map<std::string, std::string> saved = Files();
+        ASSERT_EQ(saved.size(), c.pdf_before ? 4u : 3u);
+        ASSERT_TRUE(edited.at("_01.OLI") != saved.at("_01.OLI"));
+        ASSERT_TRUE(edited.at("0001.SPF") != saved.at("0001.SPF"));
+
+        // The session's holds, its list of the edits, then the kill, which lets go of them.
+        Safe_Save held[3];
+        for (int k = 0; k < 3; k++) {
+            int existed = -1;
+            ASSERT_EQ(Hold_File_Bytes(&held[k], File(held_suffixes[k]).c_str(), &existed), 0);
+            EXPECT_EQ(existed, k < 2 || c.pdf_before);
+        }
+        for (const char *suffix : held_suffixes)
+            test_files::Write_File(File(suffix), edited.at(suffix));
+        if (c.saved_after_hold) {
+            // Saved a while after the copies were held (a file's time moves in steps of a
+            // clock tick).
+            for (Safe_Save &save : held) {
+                const struct timespec times[2] = {{time(nullptr) - 60, 0},
+                                                  {time(nullptr) - 60, 0}};
+                ASSERT_EQ(utimensat(AT_FDCWD, save.working, times, 0), 0);
+            }
+            test_files::Write_File(File("_01.INP"), saved_input);
+        }
+        for (Safe_Save &save : held)
+            OS_Release_Hold(save.hold);
+
+        std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (c.refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_EQ(Stderr(), "stahl_ec3: a session killed before saving had left files of "
+                                "edits not saved; the saved position's are put back: " +
+                                    put_back + "\n");
+            EXPECT_TRUE(Without_Dates(test_files::Read_File(File("_01.pdf"))) ==
+                        Without_Dates(saved.at("_01.pdf")));
+            EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) == saved.at("_01.OLI"));
+            EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == saved.at("0001.SPF"));
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            const std::string box =
+                "MESSAGE Abgebrochene Sitzung\n"
+                "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
+                "| Änderungen hinterlassen. Die Fassung der gespeicherten\n"
+                "| Position ist zurückgelegt:\n"
+                "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n";
+            EXPECT_EQ(log.find(c.saved_after_hold ? "MESSAGE Abgebrochene Sitzung\n" : box) !=
+                          std::string::npos,
+                      !c.saved_after_hold)
+                << log;
+            std::map<std::string, std::string> expected = c.saved_after_hold ? edited : saved;
+            expected["_01.INP"] = saved_input;
+            EXPECT_TRUE(Files() == expected);
+        }
+        EXPECT_EQ(Working_Files(), std::vector<std::string>());
+    }
 }
 
 } // namespace

@@ -333,6 +333,92 @@ TEST_F(List_Head, Joined_File_Takes_Its_Place_With_The_List) {
     EXPECT_EQ(Finish_Safe_Save(&alone), 0);
 }
 
+// A list closed without the file that goes with it (a list without a drawing) takes that
+// file's old bytes away with it: the list and the joined file are both new (the joined file
+// gone) or both old. A joined file that cannot be replaced (read-only, a folder) keeps the
+// old list too; where the old joined file cannot be put back after the list's rename failed,
+// the failure says it is gone and where it is kept. No working file stays.
+TEST_F(List_Head, List_Without_Its_Joined_File_Takes_The_Old_One_Away) {
+    Exec_Dir exec(nullptr);
+    const std::string joined_path = dir.File("POS0001.SPF");
+    struct Case {
+        const char *what;
+        bool old_joined;     // a joined file there before
+        bool read_only;      // made read-only
+        bool folder;         // a folder in its place
+        Safe_Save_Step step; // the failing step (the taking away counts as a rename)
+        long count;
+        long keep_fault;
+        bool joined_gone, list_new;
+        std::string failed, reason, gone, old_kept = "";
+    } cases[] = {
+        {"taken away", true, false, false, SAFE_SAVE_WRITE, 0, 0, true, true, "", "", ""},
+        {"none there", false, false, false, SAFE_SAVE_WRITE, 0, 0, true, true, "", "", ""},
+        {"taking away fails", true, false, false, SAFE_SAVE_RENAME, 1, 0, false, false,
+         joined_path, strerror(EIO), ""},
+        {"list's rename fails", true, false, false, SAFE_SAVE_RENAME, 2, 0, false, false,
+         List_Path(), strerror(EIO), ""},
+        {"list's rename fails, old joined file not kept", true, false, false, SAFE_SAVE_RENAME,
+         2, 1, true, false, List_Path(), strerror(EIO), joined_path},
+        {"list's rename fails, old joined file not put back", true, false, false,
+         SAFE_SAVE_RENAME, 2, 2, true, false, List_Path(), strerror(EIO), joined_path,
+         joined_path + ".old"},
+        {"read-only joined file", true, true, false, SAFE_SAVE_WRITE, 0, 0, false, false,
+         joined_path, strerror(EACCES), ""},
+        {"folder in its place", false, false, true, SAFE_SAVE_WRITE, 0, 0, false, false,
+         joined_path, strerror(EISDIR), ""},
+    };
+    for (const Case &c : cases) {
+        Write_File(List_Path(), "old list\n");
+        remove(joined_path.c_str());
+        if (c.old_joined)
+            Write_File(joined_path, "old sketch\n");
+        if (c.read_only)
+            chmod(joined_path.c_str(), 0444);
+        if (c.folder) {
+            ASSERT_EQ(mkdir(joined_path.c_str(), 0755), 0);
+        }
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(c.step, c.count);
+        Add_Safe_Save_Fault(SAFE_SAVE_KEEP, c.keep_fault);
+        Set_Output_List_Joined_File(joined_path.c_str());
+        FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Close_Output_List(list), c.failed.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(List_Text() == "old list\n", !c.list_new) << c.what;
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(joined_path)) << c.what;
+        } else if (c.joined_gone) {
+            EXPECT_FALSE(std::filesystem::exists(joined_path)) << c.what;
+        } else {
+            EXPECT_EQ(Read_File(joined_path), "old sketch\n") << c.what;
+        }
+        EXPECT_EQ(Get_Output_List_Failed_File(), c.failed) << c.what;
+        EXPECT_EQ(Get_Output_List_Failure_Reason(), c.reason) << c.what;
+        EXPECT_EQ(Get_Output_List_New_Joined_File(), c.gone) << c.what;
+        EXPECT_EQ(Get_Output_List_Joined_File_Gone(), !c.gone.empty()) << c.what;
+        EXPECT_EQ(Get_Output_List_Old_Joined_File(), c.old_kept) << c.what;
+        if (!c.old_kept.empty()) {
+            EXPECT_EQ(Read_File(c.old_kept), "old sketch\n") << c.what;
+        }
+        const bool joined_there = c.folder || (c.old_joined && !c.joined_gone);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
+                                std::filesystem::directory_iterator()),
+                  1 + joined_there + !c.old_kept.empty())
+            << c.what; // no working file stays, nor the old joined file's second name
+        remove(c.old_kept.c_str());
+        if (c.folder)
+            rmdir(joined_path.c_str());
+        else
+            chmod(joined_path.c_str(), 0644);
+    }
+    Set_Output_List_Joined_File(nullptr);
+    Write_File(joined_path, "old sketch\n");
+    FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+    EXPECT_EQ(Close_Output_List(list), 0);
+    EXPECT_EQ(Read_File(joined_path), "old sketch\n"); // none named: nothing goes
+}
+
 // A folder (or a read-only file) that takes the list's place while the list is written is
 // found before anything is renamed: the joined file keeps its old text, the failure names
 // the list and the system's reason.

@@ -95,7 +95,7 @@ TEST_F(Module_File, CutCopiesAreRefusedAndTheWholeModuleLoads) {
     EXPECT_EQ(Check_Module_File(file.c_str(), &why), 0) << why;
     void *handle = Open_Module_File(file.c_str(), &why);
     ASSERT_NE(handle, nullptr) << why;
-    EXPECT_NE(dlsym(handle, "Layout_Module_Write_Pdf"), nullptr);
+    EXPECT_NE(dlsym(handle, "Layout_Module_Save_Pdf"), nullptr);
     dlclose(handle);
 }
 
