@@ -2,6 +2,7 @@
 // tension, one in shear), both flanges as compression centres, one group, under N, M and V:
 // once per joint side and load case.
 #include "bench_timer.h"
+#include "platform/memory_pages.h"
 #include "resistance/joint_nmv.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ NMV_Model *Three_Row_Model(void) {
 } // namespace
 
 int main() {
+    OS_Keep_Heap_Memory(); // as the program's start
     NMV_Model *model = Three_Row_Model();
     NMV_Result *result = New_NMV_Result(3, 2, 1, 0);
     if (!model || !result || !Solve_NMV_Interaction(model, result)) {
