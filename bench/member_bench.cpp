@@ -32,10 +32,10 @@ int main() {
     double *o[8] = {&out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7]};
     double check = Microseconds_Per_Call(10000, [&](int i) {
         double M = 85.4 + 0.001 * (i % 7);
-        if (!(Check_Member_Section(&ipe, 1.0, 0, 0, 1, 1, 0, M, 0, 0, -71.2, 0, 0, 0, o, nullptr,
-                                   2) &
-              0x100))
-            abort();
+        bench::Measured((Check_Member_Section(&ipe, 1.0, 0, 0, 1, 1, 0, M, 0, 0, -71.2, 0, 0, 0, o,
+                                              nullptr, 2) &
+                         0x100) != 0,
+                        "Check_Member_Section");
     });
     Report("Check_Member_Section, plastic, IPE 300", check, 20.0);
 
@@ -45,8 +45,8 @@ int main() {
     if (Prepare_Check_Section(request, "    ", values, 2, nullptr, nullptr) > 0)
         abort();
     double same = Microseconds_Per_Call(1000000, [&](int) {
-        if (Prepare_Check_Section(request, "    ", values, 2, nullptr, nullptr) != 0)
-            abort();
+        bench::Measured(Prepare_Check_Section(request, "    ", values, 2, nullptr, nullptr) == 0,
+                        "Prepare_Check_Section");
     });
     Report("Prepare_Check_Section, unchanged key", same, 1.0);
 
@@ -57,8 +57,9 @@ int main() {
     rolled.t_fo = rolled.t_fu = 10.7, rolled.rolled = 1, rolled.r = 15;
     Set_Plastic_Moduli_Flag(1);
     double values_us = Microseconds_Per_Call(2000, [&](int) {
-        if (Update_Profile_Section_Values(&rolled, nullptr, nullptr, 0, 0, nullptr) != 0)
-            abort();
+        bench::Measured(Update_Profile_Section_Values(&rolled, nullptr, nullptr, 0, 0, nullptr) ==
+                            0,
+                        "Update_Profile_Section_Values");
     });
     Set_Plastic_Moduli_Flag(0);
     Report("Update_Profile_Section_Values IPE 300 with W_pl", values_us, 200.0);

@@ -5,8 +5,8 @@
 // the first call, which builds the mask, is reported apart; under M_y alone its U is checked
 // against the hand value M_y / M_pl,y).
 #include <chrono>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 #include "bench/bench_timer.h"

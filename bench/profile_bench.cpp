@@ -24,29 +24,27 @@ int main() {
     float values[35];
     char code[8];
     double fresh = Microseconds_Per_Call(6000, [&](int i) {
-        if (Lookup_Profile_Values(names[i % 6], values, code) < 1)
-            abort();
+        bench::Measured(Lookup_Profile_Values(names[i % 6], values, code) >= 1,
+                        "Lookup_Profile_Values");
     });
     Report("PROFIL look-up of a new name", fresh, 100.0);
 
     double repeated = Microseconds_Per_Call(1000000, [&](int) {
-        if (Lookup_Profile_Values("HE300B", values, code) < 1)
-            abort();
+        bench::Measured(Lookup_Profile_Values("HE300B", values, code) >= 1,
+                        "Lookup_Profile_Values");
     });
     Report("the same name again", repeated, 0.5);
 
     Profile_Record rec;
     double named = Microseconds_Per_Call(2000, [&](int) {
-        if (Set_Profile_From_Name(&rec, "HE300B") != 0)
-            abort();
+        bench::Measured(Set_Profile_From_Name(&rec, "HE300B") == 0, "Set_Profile_From_Name");
     });
     Report("Set_Profile_From_Name(\"HE300B\") with derivation", named, 1000.0);
 
     Profile_Record column;
     Init_Profile_HE280A(&column);
     double prepared = Microseconds_Per_Call(200000, [&](int) {
-        if (Prepare_Profile(&column, nullptr, 0, "") != 0)
-            abort();
+        bench::Measured(Prepare_Profile(&column, nullptr, 0, "") == 0, "Prepare_Profile");
     });
     Report("Prepare_Profile of a filled rolled I section", prepared, 2.0);
     return bench::Exit_Status();
