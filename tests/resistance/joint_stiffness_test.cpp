@@ -279,6 +279,36 @@ TEST_F(Stiffness, OuterBoltPairsOfFourBoltRows) {
     EXPECT_NEAR(K(4, 1), K(41, 1), 1e-12);
 }
 
+// The printed formulas name the thickness the coefficient takes: the column flange's t_fc for
+// k_4, the end plate's t_p for k_5, also in the forms with the split factor and for the outer
+// pair of a four-bolt row.
+TEST_F(Stiffness, FlangeFormulasNameTheThicknessTheyTake) {
+    s->bolts_per_row = 4;
+    g->end_plate_method = 1;
+    g->column.stiffeners = 1;
+    r->row_bolts[1] = 4;
+    r->l_eff_fc_row[1] = r->l_eff_ep_row[1] = 100.0;
+    r->psi_F_fc_row[1] = r->psi_F_ep_row[1] = 0.5;
+    r->m2_fc_row[1] = r->m2_ep_row[1] = 40.0;
+    r->m_fc_row[1] = r->m_ep_row[1] = 30.0;
+    const struct {
+        int component;
+        const char *formula;
+        const char *other;
+    } cases[] = {
+        {41, "k╬\\4,F╬r = 0.1╬/.╬r¢╬\\F╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m╬\\2╬r· = 0.60 mm", "t╬\\p╬r"},
+        {4, "k╬\\4,S╬r = 0.9╬/.╬r¢╬\\S╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m· = 11.43 mm", "t╬\\p╬r"},
+        {5, "k╬\\5,S╬r = 0.9╬/.╬r¢╬\\S╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\p╬r· / m· = 13.33 mm", "t╬\\tc╬r"},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = Listed([&](FILE *list) {
+            Calc_Stiffness_Coefficient(g, 0, 1, c.component, r, list, 1);
+        });
+        EXPECT_TRUE(Contains(shown, c.formula)) << c.component << "\n" << shown;
+        EXPECT_FALSE(Contains(shown, c.other)) << c.component << "\n" << shown;
+    }
+}
+
 TEST_F(Stiffness, BoltCoefficients) {
     // k_11 = 16 n_b d² f_ub / (E d_M16) = 16 · 2 · 400 · 1000 / (210000 · 16) = 3.8095.
     r->status_flags = Bit(11) | Bit(12);
