@@ -309,6 +309,30 @@ TEST_F(Stiffness, FlangeFormulasNameTheThicknessTheyTake) {
     }
 }
 
+// Bolts in tension, k_10 = c A_s / L_b with A_s = 245, L_b = 61.25 mm: c = 1.6 gives 6.4 mm;
+// fitted bolts of a slip-resistant connection count as practically rigid, c = 10: 40.0 mm.
+// Either property alone keeps 1.6.
+TEST_F(Stiffness, FittedSlipResistantBoltsStiffenK10) {
+    const struct {
+        int slip_resistant, fitted;
+        double k_10;
+        const char *shown;
+    } cases[] = {
+        {0, 0, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {1, 0, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {0, 1, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {1, 1, 40.0, "k╬\\10╬r = 10.0╬/.╬rA╬\\s╬r / L╬\\b╬r = 40.00 mm"},
+    };
+    for (const auto &c : cases) {
+        s->fastener.slip_resistant = c.slip_resistant;
+        s->fastener.fitted = c.fitted;
+        EXPECT_NEAR(c.k_10, K(10), 1e-6) << c.slip_resistant << c.fitted;
+        const std::string shown = Listed(
+            [&](FILE *list) { Calc_Stiffness_Coefficient(g, 0, 0, 10, r, list, 1); });
+        EXPECT_TRUE(Contains(shown, c.shown)) << shown;
+    }
+}
+
 TEST_F(Stiffness, BoltCoefficients) {
     // k_11 = 16 n_b d² f_ub / (E d_M16) = 16 · 2 · 400 · 1000 / (210000 · 16) = 3.8095.
     r->status_flags = Bit(11) | Bit(12);
