@@ -351,6 +351,27 @@ TEST_F(Stiffness, BoltCoefficients) {
     EXPECT_NEAR(24.0 * 2 * 0.875 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
 }
 
+// k_12 of a middle row takes the mean of its two pitches, p_b/4 = (p_above + p_below)/8. Three
+// end-plate rows with pitches 40 and 24 mm, M20 (d = 20, d_M16 = 16), t_p = 20, f_u = 360:
+// second row e_b = 64 + 40 = 104, 0.25 e_b/d = 1.3 > 0.75: k_b1 = 1.25; p_b/4 = 64/8 = 8,
+// 8/d = 0.4: k_b2 = 0.4 + 0.375 = 0.775 = k_b; k_t = 1.875;
+// k_12 = 24 · 2 · 0.775 · 1.875 · 20 · 360 / 210000 = 2.3914 mm. (The pitch above alone would
+// give k_b = 0.875, the one below 0.675, their plain sum 1.175.)
+TEST_F(Stiffness, MiddleRowBoltBearingTakesBothPitches) {
+    r->status_flags = Bit(11) | Bit(12);
+    r->n_shear_rows = 2;
+    s->bolt_rows = 3;
+    s->end_plate.material.fu = 360.0;
+    r->edge_dist_top = 64.0;
+    r->row_pitch[0] = 40.0;
+    r->row_pitch[1] = 24.0;
+    EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+    // The same pitches the other way round: the mean is the same.
+    r->row_pitch[0] = 24.0;
+    r->row_pitch[1] = 40.0;
+    EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+}
+
 TEST_F(Stiffness, CoefficientErrorsAreReported) {
     // No lever arm for the shear panel.
     r->member.joint_profile.h = 0.0;
