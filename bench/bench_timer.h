@@ -3,7 +3,8 @@
 // The convention of every benchmark: each figure is printed with its target beside it, one
 // that misses is marked "** over target **" (Over_Mark counts it), all figures are printed,
 // and the benchmark then exits with Exit_Status: 1 when any figure was over (or it could not
-// measure), else 0. scripts/bench runs them all and names those that were not.
+// measure: a timed call that fails or gives no result, Measured), else 0. scripts/bench runs
+// them all and names those that were not.
 #pragma once
 #include <stdlib.h>
 
@@ -36,8 +37,26 @@ inline const char *Over_Mark(bool over) {
     return over ? "   ** over target **" : "";
 }
 
-// 1 when a figure was over its target or failed is set, else 0.
-inline int Exit_Status(bool failed = false) { return failed || Figures_Over() > 0 ? 1 : 0; }
+// Set when a timed call failed or gave no result: its figure times something else.
+inline bool &Measure_Failed() {
+    static bool failed = false;
+    return failed;
+}
+
+// ok, unchanged. When it is false: "<what>: could not measure" once per benchmark, and the
+// benchmark fails whatever its figures are. For the result of every timed call.
+inline bool Measured(bool ok, const char *what) {
+    if (!ok && !Measure_Failed())
+        printf("%s: could not measure\n", what);
+    if (!ok)
+        Measure_Failed() = true;
+    return ok;
+}
+
+// 1 when a figure was over its target, a timed call failed or failed is set, else 0.
+inline int Exit_Status(bool failed = false) {
+    return failed || Measure_Failed() || Figures_Over() > 0 ? 1 : 0;
+}
 
 inline void Report(const char *what, double us, double target) {
     printf("%-48s %10.3f us   (target < %g us)%s\n", what, us, target, Over_Mark(!(us < target)));

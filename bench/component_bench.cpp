@@ -115,6 +115,7 @@ int main() {
     double tstub = Microseconds_Per_Call(200000, [&](int) {
         t = hand;
         Calc_Tstub_Resistance(&t, nullptr, 0, 1);
+        bench::Measured(t.F_T_Rd > 0.0, "Calc_Tstub_Resistance");
         sink = sink + t.F_T_Rd;
     });
     Report("Calc_Tstub_Resistance of the hand-check T-stub", tstub, 2.0);
@@ -123,8 +124,8 @@ int main() {
     End_Plate_Bending_Record e;
     double ih2_us = Microseconds_Per_Call(5000, [&](int) {
         e = ih2;
-        if (Calc_End_Plate_Bending(&e, nullptr, 0) != 0)
-            abort();
+        bench::Measured(Calc_End_Plate_Bending(&e, nullptr, 0) == 0 && e.F_row[0] > 0.0,
+                        "Calc_End_Plate_Bending of the IH2.1 end plate");
         sink = sink + e.F_row[0];
     });
     Report("Calc_End_Plate_Bending of the IH2.1 end plate", ih2_us, 20.0);
@@ -136,7 +137,8 @@ int main() {
     Check_End_Plate_Bending_Input(&three, nullptr, 0, 0);
     double groups_us = Microseconds_Per_Call(20000, [&](int) {
         e = three;
-        Calc_End_Plate_Bending(&e, nullptr, 0);
+        bench::Measured(Calc_End_Plate_Bending(&e, nullptr, 0) == 0 && e.F_governing > 0.0,
+                        "Calc_End_Plate_Bending, three rows");
         sink = sink + e.F_governing;
     });
     Report("Calc_End_Plate_Bending, three rows with automatic groups", groups_us, 50.0);
@@ -148,8 +150,8 @@ int main() {
     Column_Flange_Bending_Record c;
     double cf_us = Microseconds_Per_Call(20000, [&](int) {
         c = cf;
-        if (Calc_Column_Flange_Bending(&c, nullptr, 0) != 0)
-            abort();
+        bench::Measured(Calc_Column_Flange_Bending(&c, nullptr, 0) == 0 && c.F_row[0] > 0.0,
+                        "Calc_Column_Flange_Bending");
         sink = sink + c.F_row[0];
     });
     Report("Calc_Column_Flange_Bending of the Gk 4 defaults", cf_us, 20.0);

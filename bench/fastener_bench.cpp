@@ -24,8 +24,7 @@ int main() {
     Set_Default_Fastener(&bolt);
     volatile double sink = 0;
     double prepare = Microseconds_Per_Call(2000000, [&](int) {
-        if (Prepare_Fastener(&bolt, nullptr, 0) != 0)
-            abort();
+        bench::Measured(Prepare_Fastener(&bolt, nullptr, 0) == 0, "Prepare_Fastener");
         sink = sink + bolt.f_ub;
     });
     Report("Prepare_Fastener of the default HV M20", prepare, 1.0);
@@ -48,8 +47,7 @@ int main() {
     if (Check_Weld_Connection(&k, nullptr, 0, 0, "") != 0)
         abort();
     double weld = Microseconds_Per_Call(500000, [&](int) {
-        if (Check_Weld_Connection(&k, nullptr, 0, 0, "") != 0)
-            abort();
+        bench::Measured(Check_Weld_Connection(&k, nullptr, 0, 0, "") == 0, "Check_Weld_Connection");
         sink = sink + k.U_max;
     });
     Report("Check_Weld_Connection of the fillet weld", weld, 5.0);
@@ -66,8 +64,7 @@ int main() {
     double check = Microseconds_Per_Call(100000, [&](int) {
         // Each check starts from the caller's record, as the joint checks fill it.
         memcpy(&group, &example, sizeof group);
-        if (Check_Weld_Group(&group, nullptr, 0, 0, 0, 0) != 0)
-            abort();
+        bench::Measured(Check_Weld_Group(&group, nullptr, 0, 0, 0, 0) == 0, "Check_Weld_Group");
         sink = sink + group.U_max;
     });
     Report("Check_Weld_Group of the HE400A example", check, 200.0);

@@ -77,11 +77,17 @@ int main() {
     strcpy(Current_Position_Text.position_title, "Rahmenecke Achse B");
     FILE *list = fopen("/dev/null", "w");
     volatile double sink = 0;
-    double us = Microseconds_Per_Call(
-        200, [&](int) { sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 1); });
+    double us = Microseconds_Per_Call(200, [&](int) {
+        const double scale = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 1);
+        bench::Measured(scale > 0.0, "Draw_Joint_Sketch");
+        sink = sink + scale;
+    });
     Report("Draw_Joint_Sketch with its sketch file", us, 5000.0);
-    double plain = Microseconds_Per_Call(
-        200, [&](int) { sink = sink + Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 0); });
+    double plain = Microseconds_Per_Call(200, [&](int) {
+        const double scale = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 0);
+        bench::Measured(scale > 0.0, "Draw_Joint_Sketch");
+        sink = sink + scale;
+    });
     Report("Draw_Joint_Sketch without sketch file", plain, 5000.0);
     fclose(list);
     remove(sketch.c_str());

@@ -70,6 +70,9 @@ double Milliseconds_Of_Run(const char *name, int count, int repeats) {
         Run_Joint_Checks(&record, nullptr);
         std::chrono::duration<double, std::milli> t = std::chrono::steady_clock::now() - start;
         total += t.count();
+        bench::Measured(record.results && record.results[0].U_max > 0.0 &&
+                            record.results[count - 1].U_max > 0.0,
+                        "Run_Joint_Checks");
         Release_Joint(&given);
         Free_Load_Case_Results(&record);
         Release_Joint(&record);

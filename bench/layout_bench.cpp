@@ -116,7 +116,7 @@ int main(int, char **) {
         Run run = Lay_Out(Source + "/tests/frame/data/" + name + ".oli", work + "/example.pdf");
         bool over = run.pages < 1 || run.wall_ms >= 1000;
         Report(name, run, "target < 1000 ms", over);
-        failed |= run.pages < 1;
+        failed |= !bench::Measured(run.pages >= 1, name);
     }
     if (!fs::exists(program)) {
         fprintf(stderr, "layout_bench: %s not found; the long lists are left out\n",
@@ -155,7 +155,7 @@ int main(int, char **) {
                combinations == 100 ? "target >= 150 pages/s"
                                    : "target >= 150 pages/s, peak < 100's + 20 MB",
                over);
-        failed |= run.pages < 1;
+        failed |= !bench::Measured(run.pages >= 1, "the full form's layout");
         // The pages beyond the short list's, without the start (fonts, the PDF's end).
         if (combinations == 1000 && run.pages > short_run.pages && run.wall_ms > short_run.wall_ms)
             printf("%-34s %8.1f pages/s\n", "  pages beyond the 100's",

@@ -82,6 +82,7 @@ int main() {
         Calc_Mask_Limit_State(mask, F, 1., nullptr, &r, 0);
     }
     const double limit_us = Seconds_Since(start) / limit_runs * 1e6;
+    bench::Measured(r.status == 0 && r.load_factor > 0.0, "Calc_Mask_Limit_State");
     const long limit_heap = Heap_Calls - heap;
 
     const Polar_Strain_Plane plane = {1.3, -0.5, 12., 0.};
@@ -95,6 +96,7 @@ int main() {
         sink += t.v[4];
     }
     const double tangent_us = Seconds_Since(start) / tangent_runs * 1e6;
+    bench::Measured(sink != 0.0, "Calc_Mask_Resultants_Tangent");
     const long tangent_heap = Heap_Calls - heap;
 
     // The solver alone (through the equilibrium search) and the equilibrium plane.

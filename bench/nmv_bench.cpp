@@ -2,6 +2,7 @@
 // tension, one in shear), both flanges as compression centres, one group, under N, M and V:
 // once per joint side and load case.
 #include "bench_timer.h"
+#include "platform/memory_pages.h"
 #include "resistance/joint_nmv.h"
 
 #include <cstdio>
@@ -32,6 +33,7 @@ NMV_Model *Three_Row_Model(void) {
 } // namespace
 
 int main() {
+    OS_Keep_Heap_Memory(); // as the program's start
     NMV_Model *model = Three_Row_Model();
     NMV_Result *result = New_NMV_Result(3, 2, 1, 0);
     if (!model || !result || !Solve_NMV_Interaction(model, result)) {
@@ -40,19 +42,25 @@ int main() {
     }
     std::printf("three-row model: U = %.4f\n", result->U);
     const int n = 20000;
-    double us = bench::Microseconds_Per_Call(n, [&](int) { Solve_NMV_Interaction(model, result); });
+    auto solved = [&] {
+        bench::Measured(Solve_NMV_Interaction(model, result) == 1 && result->U > 0.0 &&
+                            result->U < 1e10,
+                        "Solve_NMV_Interaction");
+    };
+    double us = bench::Microseconds_Per_Call(n, [&](int) { solved(); });
     bench::Report("Solve_NMV_Interaction, three rows", us, 1000.0);
     model->mode = NMV_LINEARISE;
     model->lin_row = 0;
     model->lin_z0 = -0.1393;
-    us = bench::Microseconds_Per_Call(n, [&](int) { Solve_NMV_Interaction(model, result); });
+    us = bench::Microseconds_Per_Call(n, [&](int) { solved(); });
     bench::Report("Solve_NMV_Interaction, three rows, linearised", us, 1000.0);
     Free_NMV_Result(result);
     Free_NMV_Model(model);
     us = bench::Microseconds_Per_Call(n, [&](int) {
         NMV_Model *m = Three_Row_Model();
         NMV_Result *r = New_NMV_Result(3, 2, 1, 0);
-        Solve_NMV_Interaction(m, r);
+        bench::Measured(m && r && Solve_NMV_Interaction(m, r) == 1 && r->U > 0.0 && r->U < 1e10,
+                        "Solve_NMV_Interaction of a new model");
         Free_NMV_Result(r);
         Free_NMV_Model(m);
     });

@@ -207,7 +207,8 @@ int main(int, char **) {
             fs::copy_file(stem + "_01.OLI", fs::path(keep) / (std::string(c.stem) + "_01.OLI"),
                           fs::copy_options::overwrite_existing, error);
         }
-        failed |= run.status != 1; // a refresh ends with status 1
+        // A refresh ends with status 1 and its list written.
+        failed |= !bench::Measured(run.status == 1 && run.list_bytes > 0, c.what);
         std::error_code error;
         fs::remove(stem + "_01.OLI", error); // the full form's is 250 MB
     }

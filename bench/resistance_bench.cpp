@@ -104,14 +104,20 @@ int main() {
         copy = std::min(copy, bench::Microseconds_Per_Call(n, [&](int) { *work = *prepared; }));
         resistance = std::min(resistance, bench::Microseconds_Per_Call(n, [&](int) {
                                   *work = *prepared;
-                                  Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0,
-                                                        0, 0);
+                                  bench::Measured(Calc_Joint_Resistance(joint.get(), 0, work.get(),
+                                                                        nullptr, 2, 0, 0, 0) == 0 &&
+                                                      work->side[0].M_j_Rd > 0.0,
+                                                  "Calc_Joint_Resistance");
                               }));
-        both = std::min(both, bench::Microseconds_Per_Call(n, [&](int) {
-                            *work = *prepared;
-                            Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0, 0, 0);
-                            Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0);
-                        }));
+        both = std::min(
+            both, bench::Microseconds_Per_Call(n, [&](int) {
+                *work = *prepared;
+                bench::Measured(
+                    Calc_Joint_Resistance(joint.get(), 0, work.get(), nullptr, 2, 0, 0, 0) == 0 &&
+                        Calc_Rotational_Stiffness(joint.get(), 0, work.get(), nullptr, 0) == 0 &&
+                        work->side[0].S_j_ini > 0.0,
+                    "Calc_Rotational_Stiffness");
+            }));
     }
     bench::Report("copy of the prepared load-case result", copy, 80.0);
     bench::Report("Calc_Joint_Resistance, one side, no list", resistance - copy, 80.0);

@@ -70,7 +70,7 @@ int main() {
     double sink = 0;
     for (int i = 0; i < runs; i++) {
         Build_IPE_300();
-        Calc_DWQB_Section();
+        bench::Measured(Calc_DWQB_Section() == 0, "Calc_DWQB_Section");
         Fill_Check_Stress_Point_Table();
         Fill_Check_Part_Table();
         sink += v[DWQB_V_A];
@@ -79,7 +79,8 @@ int main() {
     double us = std::chrono::duration<double, std::micro>(t1 - t0).count() / runs;
     printf("reset + model + Calc_DWQB_Section + table fill: %.1f us per section (%d runs, target "
            "< 1000 us)%s%s\n",
-           us, runs, sink > 0 ? "" : " ?", bench::Over_Mark(!(us < 1000)));
+           us, runs, bench::Measured(sink > 0, "Calc_DWQB_Section") ? "" : " ?",
+           bench::Over_Mark(!(us < 1000)));
 
     // 50 stress points along the five lines, set up and evaluated for one set of forces.
     Build_IPE_300();
@@ -102,6 +103,7 @@ int main() {
     t1 = std::chrono::steady_clock::now();
     us = std::chrono::duration<double, std::micro>(t1 - t0).count() / point_runs;
     printf("50 stress points set up and evaluated: %.1f us (%d runs, target < 50 us)%s%s\n", us,
-           point_runs, sink > 0 ? "" : " ?", bench::Over_Mark(!(us < 50)));
+           point_runs, bench::Measured(sink > 0, "Calc_DWQB_Stress_Point_Stresses") ? "" : " ?",
+           bench::Over_Mark(!(us < 50)));
     return bench::Exit_Status();
 }

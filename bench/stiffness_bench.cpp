@@ -57,7 +57,9 @@ int main() {
     r->M_j_Rd = 100e6;
     volatile double sink = 0.0;
     const double us = Microseconds_Per_Call(200000, [&](int) {
-        Calc_Rotational_Stiffness(record.get(), 0, result.get(), nullptr, 0);
+        bench::Measured(Calc_Rotational_Stiffness(record.get(), 0, result.get(), nullptr, 0) == 0 &&
+                            r->S_j > 0.0,
+                        "Calc_Rotational_Stiffness");
         sink = sink + r->S_j;
     });
     Report("Calc_Rotational_Stiffness, three rows", us, 80.0);

@@ -1,6 +1,7 @@
 // Clearing large records page by page, with POSIX.
 #include "platform/memory_pages.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -138,4 +139,10 @@ void OS_Advise_Huge_Data_Pages(const void *start) {
     }
     if (end > begin)
         madvise((void *)begin, end - begin, MADV_HUGEPAGE);
+}
+
+void OS_Keep_Heap_Memory(void) {
+    const int keep = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, keep);
+    mallopt(M_MMAP_THRESHOLD, keep);
 }

@@ -31,3 +31,12 @@ void OS_Free_Large_Block(void *block, size_t size);
 // where that space is free and lies below the heap. Called before anything uses that data;
 // advice only.
 void OS_Advise_Huge_Data_Pages(const void *start);
+
+// Lets the C library's heap keep what it has: memory freed at its top goes back to the system
+// only beyond 4 MiB, and blocks below 4 MiB come from the heap, not from mappings of their
+// own. Without it a part that takes and gives back a few hundred KiB per call, as lp_solve's
+// programmes of the joint's N-M-V interaction do (about 370 KiB per solve), makes the heap
+// shrink and grow again on every call, two system calls that cost more than the solve. The
+// program sets it at its start; a benchmark that times such calls as the program runs them,
+// too.
+void OS_Keep_Heap_Memory(void);

@@ -23,6 +23,7 @@ __attribute__((constructor(101))) static void Advise_Huge_Data_Pages(void) {
 #endif
 
 int main(int argc, char *argv[]) {
+    OS_Keep_Heap_Memory();
     // The foundation and the output-list writer report through the message router.
     Register_Message_Router();
     // The list head's version text comes from the annex's reader of the VERSION file.

@@ -71,8 +71,8 @@ static void _Flange_Line(FILE *list, int detail, int label, double psi_F, const 
                          double l_eff, double m, double k) {
     const char *D = Oli_Multiplication_Dot;
     if (psi_F > 0.001)
-        Write_Oli_Text(list, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm",
-                       Oli_Line_Prefix, label, D, D, D, k);
+        Write_Oli_Text(list, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm",
+                       Oli_Line_Prefix, label, D, D, D, t_label, k);
     else
         Write_Oli_Text(list, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\%s╬r· / m· = %.2lf mm",
                        Oli_Line_Prefix, label, D, D, t_label, k);
@@ -81,12 +81,15 @@ static void _Flange_Line(FILE *list, int detail, int label, double psi_F, const 
     Write_Oli_Text(list, "\n");
 }
 
-static void _Outer_Pair_Line(FILE *list, int label, double c, double l_eff, double m_2, double k) {
+// t_label names the plate whose thickness the coefficient takes: "tc" the column flange, "p"
+// the end plate.
+static void _Outer_Pair_Line(FILE *list, int label, const char *t_label, double c, double l_eff,
+                             double m_2, double k) {
     const char *D = Oli_Multiplication_Dot;
     Write_Oli_Text(list,
-                   "%sk╬\\%d,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm"
+                   "%sk╬\\%d,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\%s╬r· / m╬\\2╬r· = %.2lf mm"
                    ",  l╬\\eff╬r = %.1lf mm,  m╬\\2╬r = %.1lf mm\n",
-                   Oli_Line_Prefix, label, c, D, D, D, k, l_eff, m_2);
+                   Oli_Line_Prefix, label, c, D, D, D, t_label, k, l_eff, m_2);
 }
 
 namespace {
@@ -220,7 +223,7 @@ static double _Coefficient(const Joint_Geometry *g, int side, int row, int compo
                     return 0.0;
                 k = factor * psi_F * l_eff * t * t * t / (m_2 * m_2 * m_2);
                 if (list)
-                    _Outer_Pair_Line(list, base, factor, l_eff, m_2, k);
+                    _Outer_Pair_Line(list, base, column ? "tc" : "p", factor, l_eff, m_2, k);
                 return k;
             }
         }

@@ -29,6 +29,42 @@ TEST_F(Weld_Component_Test, FilletWeldBothSidesAndOneSide) {
     EXPECT_NEAR(f_vw * 4 * 200, r.F_w_Rd, 1.0);
 }
 
+// Only a fillet weld on both faces (side selection 0) counts twice; a two-sided weld of which
+// one side is computed, the left (1) or the right (2), counts once, per length and over l_w.
+TEST_F(Weld_Component_Test, OnlyBothFacesDoubleTheFilletWeld) {
+    // f_vw,d = 360 / 3^1/2 / (0.8 x 1.25) = 207.85 N/mm², a = 4 mm: 831.4 N/mm of one face.
+    const double one_face = 360 / sqrt(3.0) / (0.8 * 1.25) * 4;
+    const struct {
+        int sides;
+        double l_w, F_w_Rd;
+        const char *side_text;
+    } cases[] = {
+        {0, 0.0, 2 * one_face * 1000, nullptr},
+        {1, 0.0, one_face * 1000, "nur die linke Seite"},
+        {2, 0.0, one_face * 1000, "nur die rechte Seite"},
+        {0, 200.0, 2 * one_face * 200, nullptr},
+        {1, 200.0, one_face * 200, "nur die linke Seite"},
+        {2, 200.0, one_face * 200, "nur die rechte Seite"},
+    };
+    for (const auto &c : cases) {
+        Weld_Component_Record r;
+        Set_Weld_Component_Defaults(&r);
+        r.gamma_M2 = 1.25;
+        r.sides = c.sides;
+        r.weld.l_w = c.l_w;
+        ASSERT_EQ(0, Check_Weld_Component_Input(&r, nullptr, 0, 0)) << c.sides;
+        const std::string text = Listed([&](FILE *list) {
+            Print_Weld_Component_Input(&r, list, 1);
+            EXPECT_EQ(0, Calc_Weld_Component(&r, list, 2));
+        });
+        EXPECT_NEAR(c.F_w_Rd, r.F_w_Rd, 1.0) << c.sides << " " << c.l_w;
+        EXPECT_EQ(c.sides == 0, Contains(text, "beidseitige Naht")) << c.sides << text;
+        if (c.side_text) {
+            EXPECT_TRUE(Contains(text, c.side_text)) << c.sides << text;
+        }
+    }
+}
+
 TEST_F(Weld_Component_Test, TextForm) {
     Weld_Component_Record r, once;
     Set_Weld_Component_Defaults(&r);

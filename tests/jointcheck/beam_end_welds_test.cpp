@@ -123,6 +123,40 @@ TEST_F(Beam_End_Welds_Test, ContactShareCountsAtMostThreeQuarters) {
     EXPECT_GT(r->U_sb, at_limit);
 }
 
+// The deviation force of an inclined compression flange by the simplified method: the contact
+// share relieves it, at most by three quarters, F_Ed = (1 - min(share, 0.75)) N_b,c, against
+// component 19 of the compression zone; U_w,f just above 1 (below 1.001) counts as 1. No other
+// force acts on the welds here, so U_w,f is the side's utilisation.
+TEST_F(Beam_End_Welds_Test, CompressionFlangeDeviationTakesTheCappedContactShare) {
+    const struct {
+        double share, N_bc, F_w_Rd_c, U;
+        const char *line;
+    } cases[] = {
+        // 0.25 x 300 / 400: a share of 0.9 counts as 0.75 (0.1 x 300 / 400 = 0.075 without).
+        {0.9, 300e3, 400e3, 0.1875, "U╬\\w,f╬r = 0.188  <  1  "},
+        {0.75, 300e3, 400e3, 0.1875, "U╬\\w,f╬r = 0.188  <  1  "},
+        {0.5, 300e3, 400e3, 0.375, "U╬\\w,f╬r = 0.375  <  1  "},
+        {0.0, 300e3, 400e3, 0.75, "U╬\\w,f╬r = 0.750  <  1  "},
+        // 400.2 / 400 = 1.0005 counts as 1; 400.6 / 400 = 1.0015 stays.
+        {0.0, 400.2e3, 400e3, 1.0, "U╬\\w,f╬r = 1.000  \xF3  1  "},
+        {0.0, 400.6e3, 400e3, 1.0015, "U╬\\w,f╬r = 1.002  >  1  "},
+    };
+    for (const auto &c : cases) {
+        Fresh_Side();
+        record->weld_component = 1;
+        r->M_d = 0.0;
+        r->V_bc = 10e3;
+        r->N_bc = c.N_bc;
+        r->F_w_Rd_compression = c.F_w_Rd_c;
+        s->side_value_5 = c.share;
+        int code = -1;
+        const std::string text = Run_Listed(1, &code);
+        EXPECT_NEAR(c.U, r->U_sb, 1e-12) << c.share << " " << c.N_bc << text;
+        EXPECT_TRUE(Contains(text, c.line)) << c.share << " " << c.N_bc << text;
+        EXPECT_TRUE(Contains(text, c.U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark()));
+    }
+}
+
 TEST_F(Beam_End_Welds_Test, DeviationForcesNotVerifiableGiveTheNote) {
     // Shear components of inclined flanges, but both welds at 90 degrees.
     r->V_bt = 10e3;

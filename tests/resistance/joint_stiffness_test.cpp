@@ -279,6 +279,60 @@ TEST_F(Stiffness, OuterBoltPairsOfFourBoltRows) {
     EXPECT_NEAR(K(4, 1), K(41, 1), 1e-12);
 }
 
+// The printed formulas name the thickness the coefficient takes: the column flange's t_fc for
+// k_4, the end plate's t_p for k_5, also in the forms with the split factor and for the outer
+// pair of a four-bolt row.
+TEST_F(Stiffness, FlangeFormulasNameTheThicknessTheyTake) {
+    s->bolts_per_row = 4;
+    g->end_plate_method = 1;
+    g->column.stiffeners = 1;
+    r->row_bolts[1] = 4;
+    r->l_eff_fc_row[1] = r->l_eff_ep_row[1] = 100.0;
+    r->psi_F_fc_row[1] = r->psi_F_ep_row[1] = 0.5;
+    r->m2_fc_row[1] = r->m2_ep_row[1] = 40.0;
+    r->m_fc_row[1] = r->m_ep_row[1] = 30.0;
+    const struct {
+        int component;
+        const char *formula;
+        const char *other;
+    } cases[] = {
+        {41, "k╬\\4,F╬r = 0.1╬/.╬r¢╬\\F╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m╬\\2╬r· = 0.60 mm", "t╬\\p╬r"},
+        {4, "k╬\\4,S╬r = 0.9╬/.╬r¢╬\\S╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m· = 11.43 mm", "t╬\\p╬r"},
+        {5, "k╬\\5,S╬r = 0.9╬/.╬r¢╬\\S╬r╬/.╬rl╬\\eff╬r╬/.╬rt╬\\p╬r· / m· = 13.33 mm", "t╬\\tc╬r"},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = Listed([&](FILE *list) {
+            Calc_Stiffness_Coefficient(g, 0, 1, c.component, r, list, 1);
+        });
+        EXPECT_TRUE(Contains(shown, c.formula)) << c.component << "\n" << shown;
+        EXPECT_FALSE(Contains(shown, c.other)) << c.component << "\n" << shown;
+    }
+}
+
+// Bolts in tension, k_10 = c A_s / L_b with A_s = 245, L_b = 61.25 mm: c = 1.6 gives 6.4 mm;
+// fitted bolts of a slip-resistant connection count as practically rigid, c = 10: 40.0 mm.
+// Either property alone keeps 1.6.
+TEST_F(Stiffness, FittedSlipResistantBoltsStiffenK10) {
+    const struct {
+        int slip_resistant, fitted;
+        double k_10;
+        const char *shown;
+    } cases[] = {
+        {0, 0, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {1, 0, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {0, 1, 6.4, "k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.40 mm"},
+        {1, 1, 40.0, "k╬\\10╬r = 10.0╬/.╬rA╬\\s╬r / L╬\\b╬r = 40.00 mm"},
+    };
+    for (const auto &c : cases) {
+        s->fastener.slip_resistant = c.slip_resistant;
+        s->fastener.fitted = c.fitted;
+        EXPECT_NEAR(c.k_10, K(10), 1e-6) << c.slip_resistant << c.fitted;
+        const std::string shown = Listed(
+            [&](FILE *list) { Calc_Stiffness_Coefficient(g, 0, 0, 10, r, list, 1); });
+        EXPECT_TRUE(Contains(shown, c.shown)) << shown;
+    }
+}
+
 TEST_F(Stiffness, BoltCoefficients) {
     // k_11 = 16 n_b d² f_ub / (E d_M16) = 16 · 2 · 400 · 1000 / (210000 · 16) = 3.8095.
     r->status_flags = Bit(11) | Bit(12);
@@ -295,6 +349,27 @@ TEST_F(Stiffness, BoltCoefficients) {
     // of 40 mm gives k_b2 = 0.5 + 0.375 = 0.875.
     r->row_pitch[0] = 40.0;
     EXPECT_NEAR(24.0 * 2 * 0.875 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+}
+
+// k_12 of a middle row takes the mean of its two pitches, p_b/4 = (p_above + p_below)/8. Three
+// end-plate rows with pitches 40 and 24 mm, M20 (d = 20, d_M16 = 16), t_p = 20, f_u = 360:
+// second row e_b = 64 + 40 = 104, 0.25 e_b/d = 1.3 > 0.75: k_b1 = 1.25; p_b/4 = 64/8 = 8,
+// 8/d = 0.4: k_b2 = 0.4 + 0.375 = 0.775 = k_b; k_t = 1.875;
+// k_12 = 24 · 2 · 0.775 · 1.875 · 20 · 360 / 210000 = 2.3914 mm. (The pitch above alone would
+// give k_b = 0.875, the one below 0.675, their plain sum 1.175.)
+TEST_F(Stiffness, MiddleRowBoltBearingTakesBothPitches) {
+    r->status_flags = Bit(11) | Bit(12);
+    r->n_shear_rows = 2;
+    s->bolt_rows = 3;
+    s->end_plate.material.fu = 360.0;
+    r->edge_dist_top = 64.0;
+    r->row_pitch[0] = 40.0;
+    r->row_pitch[1] = 24.0;
+    EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+    // The same pitches the other way round: the mean is the same.
+    r->row_pitch[0] = 24.0;
+    r->row_pitch[1] = 40.0;
+    EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
 }
 
 TEST_F(Stiffness, CoefficientErrorsAreReported) {
