@@ -819,11 +819,15 @@ static int _Take_Saved_Record(void) {
     if (file)
         fclose(file);
     if (failed) {
+        char reason[sizeof program.read_failure + 200];
+        _German_Read_Failure(*Get_Position_Read_Failure() ? Get_Position_Read_Failure()
+                                                          : "damaged",
+                             reason, sizeof reason);
         Free_Typified_Connection(&saved);
         Init_Message();
         Set_Message_Title("Lesefehler");
         Fill_Message("Die gespeicherte Eingabedatei kann nicht wieder gelesen werden:");
-        Fill_Message(Get_Position_Read_Failure());
+        Fill_Message(reason);
         Fill_Message("Die Liste wird aus den Eingaben im Fenster geschrieben.");
         Draw_Message();
         return 1;
