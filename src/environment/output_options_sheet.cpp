@@ -10,6 +10,7 @@
 #include "environment/user_remarks.h"
 #include "oli/output_options.h"
 #include "platform/ruvowin.h"
+#include "widgets/dialog_helpers.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_edit.h"
@@ -32,14 +33,14 @@ const int Item_Font = Sheet_Style_C;
 // Half the sheet's width, and the right end of the caption boxes.
 constexpr int Half_Width = 235, Caption_Right = 430;
 
-void _Clamp_Non_Negative(int, double *value) {
-    if (value && *value < 0)
-        *value = 0;
+// The drawing scale and the detailed combination's number within what the reader of the
+// position takes: a value beyond it would leave a position that cannot be opened again.
+void _Clamp_Graphics_Scale(int, double *value) {
+    Hold_In_Range(value, 0.0, output_options_graphics_scale_max);
 }
 
-void _Clamp_At_Least_One(int, double *value) {
-    if (value && *value < 1)
-        *value = 1;
+void _Clamp_Combination_Number(int, double *value) {
+    Hold_In_Range(value, 1.0, output_options_combination_max);
 }
 
 // Breaks each line that ends with a line feed and is too long at its last blank within the
@@ -84,12 +85,7 @@ void _Remarks_Button(int slot, int x, int y) {
 } // namespace
 
 void _Tolerance_Field_Changed(int, double *tolerance) {
-    if (!tolerance)
-        return;
-    if (*tolerance < 0)
-        *tolerance = 0;
-    if (*tolerance > 10)
-        *tolerance = 10;
+    Hold_In_Range(tolerance, 0.0, 10.0);
 }
 
 void _Take_Combination_Detail(const Output_Options *o) {
@@ -108,9 +104,13 @@ void _Store_Combination_Detail(Output_Options *o) {
     case 1:
         o->combination_detail = 1;
         break;
-    case 2:
-        o->combination_detail = -(int)(Output_Sheet.combination_number + 0.1);
+    case 2: {
+        // Held to the reader's range before the conversion, which stays within int.
+        double number = Output_Sheet.combination_number;
+        _Clamp_Combination_Number(0, &number);
+        o->combination_detail = -(int)(number + 0.1);
         break;
+    }
     default:
         o->combination_detail = 0;
         break;
@@ -158,7 +158,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
         Add_Text_to_View_Area(slot, 110, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
         Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, "%5.1f", Item_Font,
                                      BLACK_CI, nullptr);
-        Set_Last_Field_Callback(slot, _Clamp_Non_Negative);
+        Set_Last_Field_Callback(slot, _Clamp_Graphics_Scale);
     }
     struct Switch {
         const char *label;
@@ -198,7 +198,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
             if (c.value == 2 && Output_Sheet.combination_choice == 2) {
                 Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number,
                                              "%4.0f", Item_Font, BLACK_CI, nullptr);
-                Set_Last_Field_Callback(slot, _Clamp_At_Least_One);
+                Set_Last_Field_Callback(slot, _Clamp_Combination_Number);
             }
             y += 18;
         }

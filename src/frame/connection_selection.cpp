@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/run_mode.h"
+#include "platform/ruvowin.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_items.h"
 
@@ -35,6 +37,11 @@ Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
 Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
 
 static bool _tables_filled = false;
+// The type and bolt lists were coloured by what the catalogue holds: the first table keeps it.
+static bool _availability_marked = false;
+// The type and bolt the last decoded designation named (-1 none yet): a choice away from them
+// is the user's.
+static int _decoded_type = -1, _decoded_bolt = -1;
 // The type list marks IH2.1 and IH4.1 as for splices only (a beam-to-column joint's list).
 static bool _splice_marks = false;
 
@@ -84,6 +91,8 @@ static void _Fill_Choice_Tables(void) {
             colour = Screen_Colours.orange; // HE series only
         Height_Choices[i].colour = colour;
     }
+    if (_availability_marked)
+        return;
     for (Drop_Down_Entry &entry : Type_Choices)
         entry.colour = Screen_Colours.black;
     for (Drop_Down_Entry &entry : Bolt_Choices)
@@ -182,6 +191,8 @@ int Decode_Connection_Designation(Catalogue_Entry *entry) {
         Copy_Catalogue_Entry_By_Id(&Selection.matches[filled]);
         filled++;
     }
+    _decoded_type = Selection.type;
+    _decoded_bolt = Selection.bolt;
     return Selection.hit_count = filled;
 }
 
@@ -250,9 +261,32 @@ static void _First_Hit(const int *hits, Catalogue_Entry *first) {
     }
 }
 
+// A type or bolt the user chose that the catalogue does not hold for the profile (and type):
+// the choice goes back to what it held, and the box says why.
+static void _Show_Unavailable_Choice(const Catalogue_Entry *entry, int type, int bolt) {
+    char line[96];
+    Init_Message();
+    Set_Message_Title("Auswahl nicht möglich");
+    if (type >= 0) {
+        snprintf(line, sizeof line, "Der Katalog enthält für das Profil %.16s", entry->profile_name);
+        Fill_Message(line);
+        snprintf(line, sizeof line, "keinen Anschluss des Typs %s.", _type_texts[type]);
+    } else {
+        snprintf(line, sizeof line, "Der Katalog enthält für das Profil %.16s mit dem Typ %.8s",
+                 entry->profile_name, entry->connection_type);
+        Fill_Message(line);
+        snprintf(line, sizeof line, "keinen Anschluss mit der Schraube %s.", _bolt_texts[bolt]);
+    }
+    Fill_Message(line);
+    Fill_Message("Die bisherige Auswahl bleibt bestehen.");
+    Draw_Message();
+}
+
 void Update_Connection_Selection(Catalogue_Entry *entry) {
     if (!entry)
         return;
+    const bool type_chosen = _decoded_type >= 0 && Selection.type != _decoded_type;
+    const bool bolt_chosen = _decoded_bolt >= 0 && Selection.bolt != _decoded_bolt;
     if (!_tables_filled)
         _Set_Choice_Texts();
     // An index the drop-downs cannot hold shows as their first entry; take it as that.
@@ -292,6 +326,18 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
         if (bolt >= 0)
             Bolt_Choices[bolt].colour = Screen_Colours.black;
     }
+
+    _availability_marked = true;
+    const int unavailable_type =
+        type_chosen && Type_Choices[Selection.type].colour == Screen_Colours.red ? Selection.type
+                                                                                 : -1;
+    const int unavailable_bolt =
+        unavailable_type < 0 && bolt_chosen &&
+                Bolt_Choices[Selection.bolt].colour == Screen_Colours.red
+            ? Selection.bolt
+            : -1;
+    if (!Refresh_Mode && (unavailable_type >= 0 || unavailable_bolt >= 0))
+        _Show_Unavailable_Choice(entry, unavailable_type, unavailable_bolt);
 
     if (!hits && first_of_profile.id != 0)
         memcpy(entry->connection_type, first_of_profile.connection_type,
@@ -535,4 +581,6 @@ void Reset_Connection_Selection(void) {
         entry = Drop_Down_Entry{0, nullptr};
     _tables_filled = false;
     _splice_marks = false;
+    _availability_marked = false;
+    _decoded_type = _decoded_bolt = -1;
 }

@@ -44,6 +44,10 @@ int force_tool = -1;
 // Four bolts a row at a column were refused in a box since they were chosen: said once.
 bool four_bolt_refused = false;
 
+// Page 1's column dialog shows both flanges: the position was read with unequal ones, which
+// the form with one flange for both would make equal without an edit.
+int column_full_fields = 0;
+
 // What a page shows where the computation gave no value.
 const char not_computed[] = "nicht berechnet";
 
@@ -217,8 +221,8 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
         static const int column_types[] = {4, 5, 7, 10, 13, -1};
         int dialog_slot = Add_Sheet_Field(Field_Enabled);
         Edit_Profile_Dialog(&record->column, area, x + 30, &yy, 22, 18, W - 40,
-                            Sheet_Fields.state[dialog_slot], column_types, 0, 0, 0, 28, 0,
-                            nullptr);
+                            Sheet_Fields.state[dialog_slot], column_types, 0, 0,
+                            column_full_fields, 28, 0, nullptr);
         int stiffener_slot = Add_Sheet_Field(Field_Enabled);
         Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
                                    NORMAL, Screen_Colours.black, &record->column_stiffeners,
@@ -499,7 +503,12 @@ void Draw_Connection_Picture(int left, int top, int right, int bottom, const voi
     picture_result = Draw_Joint_Preview(left, top, right, bottom, 0.0, &picture_joint.geometry);
 }
 
+void Choose_Column_Dialog_Form(const Typified_Connection *record) {
+    column_full_fields = record && Profile_Needs_Full_Fields(&record->column);
+}
+
 void Reset_Main_Pages(void) {
+    column_full_fields = 0;
     Connection_Choice = Bolt_Choice = Steel_Choice = 0;
     Export_Request = Import_Request = 0;
     Component_Import_Request = Text_Import_Request = Delete_Table_Request = 0;

@@ -11,6 +11,9 @@ extern int Export_Request, Import_Request;
 extern int Component_Import_Request, Text_Import_Request, Delete_Table_Request;
 
 void Load_Editor_Fields(Typified_Connection *record);
+// The form of page 1's column dialog for the position as it was read: both flanges (plates,
+// welds) when they differ, else one for both, which the dialog copies to the other.
+void Choose_Column_Dialog_Form(const Typified_Connection *record);
 void Store_Editor_Fields(Typified_Connection *record);
 void Apply_Page_Edit(Typified_Connection *record);
 

@@ -326,6 +326,7 @@ int Read_Input_File(void) {
                 return 1;
             _Take_Unread_Input(record);
         }
+        Choose_Column_Dialog_Form(record);
         if (!Refresh_Mode)
             Load_Editor_Fields(record);
         return 0;
@@ -349,6 +350,7 @@ int Read_Input_File(void) {
     else
         Read_Active_NAD_Name(file);
     fclose(file);
+    Choose_Column_Dialog_Form(record);
     if (!Refresh_Mode)
         Load_Editor_Fields(record);
     return 0;
@@ -417,13 +419,21 @@ static void _Write_List_Pdf(void) {
     }
 }
 
+static int _Write_List(bool take_fields);
+
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
 // written with it) took its place. On any failure the old list and sketch file stay as they
 // were, and a refresh says so in one line on standard error; the window's callers show it.
 int Write_Output_List_File(void) {
+    return _Write_List(!Refresh_Mode);
+}
+
+// The list of the record, in the window with the editor fields taken into it first
+// (take_fields) unless the record was just read back from its saved file.
+static int _Write_List(bool take_fields) {
     Typified_Connection *record = &program.record;
     double head_space = record->options.print_graphics ? 16.0 : 6.0;
-    if (!Refresh_Mode)
+    if (take_fields)
         Store_Editor_Fields(record);
     FILE *list = Open_Output_List(Current_Position_Text.position_number,
                                   Current_Position_Text.position_title, 1, head_space,
@@ -806,6 +816,35 @@ static void _Leave_Main_Sheet(void) {
     Undefine_Prop_Sheet();
 }
 
+// The position as its saved input file holds it, every number as written there, into the
+// record: the list of a save is then the list a refresh of the saved file writes, byte for
+// byte, and not one of values the file rounds. 0 when read back; otherwise a box says why and
+// the record stays as it was.
+static int _Take_Saved_Record(void) {
+    FILE *file = Open_Component_File(program.input_suffix, "r");
+    Typified_Connection saved = {};
+    const int failed = Read_Typified_Connection(file, &saved);
+    if (file)
+        fclose(file);
+    if (failed) {
+        char reason[sizeof program.read_failure + 200];
+        _German_Read_Failure(*Get_Position_Read_Failure() ? Get_Position_Read_Failure()
+                                                          : "damaged",
+                             reason, sizeof reason);
+        Free_Typified_Connection(&saved);
+        Init_Message();
+        Set_Message_Title("Lesefehler");
+        Fill_Message("Die gespeicherte Eingabedatei kann nicht wieder gelesen werden:");
+        Fill_Message(reason);
+        Fill_Message("Die Liste wird aus den Eingaben im Fenster geschrieben.");
+        Draw_Message();
+        return 1;
+    }
+    Free_Typified_Connection(&program.record);
+    program.record = saved;
+    return 0;
+}
+
 // The finish: 1 saved, 0 left without saving, -1 back to the loop (also when the input
 // file or the list could not be saved: the user keeps the edits and can try again). The
 // input file is saved first and the list written from the record just saved, so that a
@@ -828,7 +867,8 @@ static int _Finish(void) {
     // The input file is the saved position now: the list written next is its own, also
     // where it fails and the user leaves afterwards.
     _Drop_Session_Files();
-    if (Write_Output_List_File() != 0) {
+    const bool read_back = _Take_Saved_Record() == 0;
+    if (_Write_List(!read_back) != 0) {
         _Report_List_Failure();
         return -1;
     }

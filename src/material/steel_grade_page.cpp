@@ -87,6 +87,20 @@ static int _Fill_List(int kind, int editable, const Drop_Down_Entry **list) {
     return 0;
 }
 
+// The page's number fields within what the material's reader takes: a value beyond it would
+// leave a file that cannot be opened again.
+static void _Clamp_Strength(int, double *value) {
+    Hold_In_Range(value, 0.0, Steel_Strength_Max);
+}
+
+static void _Clamp_Modulus(int, double *value) {
+    Hold_In_Range(value, 0.0, Steel_Modulus_Max);
+}
+
+static void _Clamp_Alpha_T(int, double *value) {
+    Hold_In_Range(value, 0.0, Steel_Alpha_T_Max);
+}
+
 static int *_Entry(int state) {
     return &Sheet_Fields.state[Add_Sheet_Field(state)];
 }
@@ -104,7 +118,7 @@ static void _Strength_Row(const _Row_Style &s, int y, const char *label, const c
     Add_Text_to_View_Area(s.slot, s.x + 151, y + 2, subscript, Sheet_Style_D, s.text, 0);
     Add_Float_Field_to_View_Area(s.slot, s.x + 180, y, value, "%6.1f", Sheet_Style_C, field_colour,
                                  s.enabled);
-    Set_Last_Field_Callback(s.slot, Clamp_Non_Negative);
+    Set_Last_Field_Callback(s.slot, _Clamp_Strength);
     Add_Text_to_View_Area(s.slot, s.x + 245, y, "N/mm\xFD", Sheet_Style_C, s.unit, 0);
 }
 
@@ -177,7 +191,7 @@ int *Edit_Steel_Grade_Page(Steel_Material *m, int slot, int x, int *y, int step,
             Add_Text_to_View_Area(slot, x + 153, *y + 2, "", Sheet_Style_D, s.text, 0);
             Add_Float_Field_to_View_Area(slot, x + 164, *y, &m->E, "%8.1f", Sheet_Style_C, s.text,
                                          s.enabled);
-            Set_Last_Field_Callback(slot, Clamp_Non_Negative);
+            Set_Last_Field_Callback(slot, _Clamp_Modulus);
             Add_Text_to_View_Area(slot, x + 245, *y, "N/mm\xFD", Sheet_Style_C, u, 0);
             *y += step;
         }
@@ -199,7 +213,7 @@ int *Edit_Steel_Grade_Page(Steel_Material *m, int slot, int x, int *y, int step,
             Add_Text_to_View_Area(slot, x + 163, *y + 2, "T", Sheet_Style_D, s.text, 0);
             Add_Float_Field_to_View_Area(slot, x + 180, *y, &m->alpha_T, "%6.2f", Sheet_Style_C,
                                          s.text, s.enabled);
-            Set_Last_Field_Callback(slot, Clamp_Non_Negative);
+            Set_Last_Field_Callback(slot, _Clamp_Alpha_T);
             Add_Text_to_View_Area(slot, x + 245, *y, "10   1/K", Sheet_Style_C, u, 0);
             Add_Text_to_View_Area(slot, x + 258, *y - 6, "-5", Sheet_Style_D, u, 0);
             *y += step;

@@ -366,12 +366,13 @@ int Write_Steel_Material(FILE *f, const Steel_Material *m) {
     return 0;
 }
 
-// Ranges of the stored values: what the material page lets a user enter, with room above.
-// Strengths and E are typed in fields of six and eight places (9999.9 and 999999.9 N/mm²);
-// beta_w is held to 0..1 there; alpha_T (in 1e-5 per K) in a field of six places; Poisson's
+// Ranges of the stored values, to which the material page's fields hold what a user types:
+// strengths and E (typed in fields of six and eight places, 9999.9 and 999999.9 N/mm²),
+// beta_w to 0..1, alpha_T (in 1e-5 per K, a field of six places); Poisson's
 // ratio of any material lies below 0.5, and G = E / (2 (1 + nu)) below E. A value beyond
 // them is no material, only a damaged file, and would reach every resistance of the part.
-static const double Strength_Max = 10000.0, Modulus_Max = 1.0e6, Alpha_T_Max = 1000.0;
+static const double Strength_Max = Steel_Strength_Max, Modulus_Max = Steel_Modulus_Max,
+                    Alpha_T_Max = Steel_Alpha_T_Max;
 
 // The grade names an entry of the kind's list (the owner sets the kind before reading).
 static long long _Grade_Max(int kind) {

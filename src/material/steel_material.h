@@ -50,6 +50,10 @@ int Compare_Steel_Material(const Steel_Material *a, const Steel_Material *b);
 int Prepare_Steel_Material(Steel_Material *m, double t, FILE *list, int show_messages,
                            const char *prefix);
 
+// The largest values the reader takes: strengths and E in N/mm², alpha_T in 10^-5 per K.
+// The material page's fields hold to them.
+const double Steel_Strength_Max = 10000.0, Steel_Modulus_Max = 1.0e6, Steel_Alpha_T_Max = 1000.0;
+
 // Text form: 0 on success.
 int Write_Steel_Material(FILE *f, const Steel_Material *m);
 int Read_Steel_Material(FILE *f, Steel_Material *m);

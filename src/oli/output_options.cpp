@@ -116,11 +116,11 @@ static int _Read_Remarks(FILE *file, int length, char **remarks) {
 // Ranges of the stored values, as the sheet writes them: the switches are check boxes (0 or
 // 1); the result detail one of its five radio buttons; the detailed combination 1 (the
 // governing one), 0 (none) or minus its number, which names none beyond the load table's
-// 10000 combinations; the drawing scale 1 : n a field of five places (999.9), kept to 0 or more;
+// 10000 combinations; the drawing scale 1 : n held to 0 ... 10000 by its field, as its number;
 // the tolerance of the verdict is held to 0 to 10 % by its field: a larger one would let a
 // utilisation far above 1 pass the check.
-static const double Graphics_Scale_Max = 10000.0, Tolerance_Max = 10.0;
-enum { Result_Detail_Max = 4, Combination_Number_Max = 10000 };
+static const double Graphics_Scale_Max = output_options_graphics_scale_max, Tolerance_Max = 10.0;
+enum { Result_Detail_Max = 4, Combination_Number_Max = output_options_combination_max };
 
 struct Switch_Field {
     const char *name;

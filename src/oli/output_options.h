@@ -28,6 +28,10 @@ struct Output_Options {
 
 // The version the writer writes; the reader accepts 0 to it.
 const int output_options_version = 7;
+// The largest drawing scale n of 1 : n and the largest combination number printed in detail
+// that the reader takes; the sheet's fields hold their values to them.
+const double output_options_graphics_scale_max = 10000.0;
+const int output_options_combination_max = 10000;
 
 // Defaults and copy. REQUIRES: the record's remarks are null or owned by it.
 void Init_Output_Options(Output_Options *options);

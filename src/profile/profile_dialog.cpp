@@ -14,6 +14,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
+#include "profile/profile_text.h"
 #include "widgets/dialog_helpers.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
@@ -173,6 +174,12 @@ static void _Fill_Type_Entries(Profile_Dialog_Slot *slot, const int *types, int 
 
 namespace {
 
+// Every dimension, radius and weld of the dialog within what the profile's reader takes: a
+// larger one would leave a position that cannot be opened again.
+void _Clamp_Dimension(int, double *value) {
+    Hold_In_Range(value, 0.0, Profile_Dimension_Max);
+}
+
 // The layout of one build: columns, colours and the group entry.
 struct Dialog {
     int area, x, line_step, choice_step, editable;
@@ -193,7 +200,7 @@ struct Dialog {
     }
     void Field(int y, double *value) const {
         Add_Float_Field_to_View_Area(area, x + 200, y, value, "%6.1f", FONT_NORMAL, text, enabled);
-        Set_Last_Field_Callback(area, Clamp_Non_Negative);
+        Set_Last_Field_Callback(area, _Clamp_Dimension);
         Add_Text_to_View_Area(area, x + 265, y, "mm", FONT_NORMAL, unit, 0);
     }
 };
@@ -446,6 +453,19 @@ int _Name_Empty(const char *name) {
 }
 
 } // namespace
+
+int Profile_Needs_Full_Fields(const Profile_Record *p) {
+    if (!p || p->kind != PROFILE_KIND_PARAMETRISED)
+        return 0;
+    const int t = p->type;
+    if (_Is_I(t))
+        return p->b_fu != p->b_fo || p->t_fu != p->t_fo ||
+               (p->rolled == 0 && (p->a_u != p->a_o || p->butt_u != p->butt_o));
+    // One thickness for web and flanges (legs, plate) in the form without full fields.
+    if (t == 3 || t == 6 || t == 8 || t == 12 || t == 17)
+        return p->t_w != p->t_fo;
+    return 0;
+}
 
 // The typed name is not in the profile table and the profile stays as it was.
 static void _Show_Unknown_Name(const char *typed, const char *kept, const char *title) {

@@ -21,6 +21,9 @@ void Edit_Profile_Dialog(Profile_Record *profile, int area, int x, int *y, int l
                          int choice_step, int steel_arg, int editable, const int *types,
                          int options, int instance, int full_fields, int name_width, int compact,
                          const char *title);
+// 1 when the dialog's form without full_fields would change the parametrised profile: it
+// shows one flange (plate, weld) for both and copies it to the other, which here differs.
+int Profile_Needs_Full_Fields(const Profile_Record *profile);
 
 // The message box naming the allowed types (kind 1 catalogue, 0 parametrised); sets the
 // notice flag.

@@ -85,7 +85,7 @@ static void _Rebuild_Catalogue_Record(Profile_Record *rec) {
 // The largest dimension of a profile, mm: the profile page types them in fields of six
 // places (9999.9); nothing of a steel joint is ten metres across, and a larger value (1e300)
 // would carry inf and nan through every section value into the list.
-static const double Dimension_Max = 10000.0;
+static const double Dimension_Max = Profile_Dimension_Max;
 
 // The names of the twelve values of the dimension line, in their order.
 static const char *const Dimension_Line_Names[] = {

@@ -9,6 +9,8 @@
 
 // Versions of the text form.
 enum { PROFILE_TEXT_OLDEST = 0, PROFILE_TEXT_VERSION = 10 };
+// The largest dimension the reader takes, mm; the profile dialog's fields hold to it.
+const double Profile_Dimension_Max = 10000.0;
 
 // Write and read: 0 on success, 1 on failure.
 int Write_Profile_Record(FILE *file, const Profile_Record *rec);

@@ -18,12 +18,16 @@ void Clamp_At_Least_One(int, double *number) {
 }
 
 void Clamp_To_Unit_Range(int, double *number) {
+    Hold_In_Range(number, 0.0, 1.0);
+}
+
+void Hold_In_Range(double *number, double minimum, double maximum) {
     if (!number)
         return;
-    if (*number < 0.0)
-        *number = 0.0;
-    else if (*number > 1.0)
-        *number = 1.0;
+    if (*number > maximum)
+        *number = maximum;
+    else if (!(*number >= minimum))
+        *number = minimum;
 }
 
 void Take_Absolute_Value(int, double *number) {

@@ -11,6 +11,9 @@ void Clamp_At_Least_One(int value, double *number);
 void Clamp_To_Unit_Range(int value, double *number);
 // A negative value becomes its absolute value.
 void Take_Absolute_Value(int value, double *number);
+// Holds a value to minimum ... maximum, the range the reader of its file takes: below it (and
+// a typed "nan") becomes minimum, above it (and "inf") maximum.
+void Hold_In_Range(double *number, double minimum, double maximum);
 
 // A small action button on a page: the picture "act_but.bmp" left of (x, y) with a clickable
 // region over it; with a label the region gets it as tooltip, and with label_as_tooltip 0

@@ -2,6 +2,7 @@
 // editing with the line breaking, and a run of the sheet by the event script.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,7 +36,7 @@ struct Options : Output_Options {
 TEST(Output_Options_Sheet, Tolerance_Stays_Within_0_To_10_Percent) {
     struct Case {
         double typed, kept;
-    } cases[] = {{12, 10}, {-1, 0}, {10, 10}, {0, 0}, {2.5, 2.5}};
+    } cases[] = {{12, 10}, {-1, 0}, {10, 10}, {0, 0}, {2.5, 2.5}, {NAN, 0}, {HUGE_VAL, 10}};
     for (const Case &c : cases) {
         double value = c.typed;
         _Tolerance_Field_Changed(0, &value);
@@ -50,7 +51,9 @@ TEST(Output_Options_Sheet, Detailed_Combination_Choice) {
         int choice;
         double number;
         int stored;
-    } stores[] = {{2, 7, -7}, {2, 6.95, -7}, {1, 7, 1}, {0, 7, 0}};
+    } stores[] = {{2, 7, -7},       {2, 6.95, -7},      {1, 7, 1},      {0, 7, 0},
+                  // Within the reader's 10000 combinations, and within int on the way.
+                  {2, 1e10, -10000}, {2, 20000, -10000}, {2, NAN, -1}, {2, -3, -1}};
     for (const Case &c : stores) {
         Output_Sheet.combination_choice = c.choice;
         Output_Sheet.combination_number = c.number;

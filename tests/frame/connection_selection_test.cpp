@@ -3,8 +3,11 @@
 #include "frame/connection_selection.h"
 
 #include "frame/catalogue.h"
+#include "platform/recording.h"
+#include "platform/ruvowin.h"
 #include "tests/support/test_files.h"
 #include "widgets/screen_colours.h"
+#include "widgets/view_area.h"
 #include "widgets/view_items.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,74 @@ TEST_F(Selection_Test, EmptyCatalogueColoursAllRedAndKeepsTheChoice) {
     for (const Drop_Down_Entry &e : Bolt_Choices)
         EXPECT_EQ(e.colour, Screen_Colours.red);
     EXPECT_EQ(Selection.hit_count, 0);
+}
+
+// The messages of the boxes shown since the platform's calls were cleared.
+std::vector<std::string> Message_Lines() {
+    std::vector<std::string> lines;
+    for (const std::string &call : Platform_Calls())
+        if (call.rfind("Set_Message_Title(\"", 0) == 0 || call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(call.find('"') + 1, call.size() - call.find('"') - 3));
+    return lines;
+}
+
+// The page's first catalogue table keeps what the update at the window's start marked: the
+// bolts the catalogue does not hold for IPE270 IH1.1 in red. Before, the first table drew them
+// all black until the next update.
+TEST_F(Selection_Test, TheFirstTableKeepsTheMarks) {
+    Designate("IPE270", "IH1.1", "M16");
+    Decode_Connection_Designation(&entry);
+    Update_Connection_Selection(&entry);
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 1023, 767, 0, 0, "Test", 50, 1);
+    const int area = Create_Scrollable_View_Area(0, 0, 1000, 700, 0, 0);
+    int y = 0;
+    Draw_Catalogue_Table(area, 0, &y, 22, 18, 960, 1);
+    for (int i = 0; i < SELECTION_BOLT_COUNT; i++)
+        EXPECT_EQ(Bolt_Choices[i].colour, i == 0 ? Screen_Colours.black : Screen_Colours.red)
+            << Bolt_Diameters[i];
+    for (int i = 0; i < SELECTION_TYPE_COUNT; i++)
+        EXPECT_EQ(Type_Choices[i].colour, i % 2 == 0 ? Screen_Colours.black : Screen_Colours.red)
+            << i;
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
+}
+
+// A type or bolt chosen that the catalogue does not hold for the profile (and type) goes back
+// to what was chosen, and a box says why; a choice it holds, or one the update made itself,
+// says nothing. Before, the choice went back without a word.
+TEST_F(Selection_Test, AChoiceTheCatalogueLacksIsAnswered) {
+    struct Case {
+        const char *what;
+        int type, bolt; // -1 as it was
+        std::vector<std::string> box;
+        const char *type_after, *bolt_after;
+    } cases[] = {
+        {"M 27", -1, 4,
+         {"Auswahl nicht möglich", "Der Katalog enthält für das Profil IPE270 mit dem Typ IH1.1",
+          "keinen Anschluss mit der Schraube M 27.", "Die bisherige Auswahl bleibt bestehen."},
+         "IH1.1", "M16"},
+        {"IH4.1", 3, -1,
+         {"Auswahl nicht möglich", "Der Katalog enthält für das Profil IPE270",
+          "keinen Anschluss des Typs IH4.1.", "Die bisherige Auswahl bleibt bestehen."},
+         "IH1.1", "M16"},
+        {"IH3.1, held; its bolt taken from the catalogue", 2, -1, {}, "IH3.1", "M20"},
+    };
+    for (const Case &c : cases) {
+        Designate("IPE270", "IH1.1", "M16");
+        Decode_Connection_Designation(&entry);
+        Update_Connection_Selection(&entry);
+        Clear_Platform_Calls();
+        if (c.type >= 0)
+            Selection.type = c.type;
+        if (c.bolt >= 0)
+            Selection.bolt = c.bolt;
+        Update_Connection_Selection(&entry);
+        EXPECT_EQ(Message_Lines(), c.box) << c.what;
+        EXPECT_STREQ(entry.connection_type, c.type_after) << c.what;
+        EXPECT_STREQ(entry.bolt_size, c.bolt_after) << c.what;
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,7 +113,6 @@ TEST_F(Page, OnePairRowsAndOptionalRows) {
     EXPECT_EQ(fields[1]->number, &m.fu_40);
     EXPECT_EQ(fields[2]->x, 174); // E
     EXPECT_EQ(fields[3]->on_change, Clamp_To_Unit_Range);
-    EXPECT_EQ(fields[0]->on_change, Clamp_Non_Negative);
     // One pair: every band and the derived values hold the first band's pair.
     EXPECT_EQ(m.fy_80, 355);
     EXPECT_EQ(m.fy_over_80, 355);
@@ -123,6 +125,50 @@ TEST_F(Page, OnePairRowsAndOptionalRows) {
     Build();
     EXPECT_EQ(Items(KIND_NUMBER)[1]->colour, Screen_Colours.red);
     EXPECT_EQ(m.fy, 355);
+}
+
+// Every number field of the page, typed beyond what the material's reader takes, holds the
+// value to it as the widget's edit hands it over: the material written then reads back.
+// Before, the strengths, E and alpha_T were held to 0 or more only ("999999" fits a field of
+// six places), and "nan" stayed in every field.
+TEST_F(Page, FieldsHoldWhatTheReaderTakes) {
+    const double typed[] = {99999.0, 1.0e7, 1.0e300, HUGE_VAL, -5.0, NAN};
+    for (int bands : {0, 1}) {
+        Build(1, 0x86, bands);
+        const size_t count = Items(KIND_NUMBER).size();
+        ASSERT_EQ(count, bands ? 9u : 5u);
+        for (size_t field = 0; field < count; field++) {
+            for (double value : typed) {
+                Steel_Material edited = m;
+                Build(1, 0x86, bands);
+                View_Item *item = Items(KIND_NUMBER)[field];
+                *item->number = value;
+                ASSERT_NE(item->on_change, nullptr);
+                item->on_change(0, item->number);
+                std::string text;
+                {
+                    char *buffer = nullptr;
+                    size_t size = 0;
+                    FILE *out = open_memstream(&buffer, &size);
+                    ASSERT_NE(out, nullptr);
+                    EXPECT_EQ(Write_Steel_Material(out, &m), 0);
+                    fclose(out);
+                    text.assign(buffer, size);
+                    free(buffer);
+                }
+                FILE *in = fmemopen(text.data(), text.size(), "r");
+                ASSERT_NE(in, nullptr);
+                Steel_Material read;
+                Init_Steel_Material(&read);
+                read.kind = m.kind;
+                char reason[200];
+                EXPECT_EQ(Read_Steel_Material_Reporting(in, &read, reason, sizeof reason), 0)
+                    << "field " << field << " typed " << value << ": " << reason;
+                fclose(in);
+                m = edited;
+            }
+        }
+    }
 }
 
 TEST_F(Page, WithoutUserValuesTheGradeIsChosen) {
