@@ -437,6 +437,38 @@ TEST(NadFile, ShippedSetsRewriteByteForByte) {
     }
 }
 
+// A set saved with Windows line ends reads as the same set: CR LF is one line break, in the
+// header as in every section; a damaged one is still named by its line.
+TEST(NadFile, WindowsLineEndsAreOneLineBreak) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(name);
+        const std::string original =
+            Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        std::string crlf;
+        for (char c : original)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(crlf);
+        ASSERT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
+        fclose(f);
+        FILE *g = tmpfile();
+        ASSERT_EQ(Write_NAD_File(g, &r), 0);
+        EXPECT_EQ(Text_Of(g), original);
+        fclose(g);
+    }
+    std::string damaged, lf = German_Set();
+    lf.replace(lf.find(" 3 1.200000"), 11, " 3 1.200000 x");
+    for (char c : lf)
+        damaged += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    FILE *f = Stream_Of(damaged);
+    EXPECT_EQ(Read_NAD_File(f, &r), 0);
+    fclose(f);
+    EXPECT_STREQ(Get_NAD_Read_Failure(), "line 202, number 3: \"x\" is left over");
+}
+
 // A set holding a number that is not finite is damaged: a read error that leaves the
 // record as it was, not a set with a NaN partial factor.
 TEST(NadFile, NonFiniteNumberIsAReadErrorAndChangesNothing) {
