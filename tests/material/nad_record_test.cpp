@@ -147,13 +147,42 @@ TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled) {
     EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
 }
 
-TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
+// A name that is not among the sets activates "Deutschland", and says so: a note for the list
+// and one line on standard error, until a set is activated by its own name.
+TEST_F(NadRecord, UnknownNameFallsBackToDeutschlandAndSaysSo) {
     Install_Shipped_Sets();
     Load_NAD_List();
     Set_Active_NAD_Name("Gibt es nicht");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "national annex Gibt es nicht not found: there is no set of this name; Deutschland "
+              "is used instead\n");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+    ASSERT_NE(Get_NAD_Fallback_Note(), nullptr);
+    EXPECT_STREQ(Get_NAD_Fallback_Note(), "Der NA Gibt es nicht ist nicht vorhanden. Die Werte "
+                                          "des NA Deutschland wurden verwendet");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 1); // "Deutschland" now, by its own name
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Get_NAD_Fallback_Note(), nullptr);
+
+    // The set taken instead is damaged too: both are said.
+    Write_File("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n");
+    Set_Active_NAD_Name("Deutschlnd");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Deutschland.NAD not used: "), std::string::npos) << err;
+    EXPECT_NE(err.find("\nnational annex Deutschlnd not found: "), std::string::npos) << err;
+    ASSERT_NE(Get_NAD_Fallback_Note(), nullptr);
+    EXPECT_EQ(std::string(Get_NAD_Fallback_Note())
+                  .rfind("Der NA Deutschlnd ist nicht vorhanden, an seiner Stelle wurde der NA "
+                         "Deutschland gewählt. Der NA Deutschland wurde nicht verwendet: ",
+                         0),
+              0u)
+        << Get_NAD_Fallback_Note();
 }
 
 // The environment spells its directories and files in either case.
