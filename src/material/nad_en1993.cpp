@@ -6,6 +6,7 @@
 
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 EC3_1_Parameters *Init_EC3_1_Parameters(EC3_1_Parameters *r) {
     if (!r)
@@ -140,44 +141,62 @@ int Compare_EC3_Parameters(const EC3_Parameters *a, const EC3_Parameters *b) {
 
 // Writers: the current version always; the result is the last print count, or
 // the first negative one.
-int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r) {
-    if (!f || !r)
+static int Write_EC3_1_To(Section_Out *out, const EC3_1_Parameters *r) {
+    if (!out || !r)
         return 0;
-    int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M0,
+    int n = Section_Printf(out, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M0,
                     r->gamma_M1, r->gamma_M2, r->gamma_M0_acc, r->gamma_M1_acc, r->gamma_M2_acc,
                     r->modification_general, r->gamma_M_fi);
     if (n < 0)
         return n;
-    return fprintf(f, " %lf %lf %d %lf %d %lf\n", r->lambda_LT_0, r->beta, r->f_given, r->f,
+    return Section_Printf(out, " %lf %lf %d %lf %d %lf\n", r->lambda_LT_0, r->beta, r->f_given, r->f,
                    r->k_c_from_table, r->k_c);
 }
 
-int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r) {
-    if (!f || !r)
+int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_1_To(&out, r) : 0;
+}
+
+static int Write_EC3_8_To(Section_Out *out, const EC3_8_Parameters *r) {
+    if (!out || !r)
         return 0;
-    int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M3,
+    int n = Section_Printf(out, " %d %lf %lf %lf %lf %lf %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M3,
                     r->gamma_M4, r->gamma_M5, r->gamma_M6_ser, r->gamma_M7, r->gamma_M3_ser);
     if (n >= 0)
-        n = fprintf(f, " %d %lf\n", r->shear_lag_note, r->eta);
+        n = Section_Printf(out, " %d %lf\n", r->shear_lag_note, r->eta);
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low,
+        n = Section_Printf(out, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low,
                     r->gamma_Mf_dt_high, r->gamma_Mf_sl_high);
     if (n >= 0)
-        n = fprintf(f, " %lf\n", r->gamma_M_ser);
+        n = Section_Printf(out, " %lf\n", r->gamma_M_ser);
+    return n;
+}
+
+int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_8_To(&out, r) : 0;
+}
+
+int Write_EC3_Section_To(Section_Out *out, const EC3_Parameters *block) {
+    if (!out || !block)
+        return 0;
+    int n = Section_Printf(out, " EC3-1 Parameter\n");
+    if (n >= 0)
+        n = Write_EC3_1_To(out, &block->ec3_1);
+    if (n >= 0)
+        n = Section_Printf(out, " EC3-8 Parameter\n");
+    if (n >= 0)
+        n = Write_EC3_8_To(out, &block->ec3_8);
     return n;
 }
 
 int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block) {
-    if (!f || !block)
-        return 0;
-    int n = fprintf(f, " EC3-1 Parameter\n");
-    if (n >= 0)
-        n = Write_EC3_1_Parameters(f, &block->ec3_1);
-    if (n >= 0)
-        n = fprintf(f, " EC3-8 Parameter\n");
-    if (n >= 0)
-        n = Write_EC3_8_Parameters(f, &block->ec3_8);
-    return n;
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_Section_To(&out, block) : 0;
 }
 
 // Reads a record of any version; the values an older version lacks keep their

@@ -394,7 +394,8 @@ TEST(NadFile, IncompleteOrMisshapenSetIsRefused) {
          "the section #EC3 ends before its last value"},
         {"cut after the gamma_M2 line", cut_at(gamma_line) + gamma_line,
          "the section #EC3 ends before its last value"},
-        {"cut at 88 bytes", sound.substr(0, 88), "the section #EC2 is missing"},
+        // Inside the EN 1990 section, before its version: no older section of fewer lines.
+        {"cut at 88 bytes", sound.substr(0, 88), "the section #EC0 ends before its last value"},
         {"#EC3 renamed #EC7", replaced("#EC3\n", "#EC7\n"), "the section #EC3 is missing"},
         {"#EC2 renamed", replaced("#EC2\n", "#EC 2\n"), "the section #EC2 is missing"},
         {"#EC9 cut inside its factors", cut_at(" 1.250000 1.100000 1.250000 3.000000"),
