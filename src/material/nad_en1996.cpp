@@ -48,13 +48,15 @@ int Compare_EC6_Parameters(const EC6_Parameters *a, const EC6_Parameters *b) {
            _Equal(a->gamma_M_ser, b->gamma_M_ser);
 }
 
+// Version 0 (and below) carried no factors.
 int Write_EC6_Section_To(Section_Out *out, const EC6_Parameters *b) {
     if (!out || !b)
         return 0;
-    int n = Section_Printf(out, " %d\n %d\n", EC6_PARAMETERS_VERSION, b->variant);
-    if (n >= 0)
+    const int v = out->version == SECTION_CURRENT ? EC6_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d\n %d\n", v, b->variant);
+    if (n >= 0 && v >= 1)
         n = Section_Printf(out, " %lf %lf %lf %lf\n", b->gamma_M, b->gamma_M_acc, b->gamma_M_seis,
-                    b->gamma_M_ser);
+                           b->gamma_M_ser);
     return n;
 }
 

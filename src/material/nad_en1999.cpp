@@ -55,15 +55,27 @@ int Compare_EC9_Parameters(const EC9_Parameters *a, const EC9_Parameters *b) {
            _Equal(a->C, b->C);
 }
 
+// The layout of an older version as its reader takes it: version 0 (and below) carried no
+// factors; versions 1 to 3 one factor for cross-sections and members (gamma_M0, gamma_M2,
+// gamma_Mp), the joint factors from version 2 on, C from 3 on.
 int Write_EC9_Section_To(Section_Out *out, const EC9_Parameters *b) {
     if (!out || !b)
         return 0;
-    int n = Section_Printf(out, " %d\n %d\n", EC9_PARAMETERS_VERSION, b->variant);
+    const int v = out->version == SECTION_CURRENT ? EC9_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d\n %d\n", v, b->variant);
+    if (n < 0 || v <= 0)
+        return n;
+    if (v >= 4)
+        n = Section_Printf(out, " %lf %lf %lf %lf", b->gamma_M0, b->gamma_M1, b->gamma_M2,
+                           b->gamma_Mp);
+    else
+        n = Section_Printf(out, " %lf %lf %lf", b->gamma_M0, b->gamma_M2, b->gamma_Mp);
+    if (n >= 0 && v >= 2)
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf", b->gamma_Mw, b->gamma_Ms_ser,
+                           b->gamma_Ms_ult, b->gamma_Ma, b->gamma_Mp_ser);
     if (n >= 0)
-        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->gamma_M0, b->gamma_M1,
-                    b->gamma_M2, b->gamma_Mp, b->gamma_Mw, b->gamma_Ms_ser, b->gamma_Ms_ult,
-                    b->gamma_Ma, b->gamma_Mp_ser);
-    if (n >= 0)
+        n = Section_Printf(out, "\n");
+    if (n >= 0 && v >= 3)
         n = Section_Printf(out, " %lf\n", b->C);
     return n;
 }

@@ -443,11 +443,14 @@ static int _Section_Version(int i, const File_Text &t, const std::vector<const F
                    ? SECTION_CURRENT
                    : 0;
     case 3:
-        return r->ec5.version == EC5_PARAMETERS_VERSION ? SECTION_CURRENT : 0;
-    case 4: // the block keeps no version: the section's first word is it
-        return version_at(0, &v) && v == EC6_PARAMETERS_VERSION ? SECTION_CURRENT : 0;
+        return version_at(0, &v) && v >= 0 && v < EC5_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
+    case 4:
+        return version_at(0, &v) && v >= 0 && v < EC6_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
     default:
-        return r->ec9.version == EC9_PARAMETERS_VERSION ? SECTION_CURRENT : 0;
+        return version_at(0, &v) && v >= 0 && v < EC9_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
     }
 }
 
@@ -627,16 +630,16 @@ static bool _Lines_Sound(int i, const File_Text &t, const std::vector<const File
 // Whether section i, read into r by its reader (failed: the reader's result), stands whole in
 // the file. Its version is taken where its writer writes it. A section of the current
 // version, or one its reader could not read to its end, must stand line by line as the
-// writer writes the values read. An EN 1990 or EN 1992 section of an older version must stand
-// line by line as that version's writer wrote it, each word of its form; a section of the
-// other blocks of an older version read to its end must hold numbers only (their version
-// is their first word, which the reader reads as such).
+// writer writes the values read. A section of an older version must stand line by line as
+// that version's writer wrote it, each word of its form (its reader may change a value it
+// read); EN 1993 excepted, whose two records its reader finds by their title lines: one of an
+// older version read to its end must hold numbers only.
 static bool _Section_Sound(const File_Text &t, int i, int marker_line, const NAD_Record *r,
                            bool failed) {
     bool to_end;
     const std::vector<const File_Line *> lines = _Section_Lines(t, marker_line, &to_end);
     const int version = failed ? SECTION_CURRENT : _Section_Version(i, t, lines, r);
-    if (version == SECTION_CURRENT || i <= 1) {
+    if (version == SECTION_CURRENT || i != 2) {
         Section_Words written;
         _Written_Words(i, r, version, &written);
         return _Lines_Sound(i, t, lines, to_end, written, version == SECTION_CURRENT, failed);

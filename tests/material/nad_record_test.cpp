@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -497,6 +498,72 @@ TEST(NadFile, WindowsLineEndsAreOneLineBreak) {
     EXPECT_EQ(Read_NAD_File(f, &r), 0);
     fclose(f);
     EXPECT_STREQ(Get_NAD_Read_Failure(), "line 202, number 3: \"x\" is left over");
+}
+
+// Every number of every section line of the shipped sets deleted, and doubled: each set so
+// changed is refused, or read to the very set the unchanged file gives. A deletion or a
+// doubling on the EN 1990 or EN 1992 lines before their version shifted the words the
+// reader took its version from, and the section was then checked as an older one: 8 of 200
+// such changes were read without a word.
+TEST(NadFile, EveryNumberDeletedOrDoubledIsRefused) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(name);
+        const std::string original =
+            Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        static NAD_Record r;
+        auto written = [&](const std::string &text, bool *read) {
+            Init_NAD_Record(&r);
+            FILE *f = Stream_Of(text);
+            *read = Read_NAD_File(f, &r) == 1;
+            fclose(f);
+            FILE *g = tmpfile();
+            Write_NAD_File(g, &r);
+            const std::string out = Text_Of(g);
+            fclose(g);
+            return out;
+        };
+        bool read = false;
+        const std::string sound = written(original, &read);
+        ASSERT_TRUE(read);
+        int changes = 0, refused = 0;
+        // The lines of the sections: after the first marker, except the markers.
+        size_t line_start = original.find("\n#EC") + 1;
+        for (int line = 1; line_start < original.size();) {
+            const size_t line_end = original.find('\n', line_start);
+            const size_t end = line_end == std::string::npos ? original.size() : line_end;
+            (void)line;
+            if (original[line_start] != '#') {
+                for (size_t at = line_start; at < end;) {
+                    while (at < end && original[at] == ' ')
+                        at++;
+                    if (at >= end)
+                        break;
+                    const size_t word_end = std::min(original.find(' ', at), end);
+                    const std::string word = original.substr(at, word_end - at);
+                    for (int doubled = 0; doubled < 2; doubled++) {
+                        std::string changed = original;
+                        if (doubled)
+                            changed.insert(word_end, " " + word);
+                        else
+                            changed.erase(at, word_end - at);
+                        bool accepted = false;
+                        const std::string result = written(changed, &accepted);
+                        changes++;
+                        if (!accepted) {
+                            refused++;
+                            continue;
+                        }
+                        EXPECT_TRUE(result == sound)
+                            << (doubled ? "doubled " : "deleted ") << word << " at byte " << at;
+                    }
+                    at = word_end;
+                }
+            }
+            line_start = end + 1;
+        }
+        EXPECT_GT(changes, 1000);
+        EXPECT_EQ(refused, changes);
+    }
 }
 
 // A set holding a number that is not finite is damaged: a read error that leaves the
