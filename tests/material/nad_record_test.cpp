@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/safe_save.h"
 #include "material/nad_active.h"
@@ -563,6 +564,82 @@ TEST(NadFile, EveryNumberDeletedOrDoubledIsRefused) {
         }
         EXPECT_GT(changes, 1000);
         EXPECT_EQ(refused, changes);
+    }
+}
+
+// Sections of older versions, as their writers wrote them (without the lines later versions
+// added), are read; each is checked line by line against its version's layout, so that a
+// number deleted from one of them is refused at its line, not read as yet another version.
+TEST(NadFile, OlderSectionsAreReadAndCheckedAgainstTheirLayout) {
+    // The German set's lines (from 1); a change replaces lines first .. last by the text.
+    std::vector<std::string> lines;
+    {
+        const std::string set = German_Set();
+        for (size_t at = 0; at < set.size();) {
+            const size_t end = set.find('\n', at);
+            lines.push_back(set.substr(at, end - at));
+            at = end == std::string::npos ? set.size() : end + 1;
+        }
+    }
+    struct Change {
+        int first, last;
+        std::string text; // lines, each ended by a line feed
+    };
+    auto changed = [&](const std::vector<Change> &changes) {
+        std::string text;
+        for (int line = 1; line <= (int)lines.size(); line++) {
+            const Change *c = nullptr;
+            for (const Change &change : changes)
+                if (line >= change.first && line <= change.last)
+                    c = &change;
+            if (!c)
+                text += lines[(size_t)line - 1] + "\n";
+            else if (line == c->first)
+                text += c->text;
+        }
+        return text;
+    };
+    const struct {
+        const char *what;
+        std::vector<Change> changes;
+        std::string english; // empty: read
+    } cases[] = {
+        {"EN 1990 of version 4", {{47, 47, " 4\n"}, {161, 161, ""}}, ""},
+        {"EN 1990 without a version", {{47, 161, ""}}, ""},
+        {"EN 1990 of version 4 with a number deleted before its version",
+         {{22, 22, " 1.00\n"}, {47, 47, " 4\n"}, {161, 161, ""}},
+         "line 22: number 2 of 2 is missing"},
+        {"EN 1992 of version 17", {{171, 171, " 17\n"}, {193, 193, ""}}, ""},
+        {"EN 1992 of version 14", {{171, 171, " 14\n"}, {188, 193, ""}}, ""},
+        {"EN 1992 of version 14 with a number deleted on its first line",
+         {{164, 164, " 2 2 2 2 2 2 2 2 2 1.500000 0.000000 0.000000 1.000000\n"},
+          {171, 171, " 14\n"},
+          {188, 193, ""}},
+         "line 164: number 14 of 14 is missing"},
+        {"EN 1992 of version 14 with a bridge line left",
+         {{171, 171, " 14\n"}, {189, 193, ""}},
+         "line 188, number 1: \"0.850000\" is left over"},
+        {"EN 1995 of version 16", {{208, 208, " 16\n"}, {231, 231, ""}}, ""},
+        {"EN 1995 of version 16 without its variant",
+         {{208, 209, " 16\n"}, {231, 231, ""}},
+         "line 210, number 2: \"0.670000\" is left over"},
+        {"EN 1996 of version 0", {{235, 235, " 0\n"}, {237, 237, ""}}, ""},
+        {"EN 1999 of version 3",
+         {{241, 241, " 3\n"},
+          {243, 243, " 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000\n"}},
+         ""},
+        {"EN 1999 of version 3 with its factors of version 4",
+         {{241, 241, " 3\n"}},
+         "line 243, number 9: \"1.000000\" is left over"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(changed(c.changes));
+        EXPECT_EQ(Read_NAD_File(f, &r), c.english.empty() ? 1 : 0);
+        fclose(f);
+        EXPECT_EQ(Get_NAD_Read_Failure(), c.english);
     }
 }
 
