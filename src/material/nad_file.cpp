@@ -690,7 +690,8 @@ static int _Read_Header_Number(FILE *f, int *value, const char *english, const c
 // after the variant on its line. Sections are found from the top of the file, so they may
 // stand in any order. The sections the computation takes values from must be there; every
 // section that is there must be read whole: in the writer's version it stands line by line
-// as the writer writes the values read. A set holding a number that is not finite, or a
+// as the writer writes the values read, in an older version (told where its writer writes
+// the version) as that version's writer wrote it. A set holding a number that is not finite, or a
 // partial factor outside its range, is damaged too. A damaged set is a read error: the
 // record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
