@@ -379,11 +379,14 @@ static std::vector<const File_Line *> _Section_Lines(const File_Text &t, int mar
     return lines;
 }
 
-// The section as the block's writer writes the values read, in the layout of version.
-static void _Written_Words(int i, const NAD_Record *r, int version, Section_Words *words) {
+// The section as the block's writer writes the values read, in the layout of version (of
+// version_2 for the second record of EN 1993).
+static void _Written_Words(int i, const NAD_Record *r, int version, int version_2,
+                           Section_Words *words) {
     Section_Out out;
     out.words = words;
     out.version = version;
+    out.version_2 = version_2;
     switch (i) {
     case 0:
         Write_EC0_Section_To(&out, &r->ec0);
@@ -406,18 +409,33 @@ static void _Written_Words(int i, const NAD_Record *r, int version, Section_Word
     }
 }
 
+// The version of the EN 1993 section's second record: the first word after its title line.
+static int _EC3_8_Version(const File_Text &t, const std::vector<const File_Line *> &lines) {
+    for (size_t k = 0; k + 1 < lines.size(); k++) {
+        const File_Word &w = t.words[(size_t)lines[k]->first];
+        if (w.length == 5 && memcmp(w.text, "EC3-8", 5) == 0) {
+            const File_Word &n = t.words[(size_t)lines[k + 1]->first];
+            long long v;
+            return Parse_Whole_Word(n.text, (size_t)n.length, &v) && v >= 0 &&
+                           v < EC3_PARAMETERS_VERSION
+                       ? (int)v
+                       : SECTION_CURRENT;
+        }
+    }
+    return SECTION_CURRENT;
+}
+
 static std::string _Word_Text(const File_Word &w) {
     return std::string(w.text, (size_t)w.length);
 }
 
 // The version a section carries where its writer writes it: EN 1990 after the 40 lines of
-// the building values, EN 1992 on line 8, the others first (EN 1993 first in each of its
-// two records, which its reader reads). SECTION_CURRENT when the section is of the current
+// the building values, EN 1992 on line 8, the others first (EN 1993 after its title line). SECTION_CURRENT when the section is of the current
 // version (or no version can be told there: the check of the current layout then names
 // what stands wrong); an older version, or SECTION_NO_VERSION for an EN 1990 section of the
 // oldest form (its 40 lines, nothing after them).
-static int _Section_Version(int i, const File_Text &t, const std::vector<const File_Line *> &lines,
-                            const NAD_Record *r) {
+static int _Section_Version(int i, const File_Text &t,
+                            const std::vector<const File_Line *> &lines) {
     auto version_at = [&](size_t line, long long *value) {
         if (line >= lines.size())
             return false;
@@ -437,11 +455,9 @@ static int _Section_Version(int i, const File_Text &t, const std::vector<const F
     case 1:
         return version_at(7, &v) && v >= 0 && v < EC2_PARAMETERS_VERSION ? (int)v
                                                                            : SECTION_CURRENT;
-    case 2:
-        return r->ec3.ec3_1.version == EC3_PARAMETERS_VERSION &&
-                       r->ec3.ec3_8.version == EC3_PARAMETERS_VERSION
-                   ? SECTION_CURRENT
-                   : 0;
+    case 2: // the first record's version; the second's is _EC3_8_Version
+        return version_at(1, &v) && v >= 0 && v < EC3_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
     case 3:
         return version_at(0, &v) && v >= 0 && v < EC5_PARAMETERS_VERSION ? (int)v
                                                                            : SECTION_CURRENT;
@@ -629,35 +645,20 @@ static bool _Lines_Sound(int i, const File_Text &t, const std::vector<const File
 
 // Whether section i, read into r by its reader (failed: the reader's result), stands whole in
 // the file. Its version is taken where its writer writes it. A section of the current
-// version, or one its reader could not read to its end, must stand line by line as the
-// writer writes the values read. A section of an older version must stand line by line as
-// that version's writer wrote it, each word of its form (its reader may change a value it
-// read); EN 1993 excepted, whose two records its reader finds by their title lines: one of an
-// older version read to its end must hold numbers only.
+// version must stand line by line as the writer writes the values read (those its reader
+// read, when it could not read to the end). A section of an older version (either record of EN 1993)
+// must stand line by line as that version's writer wrote it, each word of its form (its
+// reader may change a value it read).
 static bool _Section_Sound(const File_Text &t, int i, int marker_line, const NAD_Record *r,
                            bool failed) {
     bool to_end;
     const std::vector<const File_Line *> lines = _Section_Lines(t, marker_line, &to_end);
-    const int version = failed ? SECTION_CURRENT : _Section_Version(i, t, lines, r);
-    if (version == SECTION_CURRENT || i != 2) {
-        Section_Words written;
-        _Written_Words(i, r, version, &written);
-        return _Lines_Sound(i, t, lines, to_end, written, version == SECTION_CURRENT, failed);
-    }
-    for (const File_Line *line : lines)
-        for (int j = 0; j < line->count; j++) {
-            double value;
-            const File_Word &word = t.words[(size_t)(line->first + j)];
-            const std::string text = _Word_Text(word);
-            // The title lines of the EN 1993 records.
-            if (i == 2 && (text.rfind("EC3-", 0) == 0 || text == "Parameter"))
-                continue;
-            if (!Parse_Decimal_Word(word.text, (size_t)word.length, &value)) {
-                _Fail_At(line->number, (size_t)j, text, "is not a number", "ist keine Zahl");
-                return false;
-            }
-        }
-    return true;
+    const int version = _Section_Version(i, t, lines);
+    const int version_2 = i != 2 ? SECTION_CURRENT : _EC3_8_Version(t, lines);
+    const bool current = version == SECTION_CURRENT && version_2 == SECTION_CURRENT;
+    Section_Words written;
+    _Written_Words(i, r, version, version_2, &written);
+    return _Lines_Sound(i, t, lines, to_end, written, current, failed);
 }
 
 // One number of the header as a whole word within the range of an int: 1 when read, else 0

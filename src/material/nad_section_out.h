@@ -30,12 +30,13 @@ struct Section_Words {
 enum { SECTION_CURRENT = -1, SECTION_NO_VERSION = -2 };
 
 // file: written there; else words: collected there. version: the version whose layout the
-// writer gives (a file is always written in the current one); the writers of EN 1990 and
-// EN 1992 give the layouts of their older versions too.
+// writer gives (a file is always written in the current one); version_2 that of the second
+// record of a section of two (EN 1993-1-8).
 struct Section_Out {
     FILE *file = nullptr;
     Section_Words *words = nullptr;
     int version = SECTION_CURRENT;
+    int version_2 = SECTION_CURRENT;
 };
 
 // The block writers' sections (the block's FILE writers write through these).
