@@ -9,8 +9,8 @@
 
 #include "base/component_files.h"
 #include "base/memory.h"
+#include "base/number_words.h"
 #include "base/numeric.h"
-#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
@@ -47,114 +47,152 @@ static int _Refuse(int line, const char *field, const char *word, const char *wh
     return 1;
 }
 
-// One whole number of a line within [low, high]; 0 when read.
-static int _Read_Whole(FILE *text, int line, const char *field, long long low, long long high,
-                       long long *value) {
-    char word[24];
-    switch (Read_Whole_Number(text, value, word, sizeof word)) {
-    case NUMBER_NONE:
-        return _Refuse(line, field, "", "is missing");
-    case NUMBER_MALFORMED:
-        return _Refuse(line, field, word, "is not a whole number");
-    default:
-        break;
+// The file's words, one after the other: values are separated by white space, and line
+// breaks (LF or CR LF) are free. A DOS end-of-file byte (Ctrl-Z) ends the text as the end of
+// the file does.
+namespace {
+
+enum { Word_Max = 400, End_Of_Text = 0x1A };
+
+struct Word_Reader {
+    FILE *file = nullptr;
+    int line = 1;              // the line the reader stands on (from 1)
+    int word_line = 1;         // the line of the last word read
+    char word[Word_Max + 1];   // the last word, cut to Word_Max characters
+    size_t length = 0;         // its characters as stored
+    bool cut = false;          // longer than Word_Max
+};
+
+inline bool _Blank(int c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The next word; false at the end of the text (word_line then names the last line with a
+// word, where the missing value belonged).
+bool _Next_Word(Word_Reader *r) {
+    int c;
+    for (c = getc_unlocked(r->file); _Blank(c); c = getc_unlocked(r->file))
+        if (c == '\n')
+            r->line++;
+    r->length = 0;
+    r->cut = false;
+    if (c == EOF || c == End_Of_Text)
+        return false;
+    r->word_line = r->line;
+    for (; c != EOF && c != End_Of_Text && !_Blank(c); c = getc_unlocked(r->file)) {
+        if (r->length < Word_Max)
+            r->word[r->length++] = (char)c;
+        else
+            r->cut = true;
     }
+    r->word[r->length] = '\0';
+    if (c == '\n')
+        r->line++;
+    else if (c == End_Of_Text)
+        ungetc(c, r->file); // the text ends here for the next word too
+    return true;
+}
+
+// The word as written for a reason: cut to 23 bytes with "...".
+const char *_As_Written(const Word_Reader *r, char *text, size_t size) {
+    if (!r->cut && r->length < size) {
+        memcpy(text, r->word, r->length + 1);
+    } else {
+        const size_t kept = size - 4 < r->length ? size - 4 : r->length;
+        memcpy(text, r->word, kept);
+        strcpy(text + kept, "...");
+    }
+    return text;
+}
+
+} // namespace
+
+// The word just read as one whole number within [low, high]; 0 when it is one.
+static int _Take_Whole(const Word_Reader *r, const char *field, long long low, long long high,
+                       long long *value) {
+    char text[24];
+    if (r->cut || !Parse_Whole_Word(r->word, r->length, value))
+        return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text),
+                       "is not a whole number");
     if (*value < low || *value > high) {
         char why[80];
         snprintf(why, sizeof why, "is not within %lld to %lld", low, high);
-        return _Refuse(line, field, word, why);
+        return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text), why);
     }
     return 0;
 }
 
-// The fields of an entry's line after its id, in file order.
+// The next word as one whole number within [low, high]; 0 when read.
+static int _Read_Whole(Word_Reader *r, const char *field, long long low, long long high,
+                       long long *value) {
+    if (!_Next_Word(r))
+        return _Refuse(r->word_line, field, "", "is missing");
+    return _Take_Whole(r, field, low, high, value);
+}
+
+// The fields of an entry after its id, in file order.
 static const char *const Word_Fields[3] = {"profile", "type", "bolt size"};
 static const char *const Dimension_Fields[14] = {"t_p", "b_p",  "h_p", "e_1", "p_11",
                                                  "p_12", "e_1n", "u_1", "u_1n", "w",
                                                  "p_2", "e_2",  "a_w", "a_f"};
 
-// Reads one entry from its line (a stream over the line's text, line its number): the id, the
-// three words, each filling no more than its field, and the fourteen dimensions in mm, each a
-// finite number above 0 (p_12, p_2, u_1 and u_1n from 0) up to DIMENSION_MAX, with nothing
-// after them. 0 when sound; else 1 with the reason.
-static int _Read_Catalogue_Entry(FILE *text, int line, Catalogue_Entry *entry) {
+// Reads one entry's 18 words, wherever the lines break (its id is the word just read): the
+// id, the three words, each
+// filling no more than its field, and the fourteen dimensions in mm, each a finite number
+// above 0 (p_12, p_2, u_1 and u_1n from 0) up to DIMENSION_MAX. 0 when sound; else 1 with
+// the reason, which names the line of the word (of the last word when the file ends).
+static int _Read_Catalogue_Entry(Word_Reader *r, Catalogue_Entry *entry) {
     long long id;
-    if (_Read_Whole(text, line, "id", 1, INT_MAX, &id))
+    if (_Take_Whole(r, "id", 1, INT_MAX, &id))
         return 1;
     entry->id = (int)id;
     char *words[3] = {entry->profile_name, entry->connection_type, entry->bolt_size};
-    const int sizes[3] = {(int)sizeof entry->profile_name, (int)sizeof entry->connection_type,
-                          (int)sizeof entry->bolt_size};
+    const size_t sizes[3] = {sizeof entry->profile_name, sizeof entry->connection_type,
+                             sizeof entry->bolt_size};
     for (int i = 0; i < 3; i++) {
-        const int got = Read_Bounded_Word(text, words[i], sizes[i]);
-        if (got == WORD_NONE)
-            return _Refuse(line, Word_Fields[i], "", "is missing");
-        if (got == WORD_TOO_LONG) {
+        if (!_Next_Word(r))
+            return _Refuse(r->word_line, Word_Fields[i], "", "is missing");
+        if (r->cut || r->length >= sizes[i]) {
             char why[80];
-            snprintf(why, sizeof why, "is longer than %d characters", sizes[i] - 1);
-            return _Refuse(line, Word_Fields[i], "...", why);
+            snprintf(why, sizeof why, "is longer than %d characters", (int)sizes[i] - 1);
+            return _Refuse(r->word_line, Word_Fields[i], "...", why);
         }
+        memcpy(words[i], r->word, r->length + 1);
     }
     double *dimensions[14] = {&entry->t_p,  &entry->b_p, &entry->h_p,  &entry->e_1, &entry->p_11,
                               &entry->p_12, &entry->e_1n, &entry->u_1, &entry->u_1n, &entry->w,
                               &entry->p_2,  &entry->e_2, &entry->a_w,  &entry->a_f};
     for (int i = 0; i < 14; i++) {
-        char word[24];
+        char text[24];
         // A pitch of an absent row or bolt, and the projection of a flush plate, are 0.
         const bool absent_allowed = dimensions[i] == &entry->p_12 || dimensions[i] == &entry->p_2 ||
                                     dimensions[i] == &entry->u_1 || dimensions[i] == &entry->u_1n;
-        switch (Read_Decimal_Number(text, dimensions[i], word, sizeof word)) {
-        case NUMBER_NONE:
-            return _Refuse(line, Dimension_Fields[i], "", "is missing");
-        case NUMBER_MALFORMED:
-            return _Refuse(line, Dimension_Fields[i], word, "is not a finite number");
-        default:
-            break;
-        }
+        if (!_Next_Word(r))
+            return _Refuse(r->word_line, Dimension_Fields[i], "", "is missing");
+        if (r->cut || !Parse_Decimal_Word(r->word, r->length, dimensions[i]))
+            return _Refuse(r->word_line, Dimension_Fields[i], _As_Written(r, text, sizeof text),
+                           "is not a finite number");
         const double value = *dimensions[i];
         if (!(absent_allowed ? value >= 0.0 : value > 0.0) || value > DIMENSION_MAX) {
             char why[80];
             snprintf(why, sizeof why, "is not a length %s 0 up to %.0f mm",
                      absent_allowed ? "from" : "above", DIMENSION_MAX);
-            return _Refuse(line, Dimension_Fields[i], word, why);
+            return _Refuse(r->word_line, Dimension_Fields[i], _As_Written(r, text, sizeof text),
+                           why);
         }
     }
-    char rest[24];
-    if (Read_Line_End(text, rest, sizeof rest))
-        return _Refuse(line, "after a_f", rest, "is left over");
     return 0;
 }
 
-// The next line of the file into *line (getline's buffer), its line end dropped; false at
-// the end of the file.
-static bool _Next_Line(FILE *file, char **line, size_t *capacity) {
-    ssize_t got = getline(line, capacity, file);
-    if (got < 0)
-        return false;
-    while (got > 0 && ((*line)[got - 1] == '\n' || (*line)[got - 1] == '\r'))
-        (*line)[--got] = '\0';
-    return true;
-}
-
-// Reads the lines of the file after the count: one entry a line, each of the count entries
-// whole (blank lines are passed over); nothing but blank lines after the last. 0 with
-// entries and their number when sound.
-static int _Read_Entries(FILE *file, int count, Catalogue_Entry **read) {
+// Reads the count's entries one after the other; what follows the last is not read. 0 with
+// the entries when all of them are sound.
+static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
     // The array grows with the entries actually read: a damaged count larger
     // than the file makes a short read (the previous catalogue stays), not a
     // request for memory the file never needed.
     Catalogue_Entry *entries = nullptr;
-    int capacity = 0, n = 0, line = 1, failed = 0;
-    char *text = nullptr;
-    size_t text_capacity = 0;
-    while (!failed && _Next_Line(file, &text, &text_capacity)) {
-        line++;
-        if (strspn(text, " \t\v\f") == strlen(text))
-            continue;
-        if (n == count) {
-            failed = _Refuse(line, "after the last entry", text, "is left over");
-            break;
-        }
+    int capacity = 0, failed = 0;
+    for (int n = 0; n < count && !failed; n++) {
         if (n == capacity) {
             int grown = capacity < count - 256 ? capacity + 256 : count;
             entries = (Catalogue_Entry *)Require_Block(Mem_Realloc(
@@ -162,17 +200,14 @@ static int _Read_Entries(FILE *file, int count, Catalogue_Entry **read) {
             memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
             capacity = grown;
         }
-        FILE *entry_text = fmemopen(text, strlen(text), "r");
-        if (!entry_text)
-            Exit_Out_Of_Memory();
-        failed = _Read_Catalogue_Entry(entry_text, line, &entries[n++]);
-        fclose(entry_text);
-    }
-    free(text);
-    if (!failed && n < count) {
-        snprintf(Read_Failure, sizeof Read_Failure, "the file ends after %d of its %d entries", n,
-                 count);
-        failed = 1;
+        // An entry that is not even begun: the file is shorter than its count.
+        if (!_Next_Word(r)) {
+            snprintf(Read_Failure, sizeof Read_Failure, "the file ends after %d of its %d entries",
+                     n, count);
+            failed = 1;
+            break;
+        }
+        failed = _Read_Catalogue_Entry(r, &entries[n]);
     }
     if (failed) {
         Mem_Free(__FILE__, __LINE__, "catalogue", entries);
@@ -182,10 +217,11 @@ static int _Read_Entries(FILE *file, int count, Catalogue_Entry **read) {
     return 0;
 }
 
-// The file holds the number of entries on its first line and then one entry a line. A
-// missing file, a count that is not a whole number above 0, or a line that does not hold
-// one whole entry with nothing after it keeps the catalogue read before (or none), with
-// the reason. The caller tells the user; this reader shows nothing.
+// The file holds the number of entries and then the entries, each of 18 words, read as
+// values separated by white space wherever the lines break; anything after the last entry
+// is not read. A missing file, a count that is not a whole number above 0, or an entry
+// that is not whole or holds a value outside its field keeps the catalogue read before (or
+// none), with the reason. The caller tells the user; this reader shows nothing.
 int Read_Connection_Catalogue(void) {
     Read_Failure[0] = '\0';
     const char *directory = CurOb_Privat_Datapath();
@@ -198,16 +234,13 @@ int Read_Connection_Catalogue(void) {
     FILE *file = OS_Open_Regular_File(path);
     if (!file)
         return 1;
+    Word_Reader reader;
+    reader.file = file;
     long long count = 0;
-    char rest[24];
     Catalogue_Entry *entries = nullptr;
-    int failed = _Read_Whole(file, 1, "count", 1, INT_MAX, &count);
-    if (!failed && Read_Line_End(file, rest, sizeof rest))
-        failed = _Refuse(1, "after the count", rest, "is left over");
-    if (!failed) {
-        getc(file); // the line feed after the count
-        failed = _Read_Entries(file, (int)count, &entries);
-    }
+    int failed = _Read_Whole(&reader, "count", 1, INT_MAX, &count);
+    if (!failed)
+        failed = _Read_Entries(&reader, (int)count, &entries);
     fclose(file);
     if (failed)
         return 1;

@@ -70,8 +70,9 @@ const char *Get_Old_EC2_NAD_Name(void) {
 
 // Makes the named set active. The name of an old position's own parameter set
 // activates "Deutschland" without a message. A set that does not exist falls
-// back to "Deutschland" (Activate_NAD) with the warning sheet, never in the refresh: a
-// batch run must not wait for an answer. Returns 0 unless the local definitions were
+// back to "Deutschland" (Activate_NAD, which notes it for the list and tells it on standard
+// error) with the warning sheet, never in the refresh: a batch run must not wait for an
+// answer. Returns 0 unless the local definitions were
 // asked for, which give the activation's result, or the user chose another set from the
 // warning (the selection's result).
 int Select_Active_NAD(const char *name) {

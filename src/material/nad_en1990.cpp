@@ -8,6 +8,7 @@
 #include "base/text_stream.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 const char *const EC0_Building_Labels[EC0_BUILDING_ROWS] = {
     "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten",
@@ -216,56 +217,77 @@ int Check_EC0_Parameters(void) {
     return 0;
 }
 
-static int _Write_Pairs(FILE *f, const double (*rows)[2], int count) {
+static int _Write_Pairs(Section_Out *out, const double (*rows)[2], int count) {
     int n = 0;
     for (int i = 0; i < count && n >= 0; i++)
-        n = fprintf(f, " %.2f %.2f\n", rows[i][0], rows[i][1]);
+        n = Section_Printf(out, " %.2f %.2f\n", rows[i][0], rows[i][1]);
     return n;
 }
 
-static int _Write_Triples(FILE *f, const double (*rows)[3], int count) {
+static int _Write_Triples(Section_Out *out, const double (*rows)[3], int count) {
     int n = 0;
     for (int i = 0; i < count && n >= 0; i++)
-        n = fprintf(f, " %.2f %.2f %.2f\n", rows[i][0], rows[i][1], rows[i][2]);
+        n = Section_Printf(out, " %.2f %.2f %.2f\n", rows[i][0], rows[i][1], rows[i][2]);
     return n;
 }
 
 // The body of the current version 5: the building groups and psi values in the
 // shape of the oldest files, then the version and what later versions added.
-int Write_EC0_Section(FILE *f, const EC0_Parameters *b) {
-    if (!f || !b)
-        return 0;
-    int n = _Write_Pairs(f, b->gamma_persistent, EC0_BUILDING_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_accidental, EC0_BUILDING_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_seismic, EC0_BUILDING_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_sls, EC0_BUILDING_ROWS);
-    for (int i = 0; i < EC0_PSI_BUILDING_ROWS && n >= 0; i++)
-        n = fprintf(f, " %.2f %.2f %.2f\n", b->psi_building[i][0], b->psi_building[i][1],
-                    b->psi_building[i][2]);
-    if (n >= 0)
-        n = fprintf(f, " %d\n", EC0_PARAMETERS_VERSION);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_bridge_persistent, EC0_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_bridge_accidental, EC0_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_bridge_seismic, EC0_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Pairs(f, b->gamma_bridge_sls, EC0_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Triples(f, b->psi_road_bridge, EC0_ROAD_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Triples(f, b->psi_footbridge, EC0_FOOTBRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Triples(f, b->psi_railway_bridge, EC0_RAILWAY_BRIDGE_ROWS);
-    if (n >= 0)
-        n = _Write_Triples(f, &b->alpha_tracks, 1);
-    for (int i = 0; i < EC0_PSI_BUILDING_ROWS && n >= 0; i++)
-        n = fprintf(f, " %.2f", b->psi_building[i][3]);
+// The bridge group of a version: versions 2 and 3 had no footbridge row.
+static int _Write_Bridge_Group(Section_Out *out, const double (*rows)[2], int version) {
+    int n = 0;
+    for (int i = 0; i < EC0_BRIDGE_ROWS && n >= 0; i++)
+        if (!(version <= 3 && i == 7))
+            n = _Write_Pairs(out, rows + i, 1);
     return n;
+}
+
+// The layout of an older version is that of its writer as the reader takes it: the oldest
+// sections end after the psi values of buildings, without a version; versions 2 and 3 lack
+// the footbridge rows, versions up to 4 the last line.
+int Write_EC0_Section_To(Section_Out *out, const EC0_Parameters *b) {
+    if (!out || !b)
+        return 0;
+    const int version = out->version == SECTION_CURRENT ? EC0_PARAMETERS_VERSION : out->version;
+    int n = _Write_Pairs(out, b->gamma_persistent, EC0_BUILDING_ROWS);
+    if (n >= 0)
+        n = _Write_Pairs(out, b->gamma_accidental, EC0_BUILDING_ROWS);
+    if (n >= 0)
+        n = _Write_Pairs(out, b->gamma_seismic, EC0_BUILDING_ROWS);
+    if (n >= 0)
+        n = _Write_Pairs(out, b->gamma_sls, EC0_BUILDING_ROWS);
+    for (int i = 0; i < EC0_PSI_BUILDING_ROWS && n >= 0; i++)
+        n = Section_Printf(out, " %.2f %.2f %.2f\n", b->psi_building[i][0], b->psi_building[i][1],
+                           b->psi_building[i][2]);
+    if (version == SECTION_NO_VERSION)
+        return n;
+    if (n >= 0)
+        n = Section_Printf(out, " %d\n", version);
+    if (n >= 0)
+        n = _Write_Bridge_Group(out, b->gamma_bridge_persistent, version);
+    if (n >= 0)
+        n = _Write_Bridge_Group(out, b->gamma_bridge_accidental, version);
+    if (n >= 0)
+        n = _Write_Bridge_Group(out, b->gamma_bridge_seismic, version);
+    if (n >= 0)
+        n = _Write_Bridge_Group(out, b->gamma_bridge_sls, version);
+    if (n >= 0)
+        n = _Write_Triples(out, b->psi_road_bridge, EC0_ROAD_BRIDGE_ROWS);
+    if (n >= 0)
+        n = _Write_Triples(out, b->psi_footbridge, EC0_FOOTBRIDGE_ROWS);
+    if (n >= 0)
+        n = _Write_Triples(out, b->psi_railway_bridge, EC0_RAILWAY_BRIDGE_ROWS);
+    if (n >= 0)
+        n = _Write_Triples(out, &b->alpha_tracks, 1);
+    for (int i = 0; i < EC0_PSI_BUILDING_ROWS && n >= 0 && version > 4; i++)
+        n = Section_Printf(out, " %.2f", b->psi_building[i][3]);
+    return n;
+}
+
+int Write_EC0_Section(FILE *f, const EC0_Parameters *b) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC0_Section_To(&out, b) : 0;
 }
 
 // Reading goes on past a value that fails to convert (it keeps its content);

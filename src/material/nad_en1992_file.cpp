@@ -9,85 +9,133 @@
 #include "base/text_stream.h"
 #include "material/nad_en1992.h"
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
-int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b) {
-    if (!f || !b)
+// The layout of an older version is that of its writer as the reader takes it: lines 1 to 7,
+// the version, and each later line from the version that added it on; version 12 holds no
+// numbers of these fields at three places (any word stands there).
+int Write_EC2_Section_To(Section_Out *out, const EC2_Parameters *b) {
+    if (!out || !b)
         return 1;
-    int n = fprintf(f, " %d %d %d %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", b->k2_mode, b->k4_mode,
-                    b->as_min_beam_mode, b->v_min_mode, b->nu_mode, b->v_l_min_mode, b->nu_l_mode,
-                    b->nu_1_mode, b->rho_w_min_mode, b->delta_c_dev, b->delta_c_dur_st,
-                    b->delta_c_dur_add, b->gamma_F_fat, b->alpha_ct);
+    const int v = out->version == SECTION_CURRENT ? EC2_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d %d %d %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", b->k2_mode,
+                           b->k4_mode, b->as_min_beam_mode, b->v_min_mode, b->nu_mode,
+                           b->v_l_min_mode, b->nu_l_mode, b->nu_1_mode, b->rho_w_min_mode,
+                           b->delta_c_dev, b->delta_c_dur_st, b->delta_c_dur_add, b->gamma_F_fat,
+                           b->alpha_ct);
     const double *k = b->k_redistribution;
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", b->as_min_beam, b->rho_w_min,
-                    b->cot_theta_f_tension, b->cot_theta_f_compression, k[0], k[1], k[2], k[3]);
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf %lf %lf\n", b->as_min_beam, b->rho_w_min,
+                           b->cot_theta_f_tension, b->cot_theta_f_compression, k[0], k[1], k[2],
+                           k[3]);
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", k[4], k[5], b->nu_torsion,
-                    b->c_rd_c, b->v_min, b->k1_shear, b->nu_shear, b->c_lrd_c, b->v_l_min, b->k_l1);
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", k[4], k[5],
+                           b->nu_torsion, b->c_rd_c, b->v_min, b->k1_shear, b->nu_shear, b->c_lrd_c,
+                           b->v_l_min, b->k_l1);
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->nu_l_shear,
-                    b->cot_theta_min, b->cot_theta_max, b->extra_value_2, b->nu_1, b->alpha_cw,
-                    b->k_flange, b->k1_fatigue, b->k3_crack, b->k4_crack);
+        n = Section_Printf(out, " %lf %lf %lf", b->nu_l_shear, b->cot_theta_min, b->cot_theta_max);
+    if (n >= 0 && v == 12)
+        Section_Any_Word(out);
+    else if (n >= 0)
+        n = Section_Printf(out, " %lf", b->extra_value_2);
+    if (n >= 0)
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf\n", b->nu_1, b->alpha_cw, b->k_flange,
+                           b->k1_fatigue, b->k3_crack, b->k4_crack);
     for (int i = 0; i < 4 && n >= 0; i++)
-        n = fprintf(f, " %lf %lf", b->joint_c[i], b->joint_mu[i]);
+        n = Section_Printf(out, " %lf %lf", b->joint_c[i], b->joint_mu[i]);
     if (n >= 0)
-        n = fprintf(f, "\n");
+        n = Section_Printf(out, "\n");
     for (int i = 0; i < 12 && n >= 0; i++)
-        n = fprintf(f, " %lf", b->c_min_dur[i]);
+        n = Section_Printf(out, " %lf", b->c_min_dur[i]);
     if (n >= 0)
-        n = fprintf(f, "\n");
+        n = Section_Printf(out, "\n");
     for (int i = 0; i < 12 && n >= 0; i++)
-        n = fprintf(f, " %lf", b->delta_c_dur_gamma[i]);
+        n = Section_Printf(out, " %lf", b->delta_c_dur_gamma[i]);
     if (n >= 0)
-        n = fprintf(f, "\n %d\n", EC2_PARAMETERS_VERSION);
-    if (n >= 0)
-        n = fprintf(f, " %d %lf %lf\n", b->nu_1l_mode, b->nu_1l, b->extra_value_1);
-    if (n >= 0)
-        n = fprintf(f, " %d %lf %d %lf\n", b->as_min_column_mode, b->as_min_column,
-                    b->as_vmin_wall_mode, b->as_vmin_wall);
-    if (n >= 0)
-        n = fprintf(f, " %d %lf %d\n", b->thermal_conductivity_mode,
-                    b->thermal_conductivity_coefficient, b->fire_steel_class);
-    for (int i = 0; i < 5 && n >= 0; i++)
-        n = fprintf(f, " %lf", b->K_system[i]);
-    if (n >= 0)
-        n = fprintf(f, "\n %lf %lf %lf\n", b->alpha_cc, b->alpha_cc_pl, b->alpha_ct_pl);
-    if (n >= 0)
-        n = fprintf(f, " %lf\n", b->k_p);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", b->beta_1, b->nu_l_torsion,
-                    b->k1_bar_spacing, b->beta_2, b->gamma_c_sls, b->gamma_s_sls,
-                    b->as_min_column_lower, b->as_min_beam_lower);
-    for (int i = 0; i < 4 && n >= 0; i++)
-        n = fprintf(f, " %lf %lf", b->gamma_c[i], b->gamma_s[i]);
-    if (n >= 0)
-        n = fprintf(f, "\n %d %d\n", b->extra_switch, b->variant);
-    for (int i = 0; i < 4 && n >= 0; i++)
-        n = fprintf(f, " %lf", b->joint_nu[i]);
-    if (n >= 0)
-        n = fprintf(f, "\n %lf %lf\n", b->alpha_lcc, b->alpha_lct);
-    if (n >= 0)
-        n = fprintf(f, " %d %lf\n %lf\n %lf\n %d %lf\n %lf\n", b->hsc_fire_class, b->k_hsc_column,
-                    b->gamma_cE, b->k_m_hsc, b->lambda_lim_mode, b->lambda_lim, b->extra_factor);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->alpha_cc_bridge,
-                    b->alpha_ct_bridge, b->c_rd_c_bridge, b->v_min_bridge, b->k1_shear_bridge,
-                    b->cot_theta_min_bridge, b->cot_theta_max_bridge, b->alpha_cw_bridge,
-                    b->nu_1_bridge, b->k1_fatigue_bridge, b->as_min_column_bridge,
-                    b->as_min_column_lower_bridge);
-    if (n >= 0)
-        n = fprintf(f, " %d %d %d\n", b->as_min_column_mode_bridge, b->v_min_mode_bridge,
-                    b->nu_1_mode_bridge);
-    if (n >= 0)
-        n = fprintf(f, " %lf  %lf  %lf  %lf %lf\n", b->k_stress[0], b->k_stress[1], b->k_stress[2],
-                    b->k_stress[3], b->k_stress[4]);
-    for (int i = 0; i < 4 && n >= 0; i++)
-        n = fprintf(f, " %lf %lf", b->gamma_c_bridge[i], b->gamma_s_bridge[i]);
-    if (n >= 0)
-        n = fprintf(f, "\n %lf %lf %lf %lf\n", b->r_sup[0], b->r_inf[0], b->r_sup[1], b->r_inf[1]);
-    if (n >= 0)
-        n = fprintf(f, " %lf\n", b->theta_0_denominator);
+        n = Section_Printf(out, "\n %d\n", v);
+    if (n >= 0 && v >= 1) {
+        n = Section_Printf(out, " %d %lf", b->nu_1l_mode, b->nu_1l);
+        if (v == 12)
+            Section_Any_Word(out);
+        else if (n >= 0)
+            n = Section_Printf(out, " %lf", b->extra_value_1);
+        if (n >= 0)
+            n = Section_Printf(out, "\n");
+    }
+    if (n >= 0 && v >= 2)
+        n = Section_Printf(out, " %d %lf %d %lf\n", b->as_min_column_mode, b->as_min_column,
+                           b->as_vmin_wall_mode, b->as_vmin_wall);
+    if (n >= 0 && v >= 3)
+        n = Section_Printf(out, " %d %lf %d\n", b->thermal_conductivity_mode,
+                           b->thermal_conductivity_coefficient, b->fire_steel_class);
+    for (int i = 0; i < 5 && n >= 0 && v >= 4; i++)
+        n = Section_Printf(out, " %lf", b->K_system[i]);
+    if (n >= 0 && v >= 4)
+        n = Section_Printf(out, "\n");
+    if (n >= 0 && v >= 5)
+        n = Section_Printf(out, " %lf %lf %lf\n", b->alpha_cc, b->alpha_cc_pl, b->alpha_ct_pl);
+    if (n >= 0 && v >= 6)
+        n = Section_Printf(out, " %lf\n", b->k_p);
+    if (n >= 0 && v >= 7) {
+        n = Section_Printf(out, " %lf %lf %lf %lf", b->beta_1, b->nu_l_torsion, b->k1_bar_spacing,
+                           b->beta_2);
+        if (v == 12) {
+            Section_Any_Word(out);
+            Section_Any_Word(out);
+        } else if (n >= 0) {
+            n = Section_Printf(out, " %lf %lf", b->gamma_c_sls, b->gamma_s_sls);
+        }
+        if (n >= 0)
+            n = Section_Printf(out, " %lf %lf\n", b->as_min_column_lower, b->as_min_beam_lower);
+        for (int i = 0; i < 4 && n >= 0; i++)
+            n = Section_Printf(out, " %lf %lf", b->gamma_c[i], b->gamma_s[i]);
+        if (n >= 0)
+            n = Section_Printf(out, "\n %d %d\n", b->extra_switch, b->variant);
+        for (int i = 0; i < 4 && n >= 0; i++)
+            n = Section_Printf(out, " %lf", b->joint_nu[i]);
+        if (n >= 0)
+            n = Section_Printf(out, "\n %lf %lf\n", b->alpha_lcc, b->alpha_lct);
+    }
+    if (n >= 0 && v >= 8)
+        n = Section_Printf(out, " %d %lf\n", b->hsc_fire_class, b->k_hsc_column);
+    if (n >= 0 && v >= 9)
+        n = Section_Printf(out, " %lf\n", b->gamma_cE);
+    if (n >= 0 && v >= 10)
+        n = Section_Printf(out, " %lf\n", b->k_m_hsc);
+    if (n >= 0 && v >= 11)
+        n = Section_Printf(out, " %d %lf\n", b->lambda_lim_mode, b->lambda_lim);
+    if (n >= 0 && v >= 12)
+        n = Section_Printf(out, " %lf\n", b->extra_factor);
+    if (n >= 0 && v >= 15) {
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n",
+                           b->alpha_cc_bridge, b->alpha_ct_bridge, b->c_rd_c_bridge,
+                           b->v_min_bridge, b->k1_shear_bridge, b->cot_theta_min_bridge,
+                           b->cot_theta_max_bridge, b->alpha_cw_bridge, b->nu_1_bridge,
+                           b->k1_fatigue_bridge, b->as_min_column_bridge,
+                           b->as_min_column_lower_bridge);
+        if (n >= 0)
+            n = Section_Printf(out, " %d %d %d\n", b->as_min_column_mode_bridge,
+                               b->v_min_mode_bridge, b->nu_1_mode_bridge);
+    }
+    if (n >= 0 && v >= 16)
+        n = Section_Printf(out, " %lf  %lf  %lf  %lf %lf\n", b->k_stress[0], b->k_stress[1],
+                           b->k_stress[2], b->k_stress[3], b->k_stress[4]);
+    if (v >= 17) {
+        for (int i = 0; i < 4 && n >= 0; i++)
+            n = Section_Printf(out, " %lf %lf", b->gamma_c_bridge[i], b->gamma_s_bridge[i]);
+        if (n >= 0)
+            n = Section_Printf(out, "\n %lf %lf %lf %lf\n", b->r_sup[0], b->r_inf[0], b->r_sup[1],
+                               b->r_inf[1]);
+    }
+    if (n >= 0 && v >= 18)
+        n = Section_Printf(out, " %lf\n", b->theta_0_denominator);
     return n < 0;
+}
+
+int Write_EC2_Parameters(FILE *f, const EC2_Parameters *b) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC2_Section_To(&out, b) : 1;
 }
 
 namespace {

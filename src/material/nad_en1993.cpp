@@ -6,6 +6,7 @@
 
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 EC3_1_Parameters *Init_EC3_1_Parameters(EC3_1_Parameters *r) {
     if (!r)
@@ -140,44 +141,74 @@ int Compare_EC3_Parameters(const EC3_Parameters *a, const EC3_Parameters *b) {
 
 // Writers: the current version always; the result is the last print count, or
 // the first negative one.
-int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r) {
-    if (!f || !r)
+// The records in the layout of a version as their readers take it (SECTION_CURRENT: the
+// current one): version 0 of EN 1993-1-1 held gamma_M0 to gamma_M2, 1 the accidental ones
+// too, 2 the modification switch, 3 gamma_M,fi, 4 the second line; of EN 1993-1-8 up to
+// version 1 the first line, 2 the shear-lag line, 3 the fatigue line, 4 gamma_M,ser.
+static int Write_EC3_1_To(Section_Out *out, const EC3_1_Parameters *r, int version) {
+    if (!out || !r)
         return 0;
-    int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf %d %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M0,
-                    r->gamma_M1, r->gamma_M2, r->gamma_M0_acc, r->gamma_M1_acc, r->gamma_M2_acc,
-                    r->modification_general, r->gamma_M_fi);
-    if (n < 0)
+    const int v = version == SECTION_CURRENT ? EC3_PARAMETERS_VERSION : version;
+    int n = Section_Printf(out, " %d %lf %lf %lf", v, r->gamma_M0, r->gamma_M1, r->gamma_M2);
+    if (n >= 0 && v > 0)
+        n = Section_Printf(out, " %lf %lf %lf", r->gamma_M0_acc, r->gamma_M1_acc, r->gamma_M2_acc);
+    if (n >= 0 && v > 1)
+        n = Section_Printf(out, " %d", r->modification_general);
+    if (n >= 0 && v > 2)
+        n = Section_Printf(out, " %lf", r->gamma_M_fi);
+    if (n >= 0)
+        n = Section_Printf(out, "\n");
+    if (n < 0 || v <= 3)
         return n;
-    return fprintf(f, " %lf %lf %d %lf %d %lf\n", r->lambda_LT_0, r->beta, r->f_given, r->f,
-                   r->k_c_from_table, r->k_c);
+    return Section_Printf(out, " %lf %lf %d %lf %d %lf\n", r->lambda_LT_0, r->beta, r->f_given,
+                          r->f, r->k_c_from_table, r->k_c);
+}
+
+int Write_EC3_1_Parameters(FILE *f, const EC3_1_Parameters *r) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_1_To(&out, r, SECTION_CURRENT) : 0;
+}
+
+static int Write_EC3_8_To(Section_Out *out, const EC3_8_Parameters *r, int version) {
+    if (!out || !r)
+        return 0;
+    const int v = version == SECTION_CURRENT ? EC3_PARAMETERS_VERSION : version;
+    int n = Section_Printf(out, " %d %lf %lf %lf %lf %lf %lf\n", v, r->gamma_M3, r->gamma_M4,
+                           r->gamma_M5, r->gamma_M6_ser, r->gamma_M7, r->gamma_M3_ser);
+    if (n >= 0 && v > 1)
+        n = Section_Printf(out, " %d %lf\n", r->shear_lag_note, r->eta);
+    if (n >= 0 && v > 2)
+        n = Section_Printf(out, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low,
+                           r->gamma_Mf_dt_high, r->gamma_Mf_sl_high);
+    if (n >= 0 && v > 3)
+        n = Section_Printf(out, " %lf\n", r->gamma_M_ser);
+    return n;
 }
 
 int Write_EC3_8_Parameters(FILE *f, const EC3_8_Parameters *r) {
-    if (!f || !r)
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_8_To(&out, r, SECTION_CURRENT) : 0;
+}
+
+int Write_EC3_Section_To(Section_Out *out, const EC3_Parameters *block) {
+    if (!out || !block)
         return 0;
-    int n = fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", EC3_PARAMETERS_VERSION, r->gamma_M3,
-                    r->gamma_M4, r->gamma_M5, r->gamma_M6_ser, r->gamma_M7, r->gamma_M3_ser);
+    int n = Section_Printf(out, " EC3-1 Parameter\n");
     if (n >= 0)
-        n = fprintf(f, " %d %lf\n", r->shear_lag_note, r->eta);
+        n = Write_EC3_1_To(out, &block->ec3_1, out->version);
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf\n", r->gamma_Mf_dt_low, r->gamma_Mf_sl_low,
-                    r->gamma_Mf_dt_high, r->gamma_Mf_sl_high);
+        n = Section_Printf(out, " EC3-8 Parameter\n");
     if (n >= 0)
-        n = fprintf(f, " %lf\n", r->gamma_M_ser);
+        n = Write_EC3_8_To(out, &block->ec3_8, out->version_2);
     return n;
 }
 
 int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block) {
-    if (!f || !block)
-        return 0;
-    int n = fprintf(f, " EC3-1 Parameter\n");
-    if (n >= 0)
-        n = Write_EC3_1_Parameters(f, &block->ec3_1);
-    if (n >= 0)
-        n = fprintf(f, " EC3-8 Parameter\n");
-    if (n >= 0)
-        n = Write_EC3_8_Parameters(f, &block->ec3_8);
-    return n;
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC3_Section_To(&out, block) : 0;
 }
 
 // Reads a record of any version; the values an older version lacks keep their

@@ -5,6 +5,7 @@
 
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 static const double Default_k_mod[5][3] = {
     {0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}};
@@ -127,54 +128,84 @@ int Compare_EC5_Parameters(const EC5_Parameters *a, const EC5_Parameters *b) {
     return 0;
 }
 
-int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b) {
-    if (!f || !b)
+// The layout of an older version as its reader takes it: each version adds what it added
+// where the current writer writes it; version 0 carried one number after the variant.
+int Write_EC5_Section_To(Section_Out *out, const EC5_Parameters *b) {
+    if (!out || !b)
         return 0;
-    int n = fprintf(f, " %d\n %d\n %d\n", EC5_PARAMETERS_VERSION, b->variant, b->na1_load_duration);
+    const int v = out->version == SECTION_CURRENT ? EC5_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d\n %d\n", v, b->variant);
+    if (n < 0)
+        return n;
+    if (v == 0)
+        return Section_Printf(out, " %lf\n", 0.0);
+    n = Section_Printf(out, " %d\n", b->na1_load_duration);
     if (n >= 0)
-        n = fprintf(f, " %d %lf %lf %lf\n", b->k_cr_rule == 0 ? 1 : 0, b->k_cr_solid, b->k_cr_solid,
-                    b->k_cr_other);
-    if (n >= 0)
-        n = fprintf(f, " %d\n", b->na11_penetration);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf\n", b->gamma_M_solid, b->gamma_M_glulam,
-                    b->gamma_M_lvl, b->gamma_M_particle, b->gamma_M_hard_fibre,
-                    b->gamma_M_medium_fibre);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf\n", b->gamma_M_mdf, b->gamma_M_soft_fibre,
-                    b->gamma_M_connections, b->gamma_M_nail_plates, b->gamma_M_acc);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf\n", b->gamma_M_steel, b->gamma_M_gypsum);
-    if (n >= 0)
-        n = fprintf(f, " %d\n %d\n %d\n %d %d\n", b->na4_kmod, b->na15_nails, b->threaded_rods,
-                    b->ltb_na, b->fasteners_simplified);
-    if (n >= 0)
-        n = fprintf(f, " %d %.2f %.2f %.2f\n", b->kmod_na1b, b->gamma_M_solid, b->gamma_M_glulam,
-                    b->gamma_M_acc);
-    for (int sc = 0; sc < 3 && n >= 0; sc++)
-        n = fprintf(f, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][sc], b->k_mod[1][sc],
-                    b->k_mod[2][sc], b->k_mod[3][sc], b->k_mod[4][sc]);
-    if (n >= 0)
-        n = fprintf(f, " %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
-    if (n >= 0)
-        n = fprintf(f, " %.0f %.0f %.0f", b->w_inst_limit, b->w_fin_limit, b->w_net_fin_limit);
-    if (n >= 0)
-        n = fprintf(f, " %.0f %.0f %.0f", b->w_inst_limit_cant, b->w_fin_limit_cant,
-                    b->w_net_fin_limit_cant);
-    if (n >= 0)
-        n = fprintf(f, " %d %.2f %.2f", b->k_cr_rule, b->k_cr_solid, b->k_cr_other);
-    if (n >= 0)
-        n = fprintf(f, " %d", b->w_net_fin_rule);
-    if (n >= 0)
-        n = fprintf(f, " %d %.2f\n", b->fire_switch, b->gamma_M_fire);
-    if (n >= 0)
-        n = fprintf(f, " %d  \n %d  \n %d  \n %d  \n", b->na21_increase, b->na20_reduction,
-                    b->na816_tension, b->na7_hole);
-    if (n >= 0)
-        n = fprintf(f, " %f %f %f\n", b->k_shape_factor, b->k_shape_max, b->nci_633_factor);
-    if (n >= 0)
-        n = fprintf(f, " %lf \n", b->gamma_M_clt);
+        n = Section_Printf(out, " %d %lf %lf %lf\n", b->k_cr_rule == 0 ? 1 : 0, b->k_cr_solid,
+                           b->k_cr_solid, b->k_cr_other);
+    if (n >= 0 && v >= 2)
+        n = Section_Printf(out, " %d\n", b->na11_penetration);
+    if (n >= 0 && v >= 3) {
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf %lf\n", b->gamma_M_solid, b->gamma_M_glulam,
+                           b->gamma_M_lvl, b->gamma_M_particle, b->gamma_M_hard_fibre,
+                           b->gamma_M_medium_fibre);
+        if (n >= 0)
+            n = Section_Printf(out, " %lf %lf %lf %lf %lf\n", b->gamma_M_mdf, b->gamma_M_soft_fibre,
+                               b->gamma_M_connections, b->gamma_M_nail_plates, b->gamma_M_acc);
+        if (n >= 0)
+            n = Section_Printf(out, " %lf %lf\n", b->gamma_M_steel, b->gamma_M_gypsum);
+        if (n >= 0)
+            n = Section_Printf(out, " %d\n", b->na4_kmod);
+    }
+    if (n >= 0 && v >= 4)
+        n = Section_Printf(out, " %d\n", b->na15_nails);
+    if (n >= 0 && v >= 5)
+        n = Section_Printf(out, " %d\n", b->threaded_rods);
+    if (n >= 0 && v >= 6)
+        n = Section_Printf(out, " %d %d\n", b->ltb_na, b->fasteners_simplified);
+    if (n >= 0 && v >= 7) {
+        n = Section_Printf(out, " %d %.2f %.2f %.2f\n", b->kmod_na1b, b->gamma_M_solid,
+                           b->gamma_M_glulam, b->gamma_M_acc);
+        for (int sc = 0; sc < 3 && n >= 0; sc++)
+            n = Section_Printf(out, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][sc],
+                               b->k_mod[1][sc], b->k_mod[2][sc], b->k_mod[3][sc], b->k_mod[4][sc]);
+        if (n >= 0)
+            n = Section_Printf(out, " %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
+        if (n >= 0)
+            n = Section_Printf(out, " %.0f %.0f %.0f", b->w_inst_limit, b->w_fin_limit,
+                               b->w_net_fin_limit);
+        if (n >= 0)
+            n = Section_Printf(out, " %.0f %.0f %.0f", b->w_inst_limit_cant, b->w_fin_limit_cant,
+                               b->w_net_fin_limit_cant);
+        if (n >= 0 && v >= 8)
+            n = Section_Printf(out, " %d %.2f %.2f", b->k_cr_rule, b->k_cr_solid, b->k_cr_other);
+        if (n >= 0 && v >= 9)
+            n = Section_Printf(out, " %d", b->w_net_fin_rule);
+        if (n >= 0 && v >= 10)
+            n = Section_Printf(out, " %d %.2f", b->fire_switch, b->gamma_M_fire);
+        if (n >= 0)
+            n = Section_Printf(out, "\n");
+    }
+    const int switches[4] = {b->na21_increase, b->na20_reduction, b->na816_tension, b->na7_hole};
+    for (int i = 0; i < 4 && n >= 0; i++)
+        if (v >= 11 + i)
+            n = Section_Printf(out, " %d  \n", switches[i]);
+    if (n >= 0 && v >= 15) {
+        n = Section_Printf(out, " %f %f", b->k_shape_factor, b->k_shape_max);
+        if (n >= 0 && v >= 16)
+            n = Section_Printf(out, " %f", b->nci_633_factor);
+        if (n >= 0)
+            n = Section_Printf(out, "\n");
+    }
+    if (n >= 0 && v >= 17)
+        n = Section_Printf(out, " %lf \n", b->gamma_M_clt);
     return n;
+}
+
+int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC5_Section_To(&out, b) : 0;
 }
 
 static int _Read_Ints(FILE *f, int *const *fields, int count) {

@@ -2,6 +2,7 @@
 #include "material/nad_en1996.h"
 
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 static int _Equal(double a, double b) {
     return !_NAD_Differs(a, b);
@@ -47,14 +48,22 @@ int Compare_EC6_Parameters(const EC6_Parameters *a, const EC6_Parameters *b) {
            _Equal(a->gamma_M_ser, b->gamma_M_ser);
 }
 
-int Write_EC6_Parameters(FILE *f, const EC6_Parameters *b) {
-    if (!f || !b)
+// Version 0 (and below) carried no factors.
+int Write_EC6_Section_To(Section_Out *out, const EC6_Parameters *b) {
+    if (!out || !b)
         return 0;
-    int n = fprintf(f, " %d\n %d\n", EC6_PARAMETERS_VERSION, b->variant);
-    if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf\n", b->gamma_M, b->gamma_M_acc, b->gamma_M_seis,
-                    b->gamma_M_ser);
+    const int v = out->version == SECTION_CURRENT ? EC6_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d\n %d\n", v, b->variant);
+    if (n >= 0 && v >= 1)
+        n = Section_Printf(out, " %lf %lf %lf %lf\n", b->gamma_M, b->gamma_M_acc, b->gamma_M_seis,
+                           b->gamma_M_ser);
     return n;
+}
+
+int Write_EC6_Parameters(FILE *f, const EC6_Parameters *b) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC6_Section_To(&out, b) : 0;
 }
 
 // The block starts from zeros, not from its defaults: a section of version 0

@@ -2,6 +2,7 @@
 #include "material/nad_en1999.h"
 
 #include "material/nad_internal.h"
+#include "material/nad_section_out.h"
 
 static int _Equal(double a, double b) {
     return !_NAD_Differs(a, b);
@@ -54,17 +55,35 @@ int Compare_EC9_Parameters(const EC9_Parameters *a, const EC9_Parameters *b) {
            _Equal(a->C, b->C);
 }
 
-int Write_EC9_Parameters(FILE *f, const EC9_Parameters *b) {
-    if (!f || !b)
+// The layout of an older version as its reader takes it: version 0 (and below) carried no
+// factors; versions 1 to 3 one factor for cross-sections and members (gamma_M0, gamma_M2,
+// gamma_Mp), the joint factors from version 2 on, C from 3 on.
+int Write_EC9_Section_To(Section_Out *out, const EC9_Parameters *b) {
+    if (!out || !b)
         return 0;
-    int n = fprintf(f, " %d\n %d\n", EC9_PARAMETERS_VERSION, b->variant);
+    const int v = out->version == SECTION_CURRENT ? EC9_PARAMETERS_VERSION : out->version;
+    int n = Section_Printf(out, " %d\n %d\n", v, b->variant);
+    if (n < 0 || v <= 0)
+        return n;
+    if (v >= 4)
+        n = Section_Printf(out, " %lf %lf %lf %lf", b->gamma_M0, b->gamma_M1, b->gamma_M2,
+                           b->gamma_Mp);
+    else
+        n = Section_Printf(out, " %lf %lf %lf", b->gamma_M0, b->gamma_M2, b->gamma_Mp);
+    if (n >= 0 && v >= 2)
+        n = Section_Printf(out, " %lf %lf %lf %lf %lf", b->gamma_Mw, b->gamma_Ms_ser,
+                           b->gamma_Ms_ult, b->gamma_Ma, b->gamma_Mp_ser);
     if (n >= 0)
-        n = fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->gamma_M0, b->gamma_M1,
-                    b->gamma_M2, b->gamma_Mp, b->gamma_Mw, b->gamma_Ms_ser, b->gamma_Ms_ult,
-                    b->gamma_Ma, b->gamma_Mp_ser);
-    if (n >= 0)
-        n = fprintf(f, " %lf\n", b->C);
+        n = Section_Printf(out, "\n");
+    if (n >= 0 && v >= 3)
+        n = Section_Printf(out, " %lf\n", b->C);
     return n;
+}
+
+int Write_EC9_Parameters(FILE *f, const EC9_Parameters *b) {
+    Section_Out out;
+    out.file = f;
+    return f ? Write_EC9_Section_To(&out, b) : 0;
 }
 
 // Versions 1 to 3 carry one factor for cross-sections and members together

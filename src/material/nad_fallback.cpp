@@ -16,8 +16,9 @@ static const char Builtin_Instead[] = "EC-Standardparameter";
 
 // The note of the active set (empty: in use) and the stderr line of the last activation's
 // reason (empty: the last activation used its set), against which a new one is compared.
-// A note holds a name of up to 99 characters, a path of 260 and a reason of 240.
-static char Note[800];
+// A note holds a name of up to 99 characters, a path of 260 and a reason of 240, and before
+// them the name of a set not found.
+static char Note[1000];
 static char Told[700];
 
 void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why) {
@@ -54,6 +55,28 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
     Fill_Message(text);
     Fill_Message("wurden verwendet.");
     Draw_Message();
+}
+
+void Note_Missing_NAD(const char *requested, const char *instead) {
+    requested = requested ? requested : "";
+    instead = instead ? instead : "";
+    char note[sizeof Note];
+    // When the set taken instead was not used either, its own note follows.
+    if (Note[0])
+        snprintf(note, sizeof note, "Der NA %.99s ist nicht vorhanden, an seiner Stelle wurde der "
+                 "NA %.99s gewählt. %.700s", requested, instead, Note);
+    else
+        snprintf(note, sizeof note, "Der NA %.99s ist nicht vorhanden. Die Werte des NA %.99s "
+                 "wurden verwendet", requested, instead);
+    snprintf(Note, sizeof Note, "%s", note);
+    char line[sizeof Told];
+    snprintf(line, sizeof line,
+             "national annex %.99s not found: there is no set of this name; %.99s is used instead",
+             requested, instead);
+    if (strcmp(line, Told) == 0)
+        return;
+    snprintf(Told, sizeof Told, "%s", line);
+    fprintf(stderr, "%s\n", line);
 }
 
 const char *Get_NAD_Fallback_Note(void) {

@@ -1,6 +1,7 @@
 // A chosen national-annex set that was not used: its file is there but damaged (or its
 // header's number is negative), so the activation left the built-in recommended values in
-// the record while the set's name stays the active one. The activation notes every outcome
+// the record while the set's name stays the active one; or there is no set of its name, so
+// that "Deutschland" was activated in its place. The activation notes every outcome
 // here; a set not used is told once on standard error and, outside the refresh, in a message
 // box, and the writers of the list say it in its head and beside the final result.
 #pragma once
@@ -13,6 +14,12 @@ struct NAD_Read_Failure_Texts;
 // other than the last activation's is told; the same one again (a refresh activates its set
 // twice, the selection sheet's Cancel once more) is not.
 void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why);
+
+// A set named (by the position's input file or a caller) that is not among the available
+// sets, so that the activation took the set instead in its place: noted for the list before
+// what the activation of instead noted, and told once on standard error. The box is the
+// selection's warning sheet (outside the refresh). Called after Note_NAD_Activation.
+void Note_Missing_NAD(const char *requested, const char *instead);
 
 // The list's note with its mark-up (which set, which file, why, which values instead), or
 // null while the active set is the one in use.

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/number_words.h"
 #include "base/numeric.h"
 #include "base/safe_save.h"
 #include "base/small_services.h"
 #include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
+#include "material/nad_section_out.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
 
@@ -272,35 +274,86 @@ static void _Fail_Not_Finite(FILE *f) {
     _Fail(english, german);
 }
 
+// The file's text as lines of words, split once for every section: a word is a run of
+// characters other than white space (isspace, so a CR of a Windows line end is none).
+namespace {
+
+struct File_Word {
+    const char *text;
+    int length;
+};
+
+struct File_Line {
+    int number;     // from 1
+    long end;       // offset after the line's line feed
+    int first;      // index of its first word
+    int count;      // its words
+    bool marker;    // begins with '#'
+};
+
+struct File_Text {
+    std::string bytes;
+    std::vector<File_Word> words;
+    std::vector<File_Line> lines;
+};
+
+inline bool _Space(unsigned char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f' ||
+           (c >= 0x80 && isspace(c));
+}
+
+// The whole file from its start (the stream's place is not kept).
+void _Split_File(FILE *f, File_Text *t) {
+    rewind(f);
+    char buffer[8192];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, f)) > 0)
+        t->bytes.append(buffer, got);
+    clearerr(f);
+    const char *p = t->bytes.data(), *end = p + t->bytes.size();
+    int number = 0;
+    while (p < end) {
+        File_Line line{++number, 0, (int)t->words.size(), 0, *p == '#'};
+        while (p < end && *p != '\n') {
+            if (_Space((unsigned char)*p)) {
+                p++;
+                continue;
+            }
+            const char *start = p;
+            while (p < end && *p != '\n' && !_Space((unsigned char)*p))
+                p++;
+            t->words.push_back({start, (int)(p - start)});
+            line.count++;
+        }
+        if (p < end)
+            p++; // the line feed
+        line.end = (long)(p - t->bytes.data());
+        t->lines.push_back(line);
+    }
+}
+
+} // namespace
+
 // Where each section begins: the offset after the first line of the file that begins with
 // its marker, as a search from the top (Find_Keyword_Line) finds it, or -1 without one, and
-// the number of that marker line (from 1). One pass over the lines for all six markers
-// instead of a search from the top for each.
-static void _Find_Section_Starts(FILE *f, long starts[6], int lines[6]) {
-    int missing = 6, line = 0;
+// the index of that marker line.
+static void _Find_Section_Starts(const File_Text &t, long starts[6], int lines[6]) {
     for (int i = 0; i < 6; i++)
-        starts[i] = -1, lines[i] = 0;
-    rewind(f);
-    char *text = nullptr;
-    size_t capacity = 0;
-    ssize_t got;
-    long offset = 0;
-    while (missing > 0 && (got = getline(&text, &capacity, f)) != -1) {
-        offset += (long)got;
-        line++;
-        size_t n = (size_t)got;
-        if (n > 0 && text[n - 1] == '\n')
-            n--;
+        starts[i] = -1, lines[i] = -1;
+    for (size_t k = 0; k < t.lines.size(); k++) {
+        const File_Line &line = t.lines[k];
+        if (!line.marker)
+            continue;
+        const long begin = k == 0 ? 0 : t.lines[k - 1].end;
         for (int i = 0; i < 6; i++) {
-            const size_t k = strlen(Markers[i]);
-            if (starts[i] < 0 && n >= k && memcmp(text, Markers[i], k) == 0) {
-                starts[i] = offset;
-                lines[i] = line;
-                missing--;
+            const size_t n = strlen(Markers[i]);
+            if (starts[i] < 0 && line.end - begin >= (long)n &&
+                memcmp(t.bytes.data() + begin, Markers[i], n) == 0) {
+                starts[i] = line.end;
+                lines[i] = (int)k;
             }
         }
     }
-    free(text);
 }
 
 // The sections whose values the computation takes: EN 1992 (the concrete under a
@@ -309,91 +362,111 @@ static void _Find_Section_Starts(FILE *f, long starts[6], int lines[6]) {
 // of that block under the set's name. The other sections are carried and printed only.
 static const bool Section_Needed[6] = {false, true, true, false, false, true};
 
-// One line of a section as its words, with its number in the file (from 1).
-struct Section_Line {
-    int number;
-    std::vector<std::string> words;
-};
-
-static void _Split_Words(const char *text, std::vector<std::string> *words) {
-    for (const char *p = text; *p;) {
-        while (*p && isspace((unsigned char)*p))
-            p++;
-        const char *start = p;
-        while (*p && !isspace((unsigned char)*p))
-            p++;
-        if (p > start)
-            words->emplace_back(start, (size_t)(p - start));
-    }
-}
-
-// The lines of the section that begins at offset start (after its marker line, number
-// marker_line) up to the next line that begins with '#' or the end of the file (to_end);
-// lines without a word are left out.
-static std::vector<Section_Line> _Section_Lines(FILE *f, long start, int marker_line,
-                                                bool *to_end) {
-    std::vector<Section_Line> lines;
+// The lines with words of the section whose marker line has index marker, up to the next
+// line that begins with '#' or the end of the file (to_end).
+static std::vector<const File_Line *> _Section_Lines(const File_Text &t, int marker,
+                                                     bool *to_end) {
+    std::vector<const File_Line *> lines;
     *to_end = true;
-    if (fseek(f, start, SEEK_SET) != 0)
-        return lines;
-    char *text = nullptr;
-    size_t capacity = 0;
-    int number = marker_line;
-    while (getline(&text, &capacity, f) != -1) {
-        if (text[0] == '#') {
+    for (size_t k = (size_t)marker + 1; k < t.lines.size(); k++) {
+        if (t.lines[k].marker) {
             *to_end = false;
             break;
         }
-        Section_Line line{++number, {}};
-        _Split_Words(text, &line.words);
-        if (!line.words.empty())
-            lines.push_back(std::move(line));
+        if (t.lines[k].count > 0)
+            lines.push_back(&t.lines[k]);
     }
-    free(text);
     return lines;
 }
 
-// The section as the block's writer writes the values read, split as above.
-static std::vector<Section_Line> _Rewritten_Lines(int i, const NAD_Record *r) {
-    std::vector<Section_Line> lines;
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&text, &size);
-    if (!f)
-        Exit_Out_Of_Memory();
-    _Write_Section(f, i, r);
-    fclose(f);
-    for (char *p = text; p && *p;) {
-        char *end = strchr(p, '\n');
-        if (end)
-            *end = '\0';
-        Section_Line line{0, {}};
-        _Split_Words(p, &line.words);
-        if (!line.words.empty())
-            lines.push_back(std::move(line));
-        p = end ? end + 1 : p + strlen(p);
-    }
-    free(text);
-    return lines;
-}
-
-// Whether the block of section i was read in the version its writer writes: only then does
-// the section stand in the writer's lines.
-static bool _Current_Version(int i, const NAD_Record *r, const std::vector<Section_Line> &lines) {
+// The section as the block's writer writes the values read, in the layout of version (of
+// version_2 for the second record of EN 1993).
+static void _Written_Words(int i, const NAD_Record *r, int version, int version_2,
+                           Section_Words *words) {
+    Section_Out out;
+    out.words = words;
+    out.version = version;
+    out.version_2 = version_2;
     switch (i) {
     case 0:
-        return r->ec0.version == EC0_PARAMETERS_VERSION;
+        Write_EC0_Section_To(&out, &r->ec0);
+        break;
     case 1:
-        return r->ec2.version == EC2_PARAMETERS_VERSION;
+        Write_EC2_Section_To(&out, &r->ec2);
+        break;
     case 2:
-        return r->ec3.ec3_1.version == EC3_PARAMETERS_VERSION &&
-               r->ec3.ec3_8.version == EC3_PARAMETERS_VERSION;
+        Write_EC3_Section_To(&out, &r->ec3);
+        break;
     case 3:
-        return r->ec5.version == EC5_PARAMETERS_VERSION;
-    case 4: // the block keeps no version: the section's first word is it
-        return !lines.empty() && lines[0].words[0] == std::to_string(EC6_PARAMETERS_VERSION);
+        Write_EC5_Section_To(&out, &r->ec5);
+        break;
+    case 4:
+        Write_EC6_Section_To(&out, &r->ec6);
+        break;
     default:
-        return r->ec9.version == EC9_PARAMETERS_VERSION;
+        Write_EC9_Section_To(&out, &r->ec9);
+        break;
+    }
+}
+
+// The version of the EN 1993 section's second record: the first word after its title line.
+static int _EC3_8_Version(const File_Text &t, const std::vector<const File_Line *> &lines) {
+    for (size_t k = 0; k + 1 < lines.size(); k++) {
+        const File_Word &w = t.words[(size_t)lines[k]->first];
+        if (w.length == 5 && memcmp(w.text, "EC3-8", 5) == 0) {
+            const File_Word &n = t.words[(size_t)lines[k + 1]->first];
+            long long v;
+            return Parse_Whole_Word(n.text, (size_t)n.length, &v) && v >= 0 &&
+                           v < EC3_PARAMETERS_VERSION
+                       ? (int)v
+                       : SECTION_CURRENT;
+        }
+    }
+    return SECTION_CURRENT;
+}
+
+static std::string _Word_Text(const File_Word &w) {
+    return std::string(w.text, (size_t)w.length);
+}
+
+// The version a section carries where its writer writes it: EN 1990 after the 40 lines of
+// the building values, EN 1992 on line 8, the others first (EN 1993 after its title line). SECTION_CURRENT when the section is of the current
+// version (or no version can be told there: the check of the current layout then names
+// what stands wrong); an older version, or SECTION_NO_VERSION for an EN 1990 section of the
+// oldest form (its 40 lines, nothing after them).
+static int _Section_Version(int i, const File_Text &t,
+                            const std::vector<const File_Line *> &lines) {
+    auto version_at = [&](size_t line, long long *value) {
+        if (line >= lines.size())
+            return false;
+        const File_Word &w = t.words[(size_t)lines[line]->first];
+        return Parse_Whole_Word(w.text, (size_t)w.length, value);
+    };
+    long long v;
+    switch (i) {
+    case 0: {
+        enum { Version_Line = 4 * EC0_BUILDING_ROWS + EC0_PSI_BUILDING_ROWS };
+        if (lines.size() == Version_Line)
+            return SECTION_NO_VERSION;
+        return version_at(Version_Line, &v) && v >= 0 && v < EC0_PARAMETERS_VERSION
+                   ? (int)v
+                   : SECTION_CURRENT;
+    }
+    case 1:
+        return version_at(7, &v) && v >= 0 && v < EC2_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
+    case 2: // the first record's version; the second's is _EC3_8_Version
+        return version_at(1, &v) && v >= 0 && v < EC3_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
+    case 3:
+        return version_at(0, &v) && v >= 0 && v < EC5_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
+    case 4:
+        return version_at(0, &v) && v >= 0 && v < EC6_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
+    default:
+        return version_at(0, &v) && v >= 0 && v < EC9_PARAMETERS_VERSION ? (int)v
+                                                                           : SECTION_CURRENT;
     }
 }
 
@@ -467,65 +540,125 @@ static bool _Word_Sound(const std::string &word, const std::string &written, int
     return true;
 }
 
+// The text the writer writes for a word, for a reason and for the comparison of a word that
+// is not the value read.
+static std::string _Written_Text(const Section_Word &w) {
+    char text[400];
+    switch (w.kind) {
+    case Section_Word::Title:
+        return std::string(w.text, (size_t)w.length);
+    case Section_Word::Whole:
+        snprintf(text, sizeof text, "%.0f", w.value);
+        return text;
+    default:
+        snprintf(text, sizeof text, "%.*f", w.places, w.value);
+        return text;
+    }
+}
+
+// One word of the file against the word the writer writes in its place (_Word_Sound): a word
+// that is the value read, as a number of the writer's form, is sound without printing it.
+// values false: an older version's layout, whose form alone is compared (the reader of an
+// older version may change a value it read).
+static bool _Word_Matches(const File_Word &word, const Section_Word &written, int line,
+                          size_t position, bool values) {
+    switch (written.kind) {
+    case Section_Word::Any:
+        return true;
+    case Section_Word::Title:
+        if (word.length == written.length && memcmp(word.text, written.text, (size_t)word.length) == 0)
+            return true;
+        break;
+    case Section_Word::Whole: {
+        long long value;
+        if (Parse_Whole_Word(word.text, (size_t)word.length, &value) &&
+            (!values || (double)value == written.value))
+            return true;
+        break;
+    }
+    case Section_Word::Decimal: {
+        double value;
+        if (Parse_Decimal_Word(word.text, (size_t)word.length, &value) &&
+            (!values || value == written.value))
+            return true;
+        break;
+    }
+    }
+    if (!values && written.kind != Section_Word::Title) {
+        // The form only: the messages of _Word_Sound for a word of no number's form.
+        const std::string text = _Word_Text(word);
+        if (written.kind == Section_Word::Whole)
+            _Fail_At(line, position, text, "is not a whole number", "ist keine ganze Zahl");
+        else
+            _Fail_At(line, position, text, "is not a number", "ist keine Zahl");
+        return false;
+    }
+    return _Word_Sound(_Word_Text(word), _Written_Text(written), line, position);
+}
+
+// Whether the section's lines stand as the writer writes them, word for word: no word
+// missing, none left over, each one a number as a whole of the writer's form (and, when
+// values, the value read). The reason of a refusal names the line, the word's place on it
+// and the word as written; a section cut short by the end of the file, the section.
+static bool _Lines_Sound(int i, const File_Text &t, const std::vector<const File_Line *> &lines,
+                         bool to_end, const Section_Words &written, bool values, bool failed) {
+    const size_t written_lines = written.line_starts.size();
+    auto written_count = [&](size_t k) {
+        const size_t end =
+            k + 1 < written_lines ? (size_t)written.line_starts[k + 1] : written.words.size();
+        return end - (size_t)written.line_starts[k];
+    };
+    for (size_t k = 0; k < lines.size() && k < written_lines; k++) {
+        const File_Line &line = *lines[k];
+        const size_t a = (size_t)line.count, b = written_count(k);
+        const File_Word *words = &t.words[(size_t)line.first];
+        const Section_Word *expected = &written.words[(size_t)written.line_starts[k]];
+        for (size_t j = 0; j < a && j < b; j++)
+            if (!_Word_Matches(words[j], expected[j], line.number, j, values))
+                return false;
+        if (a > b) {
+            _Fail_At(line.number, b, _Word_Text(words[b]), "is left over", "ist überzählig");
+            return false;
+        }
+        if (a < b && !(to_end && k + 1 == lines.size())) {
+            char e[200], g[200];
+            snprintf(e, sizeof e, "line %d: number %zu of %zu is missing", line.number, a + 1, b);
+            snprintf(g, sizeof g, "Zeile %d: die Zahl %zu von %zu fehlt", line.number, a + 1, b);
+            _Fail(e, g);
+            return false;
+        }
+    }
+    if (lines.size() > written_lines) {
+        const File_Line &extra = *lines[written_lines];
+        _Fail_At(extra.number, 0, _Word_Text(t.words[(size_t)extra.first]), "is left over",
+                 "ist überzählig");
+        return false;
+    }
+    if (failed || lines.size() < written_lines ||
+        (!lines.empty() && (size_t)lines.back()->count < written_count(lines.size() - 1))) {
+        _Fail_Section(i, "the section %s ends before its last value",
+                      "der Abschnitt %s endet vor seinem letzten Wert");
+        return false;
+    }
+    return true;
+}
+
 // Whether section i, read into r by its reader (failed: the reader's result), stands whole in
-// the file. A section of the writer's version, or one its reader could not read to its end,
-// must stand line by line as the writer writes the values read: no word missing, none left
-// over, each one a number as a whole that was read as written. A section of an older version
-// read to its end must hold numbers only. The reason of a refusal names the line, the word's
-// place on it and the word as written; a section cut short by the end of the file, the
-// section.
-static bool _Section_Sound(FILE *f, int i, long start, int marker_line, const NAD_Record *r,
+// the file. Its version is taken where its writer writes it. A section of the current
+// version must stand line by line as the writer writes the values read (those its reader
+// read, when it could not read to the end). A section of an older version (either record of EN 1993)
+// must stand line by line as that version's writer wrote it, each word of its form (its
+// reader may change a value it read).
+static bool _Section_Sound(const File_Text &t, int i, int marker_line, const NAD_Record *r,
                            bool failed) {
     bool to_end;
-    const std::vector<Section_Line> lines = _Section_Lines(f, start, marker_line, &to_end);
-    if (failed || _Current_Version(i, r, lines)) {
-        const std::vector<Section_Line> written = _Rewritten_Lines(i, r);
-        for (size_t k = 0; k < lines.size() && k < written.size(); k++) {
-            const std::vector<std::string> &a = lines[k].words, &b = written[k].words;
-            for (size_t j = 0; j < a.size() && j < b.size(); j++)
-                if (!_Word_Sound(a[j], b[j], lines[k].number, j))
-                    return false;
-            if (a.size() > b.size()) {
-                _Fail_At(lines[k].number, b.size(), a[b.size()], "is left over",
-                         "ist überzählig");
-                return false;
-            }
-            if (a.size() < b.size() && !(to_end && k + 1 == lines.size())) {
-                char e[200], g[200];
-                snprintf(e, sizeof e, "line %d: number %zu of %zu is missing", lines[k].number,
-                         a.size() + 1, b.size());
-                snprintf(g, sizeof g, "Zeile %d: die Zahl %zu von %zu fehlt", lines[k].number,
-                         a.size() + 1, b.size());
-                _Fail(e, g);
-                return false;
-            }
-        }
-        if (lines.size() > written.size()) {
-            const Section_Line &extra = lines[written.size()];
-            _Fail_At(extra.number, 0, extra.words[0], "is left over", "ist überzählig");
-            return false;
-        }
-        if (failed || lines.size() < written.size() ||
-            (!lines.empty() && lines.back().words.size() < written[lines.size() - 1].words.size())) {
-            _Fail_Section(i, "the section %s ends before its last value",
-                          "der Abschnitt %s endet vor seinem letzten Wert");
-            return false;
-        }
-        return true;
-    }
-    for (const Section_Line &line : lines)
-        for (size_t j = 0; j < line.words.size(); j++) {
-            double value;
-            const std::string &word = line.words[j];
-            // The title lines of the EN 1993 records.
-            if (i == 2 && (word.rfind("EC3-", 0) == 0 || word == "Parameter"))
-                continue;
-            if (!_Number_Word(word, false, &value)) {
-                _Fail_At(line.number, j, word, "is not a number", "ist keine Zahl");
-                return false;
-            }
-        }
-    return true;
+    const std::vector<const File_Line *> lines = _Section_Lines(t, marker_line, &to_end);
+    const int version = _Section_Version(i, t, lines);
+    const int version_2 = i != 2 ? SECTION_CURRENT : _EC3_8_Version(t, lines);
+    const bool current = version == SECTION_CURRENT && version_2 == SECTION_CURRENT;
+    Section_Words written;
+    _Written_Words(i, r, version, version_2, &written);
+    return _Lines_Sound(i, t, lines, to_end, written, current, failed);
 }
 
 // One number of the header as a whole word within the range of an int: 1 when read, else 0
@@ -558,7 +691,8 @@ static int _Read_Header_Number(FILE *f, int *value, const char *english, const c
 // after the variant on its line. Sections are found from the top of the file, so they may
 // stand in any order. The sections the computation takes values from must be there; every
 // section that is there must be read whole: in the writer's version it stands line by line
-// as the writer writes the values read. A set holding a number that is not finite, or a
+// as the writer writes the values read, in an older version (told where its writer writes
+// the version) as that version's writer wrote it. A set holding a number that is not finite, or a
 // partial factor outside its range, is damaged too. A damaged set is a read error: the
 // record stays as it was.
 int Read_NAD_File(FILE *f, NAD_Record *r) {
@@ -613,7 +747,9 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
     long starts[6];
     int marker_lines[6];
     bool failed[6] = {};
-    _Find_Section_Starts(f, starts, marker_lines);
+    File_Text text;
+    _Split_File(f, &text);
+    _Find_Section_Starts(text, starts, marker_lines);
     for (int i = 0; i < 6; i++) {
         if (starts[i] < 0 || fseek(f, starts[i], SEEK_SET) != 0)
             continue;
@@ -643,7 +779,7 @@ int Read_NAD_File(FILE *f, NAD_Record *r) {
         _Fail_Not_Finite(f);
     for (int i = 0; i < 6 && sound; i++) {
         if (starts[i] >= 0)
-            sound = _Section_Sound(f, i, starts[i], marker_lines[i], read, failed[i]);
+            sound = _Section_Sound(text, i, marker_lines[i], read, failed[i]);
         else if (Section_Needed[i]) {
             _Fail_Section(i, "the section %s is missing", "der Abschnitt %s fehlt");
             sound = false;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/memory.h"
 #include "base/text_stream.h"
@@ -152,9 +153,12 @@ int Activate_NAD(void) {
             index = i;
             break;
         }
+    // The name as asked for when there is no set of it (the list's copy is replaced below).
+    std::string missing;
     if (index < 0) {
         _NAD_Trace("Can't find %s, taking Deutschland instead\n",
                    List.active_name ? List.active_name : "");
+        missing = List.active_name ? List.active_name : "";
         Set_Active_NAD_Name("Deutschland");
         index = 1;
     }
@@ -180,6 +184,8 @@ int Activate_NAD(void) {
     }
     Note_NAD_Activation(List.active_name, Get_NAD_Load_Path(),
                         result == 1 ? &negative : Get_NAD_Read_Failure_Texts());
+    if (!missing.empty())
+        Note_Missing_NAD(missing.c_str(), List.active_name);
     return result;
 }
 

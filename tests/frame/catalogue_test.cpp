@@ -150,13 +150,12 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
     }
 }
 
-// Every line holds one whole entry, every number one whole word in its range: a line with a
-// word missing or left over, a number glued to a letter, an entry spread over two lines, a
-// dimension of 0, below 0 or beyond ten metres (a column height of 1e300 gave inf and nan in
+// Every entry is whole, every number one whole word in its range: an entry with a word
+// missing, a number glued to a letter, a dimension of 0, below 0 or beyond ten metres (a column height of 1e300 gave inf and nan in
 // the list), an id that is no whole number within an int is refused with its line, its field
-// and its word as written; the catalogue read before stays. A file that is missing has no
-// reason.
-TEST_F(Catalogue_File, Misshapen_Line_Is_Refused_By_Line_Field_And_Word) {
+// and its word as written (a word's own line when the entry runs over several); the catalogue
+// read before stays. A file that is missing has no reason.
+TEST_F(Catalogue_File, Misshapen_Entry_Is_Refused_By_Line_Field_And_Word) {
     const std::string entry2 = Entry_Text(2, "HEA300", "IH1.1", "M24");
     struct Case {
         const char *what;
@@ -166,13 +165,13 @@ TEST_F(Catalogue_File, Misshapen_Line_Is_Refused_By_Line_Field_And_Word) {
         {"a word glued to the last number",
          "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6x\n",
          "line 2, a_f: \"6x\" is not a finite number"},
-        {"a word left over", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6 7\n",
-         "line 2, after a_f: \"7\" is left over"},
         {"a number missing", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4\n",
          "line 2, a_f is missing"},
-        {"an entry over two lines",
-         "1\n5 IPE300 IH3.1 M20 20 150 380\n30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, e_1 is missing"},
+        {"a word glued to a number on a later line of the entry",
+         "1\n5 IPE300 IH3.1 M20 20 150 380\n30 85 200 65 65\n15 80 0 35x 4 6\n",
+         "line 4, e_2: \"35x\" is not a finite number"},
+        {"the file ends inside an entry spread over lines",
+         "1\n5 IPE300 IH3.1 M20\n20 150 380\n\n", "line 3, e_1 is missing"},
         {"a column height of 1e300",
          "1\n5 IPE300 IH3.1 M20 20 150 1e300 30 85 200 65 65 15 80 0 35 4 6\n",
          "line 2, h_p: \"1e300\" is not a length above 0 up to 10000 mm"},
@@ -189,10 +188,13 @@ TEST_F(Catalogue_File, Misshapen_Line_Is_Refused_By_Line_Field_And_Word) {
          "line 2, id: \"5.5\" is not a whole number"},
         {"a count of 2^32 + 1", "4294967297\n" + entry2,
          "line 1, count: \"4294967297\" is not within 1 to 2147483647"},
-        {"a word after the count", "1 2\n" + entry2, "line 1, after the count: \"2\" is left over"},
-        {"an entry after the last", "1\n" + entry2 + Entry_Text(3, "HEA300", "IH1.1", "M24"),
-         "line 3, after the last entry: \"3 HEA300 IH1.1 M24 1 2 3 4 5 6 7 8 9 10 11 12 13 14\" is "
-         "left over"},
+        {"a count glued to a word", "1x\n" + entry2, "line 1, count: \"1x\" is not a whole number"},
+        // A word after the count is the first entry's id: the entry is shifted by one word.
+        {"a word after the count", "1 2\n" + entry2,
+         "line 2, type: \"...\" is longer than 5 characters"},
+        {"a DOS end-of-file byte inside the last entry",
+         "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4\x1a 6\n",
+         "line 2, a_f is missing"},
         {"fewer entries than the count", "2\n" + entry2, "the file ends after 1 of its 2 entries"},
     };
     for (const Case &c : cases) {
@@ -208,6 +210,68 @@ TEST_F(Catalogue_File, Misshapen_Line_Is_Refused_By_Line_Field_And_Word) {
         entry.id = 1;
         EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
         EXPECT_EQ(entry.h_p, 102);
+    }
+}
+
+// The catalogue is values separated by white space, read until its count of entries: the
+// same two entries read alike whether each stands on one line, over the seven lines of the
+// format's groups, all in one stream, with Windows line ends, with words or a DOS
+// end-of-file byte after the last entry.
+TEST_F(Catalogue_File, Line_Breaks_Are_Free_And_Nothing_After_The_Last_Entry_Is_Read) {
+    const std::string one_a_line = "2\n" + Entry_Text(4, "IPE300", "IH3.1", "M20", 10) +
+                                   Entry_Text(9, "HEA240", "IH1.1", "M16", 40);
+    auto groups = [](int id, const char *words, int base) {
+        // id / profile, type, bolt / t_p b_p h_p / e_1 p_11 p_12 e_1n / u_1 u_1n / w p_2 e_2 /
+        // a_w a_f
+        const int sizes[5] = {3, 4, 2, 3, 2};
+        std::string text = std::to_string(id) + "\n" + words + "\n";
+        int value = base;
+        for (int g = 0; g < 5; g++) {
+            for (int i = 0; i < sizes[g]; i++)
+                text += (i ? " " : "") + std::to_string(value++);
+            text += "\n";
+        }
+        return text;
+    };
+    std::string stream = one_a_line;
+    for (char &c : stream)
+        if (c == '\n')
+            c = ' ';
+    std::string crlf;
+    for (char c : one_a_line)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const struct {
+        const char *what;
+        std::string content;
+    } forms[] = {
+        {"one entry a line", one_a_line},
+        {"each group on its own line",
+         "2\n" + groups(4, "IPE300 IH3.1 M20", 10) + groups(9, "HEA240 IH1.1 M16", 40)},
+        {"all values in one stream without a line end", stream},
+        {"Windows line ends", crlf},
+        {"words after the last entry", one_a_line + "Stand 2009, geprüft\n17 x\n"},
+        {"a DOS end-of-file byte after the last line", one_a_line + "\x1a"},
+        {"a DOS end-of-file byte and a remnant after it", crlf + std::string("\x1a\0\0zz", 6)},
+    };
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.what);
+        Write(form.content);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0) << Get_Catalogue_Read_Failure();
+        Catalogue_Entry entry;
+        Clear_Catalogue_Entry(&entry);
+        entry.id = 9;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+        EXPECT_STREQ(entry.profile_name, "HEA240");
+        EXPECT_STREQ(entry.bolt_size, "M16");
+        EXPECT_EQ(entry.t_p, 40);
+        EXPECT_EQ(entry.a_f, 53);
+        entry.id = 4;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+        EXPECT_STREQ(entry.connection_type, "IH3.1");
+        EXPECT_EQ(entry.e_1, 13);
+        EXPECT_EQ(entry.a_f, 23);
+        entry.id = 17; // the words after the last entry are no entry
+        EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 1);
     }
 }
 

@@ -263,8 +263,8 @@ TEST_F(Examples_Test, DamagedAnnexSetIsToldInTheHeadAndBesideTheVerdict) {
          "der Abschnitt #EC3 endet vor seinem letzten Wert"},
         {"cut at 88 bytes",
          {{shipped.substr(88), ""}},
-         "the section #EC2 is missing",
-         "der Abschnitt #EC2 fehlt"},
+         "the section #EC0 ends before its last value",
+         "der Abschnitt #EC0 endet vor seinem letzten Wert"},
         {"#EC3 renamed #EC7",
          {{German_Factors, gamma_M2_150}, {"#EC3\n", "#EC7\n"}},
          "the section #EC3 is missing",
@@ -366,6 +366,46 @@ TEST_F(Examples_Test, UserSetWithAnOverlongNameIsToldOnce) {
                                       "der Name im Kopf ist länger als 27 Zeichen")),
               2)
         << list.substr(0, 3000);
+}
+
+// A position naming a set that is not there (one letter misspelt, another case) is computed
+// with "Deutschland", and says so: in red under "NA:" and beside the final result, and in
+// one line on standard error. The German set here has gamma_M2 = 1.50, so the splice's max U
+// 1.025 shows which values were taken. Before, the list named "NA: Deutschland" without a
+// word of the set the position asked for.
+TEST_F(Examples_Test, MissingAnnexSetIsToldInTheHeadAndBesideTheVerdict) {
+    test_files::Temp_Directory folder;
+    const std::string data =
+        frame_test::Data_With_German_Set(folder, {{German_Factors, " 4 1.000000 1.100000 1.500000"}});
+    setenv("DATA", data.c_str(), 1);
+    for (const char *name : {"Deutschlnd", "deutschland"}) {
+        Reset_NAD_State();
+        std::string input = test_files::Read_File(Shipped(Examples[1], "_01.INP"));
+        input.replace(input.find("«Deutschland»"), 13, std::string("«") + name + "»");
+        testing::internal::CaptureStderr();
+        const std::string list = Refreshed_List(Examples[1], input);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, std::string("national annex ") + name +
+                           " not found: there is no set of this name; Deutschland is used "
+                           "instead\n");
+        const std::string note = std::string(" ╬{C 1 230 0 0}Der NA ") + name +
+                                 " ist nicht vorhanden. Die Werte des NA Deutschland wurden "
+                                 "verwendet !!╬{C 768}\n";
+        EXPECT_NE(list.find("  ╬SEC 3-1-8 (12.10), NA: Deutschland\n" + note), std::string::npos)
+            << list.substr(0, 2000);
+        const size_t final_result = list.rfind("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_NE(list.find("╬HMaximale Ausnutzung [Lk 4]:╬r ╬tmax U = 1.025  >  1  ", final_result),
+                  std::string::npos);
+        EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
+        EXPECT_EQ(Count_Of(list, note), 2);
+    }
+    // The set named as it is: no word.
+    Reset_NAD_State();
+    testing::internal::CaptureStderr();
+    const std::string list = Refreshed_List(Examples[1]);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(list.find("nicht vorhanden"), std::string::npos);
 }
 
 } // namespace

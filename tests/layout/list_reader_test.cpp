@@ -1,6 +1,7 @@
 // The list reader: every block and directive of the output-list format, and damaged lists.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,82 @@ TEST(Layout_Reader, ExampleListsAndTheirCuts) {
             }
             EXPECT_TRUE(status == 0 || !reader.error().empty()) << name << " cut at " << cut;
         }
+    }
+}
+
+// A list saved with Windows line ends reads to the same items: CR LF is one line break, in
+// texts, tables, captions, graphic records and pictures alike.
+TEST(Layout_Reader, WindowsLineEndsReadAsTheSameItems) {
+    // What each item holds for its kind (the reader leaves the other fields as they were).
+    auto digest = [](const std::vector<List_Item> &items) {
+        std::string text;
+        for (const List_Item &item : items) {
+            text += std::to_string(item.kind) + "|";
+            switch (item.kind) {
+            case List_Item::Paragraph_Start:
+                text += std::to_string(item.format.flags) + " " + std::to_string(item.format.style);
+                break;
+            case List_Item::Paragraph_End:
+                text += std::to_string(item.end_word) + " " + std::to_string(item.space_after);
+                break;
+            case List_Item::Table:
+                for (const auto &titles : item.table.titles)
+                    for (const std::string &title : titles)
+                        text += "T" + title + "\n";
+                for (const std::string &row : item.table.rows)
+                    text += "R" + row + "\n";
+                break;
+            case List_Item::Graphic:
+                for (const auto &captions : item.graphic.captions)
+                    for (const std::string &caption : captions)
+                        text += "C" + caption + "\n";
+                for (const Graphic_Record &record : item.graphic.records) {
+                    text += "G" + std::to_string(record.kind) + " " + record.text + " " +
+                            std::to_string(record.bytes.size());
+                    for (double value : record.values)
+                        text += " " + std::to_string(value);
+                    text += "\n";
+                }
+                break;
+            case List_Item::Directive:
+                text += item.name + " " + std::to_string(item.arguments.size()) + " " + item.text;
+                break;
+            default:
+                text += item.text;
+            }
+            text += "\n";
+        }
+        return text;
+    };
+    for (const char *name : {"example_column_joint", "example_beam_splice", "example_resistances"}) {
+        SCOPED_TRACE(name);
+        const std::string list = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                       "/tests/frame/data/" + name + ".oli");
+        ASSERT_FALSE(list.empty());
+        std::string crlf;
+        for (char c : list)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        std::vector<List_Item> lf_items, crlf_items;
+        std::string error;
+        ASSERT_EQ(Read_List_Text(list, lf_items, &error), 0) << error;
+        ASSERT_EQ(Read_List_Text(crlf, crlf_items, &error), 0) << error;
+        ASSERT_EQ(crlf_items.size(), lf_items.size());
+        const std::string lf_digest = digest(lf_items);
+        EXPECT_TRUE(digest(crlf_items) == lf_digest); // a difference is too long to print
+        // From a file as from memory.
+        FILE *file = tmpfile();
+        ASSERT_NE(file, nullptr);
+        fwrite(crlf.data(), 1, crlf.size(), file);
+        rewind(file);
+        List_Reader reader(file);
+        std::vector<List_Item> file_items;
+        List_Item item;
+        int status;
+        while ((status = reader.next(item)) == 1)
+            file_items.push_back(item);
+        fclose(file);
+        EXPECT_EQ(status, 0) << reader.error();
+        EXPECT_TRUE(digest(file_items) == lf_digest);
     }
 }
 

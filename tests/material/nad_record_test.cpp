@@ -6,9 +6,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/safe_save.h"
 #include "material/nad_active.h"
@@ -147,13 +149,42 @@ TEST_F(NadRecord, UserSetIsReadFromItsFileAndTitled) {
     EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
 }
 
-TEST_F(NadRecord, UnknownNameFallsBackToDeutschland) {
+// A name that is not among the sets activates "Deutschland", and says so: a note for the list
+// and one line on standard error, until a set is activated by its own name.
+TEST_F(NadRecord, UnknownNameFallsBackToDeutschlandAndSaysSo) {
     Install_Shipped_Sets();
     Load_NAD_List();
     Set_Active_NAD_Name("Gibt es nicht");
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Activate_NAD(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "national annex Gibt es nicht not found: there is no set of this name; Deutschland "
+              "is used instead\n");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
+    ASSERT_NE(Get_NAD_Fallback_Note(), nullptr);
+    EXPECT_STREQ(Get_NAD_Fallback_Note(), "Der NA Gibt es nicht ist nicht vorhanden. Die Werte "
+                                          "des NA Deutschland wurden verwendet");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 1); // "Deutschland" now, by its own name
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Get_NAD_Fallback_Note(), nullptr);
+
+    // The set taken instead is damaged too: both are said.
+    Write_File("DATA/NAD/Deutschland.NAD", "NAD/Version 1\n");
+    Set_Active_NAD_Name("Deutschlnd");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Activate_NAD(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Deutschland.NAD not used: "), std::string::npos) << err;
+    EXPECT_NE(err.find("\nnational annex Deutschlnd not found: "), std::string::npos) << err;
+    ASSERT_NE(Get_NAD_Fallback_Note(), nullptr);
+    EXPECT_EQ(std::string(Get_NAD_Fallback_Note())
+                  .rfind("Der NA Deutschlnd ist nicht vorhanden, an seiner Stelle wurde der NA "
+                         "Deutschland gewählt. Der NA Deutschland wurde nicht verwendet: ",
+                         0),
+              0u)
+        << Get_NAD_Fallback_Note();
 }
 
 // The environment spells its directories and files in either case.
@@ -365,7 +396,8 @@ TEST(NadFile, IncompleteOrMisshapenSetIsRefused) {
          "the section #EC3 ends before its last value"},
         {"cut after the gamma_M2 line", cut_at(gamma_line) + gamma_line,
          "the section #EC3 ends before its last value"},
-        {"cut at 88 bytes", sound.substr(0, 88), "the section #EC2 is missing"},
+        // Inside the EN 1990 section, before its version: no older section of fewer lines.
+        {"cut at 88 bytes", sound.substr(0, 88), "the section #EC0 ends before its last value"},
         {"#EC3 renamed #EC7", replaced("#EC3\n", "#EC7\n"), "the section #EC3 is missing"},
         {"#EC2 renamed", replaced("#EC2\n", "#EC 2\n"), "the section #EC2 is missing"},
         {"#EC9 cut inside its factors", cut_at(" 1.250000 1.100000 1.250000 3.000000"),
@@ -434,6 +466,195 @@ TEST(NadFile, ShippedSetsRewriteByteForByte) {
         ASSERT_EQ(Write_NAD_File(g, &r), 0);
         EXPECT_EQ(Text_Of(g), original) << name;
         fclose(g);
+    }
+}
+
+// A set saved with Windows line ends reads as the same set: CR LF is one line break, in the
+// header as in every section; a damaged one is still named by its line.
+TEST(NadFile, WindowsLineEndsAreOneLineBreak) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(name);
+        const std::string original =
+            Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        std::string crlf;
+        for (char c : original)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(crlf);
+        ASSERT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
+        fclose(f);
+        FILE *g = tmpfile();
+        ASSERT_EQ(Write_NAD_File(g, &r), 0);
+        EXPECT_EQ(Text_Of(g), original);
+        fclose(g);
+    }
+    std::string damaged, lf = German_Set();
+    lf.replace(lf.find(" 3 1.200000"), 11, " 3 1.200000 x");
+    for (char c : lf)
+        damaged += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    FILE *f = Stream_Of(damaged);
+    EXPECT_EQ(Read_NAD_File(f, &r), 0);
+    fclose(f);
+    EXPECT_STREQ(Get_NAD_Read_Failure(), "line 202, number 3: \"x\" is left over");
+}
+
+// Every number of every section line of the shipped sets deleted, and doubled: each set so
+// changed is refused, or read to the very set the unchanged file gives. A deletion or a
+// doubling on the EN 1990 or EN 1992 lines before their version shifted the words the
+// reader took its version from, and the section was then checked as an older one: 8 of 200
+// such changes were read without a word.
+TEST(NadFile, EveryNumberDeletedOrDoubledIsRefused) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(name);
+        const std::string original =
+            Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        static NAD_Record r;
+        auto written = [&](const std::string &text, bool *read) {
+            Init_NAD_Record(&r);
+            FILE *f = Stream_Of(text);
+            *read = Read_NAD_File(f, &r) == 1;
+            fclose(f);
+            FILE *g = tmpfile();
+            Write_NAD_File(g, &r);
+            const std::string out = Text_Of(g);
+            fclose(g);
+            return out;
+        };
+        bool read = false;
+        const std::string sound = written(original, &read);
+        ASSERT_TRUE(read);
+        int changes = 0, refused = 0;
+        // The lines of the sections: after the first marker, except the markers.
+        size_t line_start = original.find("\n#EC") + 1;
+        for (int line = 1; line_start < original.size();) {
+            const size_t line_end = original.find('\n', line_start);
+            const size_t end = line_end == std::string::npos ? original.size() : line_end;
+            (void)line;
+            if (original[line_start] != '#') {
+                for (size_t at = line_start; at < end;) {
+                    while (at < end && original[at] == ' ')
+                        at++;
+                    if (at >= end)
+                        break;
+                    const size_t word_end = std::min(original.find(' ', at), end);
+                    const std::string word = original.substr(at, word_end - at);
+                    for (int doubled = 0; doubled < 2; doubled++) {
+                        std::string changed = original;
+                        if (doubled)
+                            changed.insert(word_end, " " + word);
+                        else
+                            changed.erase(at, word_end - at);
+                        bool accepted = false;
+                        const std::string result = written(changed, &accepted);
+                        changes++;
+                        if (!accepted) {
+                            refused++;
+                            continue;
+                        }
+                        EXPECT_TRUE(result == sound)
+                            << (doubled ? "doubled " : "deleted ") << word << " at byte " << at;
+                    }
+                    at = word_end;
+                }
+            }
+            line_start = end + 1;
+        }
+        EXPECT_GT(changes, 1000);
+        EXPECT_EQ(refused, changes);
+    }
+}
+
+// Sections of older versions, as their writers wrote them (without the lines later versions
+// added), are read; each is checked line by line against its version's layout, so that a
+// number deleted from one of them is refused at its line, not read as yet another version.
+TEST(NadFile, OlderSectionsAreReadAndCheckedAgainstTheirLayout) {
+    // The German set's lines (from 1); a change replaces lines first .. last by the text.
+    std::vector<std::string> lines;
+    {
+        const std::string set = German_Set();
+        for (size_t at = 0; at < set.size();) {
+            const size_t end = set.find('\n', at);
+            lines.push_back(set.substr(at, end - at));
+            at = end == std::string::npos ? set.size() : end + 1;
+        }
+    }
+    struct Change {
+        int first, last;
+        std::string text; // lines, each ended by a line feed
+    };
+    auto changed = [&](const std::vector<Change> &changes) {
+        std::string text;
+        for (int line = 1; line <= (int)lines.size(); line++) {
+            const Change *c = nullptr;
+            for (const Change &change : changes)
+                if (line >= change.first && line <= change.last)
+                    c = &change;
+            if (!c)
+                text += lines[(size_t)line - 1] + "\n";
+            else if (line == c->first)
+                text += c->text;
+        }
+        return text;
+    };
+    const struct {
+        const char *what;
+        std::vector<Change> changes;
+        std::string english; // empty: read
+    } cases[] = {
+        {"EN 1990 of version 4", {{47, 47, " 4\n"}, {161, 161, ""}}, ""},
+        {"EN 1990 without a version", {{47, 161, ""}}, ""},
+        {"EN 1990 of version 4 with a number deleted before its version",
+         {{22, 22, " 1.00\n"}, {47, 47, " 4\n"}, {161, 161, ""}},
+         "line 22: number 2 of 2 is missing"},
+        {"EN 1992 of version 17", {{171, 171, " 17\n"}, {193, 193, ""}}, ""},
+        {"EN 1992 of version 14", {{171, 171, " 14\n"}, {188, 193, ""}}, ""},
+        {"EN 1992 of version 14 with a number deleted on its first line",
+         {{164, 164, " 2 2 2 2 2 2 2 2 2 1.500000 0.000000 0.000000 1.000000\n"},
+          {171, 171, " 14\n"},
+          {188, 193, ""}},
+         "line 164: number 14 of 14 is missing"},
+        {"EN 1992 of version 14 with a bridge line left",
+         {{171, 171, " 14\n"}, {189, 193, ""}},
+         "line 188, number 1: \"0.850000\" is left over"},
+        {"EN 1993-1-1 of version 3",
+         {{198, 198, " 3 1.000000 1.100000 1.250000 1.000000 1.000000 1.150000 1 1.000000\n"},
+          {199, 199, ""}},
+         ""},
+        {"EN 1993-1-1 of version 3 with the line of version 4",
+         {{198, 198, " 3 1.000000 1.100000 1.250000 1.000000 1.000000 1.150000 1 1.000000\n"}},
+         "line 199, number 1: \"0.400000\" stands where \"EC3-8\" belongs"},
+        {"EN 1993-1-8 of version 2",
+         {{201, 201, " 2 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"}, {203, 204, ""}},
+         ""},
+        {"EN 1993-1-8 of version 2 with its shear-lag line cut",
+         {{201, 201, " 2 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000\n"},
+          {202, 202, " 3\n"},
+          {203, 204, ""}},
+         "line 202: number 2 of 2 is missing"},
+        {"EN 1995 of version 16", {{208, 208, " 16\n"}, {231, 231, ""}}, ""},
+        {"EN 1995 of version 16 without its variant",
+         {{208, 209, " 16\n"}, {231, 231, ""}},
+         "line 210, number 2: \"0.670000\" is left over"},
+        {"EN 1996 of version 0", {{235, 235, " 0\n"}, {237, 237, ""}}, ""},
+        {"EN 1999 of version 3",
+         {{241, 241, " 3\n"},
+          {243, 243, " 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000 1.000000\n"}},
+         ""},
+        {"EN 1999 of version 3 with its factors of version 4",
+         {{241, 241, " 3\n"}},
+         "line 243, number 9: \"1.000000\" is left over"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(changed(c.changes));
+        EXPECT_EQ(Read_NAD_File(f, &r), c.english.empty() ? 1 : 0);
+        fclose(f);
+        EXPECT_EQ(Get_NAD_Read_Failure(), c.english);
     }
 }
 

@@ -1,0 +1,88 @@
+// Numbers as whole words.
+#include "base/number_words.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Longest word handed to the library: a double's "%lf" runs to 316 characters.
+enum { Library_Word_Max = 400 };
+
+// Digits whose integer is below 2^53, and so an exact double, whatever they are.
+enum { Exact_Digits = 15 };
+
+const double Exact_Powers_Of_Ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+inline bool _Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool Parse_Whole_Word(const char *word, size_t length, long long *value) {
+    if (!word || length == 0 || length > Library_Word_Max)
+        return false;
+    const size_t sign = word[0] == '+' || word[0] == '-' ? 1 : 0;
+    if (length == sign)
+        return false;
+    for (size_t i = sign; i < length; i++)
+        if (!_Is_Digit(word[i]))
+            return false;
+    if (length - sign <= 18) { // 18 digits always fit
+        long long magnitude = 0;
+        for (size_t i = sign; i < length; i++)
+            magnitude = magnitude * 10 + (word[i] - '0');
+        *value = word[0] == '-' ? -magnitude : magnitude;
+        return true;
+    }
+    char text[Library_Word_Max + 1];
+    memcpy(text, word, length);
+    text[length] = '\0';
+    *value = strtoll(text, nullptr, 10); // beyond long long: its end, as ERANGE gives it
+    return true;
+}
+
+// A plain decimal (an optional sign, digits with at most one point among them, at least one
+// digit, at most 15 of them) is the integer of its digits divided by the power of ten of its
+// fraction: two exact doubles and one correctly rounded division, the value strtod gives
+// (Clinger's fast path). Every other form goes to strtod.
+bool Parse_Decimal_Word(const char *word, size_t length, double *value) {
+    // strtod would pass over white space before the number: no part of a word.
+    if (!word || length == 0 || length > Library_Word_Max || !(word[0] > ' ' && word[0] < 0x7F))
+        return false;
+    const bool negative = word[0] == '-';
+    size_t i = word[0] == '+' || negative ? 1 : 0;
+    unsigned long long integer = 0;
+    int digits = 0, fraction = -1;
+    for (; i < length; i++) {
+        const char c = word[i];
+        if (_Is_Digit(c)) {
+            integer = integer * 10 + (unsigned)(c - '0');
+            digits++;
+            if (fraction >= 0)
+                fraction++;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (i == length && digits > 0 && digits <= Exact_Digits) {
+        const double magnitude =
+            (double)integer / Exact_Powers_Of_Ten[fraction > 0 ? fraction : 0];
+        *value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    char text[Library_Word_Max + 1];
+    memcpy(text, word, length);
+    text[length] = '\0';
+    char *end = nullptr;
+    const double read = strtod(text, &end);
+    if (end != text + length || !std::isfinite(read))
+        return false;
+    *value = read;
+    return true;
+}
