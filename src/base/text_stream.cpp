@@ -63,15 +63,25 @@ int Set_GUI_Stdio_Table(void) {
 }
 
 // Returns the first character that is not a blank, tab or line feed (consumed),
-// or EOF.
+// or EOF. A carriage return before a line feed is the line break of CR LF line ends, skipped
+// with it; one on its own is returned.
 int _Skip_Blanks(FILE *stream) {
     if (!stream)
         return EOF;
-    int c;
-    do
-        c = fgetc(stream);
-    while (c == ' ' || c == '\t' || c == '\n');
-    return c;
+    for (;;) {
+        int c;
+        do
+            c = fgetc(stream);
+        while (c == ' ' || c == '\t' || c == '\n');
+        if (c != '\r')
+            return c;
+        const int next = fgetc(stream);
+        if (next != '\n') {
+            if (next != EOF)
+                ungetc(next, stream);
+            return c;
+        }
+    }
 }
 
 // Reads a string between « and » into buffer (at least 100 bytes) and returns its

@@ -67,6 +67,15 @@ TEST(Skip_Blanks, Returns_The_First_Other_Character_Consumed) {
     EXPECT_EQ(_Skip_Blanks(in.file), '\r');
     EXPECT_EQ(_Skip_Blanks(in.file), 'y');
     EXPECT_EQ(_Skip_Blanks(in.file), EOF);
+    // CR LF line ends: the pair is a line break; a quoted string on the next line is read.
+    Text_Stream crlf(" 1\r\n\r\n «Deutschland»\r\n\r");
+    int number = 0;
+    ASSERT_EQ(fscanf(crlf.file, "%d", &number), 1);
+    char name[100];
+    EXPECT_EQ(Read_Quoted_String(crlf.file, name), 11);
+    EXPECT_STREQ(name, "Deutschland");
+    EXPECT_EQ(_Skip_Blanks(crlf.file), '\r');
+    EXPECT_EQ(_Skip_Blanks(crlf.file), EOF);
 }
 
 struct Quoted_Case {
