@@ -1,6 +1,8 @@
-// Reading a position's input file (release build), in this process, the median of 7 reads:
+// Reading a position's input file (release build), in this process, the median of 7 reads
+// (processor time of this process, which a loaded machine swings less than wall time):
 //   the benchmarks' position with 10,000 load combinations (4.7 MB, 390,000 numbers),
-//     Read_Typified_Connection                                          target < 40 ms
+//     Read_Typified_Connection                                          target < 20 ms
+//     (9 to 12 ms on the shared machine; the field-by-field reader took 30 to 53 ms there)
 //   the same position with one combination                             target < 0.2 ms
 // Instruction counts, which do not swing with the machine's load, are the figures to compare:
 // valgrind --tool=callgrind of a refresh of the kept 10,000-combination position,
@@ -14,7 +16,7 @@
 // READING_BENCH_KEEP=dir writes the positions there (POS10000_01.INP, POS1_01.INP) and keeps
 // them, for such a run.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +32,12 @@ namespace {
 
 const std::string Source = STAHL_SOURCE_DIR;
 
+double Cpu_Ms() {
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
+
 // The median time of 7 reads of the file, ms; a negative time when a read fails.
 double Read_Ms(const std::string &path) {
     std::vector<double> times;
@@ -38,16 +46,15 @@ double Read_Ms(const std::string &path) {
         FILE *file = fopen(path.c_str(), "rb");
         if (!file)
             return -1.0;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Cpu_Ms();
         const int failed = Read_Typified_Connection(file, &record);
-        const std::chrono::duration<double, std::milli> elapsed =
-            std::chrono::steady_clock::now() - start;
+        const double elapsed = Cpu_Ms() - start;
         fclose(file);
         if (failed) {
             fprintf(stderr, "%s: %s\n", path.c_str(), Get_Position_Read_Failure());
             return -1.0;
         }
-        times.push_back(elapsed.count());
+        times.push_back(elapsed);
     }
     Free_Typified_Connection(&record);
     std::sort(times.begin(), times.end());
@@ -68,7 +75,7 @@ int main() {
         const char *what;
         double target_ms;
     } cases[] = {
-        {10000, "reading 10,000 load combinations", 40.0},
+        {10000, "reading 10,000 load combinations", 20.0},
         {1, "reading one load combination", 0.2},
     };
     for (const Case &c : cases) {
