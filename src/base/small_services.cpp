@@ -1,5 +1,6 @@
 // Small services of the environment library.
 #include "base/small_services.h"
+#include "base/text_stream.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -36,29 +37,29 @@ int Find_Keyword_Line(const char *keyword, FILE *file, int *number) {
     rewind(file);
     const size_t k = strlen(keyword);
     char line[SERVICE_BUFFER_SIZE];
-    char *text = nullptr;
-    size_t capacity = 0;
-    ssize_t got;
-    int found = 0;
-    while (!found && (got = getline(&text, &capacity, file)) != -1) {
-        size_t n = (size_t)got;
-        if (n > 0 && text[n - 1] == '\n')
-            n--;
-        if (n > sizeof line - 1)
-            n = sizeof line - 1;
-        // A keyword longer than the part of a line compared matches no line; a NUL byte of
-        // the line ends the comparison as a mismatch, as strncmp would end it.
-        if (k > n || memcmp(text, keyword, k) != 0)
-            continue;
-        found = 1;
-        memcpy(line, text, n);
-        line[n] = '\0';
-        int value;
-        if (number && sscanf(line + k, "%d", &value) == 1)
-            *number = value;
+    // A keyword longer than the part of a line compared matches no line; a NUL byte of the
+    // line ends the comparison as a mismatch, as strncmp would end it.
+    if (k > sizeof line - 1) {
+        fseek(file, 0, SEEK_END); // where a search that finds nothing leaves it
+        return 0;
     }
-    free(text);
-    return found;
+    if (k == 0) {
+        // Every line begins with the empty keyword: the first one, if there is one.
+        size_t n = 0;
+        int c;
+        while ((c = getc(file)) != '\n' && c != EOF)
+            if (n + 1 < sizeof line)
+                line[n++] = (char)c;
+        line[n] = '\0';
+        if (c == EOF && n == 0)
+            return 0;
+    } else if (!Find_Line_Beginning(file, keyword, k, line, sizeof line)) {
+        return 0;
+    }
+    int value;
+    if (number && sscanf(line + k, "%d", &value) == 1)
+        *number = value;
+    return 1;
 }
 
 // A missing name counts as empty.

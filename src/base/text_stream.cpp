@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/ruvowin.h"
 
 namespace {
+
+enum { Number_Word_Max = 400 };
 
 // The quoted-string reader stores at most this many bytes (99 characters and
 // the terminator).
@@ -60,15 +63,25 @@ int Set_GUI_Stdio_Table(void) {
 }
 
 // Returns the first character that is not a blank, tab or line feed (consumed),
-// or EOF.
+// or EOF. A carriage return before a line feed is the line break of CR LF line ends, skipped
+// with it; one on its own is returned.
 int _Skip_Blanks(FILE *stream) {
     if (!stream)
         return EOF;
-    int c;
-    do
-        c = fgetc(stream);
-    while (c == ' ' || c == '\t' || c == '\n');
-    return c;
+    for (;;) {
+        int c;
+        do
+            c = fgetc(stream);
+        while (c == ' ' || c == '\t' || c == '\n');
+        if (c != '\r')
+            return c;
+        const int next = fgetc(stream);
+        if (next != '\n') {
+            if (next != EOF)
+                ungetc(next, stream);
+            return c;
+        }
+    }
 }
 
 // Reads a string between « and » into buffer (at least 100 bytes) and returns its
@@ -174,29 +187,81 @@ int Copy_String_Bounded(const char *source, char *destination, int size, int fla
 }
 
 // Looks for the next line that begins with the marker (compared by its first 100
-// characters), from the start of the stream when from_start is set. On success
-// the stream stands at the start of the following line and 1 is returned.
-//
-// Each line is read as one piece of at most m characters (m the marker's length);
-// a piece that ends with the line end, or is shorter, consumed its whole line and
-// cannot match. Only a full piece is compared, after the rest of its line is
-// skipped.
+// characters), from the start of the stream when from_start is set. On success the stream
+// stands at the start of the following line (or at the end of the stream) and 1 is returned;
+// without a match it stands at the end. A line shorter than the marker cannot match.
 int Find_Marker_Line(FILE *stream, const char *marker, int from_start) {
     if (!stream || !marker || !marker[0])
         return 0;
     if (from_start)
         rewind(stream);
-    size_t m = strnlen(marker, Marker_Max);
-    char piece[Marker_Max + 1];
-    while (fgets(piece, (int)m + 1, stream)) {
-        size_t length = strlen(piece);
-        if (length != m || piece[m - 1] == '\n')
-            continue;
-        Skip_Rest_Of_Line(stream);
-        if (memcmp(piece, marker, m) == 0)
-            return 1;
+    return Find_Line_Beginning(stream, marker, strnlen(marker, Marker_Max), nullptr, 0);
+}
+
+// The stream is read in blocks, in which memchr finds the prefix's first byte; only where that
+// begins a line is the rest compared. What was read beyond the line found is given back with
+// fseek (a file or a memory stream).
+int Find_Line_Beginning(FILE *stream, const char *prefix, size_t length, char *line,
+                        size_t size) {
+    if (line && size > 0)
+        line[0] = '\0';
+    if (!stream || !prefix || length == 0 || prefix[0] == '\n')
+        return 0;
+    const size_t m = length;
+    enum { Block = 1 << 16 };
+    if (m >= Block)
+        return 0;
+    std::unique_ptr<char[]> memory(new char[Block]);
+    char *const block = memory.get();
+    size_t kept = 0;          // bytes kept at the front of the block from the block before
+    bool line_starts = true;  // the block's first byte begins a line
+    for (;;) {
+        const size_t read = fread(block + kept, 1, Block - kept, stream);
+        const size_t filled = kept + read;
+        const bool end = read == 0;
+        size_t at = 0, next = filled; // next: where the next block is to start
+        for (;;) {
+            const char *hit = (const char *)memchr(block + at, prefix[0], filled - at);
+            if (!hit)
+                break;
+            const size_t i = (size_t)(hit - block);
+            at = i + 1;
+            if (i == 0 ? !line_starts : block[i - 1] != '\n')
+                continue;
+            if (filled - i < m && !end) {
+                next = i; // the line's start is cut by the block's end
+                break;
+            }
+            if (filled - i < m || memcmp(hit, prefix, m) != 0)
+                continue;
+            const char *feed = (const char *)memchr(hit, '\n', filled - i);
+            const size_t line_end = feed ? (size_t)(feed - block) : filled;
+            size_t copied = 0;
+            if (line && size > 0) {
+                copied = line_end - i < size - 1 ? line_end - i : size - 1;
+                memcpy(line, hit, copied);
+                line[copied] = '\0';
+            }
+            if (!feed && !end) {
+                // The rest of the line from the stream, as far as it fits.
+                int c;
+                while ((c = getc_unlocked(stream)) != '\n' && c != EOF)
+                    if (line && copied + 1 < size)
+                        line[copied++] = (char)c;
+                if (line && size > 0)
+                    line[copied] = '\0';
+                return 1;
+            }
+            const long back = feed ? (long)(filled - line_end - 1) : 0;
+            return back == 0 || fseek(stream, -back, SEEK_CUR) == 0 ? 1 : 0;
+        }
+        if (end)
+            return 0;
+        line_starts = next < filled ? true : filled > 0 && block[filled - 1] == '\n';
+        kept = filled - next;
+        if (kept > 0)
+            memmove(block, block + next, kept);
     }
-    return 0;
 }
 
 // Skips to and over the next line end; returns the character read after the
@@ -204,9 +269,11 @@ int Find_Marker_Line(FILE *stream, const char *marker, int from_start) {
 int Skip_Rest_Of_Line(FILE *stream) {
     if (!stream)
         return EOF;
-    // Matches nothing (and reports so) when the line end comes next: no matter.
-    (void)fscanf(stream, "%*[^\n]");
-    return fgetc(stream);
+    int c;
+    do
+        c = getc_unlocked(stream);
+    while (c != '\n' && c != EOF);
+    return c;
 }
 
 // Reads one line into buffer without its line end, at most size - 1 characters;
@@ -227,15 +294,9 @@ int Read_Line_Bounded(FILE *stream, char *buffer, int size) {
     return stored + 1;
 }
 
-// White space as isspace tells it in every locale, without asking it for the characters the
-// files are made of: blank and line feed are white space everywhere, digits, signs and the
-// other printing characters of ASCII nowhere.
+// White space as isspace tells it in the "C" locale, the program's only one: EOF is none.
 static inline bool _Is_Space(int c) {
-    if (c == ' ' || c == '\n')
-        return true;
-    if (c > ' ' && c < 0x7F)
-        return false;
-    return c != EOF && isspace(c);
+    return Is_Text_Space(c);
 }
 
 // Words. White space before the word is skipped; the word ends at the next white
@@ -441,8 +502,6 @@ int Read_Scanf_Int(FILE *stream, int *value) {
 // double's "%lf" runs to 316 characters) is no number of theirs.
 namespace {
 
-enum { Number_Word_Max = 400 };
-
 // The characters into the report text as far as they fit, ended with "..." when they do
 // not fit or were cut before.
 void _Report_Text(char *text, int size, const char *from, size_t length, bool cut) {
@@ -471,6 +530,94 @@ bool _Take_Number_Word(FILE *stream, char *word, size_t *length, bool *whole) {
 
 } // namespace
 
+// An optional sign and decimal digits, all of the word; beyond long long its end, as strtoll
+// gives it.
+static bool _Scan_Whole_Word(const char *word, size_t length, long long *value) {
+    const char *p = word, *end = word + length;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        p++;
+    if (p == end)
+        return false;
+    unsigned long long magnitude = 0;
+    bool beyond = false;
+    for (; p < end; p++) {
+        const unsigned digit = (unsigned)(unsigned char)*p - '0';
+        if (digit > 9)
+            return false;
+        if (magnitude > (ULLONG_MAX - digit) / 10)
+            beyond = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    const unsigned long long limit = negative ? (unsigned long long)LLONG_MAX + 1 : LLONG_MAX;
+    if (beyond || magnitude > limit)
+        *value = negative ? LLONG_MIN : LLONG_MAX;
+    else
+        *value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
+    return true;
+}
+
+// A plain decimal: an optional sign, digits, and a point with digits after it or none. Up to
+// 15 digits the digits as an integer divided by the power of ten of the fraction, both exact
+// doubles, so that the one rounding of the division is the only one (Clinger's fast path):
+// the correctly rounded value, which strtod gives too; longer ones through std::from_chars,
+// which rounds correctly as well. The sign goes on the magnitude, as strtod puts it.
+// false for any other form.
+static bool _Scan_Plain_Decimal(const char *word, size_t length, double *value) {
+    const char *p = word, *end = word + length;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        p++;
+    const char *digits = p;
+    unsigned long long integer = 0;
+    for (; p < end && (unsigned)(unsigned char)*p - '0' <= 9; p++)
+        integer = integer * 10 + (unsigned)(*p - '0');
+    const size_t whole = (size_t)(p - digits);
+    size_t fraction = 0;
+    if (p < end && *p == '.') {
+        const char *after = ++p;
+        for (; p < end && (unsigned)(unsigned char)*p - '0' <= 9; p++)
+            integer = integer * 10 + (unsigned)(*p - '0');
+        fraction = (size_t)(p - after);
+        if (fraction == 0)
+            return false; // "5." is left to strtod
+    }
+    if (p != end || whole == 0)
+        return false;
+    double magnitude;
+    if (whole + fraction <= 15) {
+        static const double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        magnitude = (double)integer / Powers[fraction];
+    } else {
+        const std::from_chars_result r = std::from_chars(digits, end, magnitude);
+        if (r.ec != std::errc() || r.ptr != end)
+            return false; // out of range: strtod says what it is
+    }
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+bool Scan_Decimal_Word(const char *word, size_t length, double *value) {
+    if (length == 0 || length > Number_Word_Max)
+        return false;
+    double read;
+    if (!_Scan_Plain_Decimal(word, length, &read)) {
+        char copy[Number_Word_Max + 1];
+        memcpy(copy, word, length);
+        copy[length] = '\0';
+        char *end = nullptr;
+        read = strtod(copy, &end);
+        if (end != copy + length)
+            return false;
+    }
+    if (!std::isfinite(read))
+        return false;
+    *value = read;
+    return true;
+}
+
 int Read_Whole_Number(FILE *stream, long long *value, char *text, int size) {
     char word[Number_Word_Max + 1];
     size_t length;
@@ -479,10 +626,8 @@ int Read_Whole_Number(FILE *stream, long long *value, char *text, int size) {
     _Report_Text(text, size, word, length, !whole);
     if (!found)
         return NUMBER_NONE;
-    const char *digits = word + (word[0] == '+' || word[0] == '-');
-    if (!whole || !*digits || strspn(digits, "0123456789") != strlen(digits))
+    if (!whole || !_Scan_Whole_Word(word, length, value))
         return NUMBER_MALFORMED;
-    *value = strtoll(word, nullptr, 10); // beyond long long: its end, as ERANGE gives it
     return NUMBER_READ;
 }
 
@@ -494,11 +639,8 @@ int Read_Decimal_Number(FILE *stream, double *value, char *text, int size) {
     _Report_Text(text, size, word, length, !whole);
     if (!found)
         return NUMBER_NONE;
-    char *end = nullptr;
-    const double read = whole ? strtod(word, &end) : NAN;
-    if (!whole || end == word || *end || !std::isfinite(read))
+    if (!whole || !Scan_Decimal_Word(word, length, value))
         return NUMBER_MALFORMED;
-    *value = read;
     return NUMBER_READ;
 }
 
@@ -630,6 +772,21 @@ int Read_Decimal_In(FILE *stream, int where, const char *name, double low, doubl
     return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
 }
 
+int Read_Word_In(FILE *stream, int where, const char *name, char *buffer, int size, char *reason,
+                 int reason_size) {
+    const int result = Read_Word_Field(stream, where, buffer, size);
+    if (result == WORD_READ)
+        return 0;
+    if (reason && reason_size > 0) {
+        if (result == WORD_TOO_LONG)
+            snprintf(reason, (size_t)reason_size, "%s is too long (more than %d characters)",
+                     name, size - 1);
+        else
+            snprintf(reason, (size_t)reason_size, "%s is missing", name);
+    }
+    return 1;
+}
+
 int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size) {
     char rest[Field_Text_Size];
     if (Read_Line_End(stream, rest, sizeof rest) == 0)
@@ -637,4 +794,79 @@ int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size) 
     if (reason && size > 0)
         snprintf(reason, (size_t)size, "\"%s\" after the %s", rest, name);
     return 1;
+}
+
+// Nine bytes more than a block: a line's scan reads up to 8 bytes beyond its line feed.
+Line_Buffer::Line_Buffer(FILE *stream) : stream(stream), buffer(new char[Size + 9]()) {}
+
+Line_Buffer::~Line_Buffer() {
+    Give_Back();
+    delete[] buffer;
+}
+
+// Moves what is kept (from the mark) to the front and reads on; false when nothing more came.
+bool Line_Buffer::Fill() {
+    if (at_end || !stream)
+        return false;
+    if (mark > 0) {
+        memmove(buffer, buffer + mark, filled - mark);
+        taken -= mark;
+        filled -= mark;
+        mark = 0;
+    }
+    if (filled == Size)
+        return false;
+    const size_t read = fread(buffer + filled, 1, Size - filled, stream);
+    filled += read;
+    memset(buffer + filled, 0, 9);
+    if (read == 0)
+        at_end = true;
+    return read > 0;
+}
+
+bool Line_Buffer::Next_Line(const char **begin, const char **end) {
+    if (taken == filled && !Fill())
+        return false;
+    if (buffer[taken] != '\n')
+        return false;
+    size_t from = taken + 1;
+    for (;;) {
+        const char *feed = (const char *)memchr(buffer + from, '\n', filled - from);
+        if (feed) {
+            line_end = (size_t)(feed - buffer);
+            *begin = buffer + taken + 1;
+            *end = feed;
+            return true;
+        }
+        const size_t moved = mark;
+        from = filled - moved; // the buffer moves by the mark
+        if (!Fill())
+            return false;
+    }
+}
+
+void Line_Buffer::Mark() {
+    mark = taken;
+    held = true;
+}
+
+void Line_Buffer::Back_To_Mark() {
+    taken = mark;
+    held = false;
+}
+
+// Without a mark held, what is taken is given up for the next block.
+void Line_Buffer::Take_Line() {
+    taken = line_end;
+    if (!held)
+        mark = taken;
+}
+
+bool Line_Buffer::Give_Back() {
+    if (!stream || taken == filled)
+        return true;
+    const long back = (long)(filled - taken);
+    filled = taken;
+    at_end = false;
+    return fseek(stream, -back, SEEK_CUR) == 0;
 }

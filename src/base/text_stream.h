@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 // The program's own stream and formatting functions. The GUI library addresses
 // the entries by position: the count, then 18 function addresses of pointer width.
@@ -48,6 +49,12 @@ int Copy_String_Bounded(const char *source, char *destination, int size, int fla
 
 // Lines.
 int Find_Marker_Line(FILE *stream, const char *marker, int from_start);
+// The next line, from where the stream stands, whose first length bytes are those of prefix:
+// 1 with the stream at the start of the line after it (or at the end), and the line's first
+// size - 1 characters without its line feed in line (may be null); 0 with the stream at the
+// end when there is none.
+int Find_Line_Beginning(FILE *stream, const char *prefix, size_t length, char *line,
+                        size_t size);
 int Skip_Rest_Of_Line(FILE *stream);
 int Read_Line_Bounded(FILE *stream, char *buffer, int size);
 
@@ -63,6 +70,11 @@ int Read_Bounded_Word(FILE *stream, char *buffer, int size);
 // stream that can seek (a file or a memory stream) for any other form.
 int Read_Scanf_Double(FILE *stream, double *value);
 int Read_Scanf_Int(FILE *stream, int *value);
+
+// One word in memory (length characters, no white space in it) as Read_Decimal_Number takes
+// it: true when it is all of one finite number, with the value strtod gives it (a plain
+// decimal, sign, digits and point, is converted here with the same bits, without strtod).
+bool Scan_Decimal_Word(const char *word, size_t length, double *value);
 
 // Numbers as one whole word each, for the fields where a wrapped or glued value must not
 // read as another one: NUMBER_READ with the value, NUMBER_NONE at the end of the file,
@@ -96,5 +108,124 @@ int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long
                   int *value, char *reason, int size);
 int Read_Decimal_In(FILE *stream, int where, const char *name, double low, double high,
                     double *value, char *reason, int size);
+// A word field of at most size - 1 characters into buffer: 0 when read; 1 with "<name> is
+// missing" or "<name> is too long (more than <size - 1> characters)" in reason (a longer
+// word is passed over, never cut).
+int Read_Word_In(FILE *stream, int where, const char *name, char *buffer, int size, char *reason,
+                 int reason_size);
 // Read_Line_End after the field name: 1 with "\"<what follows>\" after the <name>" in reason.
 int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size);
+
+// White space as the readers take it: blank, tab, line feed, vertical tab, form feed and
+// carriage return (so that a line ended by CR LF ends at its line feed).
+inline bool Is_Text_Space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Lines of a stream through a buffer of their own, for a reader of many lines (a load table of
+// ten thousand combinations): blocks taken with fread, each line found with memchr, its fields
+// scanned in memory. The stream stands, as the field readers leave it, before the line feed
+// that ends the line before; Next_Line shows the line after that line feed, Take_Line takes it
+// (the stream then stands before its line feed). Give_Back, also on destruction, sets the
+// stream to the first byte not taken, so that the field readers go on from there as if they
+// had read every line taken. REQUIRES: a stream that can seek (a file or a memory stream).
+class Line_Buffer {
+  public:
+    explicit Line_Buffer(FILE *stream);
+    ~Line_Buffer();
+    Line_Buffer(const Line_Buffer &) = delete;
+    Line_Buffer &operator=(const Line_Buffer &) = delete;
+    // The next line without its line feed, [*begin, *end): false when the stream does not stand
+    // before a line feed, or the line after it does not end with one within the buffer.
+    bool Next_Line(const char **begin, const char **end);
+    void Take_Line();
+    // Lines taken after the mark can be given back to it (Back_To_Mark, which drops the mark);
+    // the buffer keeps them until then.
+    void Mark();
+    void Back_To_Mark();
+    // false when the stream cannot be set back.
+    bool Give_Back();
+
+  private:
+    enum { Size = 1 << 16 };
+    bool Fill();
+    FILE *stream;
+    char *buffer;
+    size_t mark = 0, taken = 0, filled = 0, line_end = 0;
+    bool at_end = false, held = false;
+};
+
+// The fields of a line in memory, left to right, as the field readers take them on a line.
+// REQUIRES: the byte at end is a line feed (as Line_Buffer's lines have it), which ends every
+// scan of digits and words, and the 8 bytes after it are readable (Line_Buffer pads them).
+struct Line_Fields {
+    const char *at, *end;
+    // The next word: false when only white space is left.
+    bool Word(const char **word, size_t *length) {
+        Skip_Space();
+        if (at == end)
+            return false;
+        *word = at;
+        while (!Is_Text_Space((unsigned char)*at))
+            at++;
+        *length = (size_t)(at - *word);
+        return true;
+    }
+    // Digits from p on into *integer (which wraps round beyond 19 of them); the place after them.
+    static const char *Digits(const char *p, unsigned long long *integer) {
+        for (unsigned d; (d = (unsigned)(unsigned char)*p - '0') <= 9; p++)
+            *integer = *integer * 10 + d;
+        return p;
+    }
+    // The next word as Read_Decimal_Field takes it: false when there is none or it is not all
+    // of one finite number. The plain form the writers write is scanned here in one pass, and
+    // their zero, "0.000000", the most frequent word of a load table, as one 8-byte word.
+    bool Decimal(double *value) {
+        Skip_Space();
+        unsigned long long eight;
+        memcpy(&eight, at, sizeof eight);
+        static const char Zero[] = "0.000000";
+        unsigned long long zero;
+        memcpy(&zero, Zero, sizeof zero);
+        if (eight == zero && Is_Text_Space((unsigned char)at[8])) {
+            *value = 0.0;
+            at += 8;
+            return true;
+        }
+        const char *word = at, *p = at;
+        const bool negative = *p == '-';
+        p += negative || *p == '+';
+        const char *digits = p;
+        unsigned long long integer = 0;
+        p = Digits(p, &integer);
+        const char *point = p;
+        size_t fraction = 0;
+        if (*p == '.') {
+            p = Digits(p + 1, &integer);
+            fraction = (size_t)(p - point - 1);
+        }
+        const size_t count = (size_t)(point - digits) + fraction;
+        if (point > digits && (*point != '.' || fraction > 0) && count <= 15 &&
+            Is_Text_Space((unsigned char)*p)) {
+            static const double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double magnitude = (double)integer / Powers[fraction];
+            *value = negative ? -magnitude : magnitude;
+            at = p;
+            return true;
+        }
+        while (!Is_Text_Space((unsigned char)*p))
+            p++;
+        at = p;
+        return p > word && Scan_Decimal_Word(word, (size_t)(p - word), value);
+    }
+    // Nothing but white space is left.
+    bool Blank() {
+        Skip_Space();
+        return at == end;
+    }
+    void Skip_Space() {
+        while (at < end && Is_Text_Space((unsigned char)*at))
+            at++;
+    }
+};

@@ -164,15 +164,6 @@ int Write_Typified_Connection(FILE *file, Typified_Connection *record) {
     return 0;
 }
 
-// Reads one word of at most size - 1 characters into text; a longer word is an
-// error, never cut. '~' back to blanks, leading and trailing blanks removed.
-static int _Read_Word(FILE *file, int where, char *text, int size) {
-    if (Read_Word_Field(file, where, text, size) != WORD_READ)
-        return 1;
-    Tilde_To_Blank(text);
-    Trim_Blanks(text);
-    return 0;
-}
 
 void Show_Catalogue_Read_Error(void) {
     Init_Message();
@@ -299,6 +290,17 @@ static int _Read_Field(FILE *file, long start, int where, const Whole_Field &fie
     return _Fail_Field(file, start, field.name, text, field.allowed);
 }
 
+// One word of at most size - 1 characters into text; a longer word is an error, never cut.
+// '~' back to blanks, leading and trailing blanks removed.
+static int _Read_Word(FILE *file, long start, int where, const char *field, char *text, int size) {
+    char why[sizeof Read_Failure];
+    if (Read_Word_In(file, where, field, text, size, why, sizeof why))
+        return _Fail_Here(file, start, why);
+    Tilde_To_Blank(text);
+    Trim_Blanks(text);
+    return 0;
+}
+
 // The end of a line after its last field, named by what stands before it.
 static int _Read_Line_End(FILE *file, long start, const char *after) {
     char rest[FIELD_TEXT_SIZE];
@@ -344,12 +346,12 @@ static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
     if (_Read_Field(file, start, FIELD_LINE_START, Catalogue_Id_Field, &e->id) ||
         _Read_Line_End(file, start, "catalogue id"))
         return 1;
-    if (_Read_Word(file, FIELD_LINE_START, e->profile_name, sizeof e->profile_name))
-        return _Fail_Missing(file, start, "beam profile of the entry");
-    if (_Read_Word(file, FIELD_ON_LINE, e->connection_type, sizeof e->connection_type))
-        return _Fail_Missing(file, start, "connection type");
-    if (_Read_Word(file, FIELD_ON_LINE, e->bolt_size, sizeof e->bolt_size))
-        return _Fail_Missing(file, start, "bolt size");
+    if (_Read_Word(file, start, FIELD_LINE_START, "beam profile of the entry", e->profile_name,
+                   sizeof e->profile_name) ||
+        _Read_Word(file, start, FIELD_ON_LINE, "connection type", e->connection_type,
+                   sizeof e->connection_type) ||
+        _Read_Word(file, start, FIELD_ON_LINE, "bolt size", e->bolt_size, sizeof e->bolt_size))
+        return 1;
     char why[sizeof Read_Failure];
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
         snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
@@ -462,9 +464,20 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         break;
     }
     if (version < 0) {
-        if (Refresh_Mode)
-            Read_Connection_Catalogue(); // the default connection's entry 433 comes from it
+        // The default connection's entry comes from the catalogue: a refresh without it would
+        // list an empty connection (every plate 0 mm) and compute nothing. The window has said
+        // so already in its box and offers the connection's choice.
+        if (Refresh_Mode && Read_Connection_Catalogue() != 0) {
+            const char *why = Get_Catalogue_Read_Failure();
+            return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
+                         "the catalogue cannot be read%s%.120s%s",
+                         DEFAULT_CATALOGUE_ID, why[0] ? " (" : "", why, why[0] ? ")" : "");
+        }
         Reset_Typified_Connection(record);
+        if (Refresh_Mode && !record->entry.connection_type[0])
+            return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
+                         "the catalogue holds no entry %d",
+                         DEFAULT_CATALOGUE_ID, DEFAULT_CATALOGUE_ID);
         return 0;
     }
     if (!Check_File_Version(version, POSITION_FILE_VERSION, 0))

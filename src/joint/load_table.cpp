@@ -262,21 +262,30 @@ static int _Read_Name(const Record_Reading &r, Load_Record *record) {
     if (Read_Whole_In(r.file, r.Start(), "load name's placeholder", r.lines ? 0 : INT_MIN,
                       r.lines ? 0 : INT_MAX, &placeholder, r.reason, r.size))
         return 1;
-    if (Read_Word_Field(r.file, r.On_Line(), word, sizeof word) != WORD_READ) {
-        if (r.reason && r.size > 0)
-            snprintf(r.reason, (size_t)r.size, "load name is %s",
-                     word[0] ? "longer than 47 characters" : "missing");
+    if (Read_Word_In(r.file, r.On_Line(), "load name", word, sizeof word, r.reason, r.size))
         return 1;
-    }
     _Store_Name(record, word);
     return r.Line_End("load name");
 }
 
-// A force that is no finite number ("nan", "inf", beyond a double) is a read error: it
-// would carry through every check of the combination.
+// The largest force (N) and moment (Nmm) a record holds: 10^9 kN and 10^9 kNm, ten thousand
+// times what the load page's fields take (99,999.99 kN and kNm) and far beyond the resistance
+// of any joint, so no stored design is refused; yet the squares and products of the checks'
+// interaction formulas (10^30) stay far within a double. A larger value (1e300) is no load,
+// only a damaged file: it would carry inf and nan through the checks into the list.
+static const double Force_Max = 1e12, Moment_Max = 1e15;
+
+static bool _Is_Moment(int index) {
+    return index == M_b1 || index == M_b2 || index == M_c1 || index == M_c2;
+}
+
+static double _Value_Max(int index) {
+    return _Is_Moment(index) ? Moment_Max : Force_Max;
+}
+
 static int _Read_Value(const Record_Reading &r, int where, int index, double *value) {
-    return Read_Decimal_In(r.file, where, Value_Names[index], -DBL_MAX, DBL_MAX, value, r.reason,
-                           r.size);
+    const double max = _Value_Max(index);
+    return Read_Decimal_In(r.file, where, Value_Names[index], -max, max, value, r.reason, r.size);
 }
 
 static int _Read_Group(const Record_Reading &r, double *values, int first) {
@@ -302,8 +311,8 @@ static int _Read_Ec3_Values(const Record_Reading &r, double *v, int version) {
         double unused;
         if (_Read_Value(r, FIELD_ANYWHERE, M_b2, &v[M_b2]) ||
             _Read_Value(r, FIELD_ANYWHERE, N_b2, &v[N_b2]) ||
-            Read_Decimal_In(r.file, FIELD_ANYWHERE, "unused value", -DBL_MAX, DBL_MAX, &unused,
-                            r.reason, r.size))
+            Read_Decimal_In(r.file, FIELD_ANYWHERE, "unused value", -Force_Max, Force_Max,
+                            &unused, r.reason, r.size))
             return 1;
     } else if (_Read_Value(r, r.On_Line(), N_b2, &v[N_b2]) ||
                _Read_Value(r, r.On_Line(), M_b2, &v[M_b2])) {
@@ -385,6 +394,77 @@ int Read_Load_Table(FILE *file, Load_Table *table) {
     return Read_Load_Table_Reporting(file, table, nullptr, 0);
 }
 
+// The name line of the current version from memory, as _Read_Name takes it: the placeholder 0
+// and a name word that fits, stored as _Store_Name stores it (the word has no blank: its
+// blanks are its '~', those at its ends trimmed). false for anything else, and for a word
+// with a control character or a zero byte, which the field readers judge.
+static bool _Scan_Name_Line(Line_Fields line, Load_Record *record) {
+    const char *word;
+    size_t length;
+    if (!line.Word(&word, &length) || length != 1 || word[0] != '0')
+        return false;
+    line.Skip_Space();
+    const char *first = line.at, *last = line.end;
+    while (last > first && Is_Text_Space((unsigned char)last[-1]))
+        last--;
+    if (last == first || (size_t)(last - first) >= sizeof record->name)
+        return false;
+    for (const char *p = first; p < last; p++)
+        if ((unsigned char)*p <= ' ')
+            return false; // white space inside: two words; or a control character
+    while (last > first && last[-1] == '~')
+        last--;
+    while (first < last && *first == '~')
+        first++;
+    char *name = record->name;
+    for (const char *p = first; p < last; p++)
+        *name++ = *p == '~' ? ' ' : *p;
+    *name = '\0';
+    return true;
+}
+
+// The value line of the current version from memory: twelve numbers within their bounds and
+// nothing after them. false for anything else.
+static bool _Scan_Value_Line(Line_Fields line, double *values) {
+    for (int i = 0; i < LOAD_VALUE_COUNT; i++) {
+        double value;
+        if (!line.Decimal(&value))
+            return false;
+        const double max = _Value_Max(i);
+        if (!(value >= -max && value <= max))
+            return false;
+        values[i] = value;
+    }
+    return line.Blank();
+}
+
+// The records of the current version, record k of the three arrays in turn (array k / count,
+// record k % count), from a line buffer: each a name line and a value line. Returns how many
+// were read; the stream stands before the line feed that ends the last one read, as the field
+// readers leave it. A record it does not take (anything but a sound one in its plain form) is
+// left to the field readers, which read it or say what is wrong with it. -1 when the stream
+// cannot be set back.
+static int _Scan_Records(FILE *file, Load_Table *table) {
+    const int total = 3 * table->count;
+    int k = 0;
+    Line_Buffer lines(file);
+    for (; k < total; k++) {
+        // A record given back is read again whole: the field readers name what is wrong.
+        Load_Record *record = *_Array(table, k / table->count) + k % table->count;
+        const char *begin, *end;
+        lines.Mark();
+        if (!lines.Next_Line(&begin, &end) || !_Scan_Name_Line({begin, end}, record))
+            break;
+        lines.Take_Line();
+        if (!lines.Next_Line(&begin, &end) || !_Scan_Value_Line({begin, end}, record->values)) {
+            lines.Back_To_Mark(); // the name line too
+            break;
+        }
+        lines.Take_Line();
+    }
+    return lines.Give_Back() ? k : -1;
+}
+
 // Reads versions 0 to 6 into the table, resized to the count of the file. The head's numbers
 // are whole words: a count above 10,000 (or beyond an int) is refused before anything is
 // allocated, and so is a kind the program does not know (its checks would run without
@@ -416,25 +496,27 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
     if (_Read_Head_Line_End(file, "load table's head", reason, size))
         return 1;
 
+    // The current version's records from memory as far as they are sound and plain; the rest
+    // (every record of an older version) field by field.
+    int k = 0;
+    if (version == LOAD_TABLE_VERSION && (k = _Scan_Records(file, table)) < 0) {
+        if (reason && size > 0)
+            snprintf(reason, (size_t)size, "the load table cannot be read back from the file");
+        return 1;
+    }
     const Record_Reading records_reading = {file, version == LOAD_TABLE_VERSION, reason, size};
     const Record_Reading &r = records_reading;
-    for (int number = 0; number < 2; number++) {
-        Load_Record *records = *_Array(table, number);
-        for (int i = 0; i < table->count; i++) {
-            double *v = records[i].values;
-            if (_Read_Name(r, &records[i]) || _Read_Group(r, v, N_b1) || _Read_Group(r, v, N_b2) ||
-                _Read_Group(r, v, N_c1) || _Read_Group(r, v, N_c2) || r.Line_End("V of column 2"))
-                return 1;
-            if (version < 5)
-                _Convert_Column_2_Group(v);
-        }
-    }
-    for (int i = 0; i < table->count; i++) {
-        Load_Record *record = &table->face_loads_ec3[i];
-        if (_Read_Name(r, record) || _Read_Ec3_Values(r, record->values, version))
+    for (; k < 3 * table->count; k++) {
+        const int number = k / table->count;
+        Load_Record *record = *_Array(table, number) + k % table->count;
+        double *v = record->values;
+        if (number < 2 ? _Read_Name(r, record) || _Read_Group(r, v, N_b1) ||
+                             _Read_Group(r, v, N_b2) || _Read_Group(r, v, N_c1) ||
+                             _Read_Group(r, v, N_c2) || r.Line_End("V of column 2")
+                       : _Read_Name(r, record) || _Read_Ec3_Values(r, v, version))
             return 1;
         if (version < 5)
-            _Convert_Column_2_Group(record->values);
+            _Convert_Column_2_Group(v);
     }
 
     // An axial force of beam 1 is not taken over from a file in any array.

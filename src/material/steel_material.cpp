@@ -438,13 +438,8 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int 
         return 1;
     if (version >= 2) {
         char word[STEEL_MATERIAL_NAME_LENGTH + 1];
-        if (Read_Word_Field(f, FIELD_LINE_START, word, sizeof word) != WORD_READ) {
-            if (reason && size > 0)
-                snprintf(reason, (size_t)size, "material name is %s",
-                         word[0] ? "longer than 25 characters" : "missing");
-            return 1;
-        }
-        if (Read_Line_End_After(f, "material name", reason, size))
+        if (Read_Word_In(f, FIELD_LINE_START, "material name", word, sizeof word, reason, size) ||
+            Read_Line_End_After(f, "material name", reason, size))
             return 1;
         for (char *p = word; *p; p++)
             if (*p == '~')

@@ -47,11 +47,19 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target) {
             (char *)Require_Block(Mem_Strdup(__FILE__, __LINE__, "null", source->remarks));
 }
 
+// A line break of the remarks as a Windows environment writes it, carriage return and line
+// feed: one character of their length, the line feed, as a stored file converted to CRLF
+// line ends holds it where the writer wrote the line feed alone.
+static bool _Is_Crlf(const char *text) {
+    return text[0] == '\r' && text[1] == '\n';
+}
+
 /*
  * Version 7: " 7", then the fifteen values in the stored order (result_detail and
  * graphics_scale fifth and sixth), then the length of the remarks and, when not 0, the remarks
- * as one word with "~" for every blank. Line feeds inside the remarks stay as they are; the
- * reader takes exactly the stored number of characters.
+ * as one word with "~" for every blank. Line feeds inside the remarks stay as they are (a
+ * carriage return before one is dropped: the pair is one line break); the reader takes
+ * exactly the stored number of characters, a CRLF pair as one.
  */
 int Write_Output_Options(FILE *file, const Output_Options *o) {
     if (!file || !o)
@@ -65,14 +73,17 @@ int Write_Output_Options(FILE *file, const Output_Options *o) {
                 o->print_sketches, o->combination_detail, o->suppress_numbering, o->extra_switch,
                 o->result_tolerance) < 0)
         return 1;
-    size_t length = o->remarks ? strlen(o->remarks) : 0;
+    const char *remarks = o->remarks ? o->remarks : "";
+    size_t length = 0;
+    for (const char *p = remarks; *p; p++)
+        length += _Is_Crlf(p) ? 0 : 1;
     if (fprintf(file, " %zu", length) < 0)
         return 1;
     if (length) {
         if (fputc(' ', file) == EOF)
             return 1;
-        for (size_t i = 0; i < length; i++)
-            if (fputc(o->remarks[i] == ' ' ? '~' : o->remarks[i], file) == EOF)
+        for (const char *p = remarks; *p; p++)
+            if (!_Is_Crlf(p) && fputc(*p == ' ' ? '~' : *p, file) == EOF)
                 return 1;
     }
     return fputc('\n', file) == EOF ? 1 : 0;
@@ -80,7 +91,7 @@ int Write_Output_Options(FILE *file, const Output_Options *o) {
 
 /*
  * Reads exactly length characters of remarks (after the one separating character) into a new
- * text. The length comes from the file, so the text grows with what is really read, and a
+ * text, a line break of carriage return and line feed as its one character, the line feed. The length comes from the file, so the text grows with what is really read, and a
  * file that ends early is a read error instead of a short or overrun text.
  */
 static int _Read_Remarks(FILE *file, int length, char **remarks) {
@@ -95,6 +106,13 @@ static int _Read_Remarks(FILE *file, int length, char **remarks) {
     char *text = nullptr;
     for (int i = 0; i < length; i++) {
         int c = fgetc(file);
+        if (c == '\r') {
+            const int next = fgetc(file);
+            if (next == '\n')
+                c = next;
+            else if (next != EOF)
+                ungetc(next, file);
+        }
         if (c == EOF) {
             Mem_Free(__FILE__, __LINE__, "null", text);
             return 1;

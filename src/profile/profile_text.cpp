@@ -146,12 +146,8 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
         return 1;
     if (version >= 1) {
         char word[PROFILE_NAME_SIZE];
-        if (Read_Word_Field(file, start, word, sizeof word) != WORD_READ) {
-            if (reason && size > 0)
-                snprintf(reason, (size_t)size, "profile name is %s",
-                         word[0] ? "longer than 39 characters" : "missing");
+        if (Read_Word_In(file, start, "profile name", word, sizeof word, reason, size))
             return 1;
-        }
         Tilde_To_Blank(word);
         strcpy(rec->name, word);
         Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);

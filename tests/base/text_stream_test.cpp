@@ -5,6 +5,8 @@
 #include "tests/support/test_files.h"
 
 #include <climits>
+#include <cmath>
+#include <random>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +67,15 @@ TEST(Skip_Blanks, Returns_The_First_Other_Character_Consumed) {
     EXPECT_EQ(_Skip_Blanks(in.file), '\r');
     EXPECT_EQ(_Skip_Blanks(in.file), 'y');
     EXPECT_EQ(_Skip_Blanks(in.file), EOF);
+    // CR LF line ends: the pair is a line break; a quoted string on the next line is read.
+    Text_Stream crlf(" 1\r\n\r\n «Deutschland»\r\n\r");
+    int number = 0;
+    ASSERT_EQ(fscanf(crlf.file, "%d", &number), 1);
+    char name[100];
+    EXPECT_EQ(Read_Quoted_String(crlf.file, name), 11);
+    EXPECT_STREQ(name, "Deutschland");
+    EXPECT_EQ(_Skip_Blanks(crlf.file), '\r');
+    EXPECT_EQ(_Skip_Blanks(crlf.file), EOF);
 }
 
 struct Quoted_Case {
@@ -635,6 +646,142 @@ TEST(Read_Field, StandsWhereItsLinePutsItAndWithinItsRange) {
               0);
     EXPECT_EQ(Read_Line_End_After(stream.file, "a", reason, sizeof reason), 1);
     EXPECT_STREQ(reason, "\"2\" after the a");
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The number scanner of the line readers and the lines through their own buffer
+
+// A double of random bits (finite), or one of a random magnitude the forces and dimensions
+// have (10^-6 to 10^15).
+double Random_Double(std::mt19937_64 &random) {
+    for (;;) {
+        double value;
+        if (random() % 2) {
+            const uint64_t bits = random();
+            memcpy(&value, &bits, sizeof value);
+        } else {
+            const double exponent = -6.0 + 21.0 * (double)(random() % 1000000) / 1e6;
+            value = (random() % 2 ? -1.0 : 1.0) * pow(10.0, exponent);
+        }
+        if (std::isfinite(value))
+            return value;
+    }
+}
+
+// The bits strtod gives the text, as the readers took it before.
+double Strtod_Bits(const std::string &text) {
+    return strtod(text.c_str(), nullptr);
+}
+
+bool Same_Bits(double a, double b) {
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Random doubles as the writers write them ("%lf"; "%.17g" and "%e" as other writers and users
+// do) read back through the word scanner and the line scanner to the bits strtod gives them.
+TEST(Number_Scanner, Written_Doubles_Read_Back_To_The_Same_Bits) {
+    std::mt19937_64 random(76);
+    for (int i = 0; i < 30000; i++) {
+        const double written = Random_Double(random);
+        for (const char *format : {"%lf", "%.17g", "%e"}) {
+            char text[400];
+            snprintf(text, sizeof text, format, written);
+            const double expected = Strtod_Bits(text);
+            double word = 1.5;
+            ASSERT_TRUE(Scan_Decimal_Word(text, strlen(text), &word)) << text;
+            ASSERT_TRUE(Same_Bits(word, expected)) << text;
+            // In a line as a load table's value line holds it, between other fields.
+            std::string line = std::string(" 0.000000 ") + text + " -0.000000\n";
+            line.append(9, '\0'); // the padding a line buffer gives
+            Line_Fields fields = {line.data(), line.data() + line.find('\n')};
+            double first = 1, value = 1, last = 1;
+            ASSERT_TRUE(fields.Decimal(&first) && fields.Decimal(&value) && fields.Decimal(&last))
+                << text;
+            ASSERT_TRUE(Same_Bits(value, expected)) << text;
+            ASSERT_TRUE(Same_Bits(first, 0.0) && Same_Bits(last, -0.0)) << text;
+            ASSERT_TRUE(fields.Blank());
+        }
+    }
+}
+
+// Words the line scanner refuses as Read_Decimal_Number does: not all of one finite number.
+TEST(Number_Scanner, Refuses_What_The_Field_Reader_Refuses) {
+    for (const char *text : {"1e999", "-1e999", "inf", "nan", "1.5x", "x", "-", "+", ".", "1..2",
+                             "0.000000x", "0.0000000.5", "1,5"}) {
+        double value = 7.0;
+        EXPECT_FALSE(Scan_Decimal_Word(text, strlen(text), &value)) << text;
+        std::string line = std::string(" ") + text + "\n";
+        line.append(9, '\0');
+        Line_Fields fields = {line.data(), line.data() + line.find('\n')};
+        EXPECT_FALSE(fields.Decimal(&value)) << text;
+        EXPECT_EQ(value, 7.0) << text;
+    }
+    for (const char *text : {"5.", ".5", "+2", "0x10", "1e5", "00000000000000000001.25"}) {
+        double value = 0;
+        EXPECT_TRUE(Scan_Decimal_Word(text, strlen(text), &value)) << text;
+        EXPECT_TRUE(Same_Bits(value, strtod(text, nullptr))) << text;
+    }
+}
+
+// Lines through the buffer over blocks of 64 KiB, and the stream given back where the field
+// readers go on: before the line feed of the last line taken, or the mark's.
+TEST(Line_Buffer, Lines_Over_Blocks_And_The_Stream_Given_Back) {
+    std::string text = "head";
+    for (int i = 0; i < 5000; i++)
+        text += "\n line " + std::to_string(i) + std::string(i % 37, 'x');
+    text += "\nlast without a line feed";
+    Text_Stream in(text);
+    ASSERT_EQ(fseek(in.file, 4, SEEK_SET), 0);
+    {
+        Line_Buffer lines(in.file);
+        const char *begin, *end;
+        for (int i = 0; i < 5000; i++) {
+            ASSERT_TRUE(lines.Next_Line(&begin, &end)) << i;
+            ASSERT_EQ(std::string(begin, end),
+                      " line " + std::to_string(i) + std::string(i % 37, 'x'));
+            if (i == 4999)
+                lines.Mark();
+            lines.Take_Line();
+        }
+        // The last line has no line feed: not one of the buffer's lines.
+        EXPECT_FALSE(lines.Next_Line(&begin, &end));
+        lines.Back_To_Mark();
+    }
+    EXPECT_EQ(in.Rest(), "\n line 4999" + std::string(4999 % 37, 'x') + "\nlast without a line feed");
+
+    // A stream that does not stand before a line feed gives no line and loses nothing.
+    Text_Stream other("abc\ndef\n");
+    {
+        Line_Buffer lines(other.file);
+        const char *begin, *end;
+        EXPECT_FALSE(lines.Next_Line(&begin, &end));
+    }
+    EXPECT_EQ(other.Rest(), "abc\ndef\n");
+}
+
+// The keyword and marker searches read in blocks: a line start cut by a block's end, a match in
+// the last line without a line feed, a line far longer than a block.
+TEST(Find_Line_Beginning, Finds_Line_Starts_Across_Blocks) {
+    const size_t block = 1 << 16;
+    for (size_t before : {block - 3, block - 1, block, block + 1, 3 * block + 5}) {
+        const std::string filler = std::string(before - 1, 'A') + "\n"; // 'A' as the marker's
+        for (const char *after : {"\nrest", ""}) {
+            Text_Stream in(filler + "ACTIV_NADNAME 12" + after);
+            char line[40];
+            ASSERT_EQ(Find_Line_Beginning(in.file, "ACTIV_NADNAME", 13, line, sizeof line), 1)
+                << before;
+            EXPECT_STREQ(line, "ACTIV_NADNAME 12");
+            EXPECT_EQ(in.Rest(), std::string(*after ? "rest" : "")) << before;
+        }
+    }
+    // Inside a line it is no line start.
+    Text_Stream in(std::string(2 * block, 'x') + "ACTIV_NADNAME\n");
+    EXPECT_EQ(Find_Line_Beginning(in.file, "ACTIV_NADNAME", 13, nullptr, 0), 0);
+    EXPECT_EQ(in.Rest(), "");
 }
 
 } // namespace

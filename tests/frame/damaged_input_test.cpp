@@ -5,6 +5,7 @@
 // "%d" read does not see).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -145,6 +146,111 @@ TEST_F(Damaged_Input, OneDamagedTokenIsRefusedAtItsLineOrChangesNothing) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(unchanged + refused, 1000);
+}
+
+// The line (from 1) on which text's first occurrence of what stands.
+int Line_Of(const std::string &text, const std::string &what) {
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return 1 + (int)std::count(text.begin(), text.begin() + (at == std::string::npos ? 0 : at),
+                               '\n');
+}
+
+// Values the readers cannot take, each refused at its line with why: a name longer than its
+// field says so and names the limit (it was told as missing); a force or moment beyond what the
+// checks carry (1e300 printed "inf" and "nan" in the list) is refused with its bounds, 10^12 N
+// and 10^15 Nmm, while a value at the bound is read.
+TEST_F(Damaged_Input, ValuesBeyondTheirFieldsAreRefusedAtTheirLines) {
+    const Example &column = Examples[0];
+    const std::string shipped = test_files::Read_File(Shipped(column, "_01.INP"));
+    const std::string load_name = "LK~1~Eigengewicht~+~Schnee~~~~~~~~~~~~~~";
+    const std::string profile_name = "HE300B~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~";
+    const std::string material_name = " ~~~~~~~~~~~~~~~~~~~~~~~~~\n";
+    const std::string values = " 0.000000 -85400000.000000 71200.000000 -12000.000000";
+    struct Case {
+        const char *what;
+        std::string from, to, why; // why: on the line of to
+    } cases[] = {
+        {"a load name of 48 characters", load_name, load_name + "12345678",
+         "load name is too long (more than 47 characters)"},
+        {"a profile name of 40 characters", profile_name, profile_name + "X",
+         "profile name is too long (more than 39 characters)"},
+        {"a material name of 26 characters", material_name, " ~~~~~~~~~~~~~~~~~~~~~~~~~~\n",
+         "material name is too long (more than 25 characters)"},
+        {"a beam profile of the entry of 40 characters", "IPE300~", "IPE300~~",
+         "beam profile of the entry is too long (more than 39 characters)"},
+        {"a moment of 1e300", values, " 0.000000 1e300 71200.000000 -12000.000000",
+         "M of beam 1 1e300 is not a number from -1e+15 to 1e+15"},
+        {"a shear force of -2e12", values, " 0.000000 -85400000.000000 -2e12 -12000.000000",
+         "V of beam 1 -2e12 is not a number from -1e+12 to 1e+12"},
+        {"an axial force of 1e300 at beam 2", values,
+         " 0.000000 -85400000.000000 71200.000000 1e300",
+         "N of beam 2 1e300 is not a number from -1e+12 to 1e+12"},
+    };
+    for (const Case &c : cases) {
+        std::string input = shipped;
+        const size_t at = input.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        input.replace(at, c.from.size(), c.to);
+        std::string err;
+        EXPECT_EQ(Refresh(column, input, &err), "") << c.what;
+        const std::string line = "line " + std::to_string(Line_Of(input, c.to));
+        EXPECT_NE(err.find(": " + line + ": " + c.why + "; no output list written"),
+                  std::string::npos)
+            << c.what << ": " << err;
+    }
+    // The bounds themselves are read, and the checks carry them: no "inf" or "nan" in the list.
+    std::string input = shipped;
+    input.replace(input.find(values), values.size(),
+                  " 0.000000 -1000000000000000.000000 1000000000000.000000 -1000000000000");
+    std::string err;
+    const std::string list = Refresh(column, input, &err);
+    ASSERT_FALSE(list.empty()) << err;
+    for (const char *word : {" inf", " nan", "-inf", "-nan", "=inf", "=nan"})
+        EXPECT_EQ(list.find(word), std::string::npos) << word;
+}
+
+// A position of the default connection (version -1) takes entry 433 from the catalogue. With
+// the catalogue damaged (one number of another entry) or without entry 433, the refresh wrote
+// a list of an empty connection (every plate 0 mm) without a word: now it writes none and says
+// why in one line, with the catalogue's reason.
+TEST_F(Damaged_Input, DefaultConnectionWithoutItsCatalogueEntryIsRefused) {
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    const std::string catalogue =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    const std::string entry_2 = "2 IPE160 IH1.1 M20  20 130 190";
+    const std::string entry_433 = "\n433 IPE300 IH3.1 M20";
+    ASSERT_NE(catalogue.find(entry_2), std::string::npos);
+    ASSERT_NE(catalogue.find(entry_433), std::string::npos);
+    struct Case {
+        const char *what;
+        std::string from, to, why;
+    } cases[] = {
+        {"a damaged number", entry_2, "2 IPE160 IH1.1 M20  20 13x0 190",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "cannot be read (line 3"},
+        {"no entry 433", entry_433, "\n434 IPE300 IH3.1 M20",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "holds no entry 433; no output list written"},
+    };
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    for (const Case &c : cases) {
+        std::string damaged = catalogue;
+        damaged.replace(damaged.find(c.from), c.from.size(), c.to);
+        test_files::Write_File(private_data + "/EC3_TypV.dat", damaged);
+        std::string err;
+        EXPECT_EQ(Refresh(Examples[2], " -1\n", &err), "") << c.what;
+        EXPECT_NE(err.find("cannot read the input file"), std::string::npos) << c.what << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    // The sound catalogue gives the connection.
+    test_files::Write_File(private_data + "/EC3_TypV.dat", catalogue);
+    std::string err;
+    EXPECT_NE(Refresh(Examples[2], " -1\n", &err).find("433: ╬tTrägerprofil IPE300"),
+              std::string::npos)
+        << err;
 }
 
 } // namespace

@@ -42,12 +42,15 @@ class Examples_Test : public ::testing::Test {
     }
     // The example's list as a refresh in a copy of its folder writes it (with the given input
     // file in place of the example's).
-    std::string Refreshed_List(const Example &example, const std::string &input = "") {
+    std::string Refreshed_List(const Example &example, const std::string &input = "",
+                               const std::string &text = "") {
         std::string stem = directory.File(example.stem);
         for (const char *suffix : {"_01.INP", "_01.TXT"})
             test_files::Write_File(stem + suffix, test_files::Read_File(Shipped(example, suffix)));
         if (!input.empty())
             test_files::Write_File(stem + "_01.INP", input);
+        if (!text.empty())
+            test_files::Write_File(stem + "_01.TXT", text);
         std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
                                           "1",         "-refresh",   nullptr};
         EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1) << example.folder;
@@ -108,6 +111,31 @@ TEST_F(Examples_Test, RefreshWritesTheListFrame) {
         const std::string list = Refreshed_List(c.example);
         for (const std::string &text : c.present)
             EXPECT_NE(list.find(text), std::string::npos) << c.example.folder << ": " << text;
+    }
+}
+
+// The examples as a Windows environment stores them, every line ended by CR LF (the beam
+// splice's remarks run over five lines, their stored length counting each line break once):
+// the same lists byte for byte.
+TEST_F(Examples_Test, CrlfLineEndsGiveTheSameLists) {
+    auto crlf = [](const std::string &text) {
+        std::string converted;
+        for (char c : text) {
+            if (c == '\n')
+                converted += '\r';
+            converted += c;
+        }
+        return converted;
+    };
+    for (const Example &e : Examples) {
+        const std::string list = Refreshed_List(e);
+        ASSERT_FALSE(list.empty()) << e.folder;
+        testing::internal::CaptureStderr();
+        const std::string converted =
+            Refreshed_List(e, crlf(test_files::Read_File(Shipped(e, "_01.INP"))),
+                           crlf(test_files::Read_File(Shipped(e, "_01.TXT"))));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << e.folder;
+        EXPECT_TRUE(converted == list) << e.folder;
     }
 }
 

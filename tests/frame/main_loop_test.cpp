@@ -603,6 +603,12 @@ TEST_F(Example_Window, UnreadableInputIsKeptBeforeTheSaveReplacesIt) {
          "POS1_01.INP: Zeile 20: N von Träger 1 fehlt", "POS1_01.INP.damaged"},
         {"garbage", "\x01\x7F garbage \xFF\xFE\n", "POS1_01.INP: damaged at line 1",
          "POS1_01.INP: beschädigt in Zeile 1", "POS1_01.INP.damaged-2"},
+        {"a load name of 48 characters",
+         std::string(shipped).replace(shipped.find("Schnee~~~~~~~~~~~~~~\n") + 6, 14,
+                                      "~~~~~~~~~~~~~~12345678"),
+         "POS1_01.INP: line 14: load name is too long (more than 47 characters)",
+         "POS1_01.INP: Zeile 14: Lastname ist zu lang (mehr als 47 Zeichen)",
+         "POS1_01.INP.damaged-3"},
     };
     for (const Case &c : cases) {
         test_files::Write_File(stem + "_01.INP", c.bytes);

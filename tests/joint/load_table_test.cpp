@@ -458,7 +458,7 @@ TEST(Load_Table, Head_Fields_Are_Whole_Words_Refused_By_Name) {
         {" 5\n 2 1 0 0\n" + records, "\"0\" after the load table's head"},
         // A record's values are refused alike, by the field they stand in.
         {" 6\n 2 1 0 0\n", "load name's placeholder is missing"},
-        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", "V of beam 1 3x is not a finite number"},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", "V of beam 1 3x is not a number from -1e+12 to 1e+12"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30));

@@ -100,6 +100,35 @@ TEST(Output_Options, Tilde_Typed_By_The_User_Comes_Back_As_Blank) {
     EXPECT_STREQ(back.remarks, "a b");
 }
 
+// Remarks over several lines, the file's line ends CR LF: each line break one character of the
+// stored length, read back as the line feed; the line after them is the next field's. A text
+// holding a CR LF pair (pasted from elsewhere) is written as it reads back.
+TEST(Output_Options, Crlf_Line_Breaks_Count_Once) {
+    Options o;
+    o.remarks = strdup("erste Zeile\n\nzweite");
+    std::string text = Written(o);
+    ASSERT_NE(text.find("\n 19 erste~Zeile\n\nzweite\n"), std::string::npos) << text;
+    std::string crlf;
+    for (char c : text + " 0\n")
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    FILE *file = fmemopen((void *)crlf.data(), crlf.size(), "r");
+    Options back;
+    ASSERT_EQ(Read_Output_Options(file, &back), 0);
+    EXPECT_STREQ(back.remarks, "erste Zeile\n\nzweite");
+    int next = -1;
+    EXPECT_EQ(fscanf(file, "%d", &next), 1);
+    EXPECT_EQ(next, 0);
+    fclose(file);
+
+    Options pasted;
+    pasted.remarks = strdup("a\r\nb\rc");
+    const std::string written = Written(pasted);
+    EXPECT_NE(written.find(" 5 a\nb\rc\n"), std::string::npos) << written;
+    Options again;
+    ASSERT_EQ(Read_From(written, &again), 0);
+    EXPECT_STREQ(again.remarks, "a\nb\rc");
+}
+
 TEST(Output_Options, Older_Versions_Keep_What_They_Lack) {
     struct Case {
         const char *text;
