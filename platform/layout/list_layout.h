@@ -34,6 +34,19 @@ inline constexpr double Area_Top = 2.2;
 inline constexpr double Area_Bottom = 28.2;
 inline constexpr double Head_Baseline = 1.5;
 
+// The space the layout leaves below a block, as the writers count on it: they move up by
+// just this much after the block when what follows is to stand close below it (0.5 after a
+// drawing or a table, 0.6 after a block of free text, 0.85 after a one-line block, 0.9 after
+// a title line), and beside a sketch they move up by the sketch's height plus this space to
+// its top. Where the positions below everything are asked for, the same space follows the
+// lowest block or line written.
+inline constexpr double Space_After_Graphic = 0.5;
+inline constexpr double Space_After_Table = 0.5;      // rows with head rows or columns, or none
+inline constexpr double Space_After_Free_Text = 0.6;  // rows of free text
+inline constexpr double Space_After_Line_Block = 0.85; // titles only, no body
+inline constexpr double Space_After_Title_Line = 0.9;  // titles only, with a heading title
+inline constexpr double Space_Below_Everything = 0.5;
+
 // Characters of a full line by text style, as the list writers count them; the font size of
 // a style follows from it (DejaVu Sans needs up to 0.62 em a character in these texts).
 inline constexpr int Chars_Per_Line[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};

@@ -599,9 +599,11 @@ void List_Layout::directive(const List_Item &item) {
             if (y_ > Area_Bottom)
                 new_page();
         } else if (arg(0) == 4) {
-            // Below everything on the page: after blocks set side by side.
+            // Below everything on the page (after blocks set side by side), with the space
+            // that follows a block.
             flush_held();
-            y_ = std::max(y_, lowest_);
+            if (page_used_)
+                y_ = std::max(y_, lowest_ + Space_Below_Everything);
         }
     } else if (name == "reserveSpaceCM") {
         need(std::clamp(arg(0), 0.0, Page_Height));
@@ -643,8 +645,11 @@ void List_Layout::table(const Table_Block &table) {
             emit_lines(lines, false);
         }
     }
-    if (!table.has_body && table.rows.empty())
+    if (!table.has_body && table.rows.empty()) {
+        // A one-line block or a title line: the writers move up by its space to the next line.
+        y_ += table.titles[0].empty() ? Space_After_Line_Block : Space_After_Title_Line;
         return;
+    }
     size_t longest = 1;
     for (const std::string &row : table.rows)
         longest = std::max(longest, Printed_Length(row));
@@ -739,7 +744,8 @@ void List_Layout::table(const Table_Block &table) {
         draw_row(table.rows[i], false);
     }
     close_frame(top, rules_top);
-    y_ += 0.2;
+    const bool free_text = !ruled && units == 0 && heads + units < table.rows.size();
+    y_ += free_text ? Space_After_Free_Text : Space_After_Table;
 }
 
 
@@ -768,6 +774,7 @@ void List_Layout::item(const List_Item &item) {
         break;
     case List_Item::Graphic:
         graphic(item.graphic);
+        y_ += Space_After_Graphic;
         break;
     case List_Item::New_Page:
         ensure_page();
