@@ -304,6 +304,17 @@ inline void Set_Colour(cairo_t *cr, int colour, bool grey = false) {
     }
 }
 
+// A box the layout set on a page, in cm from the page's top left corner: the ink of a text, or
+// the area of a table's rows or of a drawing's lines. owner: the block it belongs to (its
+// captions, rows, labels), 0 for the running text.
+struct Set_Box {
+    int page = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int owner = 0;
+    bool label = false; // a drawing's text
+    std::string text;   // UTF-8
+};
+
 class List_Layout {
   public:
     // total_pages: the pages the list fills, for the page heads; 0 when not known. Pictures
@@ -322,6 +333,13 @@ class List_Layout {
                                std::vector<Drawing_Line> *lines) {
         drawing_texts_ = texts;
         drawing_lines_ = lines;
+    }
+
+    // The boxes of every text set and the areas of the tables and drawings go to texts and
+    // areas (for the check that nothing is set over anything else).
+    void collect_boxes(std::vector<Set_Box> *texts, std::vector<Set_Box> *areas) {
+        text_boxes_ = texts;
+        areas_ = areas;
     }
 
   private:
@@ -355,11 +373,19 @@ class List_Layout {
     void draw_line(const Laid_Line &line, double baseline);
     void emit_lines(const std::vector<Laid_Line> &lines, bool keep_together);
     Fragment fragment_of(const Text_Piece &piece, double size, bool bold, bool mono) const;
+    void note_text(int face, double size, double x, double baseline, const std::string &text);
+    void graphic_block(const Graphic_Block &block);
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
     std::vector<Drawing_Text> *drawing_texts_ = nullptr;
     std::vector<Drawing_Line> *drawing_lines_ = nullptr;
+    std::vector<Set_Box> *text_boxes_ = nullptr;
+    std::vector<Set_Box> *areas_ = nullptr;
+    std::vector<Drawing_Text> own_drawing_texts_; // where boxes are collected without them
+    std::vector<Drawing_Line> own_drawing_lines_;
+    int blocks_ = 0; // tables and drawings so far: the owner of their boxes
+    int owner_ = 0;
     int total_ = 0;
     std::string position_;
     std::string picture_folder_;

@@ -121,10 +121,32 @@ void List_Layout::need(double height) {
 }
 
 void List_Layout::draw_lines(const std::vector<Laid_Line> &lines, double top) {
+    const int owner = owner_;
+    owner_ = 0; // held lines are running text, wherever they are set
     for (const Laid_Line &line : lines) {
         draw_line(line, top + 0.78 * line.height);
         top += line.height;
     }
+    owner_ = owner;
+}
+
+// The ink of a text set, for the overlap check.
+void List_Layout::note_text(int face, double size, double x, double baseline,
+                            const std::string &text) {
+    if (!text_boxes_)
+        return;
+    cairo_text_extents_t ink = pdf_.extents(face, size, text);
+    if (ink.width <= 0 || ink.height <= 0)
+        return;
+    Set_Box box;
+    box.page = page_;
+    box.x1 = x + ink.x_bearing;
+    box.y1 = baseline + ink.y_bearing;
+    box.x2 = box.x1 + ink.width;
+    box.y2 = box.y1 + ink.height;
+    box.owner = owner_;
+    box.text = text;
+    text_boxes_->push_back(std::move(box));
 }
 
 // The held heading drawn where it stands: nothing follows that could go with it.
@@ -412,6 +434,7 @@ void List_Layout::draw_line(const Laid_Line &line, double baseline) {
         return;
     for (const Fragment &f : line.fragments) {
         if (f.kind == Text_Piece::Text) {
+            note_text(f.face, f.size, f.x, baseline + f.shift, f.text);
             Set_Colour(cr_, f.colour, f.grey);
             pdf_.show(f.face, f.size, f.x, baseline + f.shift, f.text);
             if (f.underline) {
@@ -632,6 +655,11 @@ void List_Layout::directive(const List_Item &item) {
 // column boundaries. Rows run on over page ends; the head rows start every page again.
 void List_Layout::table(const Table_Block &table) {
     ensure_page();
+    struct Owner { // the table's titles and rows are its own
+        int &owner, before;
+        Owner(int &o, int id) : owner(o), before(o) { owner = id; }
+        ~Owner() { owner = before; }
+    } owner(owner_, ++blocks_);
     const double title_size = Style_Size(4);
     Paragraph_Format plain;
     for (int kind = 0; kind < 3; ++kind) {
@@ -684,6 +712,7 @@ void List_Layout::table(const Table_Block &table) {
                 Set_Colour(cr_, f.colour, f.grey);
                 double x = x0 + pitch * (double(column) + 0.25);
                 pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
+                note_text(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
                 column += piece.printed;
             }
         }
@@ -701,6 +730,8 @@ void List_Layout::table(const Table_Block &table) {
     // The frame of the rows from top to the writing position, and the column rules below the
     // head rows (head cells may run over a boundary).
     auto close_frame = [&](double top, double rules_top) {
+        if (areas_ && y_ > top)
+            areas_->push_back({page_, x0, top, x0 + width, y_, owner_, false, ""});
         if (!ruled || y_ <= top)
             return;
         cairo_set_source_rgb(cr_, 0, 0, 0);
@@ -773,8 +804,7 @@ void List_Layout::item(const List_Item &item) {
         table(item.table);
         break;
     case List_Item::Graphic:
-        graphic(item.graphic);
-        y_ += Space_After_Graphic;
+        graphic_block(item.graphic);
         break;
     case List_Item::New_Page:
         ensure_page();
@@ -790,6 +820,44 @@ void List_Layout::item(const List_Item &item) {
     case List_Item::Text_Line:
         break;
     }
+}
+
+// A graphic block, and the space after it. Its captions and texts are its own; its area on
+// the page is the extent of its lines and texts as drawn.
+void List_Layout::graphic_block(const Graphic_Block &block) {
+    const int id = ++blocks_;
+    if (text_boxes_ && !drawing_texts_)
+        collect_drawing_texts(&own_drawing_texts_, &own_drawing_lines_);
+    const size_t first_text = drawing_texts_ ? drawing_texts_->size() : 0;
+    const size_t first_line = drawing_lines_ ? drawing_lines_->size() : 0;
+    owner_ = id;
+    graphic(block);
+    owner_ = 0;
+    if (text_boxes_ && drawing_texts_ && drawing_lines_) {
+        Set_Box area{page_, 1e9, 1e9, -1e9, -1e9, id, true, ""}; // label: a drawing's
+        auto take = [&](double x1, double y1, double x2, double y2) {
+            area.x1 = std::min({area.x1, x1, x2});
+            area.y1 = std::min({area.y1, y1, y2});
+            area.x2 = std::max({area.x2, x1, x2});
+            area.y2 = std::max({area.y2, y1, y2});
+        };
+        for (size_t i = first_line; i < drawing_lines_->size(); ++i) {
+            const Drawing_Line &l = (*drawing_lines_)[i];
+            take(l.x1, l.y1, l.x2, l.y2);
+        }
+        for (size_t i = first_text; i < drawing_texts_->size(); ++i) {
+            const Drawing_Text &t = (*drawing_texts_)[i];
+            take(t.x1, t.y1, t.x2, t.y2);
+            text_boxes_->push_back({t.page, t.x1, t.y1, t.x2, t.y2, id, true, t.text});
+        }
+        if (areas_ && area.x2 > area.x1 && area.y2 > area.y1)
+            areas_->push_back(area);
+        if (drawing_texts_ == &own_drawing_texts_) { // only this block's were wanted
+            own_drawing_texts_.clear();
+            own_drawing_lines_.clear();
+        }
+    }
+    y_ += Space_After_Graphic;
 }
 
 void List_Layout::finish() {
@@ -847,6 +915,8 @@ void List_Layout::contents_pages() {
             cairo_set_source_rgb(cr_, 0, 0, 0);
             pdf_.show(face, size, x, baseline, title);
             pdf_.show(Sans, size, number_x, baseline, number);
+            note_text(face, size, x, baseline, title);
+            note_text(Sans, size, number_x, baseline, number);
             double from = x + pdf_.width(face, size, title) + 0.15, to = number_x - 0.15;
             if (to > from) {
                 cairo_save(cr_);
@@ -1025,6 +1095,65 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     return status == 0 ? 0 : -1;
 }
 
+// Whether two boxes cross by more than tolerance in both directions.
+static bool _Boxes_Cross(const Set_Box &a, const Set_Box &b, double tol_x, double tol_y) {
+    return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > tol_x &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > tol_y;
+}
+
+int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
+    *count = Overlap_Count();
+    std::vector<Set_Box> texts, areas;
+    {
+        List_Pages first_only(1);
+        Pdf_Pages recording;
+        if (!recording.open_recording(&first_only))
+            return -1;
+        List_Layout layout(recording, 0, "");
+        layout.collect_boxes(&texts, &areas);
+        List_Reader reader(list);
+        Layout_Result laid;
+        const int status = _Lay_Out_Items(reader, layout, laid);
+        recording.finish();
+        if (status != 0)
+            return -1;
+        count->pages = laid.pages;
+    }
+    const double tol_x = 0.02;
+    auto example = [&](const Set_Box &a, const std::string &what) {
+        if (count->examples.size() < 12)
+            count->examples.push_back("page " + std::to_string(a.page) + ": \"" + a.text +
+                                      "\" over " + what);
+    };
+    // Texts by page and top, each against those that begin above its bottom.
+    std::sort(texts.begin(), texts.end(), [](const Set_Box &a, const Set_Box &b) {
+        return a.page != b.page ? a.page < b.page : a.y1 < b.y1;
+    });
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Set_Box &a = texts[i];
+        for (size_t j = i + 1; j < texts.size() && texts[j].page == a.page && texts[j].y1 < a.y2;
+             ++j) {
+            const Set_Box &b = texts[j];
+            const double tol_y = std::max(0.01, 0.2 * std::min(a.y2 - a.y1, b.y2 - b.y1));
+            if (!_Boxes_Cross(a, b, tol_x, tol_y))
+                continue;
+            if (a.label && b.label) { // their drawing's business (drawings may lie one on another)
+                ++count->labels_over_labels;
+                continue;
+            }
+            ++(a.label || b.label ? count->text_over_drawing : count->text_over_text);
+            example(b, "\"" + a.text + "\"");
+        }
+    }
+    for (const Set_Box &area : areas)
+        for (const Set_Box &t : texts)
+            if (t.page == area.page && t.owner != area.owner && !(t.label && area.label) &&
+                _Boxes_Cross(t, area, tol_x, std::max(0.01, 0.2 * (t.y2 - t.y1)))) {
+                ++(area.label ? count->text_over_drawing : count->text_over_table);
+                example(t, area.label ? "a drawing" : "a table");
+            }
+    return 0;
+}
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {

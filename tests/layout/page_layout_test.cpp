@@ -346,6 +346,69 @@ std::string Graphic(double width, double height, const char *label) {
     return text;
 }
 
+// The writers move up after a block by the space the layout leaves below it: what follows
+// stands below the block, a note moved up beside its sketch stands beside it, and nothing is
+// set over anything else. A line moved up onto the line before it is counted.
+TEST(Layout_Overlaps, WritersMovesUpLandBelowTheirBlocks) {
+    const std::string move_up = "#OLI setYPositionCM 1 -0.500\n";
+    const std::string after = Paragraph(" Folgezeile mit Werten g = 1.00\n");
+    const std::string rows = " 1    0.618\n 2    0.447\n 3    1.914*\n#END_OF_TEXT\n";
+    struct Case {
+        const char *name;
+        std::string list;
+        int over; // texts over texts expected
+    } cases[] = {
+        {"a result table and its legend",
+         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   U\n" + rows + move_up +
+             Paragraph(" *) maximale Ausnutzung\n"),
+         0},
+        {"an annex caption above its table",
+         "#SHOWTABLE\n0 0 1\n DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n0 0 -1 -1\n"
+         "#END_OF_TEXT\n" + move_up +
+             "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert\n" + rows,
+         0},
+        {"a note beside its sketch",
+         Paragraph(" Zeile über der Skizze = 1.00\n") + Graphic(6, 5, "208") + move_up +
+             "#OLI storeYPosition 1\n#OLI setYPositionCM 1 -5.000\n"
+             "#OLI setMarginsCM 1 6.500 0.000\n" +
+             Paragraph(" In der Skizze sind nur die wesentlichen Abmessungen\n angegeben.\n") +
+             "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 -8.000 0.000\n" + after,
+         0},
+        {"the text below a sketch with a table",
+         "#OLI storeYPosition 1\n" + Graphic(3, 4, "0") + move_up + "#OLI restoreYPosition 1\n" +
+             Graphic(3, 4, "1") + "#OLI setYPositionCM 1 0.500\n" +
+             Paragraph(" Naht 1: a = 6.0 mm\n Naht 2: a = 6.0 mm\n Naht 8: a = 6.0 mm\n") +
+             "#OLI setYPositionCM 4 0.000\n" + move_up + after,
+         0},
+        {"free text above a drawing",
+         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Teilschnittgrößen\n#END_OF_TEXT\n"
+         "#OLI setYPositionCM 1 -0.600\n" + Graphic(4, 3, "Vd") + move_up + after,
+         0},
+        {"one-line blocks and a title line",
+         "#SHOWTABLE\n 1 0 0\n Titelzeile\n 0 0 0 0\n#OLI setYPositionCM 1 -0.900\n"
+         "#SHOWTABLE\n 0 0 1\n Zeile 1 gq\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n"
+         "#SHOWTABLE\n 0 0 1\n Zeile 2 Äg\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n" + after,
+         0},
+        {"a table with its footnotes",
+         "#OLI setYPositionCM 1 0.100\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   U\n" + rows +
+             "#OLI setYPositionCM 1 -0.400\n#OLI setYPositionCM 1 -0.114\n" +
+             Paragraph(" 1) Fußnote\n") + "#OLI setYPositionCM 1 0.228\n" + after,
+         0},
+        {"a line moved up onto the one before",
+         Paragraph(" Erste Zeile = 1\n") + "#OLI setYPositionCM 1 -0.300\n" + after, 1},
+    };
+    for (const Case &c : cases) {
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(c.list, &count), 0) << c.name;
+        std::string examples;
+        for (const std::string &example : count.examples)
+            examples += "\n  " + example;
+        EXPECT_EQ(count.text_over_text, c.over) << c.name << examples;
+        EXPECT_EQ(count.text_over_table, 0) << c.name << examples;
+        EXPECT_EQ(count.text_over_drawing, 0) << c.name << examples;
+    }
+}
+
 // Positions: margins, tab stops in cm (unit code 1) from the margin, graphics side by side,
 // and the move below both of them.
 TEST_F(Layout_Pdf_Test, MarginsTabsAndPositions) {
