@@ -82,6 +82,8 @@ struct Laid_Line {
     std::vector<Fragment> fragments;
     double height = 0;
     bool heading = false; // goes on the page of the lines after it
+    int style = -1;       // the paragraph's text style
+    long serial = 0;      // the lines in the order they were laid out, from 1
 };
 
 // The widths of texts measured before, by font (face and size) and text: a list repeats its
@@ -315,6 +317,13 @@ struct Set_Box {
     std::string text;   // UTF-8
 };
 
+// An entry of the table of contents and the outline.
+struct Contents_Entry {
+    int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+    std::string title; // UTF-8
+    int page = 0;
+};
+
 class List_Layout {
   public:
     // total_pages: the pages the list fills, for the page heads; 0 when not known. Pictures
@@ -335,6 +344,7 @@ class List_Layout {
         drawing_lines_ = lines;
     }
 
+    const std::vector<Contents_Entry> &contents_entries() const { return contents_; }
     // The boxes of every text set and the areas of the tables and drawings go to texts and
     // areas (for the check that nothing is set over anything else).
     void collect_boxes(std::vector<Set_Box> *texts, std::vector<Set_Box> *areas) {
@@ -354,9 +364,9 @@ class List_Layout {
     void start_page(int number);
     void ensure_page();
     void new_page();
-    std::string link() const;
+    std::string link(double y) const;
+    void resolve_entries(const Laid_Line *line, double top);
     void need(double height);
-    void draw_lines(const std::vector<Laid_Line> &lines, double top);
     void flush_held();
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
@@ -397,13 +407,21 @@ class List_Layout {
     std::vector<std::pair<double, double>> margin_stack_;
     Slot slots_[10];
     std::string title_; // UTF-8, the page head
-    std::vector<int> outline_parents_;
+    int outline_depth_ = 0; // the bookmark groups open
     int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
-    struct Contents_Entry {
-        int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+    std::vector<std::pair<int, int>> outline_levels_; // the level and id of each open entry
+    // A bookmark names what follows it: its entry waits for the first line laid out after it
+    // (of the serial given), or the next table row or drawing, to take its page and level.
+    struct Pending_Entry {
+        long serial = 0;
         std::string title; // UTF-8
-        int page = 0;
+        int numbered = 0;  // the level of its number, 0 without one
+        int nesting = 0;   // the level its bookmark groups give
+        size_t contents = 0;
     };
+    std::vector<Pending_Entry> pending_entries_;
+    long serial_ = 0;
+    int last_level_ = 0, last_nesting_ = 0; // of the entry set last
     std::vector<Contents_Entry> contents_;
 
     Paragraph_Format format_;
@@ -412,9 +430,11 @@ class List_Layout {
     // lines go. top: where they stand; alone: nothing above them on their page.
     struct Held {
         std::vector<Laid_Line> lines;
+        std::vector<double> offsets; // each line's top below top
         double top = 0;
         bool alone = false;
     } held_;
+    void draw_held(const Held &held, double top);
 };
 
 } // namespace oli_layout

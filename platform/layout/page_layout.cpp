@@ -89,12 +89,46 @@ void List_Layout::new_page() {
     start_page(page_ + 1);
 }
 
-// The outline's link to the writing position.
-std::string List_Layout::link() const {
+// The outline's link to a position on the page.
+std::string List_Layout::link(double y) const {
     char text[80];
     snprintf(text, sizeof text, "page=%d pos=[%d %d]", page_, int(Area_Left * Points_Per_Cm),
-             int(std::max(0.0, y_ - 0.2) * Points_Per_Cm));
+             int(std::max(0.0, y - 0.2) * Points_Per_Cm));
     return text;
+}
+
+// The entries waiting for what follows their bookmark, set where line (top on this page) is
+// drawn: every entry laid out before it, all where line is null (a table row, a drawing, the
+// end). Level: a number's, else 1 for a heading in the chapters' style, else the level of the
+// entry before changed by the groups opened or closed since, but at least 2 under a chapter
+// and at most one deeper (the writers close a chapter's bookmark group before its last
+// sections, and leave some open). Each entry nests under the last one of a lower level.
+void List_Layout::resolve_entries(const Laid_Line *line, double top) {
+    size_t done = 0;
+    for (; done < pending_entries_.size(); ++done) {
+        const Pending_Entry &entry = pending_entries_[done];
+        if (line && line->serial < entry.serial)
+            break;
+        int level = entry.nesting;
+        if (entry.numbered > 0)
+            level = entry.numbered;
+        else if (line && line->style == 5)
+            level = 1;
+        else if (line && line->heading && last_level_ > 0)
+            level = std::clamp(last_level_ + entry.nesting - last_nesting_, 2, last_level_ + 1);
+        last_level_ = level;
+        last_nesting_ = entry.nesting;
+        while (!outline_levels_.empty() && outline_levels_.back().first >= level)
+            outline_levels_.pop_back();
+        const int parent = outline_levels_.empty() ? outline_root_ : outline_levels_.back().second;
+        const int id = pdf_.add_outline(parent, entry.title, link(top), page_, top - 0.2,
+                                        cairo_pdf_outline_flags_t(0));
+        if (outline_levels_.size() < 64)
+            outline_levels_.emplace_back(level, id);
+        contents_[entry.contents].level = level;
+        contents_[entry.contents].page = page_;
+    }
+    pending_entries_.erase(pending_entries_.begin(), pending_entries_.begin() + long(done));
 }
 
 // The following height must fit on the page, else the list goes on on a new one.
@@ -107,8 +141,13 @@ void List_Layout::need(double height) {
             double below = y_ - held_.top;
             Held held = std::move(held_);
             held_ = Held();
+            const int from = page_;
             new_page();
-            draw_lines(held.lines, y_);
+            // Positions stored below the heading (blocks side by side after it) go with it.
+            for (Slot &slot : slots_)
+                if (slot.page == from && slot.y >= held.top - 1e-9)
+                    slot = {page_, y_ + slot.y - held.top};
+            draw_held(held, y_);
             y_ += below;
             lowest_ = std::max(lowest_, y_);
             page_used_ = true;
@@ -118,16 +157,6 @@ void List_Layout::need(double height) {
     }
     if (y_ + height > Area_Bottom + 1e-9 && page_used_)
         new_page();
-}
-
-void List_Layout::draw_lines(const std::vector<Laid_Line> &lines, double top) {
-    const int owner = owner_;
-    owner_ = 0; // held lines are running text, wherever they are set
-    for (const Laid_Line &line : lines) {
-        draw_line(line, top + 0.78 * line.height);
-        top += line.height;
-    }
-    owner_ = owner;
 }
 
 // The ink of a text set, for the overlap check.
@@ -155,7 +184,18 @@ void List_Layout::flush_held() {
         return;
     Held held = std::move(held_);
     held_ = Held();
-    draw_lines(held.lines, held.top);
+    draw_held(held, held.top);
+}
+
+// Held lines at their places below top: the moves between them kept.
+void List_Layout::draw_held(const Held &held, double top) {
+    const int owner = owner_;
+    owner_ = 0; // held lines are running text, wherever they are set
+    for (size_t i = 0; i < held.lines.size(); ++i) {
+        const Laid_Line &line = held.lines[i];
+        draw_line(line, top + held.offsets[i] + 0.78 * line.height);
+    }
+    owner_ = owner;
 }
 
 Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bold,
@@ -424,12 +464,16 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
         k = end;
     }
     lines.back().height = line_height;
-    for (Laid_Line &line : lines)
+    for (Laid_Line &line : lines) {
         _Merge_Fragments(line.fragments);
+        line.serial = ++serial_;
+    }
     return lines;
 }
 
 void List_Layout::draw_line(const Laid_Line &line, double baseline) {
+    if (!pending_entries_.empty())
+        resolve_entries(&line, baseline - 0.78 * line.height);
     if (pdf_.counting())
         return;
     for (const Fragment &f : line.fragments) {
@@ -490,8 +534,11 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
                     held_.top = y_;
                     held_.alone = !page_used_;
                 }
-                held_.lines.insert(held_.lines.end(), lines.begin() + long(i), lines.end());
-                y_ += height;
+                for (size_t k = i; k < lines.size(); ++k) {
+                    held_.offsets.push_back(y_ - held_.top);
+                    held_.lines.push_back(lines[k]);
+                    y_ += lines[k].height;
+                }
                 lowest_ = std::max(lowest_, y_);
                 page_used_ = true;
                 return;
@@ -538,9 +585,11 @@ void List_Layout::flush_paragraph(bool keep_together) {
     std::vector<Laid_Line> lines;
     for (const std::string &text : pending_lines_) {
         std::vector<Laid_Line> laid = lay_text(text, format_, size, bold);
-        if (_Is_Heading(text, format_))
-            for (Laid_Line &line : laid)
-                line.heading = true;
+        const bool heading = _Is_Heading(text, format_);
+        for (Laid_Line &line : laid) {
+            line.heading = heading;
+            line.style = format_.style;
+        }
         lines.insert(lines.end(), std::make_move_iterator(laid.begin()),
                      std::make_move_iterator(laid.end()));
     }
@@ -557,41 +606,38 @@ void List_Layout::contents(const std::string &text) {
     std::vector<Laid_Line> lines = lay_text(text, format, Style_Size(5), true);
     emit_lines(lines, true);
     y_ += 0.15;
-    outline_root_ = pdf_.add_outline(CAIRO_PDF_OUTLINE_ROOT, title_, link(), page_, y_ - 0.2,
+    outline_root_ = pdf_.add_outline(CAIRO_PDF_OUTLINE_ROOT, title_, link(y_), page_, y_ - 0.2,
                                      CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    outline_parents_.clear();
+    outline_depth_ = 0;
+    outline_levels_.clear();
     contents_.push_back({0, title_, page_});
 }
 
 void List_Layout::outline(int code, const std::string &text) {
     if (code == 17) {
-        if (!outline_parents_.empty())
-            outline_parents_.pop_back();
+        outline_depth_ = std::max(0, outline_depth_ - 1);
         return;
     }
     if (code != 0 && code != 16)
         return; // the companions of graphic headings and codes this layout does not use
-    // An entry leads to what follows: a heading held before it goes there first.
-    if (!held_.lines.empty())
-        need(Style_Size(4) * Line_Factor);
     ensure_page();
-    std::string title = Plain_Text(text);
-    int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
-    int id = pdf_.add_outline(parent, title, link(), page_, y_ - 0.2, cairo_pdf_outline_flags_t(0));
     // A numbered heading's level is that of its number ("╬@1.4. ..." is one of level 2), as
-    // the writers close their bookmark groups early; other entries take the outline's.
-    int level = int(outline_parents_.size()) + 1;
+    // the writers close their bookmark groups early.
+    int numbered = 0;
     if (text.size() > 2 && (unsigned char)text[0] == 0xCE && text[1] == '@') {
         int dots = 0;
         size_t i = 2;
         for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i)
             dots += text[i] == '.';
         if (dots > 0 && text[i - 1] == '.')
-            level = dots;
+            numbered = dots;
     }
-    contents_.push_back({level, title, page_});
-    if (code == 16 && outline_parents_.size() < 64)
-        outline_parents_.push_back(id);
+    const int nesting = outline_depth_ + 1;
+    contents_.push_back({numbered > 0 ? numbered : nesting, Plain_Text(text), page_});
+    pending_entries_.push_back(
+        {serial_ + 1, contents_.back().title, numbered, nesting, contents_.size() - 1});
+    if (code == 16 && outline_depth_ < 64)
+        ++outline_depth_;
 }
 
 void List_Layout::directive(const List_Item &item) {
@@ -633,8 +679,8 @@ void List_Layout::directive(const List_Item &item) {
     } else if (name == "storeYPosition") {
         int slot = int(arg(0));
         if (slot >= 0 && slot < 10) {
+            // Blocks side by side begin here; a heading held above them goes with them.
             ensure_page();
-            flush_held(); // blocks side by side begin here: a heading above them stays
             slots_[slot] = {page_, y_};
         }
     } else if (name == "restoreYPosition") {
@@ -693,6 +739,8 @@ void List_Layout::table(const Table_Block &table) {
 
     auto draw_row = [&](const std::string &row, bool head) {
         need(row_height);
+        if (!pending_entries_.empty())
+            resolve_entries(nullptr, y_);
         if (!pdf_.counting()) {
             double top = y_;
             if (head && ruled) {
@@ -831,8 +879,12 @@ void List_Layout::graphic_block(const Graphic_Block &block) {
     const size_t first_text = drawing_texts_ ? drawing_texts_->size() : 0;
     const size_t first_line = drawing_lines_ ? drawing_lines_->size() : 0;
     owner_ = id;
+    const int page = page_;
+    const double top = y_;
     graphic(block);
     owner_ = 0;
+    if (!pending_entries_.empty())
+        resolve_entries(nullptr, page_ == page ? top : Area_Top);
     if (text_boxes_ && drawing_texts_ && drawing_lines_) {
         Set_Box area{page_, 1e9, 1e9, -1e9, -1e9, id, true, ""}; // label: a drawing's
         auto take = [&](double x1, double y1, double x2, double y2) {
@@ -864,6 +916,7 @@ void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
     flush_held();
+    resolve_entries(nullptr, y_);
     contents_pages();
     draw_head();
 }
@@ -1104,6 +1157,7 @@ static bool _Boxes_Cross(const Set_Box &a, const Set_Box &b, double tol_x, doubl
 int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
     *count = Overlap_Count();
     std::vector<Set_Box> texts, areas;
+    std::vector<Contents_Entry> contents;
     {
         List_Pages first_only(1);
         Pdf_Pages recording;
@@ -1118,6 +1172,7 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
         if (status != 0)
             return -1;
         count->pages = laid.pages;
+        contents = layout.contents_entries();
     }
     const double tol_x = 0.02;
     auto example = [&](const Set_Box &a, const std::string &what) {
@@ -1143,6 +1198,31 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             }
             ++(a.label || b.label ? count->text_over_drawing : count->text_over_text);
             example(b, "\"" + a.text + "\"");
+        }
+    }
+    // The heading of an entry on its page: "5.3." or, unnumbered, its title's start.
+    for (const Contents_Entry &entry : contents) {
+        count->entries.emplace_back(entry.level, entry.title);
+        if (entry.level < 1)
+            continue;
+        size_t end = entry.title.find_first_not_of("0123456789.");
+        std::string number = end != std::string::npos && end > 0 && entry.title[end - 1] == '.'
+                                 ? entry.title.substr(0, end)
+                                 : "";
+        std::string start = number.empty() ? entry.title : number;
+        if (number.empty() && start.size() > 12)
+            start.resize(12);
+        // A title's words may be set in pieces of their styles ("Lk 1: " and "LK 1").
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](const Set_Box &t) {
+            const size_t n = std::min(start.size(), t.text.size());
+            return t.page == entry.page && !t.label && n >= std::min<size_t>(4, start.size()) &&
+                   t.text.compare(0, n, start, 0, n) == 0;
+        });
+        if (!found) {
+            ++count->entries_off_their_page;
+            if (count->examples.size() < 12)
+                count->examples.push_back("page " + std::to_string(entry.page) +
+                                          ": no heading of the entry \"" + entry.title + "\"");
         }
     }
     for (const Set_Box &area : areas)

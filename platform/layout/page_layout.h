@@ -60,6 +60,10 @@ struct Overlap_Count {
     int text_over_table = 0;    // a text over a table's rows not its own
     int text_over_drawing = 0;  // a text over a drawing's lines or labels not its own
     int labels_over_labels = 0; // pairs of drawings' labels
+    // Entries of the contents whose page does not show their heading: its number, or without
+    // one the start of its title.
+    int entries_off_their_page = 0;
+    std::vector<std::pair<int, std::string>> entries; // level and title of each, in order
     std::vector<std::string> examples; // the first few, "page 4: «…» over «…»" (UTF-8)
 };
 

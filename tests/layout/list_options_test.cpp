@@ -4,7 +4,8 @@
 // on alone, all on and all off, with 1, 3 and 40 load combinations, with each result detail,
 // the detailed combination, drawing scales from 1:2.5 to 1:100, a tolerance and remarks. A
 // block written into an open paragraph either ends the layout ("a directive inside a
-// paragraph") or stands in the paragraph as its text; both fail here.
+// paragraph") or stands in the paragraph as its text; both fail here. Every entry of the
+// contents stands on its heading's page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +210,7 @@ class List_Options_Test : public ::testing::Test {
 TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
     int drawing_overlaps = 0;
     for (const Position_Case &position : Positions) {
+        std::vector<int> numbered_levels;
         for (const Variant &variant : Variants()) {
             SCOPED_TRACE(std::string(position.name) + ", " + variant.name);
             Free_Typified_Connection(&record);
@@ -244,6 +246,16 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
                 examples += "\n  " + example;
             EXPECT_EQ(overlaps.text_over_text, 0) << examples;
             EXPECT_EQ(overlaps.text_over_table, 0) << examples;
+            EXPECT_EQ(overlaps.entries_off_their_page, 0) << examples;
+            // Without numbers the contents nest as with them.
+            std::vector<int> levels;
+            for (const auto &entry : overlaps.entries)
+                levels.push_back(entry.first);
+            if (variant.name == "as given") {
+                numbered_levels = levels;
+            } else if (variant.name == "remarks, no numbering") {
+                EXPECT_EQ(levels, numbered_levels);
+            }
             drawing_overlaps += overlaps.text_over_drawing + overlaps.labels_over_labels;
         }
     }
