@@ -371,6 +371,11 @@ class List_Layout {
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
     void table(const Table_Block &table);
+    void table_row(const std::string &row, bool head);
+    void table_rule(double y, double weight);
+    void close_table_frame();
+    void table_head_rows();
+    void settle_table(double following);
     void graphic(const Graphic_Block &graphic);
     void contents(const std::string &text);
     void outline(int code, const std::string &text);
@@ -423,6 +428,22 @@ class List_Layout {
     long serial_ = 0;
     int last_level_ = 0, last_nesting_ = 0; // of the entry set last
     std::vector<Contents_Entry> contents_;
+
+    // The table being set: its measures, its head and unit rows (repeated on every page), its
+    // frame's top on this page. Its last row waits for what follows (a legend), so that it can
+    // go to the next page with it.
+    struct Table_Run {
+        std::vector<std::string> head;
+        size_t heads = 0;
+        std::vector<double> columns;
+        double x0 = 0, width = 0, pitch = 0, size = 0, row_height = 0;
+        bool ruled = false;
+        double top = 0, rules_top = 0, body_top = 0;
+        int owner = 0;
+        bool holding = false;
+        std::string last;
+        double last_top = 0;
+    } run_;
 
     Paragraph_Format format_;
     std::vector<std::string> pending_lines_;

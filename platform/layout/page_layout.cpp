@@ -82,6 +82,7 @@ void List_Layout::new_page() {
         start_page(1);
         return;
     }
+    settle_table(0);
     flush_held();
     draw_head();
     pdf_.next_page();
@@ -134,6 +135,7 @@ void List_Layout::resolve_entries(const Laid_Line *line, double top) {
 // The following height must fit on the page, else the list goes on on a new one.
 void List_Layout::need(double height) {
     ensure_page();
+    settle_table(height);
     if (!held_.lines.empty()) {
         // The held heading and the space after it go with what follows onto the next page
         // when that does not fit below them.
@@ -512,6 +514,13 @@ void List_Layout::draw_line(const Laid_Line &line, double baseline) {
 
 void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_together) {
     ensure_page();
+    if (run_.holding) {
+        // A paragraph right after a table (its legend) goes with the table's last row.
+        double total = 0;
+        for (const Laid_Line &line : lines)
+            total += line.height;
+        settle_table(total <= (Area_Bottom - Area_Top) / 4 ? total : lines.front().height);
+    }
     if (keep_together) {
         double total = 0;
         for (const Laid_Line &line : lines)
@@ -670,6 +679,7 @@ void List_Layout::directive(const List_Item &item) {
         } else if (arg(0) == 4) {
             // Below everything on the page (after blocks set side by side), with the space
             // that follows a block.
+            settle_table(0);
             flush_held();
             if (page_used_)
                 y_ = std::max(y_, lowest_ + Space_Below_Everything);
@@ -681,11 +691,13 @@ void List_Layout::directive(const List_Item &item) {
         if (slot >= 0 && slot < 10) {
             // Blocks side by side begin here; a heading held above them goes with them.
             ensure_page();
+            settle_table(0);
             slots_[slot] = {page_, y_};
         }
     } else if (name == "restoreYPosition") {
         int slot = int(arg(0));
         // A position on a page already finished cannot be returned to.
+        settle_table(0);
         if (slot >= 0 && slot < 10 && slots_[slot].page == page_) {
             flush_held();
             y_ = slots_[slot].y;
@@ -701,6 +713,7 @@ void List_Layout::directive(const List_Item &item) {
 // column boundaries. Rows run on over page ends; the head rows start every page again.
 void List_Layout::table(const Table_Block &table) {
     ensure_page();
+    settle_table(0);
     struct Owner { // the table's titles and rows are its own
         int &owner, before;
         Owner(int &o, int id) : owner(o), before(o) { owner = id; }
@@ -728,105 +741,155 @@ void List_Layout::table(const Table_Block &table) {
     for (const std::string &row : table.rows)
         longest = std::max(longest, Printed_Length(row));
     double available = right() - left();
-    double pitch = std::min(Style_Size(4) * Mono_Advance_Em, available / double(longest));
-    double size = pitch / Mono_Advance_Em;
-    double row_height = size * 1.3;
-    size_t heads = std::min(table.rows.size(), size_t(std::max(0, table.head_rows)));
-    size_t units = std::min(table.rows.size() - heads, size_t(std::max(0, table.unit_rows)));
-    bool ruled = !table.columns.empty() || heads > 0;
-    double x0 = left();
-    double width = std::min(available, pitch * (double(longest) + 0.5));
+    Table_Run &r = run_;
+    r = Table_Run();
+    r.owner = owner_;
+    r.pitch = std::min(Style_Size(4) * Mono_Advance_Em, available / double(longest));
+    r.size = r.pitch / Mono_Advance_Em;
+    r.row_height = r.size * 1.3;
+    r.heads = std::min(table.rows.size(), size_t(std::max(0, table.head_rows)));
+    const size_t units =
+        std::min(table.rows.size() - r.heads, size_t(std::max(0, table.unit_rows)));
+    r.head.assign(table.rows.begin(), table.rows.begin() + long(r.heads + units));
+    r.columns = table.columns;
+    r.ruled = !table.columns.empty() || r.heads > 0;
+    r.x0 = left();
+    r.width = std::min(available, r.pitch * (double(longest) + 0.5));
 
-    auto draw_row = [&](const std::string &row, bool head) {
-        need(row_height);
-        if (!pending_entries_.empty())
-            resolve_entries(nullptr, y_);
-        if (!pdf_.counting()) {
-            double top = y_;
-            if (head && ruled) {
-                cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
-                cairo_rectangle(cr_, x0, top, width, row_height);
-                cairo_fill(cr_);
-            }
-            size_t column = 0;
-            for (const Text_Piece &piece : Parse_Markup(row)) {
-                if (piece.kind == Text_Piece::Tab) {
-                    column = (column / 8 + 1) * 8;
-                    continue;
-                }
-                if (piece.kind != Text_Piece::Text)
-                    continue;
-                Fragment f = fragment_of(piece, size, head, true);
-                Set_Colour(cr_, f.colour, f.grey);
-                double x = x0 + pitch * (double(column) + 0.25);
-                pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
-                note_text(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
-                column += piece.printed;
-            }
+    need(r.row_height * double(std::min<size_t>(table.rows.size(), r.head.size() + 2)));
+    table_head_rows();
+    const bool free_text = !r.ruled && units == 0 && r.head.size() < table.rows.size();
+    const double space = free_text ? Space_After_Free_Text : Space_After_Table;
+    for (size_t i = r.head.size(); i < table.rows.size(); ++i) {
+        if (y_ + r.row_height > Area_Bottom && page_used_) {
+            close_table_frame();
+            new_page();
+            table_head_rows();
         }
-        y_ += row_height;
+        if (i + 1 < table.rows.size() || !r.ruled) {
+            table_row(table.rows[i], false);
+            continue;
+        }
+        // The last row of a ruled table is set with what follows it.
+        r.holding = true;
+        r.last = table.rows[i];
+        r.last_top = y_;
+        y_ += r.row_height;
         lowest_ = std::max(lowest_, y_);
         page_used_ = true;
-    };
-    auto rule = [&](double y, double weight) {
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, weight);
-        cairo_move_to(cr_, x0, y);
-        cairo_rel_line_to(cr_, width, 0);
-        cairo_stroke(cr_);
-    };
-    // The frame of the rows from top to the writing position, and the column rules below the
-    // head rows (head cells may run over a boundary).
-    auto close_frame = [&](double top, double rules_top) {
-        if (areas_ && y_ > top)
-            areas_->push_back({page_, x0, top, x0 + width, y_, owner_, false, ""});
-        if (!ruled || y_ <= top)
-            return;
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, 0.02);
-        cairo_rectangle(cr_, x0, top, width, y_ - top);
-        cairo_stroke(cr_);
-        if (y_ <= rules_top)
-            return;
-        cairo_set_line_width(cr_, 0.01);
-        for (double boundary : table.columns) {
-            double x = x0 + pitch * (boundary + 0.25);
-            if (x <= x0 || x >= x0 + width)
-                continue;
-            cairo_move_to(cr_, x, rules_top);
-            cairo_line_to(cr_, x, y_);
-        }
-        cairo_stroke(cr_);
-    };
-
-    need(row_height * double(std::min<size_t>(table.rows.size(), heads + units + 2)));
-    double top = y_, rules_top = y_;
-    auto head_rows = [&]() {
-        top = y_;
-        for (size_t i = 0; i < heads + units; ++i) {
-            draw_row(table.rows[i], i < heads);
-            if (ruled && (i + 1 == heads || i + 1 == heads + units))
-                rule(y_, 0.015);
-            if (i + 1 == heads)
-                rules_top = y_;
-        }
-        if (heads == 0)
-            rules_top = top;
-    };
-    head_rows();
-    for (size_t i = heads + units; i < table.rows.size(); ++i) {
-        if (y_ + row_height > Area_Bottom && page_used_) {
-            close_frame(top, rules_top);
-            new_page();
-            head_rows();
-        }
-        draw_row(table.rows[i], false);
     }
-    close_frame(top, rules_top);
-    const bool free_text = !ruled && units == 0 && heads + units < table.rows.size();
-    y_ += free_text ? Space_After_Free_Text : Space_After_Table;
+    if (!r.holding)
+        close_table_frame();
+    y_ += space;
 }
 
+// One row of the table at the writing position.
+void List_Layout::table_row(const std::string &row, bool head) {
+    const Table_Run &r = run_;
+    need(r.row_height);
+    if (!pending_entries_.empty())
+        resolve_entries(nullptr, y_);
+    if (!pdf_.counting()) {
+        double top = y_;
+        if (head && r.ruled) {
+            cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
+            cairo_rectangle(cr_, r.x0, top, r.width, r.row_height);
+            cairo_fill(cr_);
+        }
+        size_t column = 0;
+        for (const Text_Piece &piece : Parse_Markup(row)) {
+            if (piece.kind == Text_Piece::Tab) {
+                column = (column / 8 + 1) * 8;
+                continue;
+            }
+            if (piece.kind != Text_Piece::Text)
+                continue;
+            Fragment f = fragment_of(piece, r.size, head, true);
+            Set_Colour(cr_, f.colour, f.grey);
+            double x = r.x0 + r.pitch * (double(column) + 0.25);
+            pdf_.show(f.face, f.size, x, top + 0.8 * r.row_height + f.shift, f.text);
+            note_text(f.face, f.size, x, top + 0.8 * r.row_height + f.shift, f.text);
+            column += piece.printed;
+        }
+    }
+    y_ += r.row_height;
+    lowest_ = std::max(lowest_, y_);
+    page_used_ = true;
+}
+
+void List_Layout::table_rule(double y, double weight) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, weight);
+    cairo_move_to(cr_, run_.x0, y);
+    cairo_rel_line_to(cr_, run_.width, 0);
+    cairo_stroke(cr_);
+}
+
+// The frame of the rows from the top on this page to the writing position, and the column
+// rules below the head rows (head cells may run over a boundary).
+void List_Layout::close_table_frame() {
+    const Table_Run &r = run_;
+    if (areas_ && y_ > r.top)
+        areas_->push_back({page_, r.x0, r.top, r.x0 + r.width, y_, r.owner, false, ""});
+    if (!r.ruled || y_ <= r.top)
+        return;
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, 0.02);
+    cairo_rectangle(cr_, r.x0, r.top, r.width, y_ - r.top);
+    cairo_stroke(cr_);
+    if (y_ <= r.rules_top)
+        return;
+    cairo_set_line_width(cr_, 0.01);
+    for (double boundary : r.columns) {
+        double x = r.x0 + r.pitch * (boundary + 0.25);
+        if (x <= r.x0 || x >= r.x0 + r.width)
+            continue;
+        cairo_move_to(cr_, x, r.rules_top);
+        cairo_line_to(cr_, x, y_);
+    }
+    cairo_stroke(cr_);
+}
+
+// The head and unit rows, where the table begins and on every page it goes on to.
+void List_Layout::table_head_rows() {
+    Table_Run &r = run_;
+    r.top = y_;
+    for (size_t i = 0; i < r.head.size(); ++i) {
+        table_row(r.head[i], i < r.heads);
+        if (r.ruled && (i + 1 == r.heads || i + 1 == r.head.size()))
+            table_rule(y_, 0.015);
+        if (i + 1 == r.heads)
+            r.rules_top = y_;
+    }
+    if (r.heads == 0)
+        r.rules_top = r.top;
+    r.body_top = y_;
+}
+
+// The table's last row set: where it stands, or on the next page (after the head rows again)
+// with the following height when that does not fit below it, and rows are left above it.
+// The writer's moves since the table keep their distance from it.
+void List_Layout::settle_table(double following) {
+    Table_Run &r = run_;
+    if (!r.holding)
+        return;
+    r.holding = false;
+    const int owner = owner_;
+    owner_ = r.owner;
+    const double after = y_ - (r.last_top + r.row_height);
+    const double moved_height = double(r.head.size() + 1) * r.row_height + after + following;
+    y_ = r.last_top;
+    if (following > 0 && r.last_top + r.row_height + after + following > Area_Bottom + 1e-9 &&
+        r.last_top > r.body_top + 1e-9 && moved_height <= Area_Bottom - Area_Top) {
+        close_table_frame();
+        new_page();
+        table_head_rows();
+    }
+    table_row(r.last, false);
+    close_table_frame();
+    y_ += after;
+    owner_ = owner;
+}
 
 void List_Layout::item(const List_Item &item) {
     if (item.kind == List_Item::Text_Line) {
@@ -915,6 +978,7 @@ void List_Layout::graphic_block(const Graphic_Block &block) {
 void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
+    settle_table(0);
     flush_held();
     resolve_entries(nullptr, y_);
     contents_pages();

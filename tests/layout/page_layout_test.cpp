@@ -345,6 +345,34 @@ TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
     }
 }
 
+// A table's legend keeps with the table: where it does not fit below it, the table's last row
+// goes with it to the next page, under the table's head again.
+TEST_F(Layout_Pdf_Test, LegendKeepsWithItsTable) {
+    for (int filler : {40, 60}) {
+        std::string list;
+        for (int i = 0; i < filler; ++i)
+            list += " Fuellzeile\n";
+        list = Paragraph(list) + "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 8\n Lk     Kopf\n";
+        for (int i = 1; i <= 14; ++i)
+            list += " Zeile" + std::to_string(i) + " 0.5\n";
+        list += "#END_OF_TEXT\n#OLI setYPositionCM 1 -0.500\n#OLI setFlags 896\n" +
+                Paragraph(" U: Ausnutzung der Verbindung\n *) maximale Ausnutzung\n");
+        SCOPED_TRACE(filler);
+        std::string pdf = Lay_Out(list);
+        const bool moves = filler == 60; // the table ends 0.2 cm above the page's foot
+        ASSERT_EQ(Pdf_Pages(pdf), moves ? 2 : 1);
+        const std::string first = Pdf_Text(pdf, 1, 1);
+        EXPECT_NE(first.find("Zeile13 "), std::string::npos);
+        const std::string with_legend = Pdf_Text(pdf, moves ? 2 : 1, moves ? 2 : 1);
+        EXPECT_NE(with_legend.find("maximale Ausnutzung"), std::string::npos);
+        EXPECT_NE(with_legend.find("Zeile14 "), std::string::npos);
+        EXPECT_NE(with_legend.find("Kopf"), std::string::npos);
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
+        EXPECT_EQ(count.text_over_text + count.text_over_table, 0);
+    }
+}
+
 // A table longer than a page goes on on the next one with its head rows again.
 TEST_F(Layout_Pdf_Test, LongTableRepeatsItsHead) {
     std::string table = "#SHOWTABLE\n1 0 0\n Lastfalltabelle\n1 1 -1 -1 2\n 6 16\n"
