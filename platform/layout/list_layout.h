@@ -35,6 +35,19 @@ inline constexpr double Area_Top = 2.2;
 inline constexpr double Area_Bottom = 28.2;
 inline constexpr double Head_Baseline = 1.5;
 
+// The space the layout leaves below a block, as the writers count on it: they move up by
+// just this much after the block when what follows is to stand close below it (0.5 after a
+// drawing or a table, 0.6 after a block of free text, 0.85 after a one-line block, 0.9 after
+// a title line), and beside a sketch they move up by the sketch's height plus this space to
+// its top. Where the positions below everything are asked for, the same space follows the
+// lowest block or line written.
+inline constexpr double Space_After_Graphic = 0.5;
+inline constexpr double Space_After_Table = 0.5;      // rows with head rows or columns, or none
+inline constexpr double Space_After_Free_Text = 0.6;  // rows of free text
+inline constexpr double Space_After_Line_Block = 0.85; // titles only, no body
+inline constexpr double Space_After_Title_Line = 0.9;  // titles only, with a heading title
+inline constexpr double Space_Below_Everything = 0.5;
+
 // Characters of a full line by text style, as the list writers count them; the font size of
 // a style follows from it (DejaVu Sans needs up to 0.62 em a character in these texts).
 inline constexpr int Chars_Per_Line[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -70,6 +83,8 @@ struct Laid_Line {
     std::vector<Fragment> fragments;
     double height = 0;
     bool heading = false; // goes on the page of the lines after it
+    int style = -1;       // the paragraph's text style
+    long serial = 0;      // the lines in the order they were laid out, from 1
 };
 
 // The widths of texts measured before, by font (face and size) and text: a list repeats its
@@ -292,6 +307,24 @@ inline void Set_Colour(cairo_t *cr, int colour, bool grey = false) {
     }
 }
 
+// A box the layout set on a page, in cm from the page's top left corner: the ink of a text, or
+// the area of a table's rows or of a drawing's lines. owner: the block it belongs to (its
+// captions, rows, labels), 0 for the running text.
+struct Set_Box {
+    int page = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int owner = 0;
+    bool label = false; // a drawing's text
+    std::string text;   // UTF-8
+};
+
+// An entry of the table of contents and the outline.
+struct Contents_Entry {
+    int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+    std::string title; // UTF-8
+    int page = 0;
+};
+
 class List_Layout {
   public:
     // total_pages: the pages the list fills, for the page heads; 0 when not known. Pictures
@@ -316,6 +349,14 @@ class List_Layout {
         painted_ = drawings;
     }
 
+    const std::vector<Contents_Entry> &contents_entries() const { return contents_; }
+    // The boxes of every text set and the areas of the tables and drawings go to texts and
+    // areas (for the check that nothing is set over anything else).
+    void collect_boxes(std::vector<Set_Box> *texts, std::vector<Set_Box> *areas) {
+        text_boxes_ = texts;
+        areas_ = areas;
+    }
+
   private:
     struct Slot {
         int page = -1;
@@ -328,13 +369,18 @@ class List_Layout {
     void start_page(int number);
     void ensure_page();
     void new_page();
-    std::string link() const;
+    std::string link(double y) const;
+    void resolve_entries(const Laid_Line *line, double top);
     void need(double height);
-    void draw_lines(const std::vector<Laid_Line> &lines, double top);
     void flush_held();
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
     void table(const Table_Block &table);
+    void table_row(const std::string &row, bool head);
+    void table_rule(double y, double weight);
+    void close_table_frame();
+    void table_head_rows();
+    void settle_table(double following);
     void graphic(const Graphic_Block &graphic);
     void contents(const std::string &text);
     void outline(int code, const std::string &text);
@@ -347,12 +393,20 @@ class List_Layout {
     void draw_line(const Laid_Line &line, double baseline);
     void emit_lines(const std::vector<Laid_Line> &lines, bool keep_together);
     Fragment fragment_of(const Text_Piece &piece, double size, bool bold, bool mono) const;
+    void note_text(int face, double size, double x, double baseline, const std::string &text);
+    void graphic_block(const Graphic_Block &block);
 
     Pdf_Pages &pdf_;
     cairo_t *cr_;
     std::vector<Drawing_Text> *drawing_texts_ = nullptr;
     std::vector<Drawing_Line> *drawing_lines_ = nullptr;
     std::vector<Painted_Drawing> *painted_ = nullptr;
+    std::vector<Set_Box> *text_boxes_ = nullptr;
+    std::vector<Set_Box> *areas_ = nullptr;
+    std::vector<Drawing_Text> own_drawing_texts_; // where boxes are collected without them
+    std::vector<Drawing_Line> own_drawing_lines_;
+    int blocks_ = 0; // tables and drawings so far: the owner of their boxes
+    int owner_ = 0;
     int total_ = 0;
     std::string position_;
     std::string picture_folder_;
@@ -364,14 +418,38 @@ class List_Layout {
     std::vector<std::pair<double, double>> margin_stack_;
     Slot slots_[10];
     std::string title_; // UTF-8, the page head
-    std::vector<int> outline_parents_;
+    int outline_depth_ = 0; // the bookmark groups open
     int outline_root_ = CAIRO_PDF_OUTLINE_ROOT;
-    struct Contents_Entry {
-        int level = 0;     // 0 the position, 1 a chapter, 2 within it, ...
+    std::vector<std::pair<int, int>> outline_levels_; // the level and id of each open entry
+    // A bookmark names what follows it: its entry waits for the first line laid out after it
+    // (of the serial given), or the next table row or drawing, to take its page and level.
+    struct Pending_Entry {
+        long serial = 0;
         std::string title; // UTF-8
-        int page = 0;
+        int numbered = 0;  // the level of its number, 0 without one
+        int nesting = 0;   // the level its bookmark groups give
+        size_t contents = 0;
     };
+    std::vector<Pending_Entry> pending_entries_;
+    long serial_ = 0;
+    int last_level_ = 0, last_nesting_ = 0; // of the entry set last
     std::vector<Contents_Entry> contents_;
+
+    // The table being set: its measures, its head and unit rows (repeated on every page), its
+    // frame's top on this page. Its last row waits for what follows (a legend), so that it can
+    // go to the next page with it.
+    struct Table_Run {
+        std::vector<std::string> head;
+        size_t heads = 0;
+        std::vector<double> columns;
+        double x0 = 0, width = 0, pitch = 0, size = 0, row_height = 0;
+        bool ruled = false;
+        double top = 0, rules_top = 0, body_top = 0;
+        int owner = 0;
+        bool holding = false;
+        std::string last;
+        double last_top = 0;
+    } run_;
 
     Paragraph_Format format_;
     std::vector<std::string> pending_lines_;
@@ -379,9 +457,11 @@ class List_Layout {
     // lines go. top: where they stand; alone: nothing above them on their page.
     struct Held {
         std::vector<Laid_Line> lines;
+        std::vector<double> offsets; // each line's top below top
         double top = 0;
         bool alone = false;
     } held_;
+    void draw_held(const Held &held, double top);
 };
 
 } // namespace oli_layout

@@ -82,6 +82,7 @@ void List_Layout::new_page() {
         start_page(1);
         return;
     }
+    settle_table(0);
     flush_held();
     draw_head();
     pdf_.next_page();
@@ -89,17 +90,52 @@ void List_Layout::new_page() {
     start_page(page_ + 1);
 }
 
-// The outline's link to the writing position.
-std::string List_Layout::link() const {
+// The outline's link to a position on the page.
+std::string List_Layout::link(double y) const {
     char text[80];
     snprintf(text, sizeof text, "page=%d pos=[%d %d]", page_, int(Area_Left * Points_Per_Cm),
-             int(std::max(0.0, y_ - 0.2) * Points_Per_Cm));
+             int(std::max(0.0, y - 0.2) * Points_Per_Cm));
     return text;
+}
+
+// The entries waiting for what follows their bookmark, set where line (top on this page) is
+// drawn: every entry laid out before it, all where line is null (a table row, a drawing, the
+// end). Level: a number's, else 1 for a heading in the chapters' style, else the level of the
+// entry before changed by the groups opened or closed since, but at least 2 under a chapter
+// and at most one deeper (the writers close a chapter's bookmark group before its last
+// sections, and leave some open). Each entry nests under the last one of a lower level.
+void List_Layout::resolve_entries(const Laid_Line *line, double top) {
+    size_t done = 0;
+    for (; done < pending_entries_.size(); ++done) {
+        const Pending_Entry &entry = pending_entries_[done];
+        if (line && line->serial < entry.serial)
+            break;
+        int level = entry.nesting;
+        if (entry.numbered > 0)
+            level = entry.numbered;
+        else if (line && line->style == 5)
+            level = 1;
+        else if (line && line->heading && last_level_ > 0)
+            level = std::clamp(last_level_ + entry.nesting - last_nesting_, 2, last_level_ + 1);
+        last_level_ = level;
+        last_nesting_ = entry.nesting;
+        while (!outline_levels_.empty() && outline_levels_.back().first >= level)
+            outline_levels_.pop_back();
+        const int parent = outline_levels_.empty() ? outline_root_ : outline_levels_.back().second;
+        const int id = pdf_.add_outline(parent, entry.title, link(top), page_, top - 0.2,
+                                        cairo_pdf_outline_flags_t(0));
+        if (outline_levels_.size() < 64)
+            outline_levels_.emplace_back(level, id);
+        contents_[entry.contents].level = level;
+        contents_[entry.contents].page = page_;
+    }
+    pending_entries_.erase(pending_entries_.begin(), pending_entries_.begin() + long(done));
 }
 
 // The following height must fit on the page, else the list goes on on a new one.
 void List_Layout::need(double height) {
     ensure_page();
+    settle_table(height);
     if (!held_.lines.empty()) {
         // The held heading and the space after it go with what follows onto the next page
         // when that does not fit below them.
@@ -107,8 +143,13 @@ void List_Layout::need(double height) {
             double below = y_ - held_.top;
             Held held = std::move(held_);
             held_ = Held();
+            const int from = page_;
             new_page();
-            draw_lines(held.lines, y_);
+            // Positions stored below the heading (blocks side by side after it) go with it.
+            for (Slot &slot : slots_)
+                if (slot.page == from && slot.y >= held.top - 1e-9)
+                    slot = {page_, y_ + slot.y - held.top};
+            draw_held(held, y_);
             y_ += below;
             lowest_ = std::max(lowest_, y_);
             page_used_ = true;
@@ -120,11 +161,23 @@ void List_Layout::need(double height) {
         new_page();
 }
 
-void List_Layout::draw_lines(const std::vector<Laid_Line> &lines, double top) {
-    for (const Laid_Line &line : lines) {
-        draw_line(line, top + 0.78 * line.height);
-        top += line.height;
-    }
+// The ink of a text set, for the overlap check.
+void List_Layout::note_text(int face, double size, double x, double baseline,
+                            const std::string &text) {
+    if (!text_boxes_)
+        return;
+    cairo_text_extents_t ink = pdf_.extents(face, size, text);
+    if (ink.width <= 0 || ink.height <= 0)
+        return;
+    Set_Box box;
+    box.page = page_;
+    box.x1 = x + ink.x_bearing;
+    box.y1 = baseline + ink.y_bearing;
+    box.x2 = box.x1 + ink.width;
+    box.y2 = box.y1 + ink.height;
+    box.owner = owner_;
+    box.text = text;
+    text_boxes_->push_back(std::move(box));
 }
 
 // The held heading drawn where it stands: nothing follows that could go with it.
@@ -133,7 +186,18 @@ void List_Layout::flush_held() {
         return;
     Held held = std::move(held_);
     held_ = Held();
-    draw_lines(held.lines, held.top);
+    draw_held(held, held.top);
+}
+
+// Held lines at their places below top: the moves between them kept.
+void List_Layout::draw_held(const Held &held, double top) {
+    const int owner = owner_;
+    owner_ = 0; // held lines are running text, wherever they are set
+    for (size_t i = 0; i < held.lines.size(); ++i) {
+        const Laid_Line &line = held.lines[i];
+        draw_line(line, top + held.offsets[i] + 0.78 * line.height);
+    }
+    owner_ = owner;
 }
 
 Fragment List_Layout::fragment_of(const Text_Piece &piece, double size, bool bold,
@@ -402,16 +466,21 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
         k = end;
     }
     lines.back().height = line_height;
-    for (Laid_Line &line : lines)
+    for (Laid_Line &line : lines) {
         _Merge_Fragments(line.fragments);
+        line.serial = ++serial_;
+    }
     return lines;
 }
 
 void List_Layout::draw_line(const Laid_Line &line, double baseline) {
+    if (!pending_entries_.empty())
+        resolve_entries(&line, baseline - 0.78 * line.height);
     if (pdf_.counting())
         return;
     for (const Fragment &f : line.fragments) {
         if (f.kind == Text_Piece::Text) {
+            note_text(f.face, f.size, f.x, baseline + f.shift, f.text);
             Set_Colour(cr_, f.colour, f.grey);
             pdf_.show(f.face, f.size, f.x, baseline + f.shift, f.text);
             if (f.underline) {
@@ -445,6 +514,13 @@ void List_Layout::draw_line(const Laid_Line &line, double baseline) {
 
 void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_together) {
     ensure_page();
+    if (run_.holding) {
+        // A paragraph right after a table (its legend) goes with the table's last row.
+        double total = 0;
+        for (const Laid_Line &line : lines)
+            total += line.height;
+        settle_table(total <= (Area_Bottom - Area_Top) / 4 ? total : lines.front().height);
+    }
     if (keep_together) {
         double total = 0;
         for (const Laid_Line &line : lines)
@@ -467,8 +543,11 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
                     held_.top = y_;
                     held_.alone = !page_used_;
                 }
-                held_.lines.insert(held_.lines.end(), lines.begin() + long(i), lines.end());
-                y_ += height;
+                for (size_t k = i; k < lines.size(); ++k) {
+                    held_.offsets.push_back(y_ - held_.top);
+                    held_.lines.push_back(lines[k]);
+                    y_ += lines[k].height;
+                }
                 lowest_ = std::max(lowest_, y_);
                 page_used_ = true;
                 return;
@@ -515,9 +594,11 @@ void List_Layout::flush_paragraph(bool keep_together) {
     std::vector<Laid_Line> lines;
     for (const std::string &text : pending_lines_) {
         std::vector<Laid_Line> laid = lay_text(text, format_, size, bold);
-        if (_Is_Heading(text, format_))
-            for (Laid_Line &line : laid)
-                line.heading = true;
+        const bool heading = _Is_Heading(text, format_);
+        for (Laid_Line &line : laid) {
+            line.heading = heading;
+            line.style = format_.style;
+        }
         lines.insert(lines.end(), std::make_move_iterator(laid.begin()),
                      std::make_move_iterator(laid.end()));
     }
@@ -534,41 +615,38 @@ void List_Layout::contents(const std::string &text) {
     std::vector<Laid_Line> lines = lay_text(text, format, Style_Size(5), true);
     emit_lines(lines, true);
     y_ += 0.15;
-    outline_root_ = pdf_.add_outline(CAIRO_PDF_OUTLINE_ROOT, title_, link(), page_, y_ - 0.2,
+    outline_root_ = pdf_.add_outline(CAIRO_PDF_OUTLINE_ROOT, title_, link(y_), page_, y_ - 0.2,
                                      CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    outline_parents_.clear();
+    outline_depth_ = 0;
+    outline_levels_.clear();
     contents_.push_back({0, title_, page_});
 }
 
 void List_Layout::outline(int code, const std::string &text) {
     if (code == 17) {
-        if (!outline_parents_.empty())
-            outline_parents_.pop_back();
+        outline_depth_ = std::max(0, outline_depth_ - 1);
         return;
     }
     if (code != 0 && code != 16)
         return; // the companions of graphic headings and codes this layout does not use
-    // An entry leads to what follows: a heading held before it goes there first.
-    if (!held_.lines.empty())
-        need(Style_Size(4) * Line_Factor);
     ensure_page();
-    std::string title = Plain_Text(text);
-    int parent = outline_parents_.empty() ? outline_root_ : outline_parents_.back();
-    int id = pdf_.add_outline(parent, title, link(), page_, y_ - 0.2, cairo_pdf_outline_flags_t(0));
     // A numbered heading's level is that of its number ("╬@1.4. ..." is one of level 2), as
-    // the writers close their bookmark groups early; other entries take the outline's.
-    int level = int(outline_parents_.size()) + 1;
+    // the writers close their bookmark groups early.
+    int numbered = 0;
     if (text.size() > 2 && (unsigned char)text[0] == 0xCE && text[1] == '@') {
         int dots = 0;
         size_t i = 2;
         for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i)
             dots += text[i] == '.';
         if (dots > 0 && text[i - 1] == '.')
-            level = dots;
+            numbered = dots;
     }
-    contents_.push_back({level, title, page_});
-    if (code == 16 && outline_parents_.size() < 64)
-        outline_parents_.push_back(id);
+    const int nesting = outline_depth_ + 1;
+    contents_.push_back({numbered > 0 ? numbered : nesting, Plain_Text(text), page_});
+    pending_entries_.push_back(
+        {serial_ + 1, contents_.back().title, numbered, nesting, contents_.size() - 1});
+    if (code == 16 && outline_depth_ < 64)
+        ++outline_depth_;
 }
 
 void List_Layout::directive(const List_Item &item) {
@@ -599,22 +677,27 @@ void List_Layout::directive(const List_Item &item) {
             if (y_ > Area_Bottom)
                 new_page();
         } else if (arg(0) == 4) {
-            // Below everything on the page: after blocks set side by side.
+            // Below everything on the page (after blocks set side by side), with the space
+            // that follows a block.
+            settle_table(0);
             flush_held();
-            y_ = std::max(y_, lowest_);
+            if (page_used_)
+                y_ = std::max(y_, lowest_ + Space_Below_Everything);
         }
     } else if (name == "reserveSpaceCM") {
         need(std::clamp(arg(0), 0.0, Page_Height));
     } else if (name == "storeYPosition") {
         int slot = int(arg(0));
         if (slot >= 0 && slot < 10) {
+            // Blocks side by side begin here; a heading held above them goes with them.
             ensure_page();
-            flush_held(); // blocks side by side begin here: a heading above them stays
+            settle_table(0);
             slots_[slot] = {page_, y_};
         }
     } else if (name == "restoreYPosition") {
         int slot = int(arg(0));
         // A position on a page already finished cannot be returned to.
+        settle_table(0);
         if (slot >= 0 && slot < 10 && slots_[slot].page == page_) {
             flush_held();
             y_ = slots_[slot].y;
@@ -630,6 +713,12 @@ void List_Layout::directive(const List_Item &item) {
 // column boundaries. Rows run on over page ends; the head rows start every page again.
 void List_Layout::table(const Table_Block &table) {
     ensure_page();
+    settle_table(0);
+    struct Owner { // the table's titles and rows are its own
+        int &owner, before;
+        Owner(int &o, int id) : owner(o), before(o) { owner = id; }
+        ~Owner() { owner = before; }
+    } owner(owner_, ++blocks_);
     const double title_size = Style_Size(4);
     Paragraph_Format plain;
     for (int kind = 0; kind < 3; ++kind) {
@@ -643,105 +732,164 @@ void List_Layout::table(const Table_Block &table) {
             emit_lines(lines, false);
         }
     }
-    if (!table.has_body && table.rows.empty())
+    if (!table.has_body && table.rows.empty()) {
+        // A one-line block or a title line: the writers move up by its space to the next line.
+        y_ += table.titles[0].empty() ? Space_After_Line_Block : Space_After_Title_Line;
         return;
+    }
     size_t longest = 1;
     for (const std::string &row : table.rows)
         longest = std::max(longest, Printed_Length(row));
     double available = right() - left();
-    double pitch = std::min(Style_Size(4) * Mono_Advance_Em, available / double(longest));
-    double size = pitch / Mono_Advance_Em;
-    double row_height = size * 1.3;
-    size_t heads = std::min(table.rows.size(), size_t(std::max(0, table.head_rows)));
-    size_t units = std::min(table.rows.size() - heads, size_t(std::max(0, table.unit_rows)));
-    bool ruled = !table.columns.empty() || heads > 0;
-    double x0 = left();
-    double width = std::min(available, pitch * (double(longest) + 0.5));
+    Table_Run &r = run_;
+    r = Table_Run();
+    r.owner = owner_;
+    r.pitch = std::min(Style_Size(4) * Mono_Advance_Em, available / double(longest));
+    r.size = r.pitch / Mono_Advance_Em;
+    r.row_height = r.size * 1.3;
+    r.heads = std::min(table.rows.size(), size_t(std::max(0, table.head_rows)));
+    const size_t units =
+        std::min(table.rows.size() - r.heads, size_t(std::max(0, table.unit_rows)));
+    r.head.assign(table.rows.begin(), table.rows.begin() + long(r.heads + units));
+    r.columns = table.columns;
+    r.ruled = !table.columns.empty() || r.heads > 0;
+    r.x0 = left();
+    r.width = std::min(available, r.pitch * (double(longest) + 0.5));
 
-    auto draw_row = [&](const std::string &row, bool head) {
-        need(row_height);
-        if (!pdf_.counting()) {
-            double top = y_;
-            if (head && ruled) {
-                cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
-                cairo_rectangle(cr_, x0, top, width, row_height);
-                cairo_fill(cr_);
-            }
-            size_t column = 0;
-            for (const Text_Piece &piece : Parse_Markup(row)) {
-                if (piece.kind == Text_Piece::Tab) {
-                    column = (column / 8 + 1) * 8;
-                    continue;
-                }
-                if (piece.kind != Text_Piece::Text)
-                    continue;
-                Fragment f = fragment_of(piece, size, head, true);
-                Set_Colour(cr_, f.colour, f.grey);
-                double x = x0 + pitch * (double(column) + 0.25);
-                pdf_.show(f.face, f.size, x, top + 0.8 * row_height + f.shift, f.text);
-                column += piece.printed;
-            }
+    need(r.row_height * double(std::min<size_t>(table.rows.size(), r.head.size() + 2)));
+    table_head_rows();
+    const bool free_text = !r.ruled && units == 0 && r.head.size() < table.rows.size();
+    const double space = free_text ? Space_After_Free_Text : Space_After_Table;
+    for (size_t i = r.head.size(); i < table.rows.size(); ++i) {
+        if (y_ + r.row_height > Area_Bottom && page_used_) {
+            close_table_frame();
+            new_page();
+            table_head_rows();
         }
-        y_ += row_height;
+        if (i + 1 < table.rows.size() || !r.ruled) {
+            table_row(table.rows[i], false);
+            continue;
+        }
+        // The last row of a ruled table is set with what follows it.
+        r.holding = true;
+        r.last = table.rows[i];
+        r.last_top = y_;
+        y_ += r.row_height;
         lowest_ = std::max(lowest_, y_);
         page_used_ = true;
-    };
-    auto rule = [&](double y, double weight) {
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, weight);
-        cairo_move_to(cr_, x0, y);
-        cairo_rel_line_to(cr_, width, 0);
-        cairo_stroke(cr_);
-    };
-    // The frame of the rows from top to the writing position, and the column rules below the
-    // head rows (head cells may run over a boundary).
-    auto close_frame = [&](double top, double rules_top) {
-        if (!ruled || y_ <= top)
-            return;
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_set_line_width(cr_, 0.02);
-        cairo_rectangle(cr_, x0, top, width, y_ - top);
-        cairo_stroke(cr_);
-        if (y_ <= rules_top)
-            return;
-        cairo_set_line_width(cr_, 0.01);
-        for (double boundary : table.columns) {
-            double x = x0 + pitch * (boundary + 0.25);
-            if (x <= x0 || x >= x0 + width)
-                continue;
-            cairo_move_to(cr_, x, rules_top);
-            cairo_line_to(cr_, x, y_);
-        }
-        cairo_stroke(cr_);
-    };
-
-    need(row_height * double(std::min<size_t>(table.rows.size(), heads + units + 2)));
-    double top = y_, rules_top = y_;
-    auto head_rows = [&]() {
-        top = y_;
-        for (size_t i = 0; i < heads + units; ++i) {
-            draw_row(table.rows[i], i < heads);
-            if (ruled && (i + 1 == heads || i + 1 == heads + units))
-                rule(y_, 0.015);
-            if (i + 1 == heads)
-                rules_top = y_;
-        }
-        if (heads == 0)
-            rules_top = top;
-    };
-    head_rows();
-    for (size_t i = heads + units; i < table.rows.size(); ++i) {
-        if (y_ + row_height > Area_Bottom && page_used_) {
-            close_frame(top, rules_top);
-            new_page();
-            head_rows();
-        }
-        draw_row(table.rows[i], false);
     }
-    close_frame(top, rules_top);
-    y_ += 0.2;
+    if (!r.holding)
+        close_table_frame();
+    y_ += space;
 }
 
+// One row of the table at the writing position.
+void List_Layout::table_row(const std::string &row, bool head) {
+    const Table_Run &r = run_;
+    need(r.row_height);
+    if (!pending_entries_.empty())
+        resolve_entries(nullptr, y_);
+    if (!pdf_.counting()) {
+        double top = y_;
+        if (head && r.ruled) {
+            cairo_set_source_rgb(cr_, 0.92, 0.92, 0.92);
+            cairo_rectangle(cr_, r.x0, top, r.width, r.row_height);
+            cairo_fill(cr_);
+        }
+        size_t column = 0;
+        for (const Text_Piece &piece : Parse_Markup(row)) {
+            if (piece.kind == Text_Piece::Tab) {
+                column = (column / 8 + 1) * 8;
+                continue;
+            }
+            if (piece.kind != Text_Piece::Text)
+                continue;
+            Fragment f = fragment_of(piece, r.size, head, true);
+            Set_Colour(cr_, f.colour, f.grey);
+            double x = r.x0 + r.pitch * (double(column) + 0.25);
+            pdf_.show(f.face, f.size, x, top + 0.8 * r.row_height + f.shift, f.text);
+            note_text(f.face, f.size, x, top + 0.8 * r.row_height + f.shift, f.text);
+            column += piece.printed;
+        }
+    }
+    y_ += r.row_height;
+    lowest_ = std::max(lowest_, y_);
+    page_used_ = true;
+}
+
+void List_Layout::table_rule(double y, double weight) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, weight);
+    cairo_move_to(cr_, run_.x0, y);
+    cairo_rel_line_to(cr_, run_.width, 0);
+    cairo_stroke(cr_);
+}
+
+// The frame of the rows from the top on this page to the writing position, and the column
+// rules below the head rows (head cells may run over a boundary).
+void List_Layout::close_table_frame() {
+    const Table_Run &r = run_;
+    if (areas_ && y_ > r.top)
+        areas_->push_back({page_, r.x0, r.top, r.x0 + r.width, y_, r.owner, false, ""});
+    if (!r.ruled || y_ <= r.top)
+        return;
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, 0.02);
+    cairo_rectangle(cr_, r.x0, r.top, r.width, y_ - r.top);
+    cairo_stroke(cr_);
+    if (y_ <= r.rules_top)
+        return;
+    cairo_set_line_width(cr_, 0.01);
+    for (double boundary : r.columns) {
+        double x = r.x0 + r.pitch * (boundary + 0.25);
+        if (x <= r.x0 || x >= r.x0 + r.width)
+            continue;
+        cairo_move_to(cr_, x, r.rules_top);
+        cairo_line_to(cr_, x, y_);
+    }
+    cairo_stroke(cr_);
+}
+
+// The head and unit rows, where the table begins and on every page it goes on to.
+void List_Layout::table_head_rows() {
+    Table_Run &r = run_;
+    r.top = y_;
+    for (size_t i = 0; i < r.head.size(); ++i) {
+        table_row(r.head[i], i < r.heads);
+        if (r.ruled && (i + 1 == r.heads || i + 1 == r.head.size()))
+            table_rule(y_, 0.015);
+        if (i + 1 == r.heads)
+            r.rules_top = y_;
+    }
+    if (r.heads == 0)
+        r.rules_top = r.top;
+    r.body_top = y_;
+}
+
+// The table's last row set: where it stands, or on the next page (after the head rows again)
+// with the following height when that does not fit below it, and rows are left above it.
+// The writer's moves since the table keep their distance from it.
+void List_Layout::settle_table(double following) {
+    Table_Run &r = run_;
+    if (!r.holding)
+        return;
+    r.holding = false;
+    const int owner = owner_;
+    owner_ = r.owner;
+    const double after = y_ - (r.last_top + r.row_height);
+    const double moved_height = double(r.head.size() + 1) * r.row_height + after + following;
+    y_ = r.last_top;
+    if (following > 0 && r.last_top + r.row_height + after + following > Area_Bottom + 1e-9 &&
+        r.last_top > r.body_top + 1e-9 && moved_height <= Area_Bottom - Area_Top) {
+        close_table_frame();
+        new_page();
+        table_head_rows();
+    }
+    table_row(r.last, false);
+    close_table_frame();
+    y_ += after;
+    owner_ = owner;
+}
 
 void List_Layout::item(const List_Item &item) {
     if (item.kind == List_Item::Text_Line) {
@@ -767,7 +915,7 @@ void List_Layout::item(const List_Item &item) {
         table(item.table);
         break;
     case List_Item::Graphic:
-        graphic(item.graphic);
+        graphic_block(item.graphic);
         break;
     case List_Item::New_Page:
         ensure_page();
@@ -785,10 +933,54 @@ void List_Layout::item(const List_Item &item) {
     }
 }
 
+// A graphic block, and the space after it. Its captions and texts are its own; its area on
+// the page is the extent of its lines and texts as drawn.
+void List_Layout::graphic_block(const Graphic_Block &block) {
+    const int id = ++blocks_;
+    if (text_boxes_ && !drawing_texts_)
+        collect_drawing_texts(&own_drawing_texts_, &own_drawing_lines_);
+    const size_t first_text = drawing_texts_ ? drawing_texts_->size() : 0;
+    const size_t first_line = drawing_lines_ ? drawing_lines_->size() : 0;
+    owner_ = id;
+    const int page = page_;
+    const double top = y_;
+    graphic(block);
+    owner_ = 0;
+    if (!pending_entries_.empty())
+        resolve_entries(nullptr, page_ == page ? top : Area_Top);
+    if (text_boxes_ && drawing_texts_ && drawing_lines_) {
+        Set_Box area{page_, 1e9, 1e9, -1e9, -1e9, id, true, ""}; // label: a drawing's
+        auto take = [&](double x1, double y1, double x2, double y2) {
+            area.x1 = std::min({area.x1, x1, x2});
+            area.y1 = std::min({area.y1, y1, y2});
+            area.x2 = std::max({area.x2, x1, x2});
+            area.y2 = std::max({area.y2, y1, y2});
+        };
+        for (size_t i = first_line; i < drawing_lines_->size(); ++i) {
+            const Drawing_Line &l = (*drawing_lines_)[i];
+            take(l.x1, l.y1, l.x2, l.y2);
+        }
+        for (size_t i = first_text; i < drawing_texts_->size(); ++i) {
+            const Drawing_Text &t = (*drawing_texts_)[i];
+            take(t.x1, t.y1, t.x2, t.y2);
+            text_boxes_->push_back({t.page, t.x1, t.y1, t.x2, t.y2, id, true, t.text});
+        }
+        if (areas_ && area.x2 > area.x1 && area.y2 > area.y1)
+            areas_->push_back(area);
+        if (drawing_texts_ == &own_drawing_texts_) { // only this block's were wanted
+            own_drawing_texts_.clear();
+            own_drawing_lines_.clear();
+        }
+    }
+    y_ += Space_After_Graphic;
+}
+
 void List_Layout::finish() {
     flush_paragraph();
     ensure_page();
+    settle_table(0);
     flush_held();
+    resolve_entries(nullptr, y_);
     contents_pages();
     draw_head();
 }
@@ -840,6 +1032,8 @@ void List_Layout::contents_pages() {
             cairo_set_source_rgb(cr_, 0, 0, 0);
             pdf_.show(face, size, x, baseline, title);
             pdf_.show(Sans, size, number_x, baseline, number);
+            note_text(face, size, x, baseline, title);
+            note_text(Sans, size, number_x, baseline, number);
             double from = x + pdf_.width(face, size, title) + 0.15, to = number_x - 0.15;
             if (to > from) {
                 cairo_save(cr_);
@@ -1022,6 +1216,92 @@ int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *text
     return status == 0 ? 0 : -1;
 }
 
+// Whether two boxes cross by more than tolerance in both directions.
+static bool _Boxes_Cross(const Set_Box &a, const Set_Box &b, double tol_x, double tol_y) {
+    return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > tol_x &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > tol_y;
+}
+
+int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
+    *count = Overlap_Count();
+    std::vector<Set_Box> texts, areas;
+    std::vector<Contents_Entry> contents;
+    {
+        List_Pages first_only(1);
+        Pdf_Pages recording;
+        if (!recording.open_recording(&first_only))
+            return -1;
+        List_Layout layout(recording, 0, "");
+        layout.collect_boxes(&texts, &areas);
+        List_Reader reader(list);
+        Layout_Result laid;
+        const int status = _Lay_Out_Items(reader, layout, laid);
+        recording.finish();
+        if (status != 0)
+            return -1;
+        count->pages = laid.pages;
+        contents = layout.contents_entries();
+    }
+    const double tol_x = 0.02;
+    auto example = [&](const Set_Box &a, const std::string &what) {
+        if (count->examples.size() < 12)
+            count->examples.push_back("page " + std::to_string(a.page) + ": \"" + a.text +
+                                      "\" over " + what);
+    };
+    // Texts by page and top, each against those that begin above its bottom.
+    std::sort(texts.begin(), texts.end(), [](const Set_Box &a, const Set_Box &b) {
+        return a.page != b.page ? a.page < b.page : a.y1 < b.y1;
+    });
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Set_Box &a = texts[i];
+        for (size_t j = i + 1; j < texts.size() && texts[j].page == a.page && texts[j].y1 < a.y2;
+             ++j) {
+            const Set_Box &b = texts[j];
+            const double tol_y = std::max(0.01, 0.2 * std::min(a.y2 - a.y1, b.y2 - b.y1));
+            if (!_Boxes_Cross(a, b, tol_x, tol_y))
+                continue;
+            if (a.label && b.label) { // their drawing's business (drawings may lie one on another)
+                ++count->labels_over_labels;
+                continue;
+            }
+            ++(a.label || b.label ? count->text_over_drawing : count->text_over_text);
+            example(b, "\"" + a.text + "\"");
+        }
+    }
+    // The heading of an entry on its page: "5.3." or, unnumbered, its title's start.
+    for (const Contents_Entry &entry : contents) {
+        count->entries.emplace_back(entry.level, entry.title);
+        if (entry.level < 1)
+            continue;
+        size_t end = entry.title.find_first_not_of("0123456789.");
+        std::string number = end != std::string::npos && end > 0 && entry.title[end - 1] == '.'
+                                 ? entry.title.substr(0, end)
+                                 : "";
+        std::string start = number.empty() ? entry.title : number;
+        if (number.empty() && start.size() > 12)
+            start.resize(12);
+        // A title's words may be set in pieces of their styles ("Lk 1: " and "LK 1").
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](const Set_Box &t) {
+            const size_t n = std::min(start.size(), t.text.size());
+            return t.page == entry.page && !t.label && n >= std::min<size_t>(4, start.size()) &&
+                   t.text.compare(0, n, start, 0, n) == 0;
+        });
+        if (!found) {
+            ++count->entries_off_their_page;
+            if (count->examples.size() < 12)
+                count->examples.push_back("page " + std::to_string(entry.page) +
+                                          ": no heading of the entry \"" + entry.title + "\"");
+        }
+    }
+    for (const Set_Box &area : areas)
+        for (const Set_Box &t : texts)
+            if (t.page == area.page && t.owner != area.owner && !(t.label && area.label) &&
+                _Boxes_Cross(t, area, tol_x, std::max(0.01, 0.2 * (t.y2 - t.y1)))) {
+                ++(area.label ? count->text_over_drawing : count->text_over_table);
+                example(t, area.label ? "a drawing" : "a table");
+            }
+    return 0;
+}
 
 int Layout_List_File(const std::string &list_path, const std::string &pdf_path,
                      Layout_Result *result) {

@@ -50,6 +50,28 @@ struct Drawing_Line {
 int Drawing_Texts_Of_List(std::string_view list, std::vector<Drawing_Text> *texts,
                           std::vector<Drawing_Line> *lines = nullptr);
 
+// What the layout sets over other things it set, on a list's pages: a text's ink (a line's
+// words, a table's row or title, a drawing's caption or label, a contents line) over another
+// text's, or over the area of a table's rows or of a drawing's lines and texts that it is not
+// part of (a drawing's labels over another drawing laid on it are counted apart). Boxes that
+// only touch, or cross by less than a fifth of the smaller text's height (an index over the
+// next line's exponent), do not count.
+struct Overlap_Count {
+    int pages = 0;
+    int text_over_text = 0;     // pairs of texts, a drawing's labels left out
+    int text_over_table = 0;    // a text over a table's rows not its own
+    int text_over_drawing = 0;  // a text over a drawing's lines or labels not its own
+    int labels_over_labels = 0; // pairs of drawings' labels
+    // Entries of the contents whose page does not show their heading: its number, or without
+    // one the start of its title.
+    int entries_off_their_page = 0;
+    std::vector<std::pair<int, std::string>> entries; // level and title of each, in order
+    std::vector<std::string> examples; // the first few, "page 4: «…» over «…»" (UTF-8)
+};
+
+// The overlaps of a list laid out: 0, or -1 when the list is damaged.
+int Count_List_Overlaps(std::string_view list, Overlap_Count *count);
+
 // The PDF's name beside a list: "POS1_01.OLI" gives "POS1_01.pdf".
 std::string Pdf_Name_For_List(const std::string &list_path);
 

@@ -1,15 +1,20 @@
-// Every output option gives a list the layout reads and lays out: the shipped examples and
-// the window's new positions (the program's default options, the sketches on), refreshed
-// with the options as they are, with each switch on alone, all on and all off, and with 1, 3
-// and 40 load combinations. A block written into an open paragraph either ends the layout
-// ("a directive inside a paragraph") or stands in the paragraph as its text; both fail here.
+// Every output option gives a list the layout reads and lays out with no text over another
+// text or over a table: the shipped examples and the window's new positions (the program's
+// default options, the sketches on), refreshed with the options as they are, with each switch
+// on alone, all on and all off, with 1, 3 and 40 load combinations, with each result detail,
+// the detailed combination, drawing scales from 1:2.5 to 1:100, a tolerance and remarks. A
+// block written into an open paragraph either ends the layout ("a directive inside a
+// paragraph") or stands in the paragraph as its text; both fail here. Every entry of the
+// contents stands on its heading's page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/memory.h"
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
 #include "frame/position.h"
@@ -54,21 +59,56 @@ const Switch Switches[] = {
 };
 
 // One refresh of the table: the switches all set to all (unless keep), then the one named on;
-// combinations > 0 gives the position that many load combinations.
+// combinations > 0 gives the position that many load combinations; edit changes the other
+// fields. The PDF is written for the variants of switches and combinations, the overlaps
+// are counted for all.
 struct Variant {
     std::string name;
     bool keep = true;
     int all = 0;
     const Switch *on = nullptr;
     int combinations = 0;
+    std::function<void(Output_Options &)> edit;
 };
 
 std::vector<Variant> Variants() {
-    std::vector<Variant> variants = {{"as given"}, {"all off", false, 0}, {"all on", false, 1}};
+    std::vector<Variant> variants = {{"as given", true, 0, nullptr, 0, {}},
+                                     {"all off", false, 0, nullptr, 0, {}},
+                                     {"all on", false, 1, nullptr, 0, {}}};
     for (const Switch &s : Switches)
-        variants.push_back({std::string(s.name) + " alone", false, 0, &s});
+        variants.push_back({std::string(s.name) + " alone", false, 0, &s, 0, {}});
     for (int count : {1, 3, 40})
-        variants.push_back({std::to_string(count) + " combinations", true, 0, nullptr, count});
+        variants.push_back(
+            {std::to_string(count) + " combinations", true, 0, nullptr, count, {}});
+    for (int detail = 0; detail <= 4; ++detail)
+        variants.push_back({"result detail " + std::to_string(detail), true, 0, nullptr,
+                            detail == 3 ? 5 : 0,
+                            [detail](Output_Options &o) { o.result_detail = detail; }});
+    for (int combination : {0, -2})
+        variants.push_back({"tabular, combination " + std::to_string(combination), true, 0,
+                            nullptr, 5, [combination](Output_Options &o) {
+                                o.result_detail = 3;
+                                o.combination_detail = combination;
+                            }});
+    for (double scale : {2.5, 10.0, 50.0, 100.0})
+        variants.push_back({"drawing scale 1:" + std::to_string(scale), true, 0, nullptr, 0,
+                            [scale](Output_Options &o) {
+                                o.print_graphics = o.print_sketches = 1;
+                                o.graphics_scale = scale;
+                            }});
+    variants.push_back({"tolerance 5 %, detailed", true, 0, nullptr, 0, [](Output_Options &o) {
+                            o.result_tolerance = 5.0;
+                            o.result_detail = 2;
+                        }});
+    variants.push_back({"remarks, no numbering", true, 0, nullptr, 0, [](Output_Options &o) {
+                            o.suppress_numbering = 1;
+                            Mem_Free(__FILE__, __LINE__, "null", o.remarks);
+                            o.remarks = Mem_Strdup(
+                                __FILE__, __LINE__, "null",
+                                "Vorbemerkung: Die Schnittgrößen sind der Statik "
+                                "entnommen.\nDie Ausführung erfolgt nach DIN EN 1090-2, "
+                                "EXC 2; alle Schrauben planmäßig vorgespannt.\n");
+                        }});
     return variants;
 }
 
@@ -169,8 +209,10 @@ class List_Options_Test : public ::testing::Test {
     Typified_Connection record = {};
 };
 
-TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOut) {
+TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
+    int drawing_overlaps = 0;
     for (const Position_Case &position : Positions) {
+        std::vector<int> numbered_levels;
         for (const Variant &variant : Variants()) {
             SCOPED_TRACE(std::string(position.name) + ", " + variant.name);
             Free_Typified_Connection(&record);
@@ -181,6 +223,8 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOut) {
                 if (variant.on)
                     record.options.*variant.on->field = 1;
             }
+            if (variant.edit)
+                variant.edit(record.options);
             if (variant.combinations > 0) {
                 if (!Load_Array_In_Force(&record.loads))
                     continue; // resistances only: no combinations
@@ -189,12 +233,38 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOut) {
             const std::string list = Refreshed_List(position);
             ASSERT_FALSE(list.empty());
             EXPECT_EQ(List_Complaint(list), "");
-            oli_layout::Layout_Result result;
-            EXPECT_EQ(oli_layout::Layout_List_Text(list, directory.File("list.pdf"), &result), 0)
-                << result.error;
-            EXPECT_GT(result.pages, 0);
+            if (!variant.edit) {
+                oli_layout::Layout_Result result;
+                EXPECT_EQ(oli_layout::Layout_List_Text(list, directory.File("list.pdf"), &result),
+                          0)
+                    << result.error;
+                EXPECT_GT(result.pages, 0);
+            }
+            oli_layout::Overlap_Count overlaps;
+            ASSERT_EQ(oli_layout::Count_List_Overlaps(list, &overlaps), 0);
+            EXPECT_GT(overlaps.pages, 0);
+            std::string examples;
+            for (const std::string &example : overlaps.examples)
+                examples += "\n  " + example;
+            EXPECT_EQ(overlaps.text_over_text, 0) << examples;
+            EXPECT_EQ(overlaps.text_over_table, 0) << examples;
+            EXPECT_EQ(overlaps.entries_off_their_page, 0) << examples;
+            // Without numbers the contents nest as with them.
+            std::vector<int> levels;
+            for (const auto &entry : overlaps.entries)
+                levels.push_back(entry.first);
+            if (variant.name == "as given") {
+                numbered_levels = levels;
+            } else if (variant.name == "remarks, no numbering") {
+                EXPECT_EQ(levels, numbered_levels);
+            }
+            drawing_overlaps += overlaps.text_over_drawing + overlaps.labels_over_labels;
         }
     }
+    // Texts over a drawing's labels below it, and labels over each other, are the drawing's
+    // own measure; told here.
+    RecordProperty("drawing_overlaps", drawing_overlaps);
+    printf("texts over drawings' labels or lines, labels over labels: %d\n", drawing_overlaps);
 }
 
 // The column example drawn at a fixed scale, from a shrunk 1:2.5 to a small 1:100: every

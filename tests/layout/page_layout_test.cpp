@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/layout/drawing_labels.h"
+#include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
+#include "platform/layout/page_render.h"
 #include "platform/layout/symbol_drawings.h"
 #include "tests/support/test_files.h"
 
@@ -200,6 +202,13 @@ std::string Paragraph(const std::string &lines, int flags = 0, int end_word = 0)
     return head + lines + end;
 }
 
+std::string Graphic(double width, double height, const char *label) {
+    char text[200];
+    snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g %g 0\n 24  0 0 %g %g\n"
+             " 2 0.2 0.2 \xae%s\xaf\n -1\n", width, height, width, height, label);
+    return text;
+}
+
 // The PDF names the position as its title, what it holds and the program whose list it is;
 // every page head counts the pages, the contents page's too.
 TEST_F(Layout_Pdf_Test, DocumentInfoAndPageHeadsNameThePositionAndThePageCount) {
@@ -310,6 +319,18 @@ TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
         {"a table's title", filler(76) + "#SHOWTABLE\n1 0 0\n Ueberschrift\n1 0 -1 -1 1\n 6\n"
                                           " Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
          true},
+        {"a drawing", filler(70) + Paragraph(" ╬HUeberschrift\n") + Graphic(6, 5, "Skizze"), true},
+        {"blocks side by side",
+         filler(70) + Paragraph(" ╬HUeberschrift\n") + "#OLI storeYPosition 1\n" +
+             Graphic(3, 5, "links") + "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 4 0\n" +
+             Graphic(3, 5, "rechts") + "#OLI setMarginsCM 1 0 0\n#OLI setYPositionCM 4 0\n",
+         true},
+        {"a chapter heading and its section's before a table",
+         filler(72) + "\n#SHOWPARA\n0x0\n5\n-1\n ╬@2. Ueberschrift\n#END_OF_TEXT\n0x0\n-1\n"
+                      "#OLI setBookmark 0 «╬@2.1. Abschnitt»\n" +
+             Paragraph(" ╬H╬@2.1. Abschnitt╬r\n") +
+             "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
+         true},
         {"an emphasised value line", filler(76) + Paragraph(" ╬HUeberschrift:╬r ╬tmax U = 0.9\n" + values),
          false},
         {"at the end of the list", filler(76) + Paragraph(" ╬HUeberschrift\n"), false},
@@ -322,6 +343,34 @@ TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
             EXPECT_NE(Pdf_Text(pdf, 2, 2).find("Ueberschrift"), std::string::npos) << c.name;
             EXPECT_NE(Pdf_Text(pdf, 1, 1).find("Fuellzeile"), std::string::npos) << c.name;
         }
+    }
+}
+
+// A table's legend keeps with the table: where it does not fit below it, the table's last row
+// goes with it to the next page, under the table's head again.
+TEST_F(Layout_Pdf_Test, LegendKeepsWithItsTable) {
+    for (int filler : {40, 60}) {
+        std::string list;
+        for (int i = 0; i < filler; ++i)
+            list += " Fuellzeile\n";
+        list = Paragraph(list) + "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 8\n Lk     Kopf\n";
+        for (int i = 1; i <= 14; ++i)
+            list += " Zeile" + std::to_string(i) + " 0.5\n";
+        list += "#END_OF_TEXT\n#OLI setYPositionCM 1 -0.500\n#OLI setFlags 896\n" +
+                Paragraph(" U: Ausnutzung der Verbindung\n *) maximale Ausnutzung\n");
+        SCOPED_TRACE(filler);
+        std::string pdf = Lay_Out(list);
+        const bool moves = filler == 60; // the table ends 0.2 cm above the page's foot
+        ASSERT_EQ(Pdf_Pages(pdf), moves ? 2 : 1);
+        const std::string first = Pdf_Text(pdf, 1, 1);
+        EXPECT_NE(first.find("Zeile13 "), std::string::npos);
+        const std::string with_legend = Pdf_Text(pdf, moves ? 2 : 1, moves ? 2 : 1);
+        EXPECT_NE(with_legend.find("maximale Ausnutzung"), std::string::npos);
+        EXPECT_NE(with_legend.find("Zeile14 "), std::string::npos);
+        EXPECT_NE(with_legend.find("Kopf"), std::string::npos);
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
+        EXPECT_EQ(count.text_over_text + count.text_over_table, 0);
     }
 }
 
@@ -340,11 +389,126 @@ TEST_F(Layout_Pdf_Test, LongTableRepeatsItsHead) {
     EXPECT_NE(Pdf_Text(pdf).find("1500.00"), std::string::npos);
 }
 
-std::string Graphic(double width, double height, const char *label) {
-    char text[200];
-    snprintf(text, sizeof text, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 %g %g 0\n 24  0 0 %g %g\n"
-             " 2 0.2 0.2 \xae%s\xaf\n -1\n", width, height, width, height, label);
-    return text;
+// Every entry of the contents and the outline names the page its heading stands on (also where
+// the heading goes to the next page with what follows it) and nests at its chapter's level,
+// with numbers or without: the writers close a chapter's bookmark group before its last
+// sections and leave the group of a chapter before another one open.
+TEST(Layout_Contents, EntriesNameTheirHeadingsPageAndLevel) {
+    for (bool numbered : {true, false}) {
+        int chapter = 0, section = 0;
+        auto bookmark = [&](int code, int level, const char *title) {
+            if (level == 1) {
+                ++chapter;
+                section = 0;
+            } else {
+                ++section;
+            }
+            std::string number = std::to_string(chapter) + "." +
+                                 (level == 1 ? "" : std::to_string(section) + ".");
+            std::string text = numbered ? "╬@" + number + " " + title : std::string(title);
+            std::string heading =
+                level == 1 ? "\n#SHOWPARA\n0x0\n5\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n"
+                           : Paragraph(" ╬H" + text + "╬r\n");
+            return "#OLI setYPositionCM 1 0.254\n#OLI reserveSpaceCM 3.000\n#OLI setBookmark " +
+                   std::to_string(code) + " «" + text + "»\n" + heading;
+        };
+        std::string filler;
+        for (int i = 0; i < 55; ++i)
+            filler += " Fuellzeile = " + std::to_string(i) + "\n";
+        const std::string close = "#OLI setBookmark 17\n";
+        std::string list = "#CONTENTS\n POS. 1: Probe\n";
+        list += bookmark(16, 1, "Eingabe") + Paragraph(filler) + close;
+        list += bookmark(16, 1, "Lk 1");
+        list += bookmark(0, 2, "Bemessung") + Paragraph(" Wert = 1\n");
+        list += bookmark(16, 2, "Grundkomponenten") + Graphic(6, 8, "Skizze") + close;
+        list += bookmark(0, 2, "Anschluss") + Paragraph(" Wert = 2\n") + close;
+        list += bookmark(16, 2, "Nachweise") + Paragraph(" Wert = 3\n") + close;
+        list += bookmark(0, 2, "Rotation") + Paragraph(" Wert = 4\n") + "#OLI setBookmark 19\n";
+        list += bookmark(16, 1, "Lk 2");
+        list += bookmark(0, 2, "Bemessung") + Paragraph(" Wert = 5\n");
+        SCOPED_TRACE(numbered ? "numbered" : "not numbered");
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
+        EXPECT_EQ(count.entries_off_their_page, 0);
+        std::vector<int> levels;
+        for (const auto &entry : count.entries)
+            levels.push_back(entry.first);
+        EXPECT_EQ(levels, (std::vector<int>{0, 1, 1, 2, 2, 2, 2, 2, 1, 2}));
+        // The outline as the window shows it: the same levels, "Grundkomponenten" on page 2
+        // with its drawing, the entries before it on page 1.
+        List_Pages pages;
+        Layout_Result laid;
+        List_Reader reader(list);
+        ASSERT_EQ(Lay_Out_Pages(reader, &pages, &laid, 0, ""), 0) << laid.error;
+        ASSERT_EQ(pages.outline().size(), levels.size());
+        for (size_t i = 0; i < levels.size(); ++i) {
+            EXPECT_EQ(pages.outline()[i].level, levels[i]) << pages.outline()[i].title;
+            EXPECT_EQ(pages.outline()[i].page, i < 4 ? 1 : 2) << pages.outline()[i].title;
+        }
+    }
+}
+
+// The writers move up after a block by the space the layout leaves below it: what follows
+// stands below the block, a note moved up beside its sketch stands beside it, and nothing is
+// set over anything else. A line moved up onto the line before it is counted.
+TEST(Layout_Overlaps, WritersMovesUpLandBelowTheirBlocks) {
+    const std::string move_up = "#OLI setYPositionCM 1 -0.500\n";
+    const std::string after = Paragraph(" Folgezeile mit Werten g = 1.00\n");
+    const std::string rows = " 1    0.618\n 2    0.447\n 3    1.914*\n#END_OF_TEXT\n";
+    struct Case {
+        const char *name;
+        std::string list;
+        int over; // texts over texts expected
+    } cases[] = {
+        {"a result table and its legend",
+         "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   U\n" + rows + move_up +
+             Paragraph(" *) maximale Ausnutzung\n"),
+         0},
+        {"an annex caption above its table",
+         "#SHOWTABLE\n0 0 1\n DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n0 0 -1 -1\n"
+         "#END_OF_TEXT\n" + move_up +
+             "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert\n" + rows,
+         0},
+        {"a note beside its sketch",
+         Paragraph(" Zeile über der Skizze = 1.00\n") + Graphic(6, 5, "208") + move_up +
+             "#OLI storeYPosition 1\n#OLI setYPositionCM 1 -5.000\n"
+             "#OLI setMarginsCM 1 6.500 0.000\n" +
+             Paragraph(" In der Skizze sind nur die wesentlichen Abmessungen\n angegeben.\n") +
+             "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 -8.000 0.000\n" + after,
+         0},
+        {"the text below a sketch with a table",
+         "#OLI storeYPosition 1\n" + Graphic(3, 4, "0") + move_up + "#OLI restoreYPosition 1\n" +
+             Graphic(3, 4, "1") + "#OLI setYPositionCM 1 0.500\n" +
+             Paragraph(" Naht 1: a = 6.0 mm\n Naht 2: a = 6.0 mm\n Naht 8: a = 6.0 mm\n") +
+             "#OLI setYPositionCM 4 0.000\n" + move_up + after,
+         0},
+        {"free text above a drawing",
+         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Teilschnittgrößen\n#END_OF_TEXT\n"
+         "#OLI setYPositionCM 1 -0.600\n" + Graphic(4, 3, "Vd") + move_up + after,
+         0},
+        {"one-line blocks and a title line",
+         "#SHOWTABLE\n 1 0 0\n Titelzeile\n 0 0 0 0\n#OLI setYPositionCM 1 -0.900\n"
+         "#SHOWTABLE\n 0 0 1\n Zeile 1 gq\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n"
+         "#SHOWTABLE\n 0 0 1\n Zeile 2 Äg\n 0 0 0 0\n#OLI setYPositionCM 1 -0.850\n" + after,
+         0},
+        {"a table with its footnotes",
+         "#OLI setYPositionCM 1 0.100\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   U\n" + rows +
+             "#OLI setYPositionCM 1 -0.400\n#OLI setYPositionCM 1 -0.114\n" +
+             Paragraph(" 1) Fußnote\n") + "#OLI setYPositionCM 1 0.228\n" + after,
+         0},
+        {"a line moved up onto the one before",
+         Paragraph(" Erste Zeile = 1\n") + "#OLI setYPositionCM 1 -0.300\n" + after, 1},
+    };
+    for (const Case &c : cases) {
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(c.list, &count), 0) << c.name;
+        std::string examples;
+        for (const std::string &example : count.examples)
+            examples += "\n  " + example;
+        EXPECT_EQ(count.text_over_text, c.over) << c.name << examples;
+        EXPECT_EQ(count.text_over_table, 0) << c.name << examples;
+        EXPECT_EQ(count.text_over_drawing, 0) << c.name << examples;
+    }
 }
 
 // Positions: margins, tab stops in cm (unit code 1) from the margin, graphics side by side,
