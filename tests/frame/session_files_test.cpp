@@ -340,9 +340,13 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         remove(log_file.c_str());
         if (c.refresh) {
             ASSERT_EQ(Refresh(false), 1) << Stderr();
-            EXPECT_EQ(Stderr(), "stahl_ec3: a session killed before saving had left files of "
-                                "edits not saved; the saved position's are put back: " +
-                                    put_back + "\n");
+            // Only this line (a sanitizer build adds its own report of suppressed leaks).
+            const std::string err = Stderr();
+            EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                      "stahl_ec3: a session killed before saving had left files of edits not "
+                      "saved; the saved position's are put back: " +
+                          put_back + "\n");
+            EXPECT_EQ(err.find("stahl_ec3:", 1), std::string::npos) << err;
             EXPECT_TRUE(Without_Dates(test_files::Read_File(File("_01.pdf"))) ==
                         Without_Dates(saved.at("_01.pdf")));
             EXPECT_TRUE(test_files::Read_File(File("_01.OLI")) == saved.at("_01.OLI"));
