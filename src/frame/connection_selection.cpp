@@ -268,7 +268,8 @@ static void _Show_Unavailable_Choice(const Catalogue_Entry *entry, int type, int
     Init_Message();
     Set_Message_Title("Auswahl nicht möglich");
     if (type >= 0) {
-        snprintf(line, sizeof line, "Der Katalog enthält für das Profil %.16s", entry->profile_name);
+        snprintf(line, sizeof line, "Der Katalog enthält für das Profil %.16s",
+                 entry->profile_name);
         Fill_Message(line);
         snprintf(line, sizeof line, "keinen Anschluss des Typs %s.", _type_texts[type]);
     } else {
@@ -331,11 +332,10 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
     const int unavailable_type =
         type_chosen && Type_Choices[Selection.type].colour == Screen_Colours.red ? Selection.type
                                                                                  : -1;
-    const int unavailable_bolt =
-        unavailable_type < 0 && bolt_chosen &&
-                Bolt_Choices[Selection.bolt].colour == Screen_Colours.red
-            ? Selection.bolt
-            : -1;
+    const int unavailable_bolt = unavailable_type < 0 && bolt_chosen &&
+                                         Bolt_Choices[Selection.bolt].colour == Screen_Colours.red
+                                     ? Selection.bolt
+                                     : -1;
     if (!Refresh_Mode && (unavailable_type >= 0 || unavailable_bolt >= 0))
         _Show_Unavailable_Choice(entry, unavailable_type, unavailable_bolt);
 

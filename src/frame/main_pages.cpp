@@ -221,8 +221,8 @@ int Build_System_Page(int area, int x, int y, int right, int bottom) {
         static const int column_types[] = {4, 5, 7, 10, 13, -1};
         int dialog_slot = Add_Sheet_Field(Field_Enabled);
         Edit_Profile_Dialog(&record->column, area, x + 30, &yy, 22, 18, W - 40,
-                            Sheet_Fields.state[dialog_slot], column_types, 0, 0,
-                            column_full_fields, 28, 0, nullptr);
+                            Sheet_Fields.state[dialog_slot], column_types, 0, 0, column_full_fields,
+                            28, 0, nullptr);
         int stiffener_slot = Add_Sheet_Field(Field_Enabled);
         Add_Check_Box_to_View_Area(area, x + 50, yy, "Verstärkung des Profils durch Stegsteifen",
                                    NORMAL, Screen_Colours.black, &record->column_stiffeners,

@@ -834,8 +834,7 @@ static int _Take_Saved_Record(void) {
         fclose(file);
     if (failed) {
         char reason[sizeof program.read_failure + 200];
-        _German_Read_Failure(*Get_Position_Read_Failure() ? Get_Position_Read_Failure()
-                                                          : "damaged",
+        _German_Read_Failure(*Get_Position_Read_Failure() ? Get_Position_Read_Failure() : "damaged",
                              reason, sizeof reason);
         Free_Typified_Connection(&saved);
         Init_Message();

@@ -51,9 +51,15 @@ TEST(Output_Options_Sheet, Detailed_Combination_Choice) {
         int choice;
         double number;
         int stored;
-    } stores[] = {{2, 7, -7},       {2, 6.95, -7},      {1, 7, 1},      {0, 7, 0},
+    } stores[] = {{2, 7, -7},
+                  {2, 6.95, -7},
+                  {1, 7, 1},
+                  {0, 7, 0},
                   // Within the reader's 10000 combinations, and within int on the way.
-                  {2, 1e10, -10000}, {2, 20000, -10000}, {2, NAN, -1}, {2, -3, -1}};
+                  {2, 1e10, -10000},
+                  {2, 20000, -10000},
+                  {2, NAN, -1},
+                  {2, -3, -1}};
     for (const Case &c : stores) {
         Output_Sheet.combination_choice = c.choice;
         Output_Sheet.combination_number = c.number;

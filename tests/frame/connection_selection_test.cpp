@@ -251,14 +251,20 @@ TEST_F(Selection_Test, AChoiceTheCatalogueLacksIsAnswered) {
         std::vector<std::string> box;
         const char *type_after, *bolt_after;
     } cases[] = {
-        {"M 27", -1, 4,
+        {"M 27",
+         -1,
+         4,
          {"Auswahl nicht möglich", "Der Katalog enthält für das Profil IPE270 mit dem Typ IH1.1",
           "keinen Anschluss mit der Schraube M 27.", "Die bisherige Auswahl bleibt bestehen."},
-         "IH1.1", "M16"},
-        {"IH4.1", 3, -1,
+         "IH1.1",
+         "M16"},
+        {"IH4.1",
+         3,
+         -1,
          {"Auswahl nicht möglich", "Der Katalog enthält für das Profil IPE270",
           "keinen Anschluss des Typs IH4.1.", "Die bisherige Auswahl bleibt bestehen."},
-         "IH1.1", "M16"},
+         "IH1.1",
+         "M16"},
         {"IH3.1, held; its bolt taken from the catalogue", 2, -1, {}, "IH3.1", "M20"},
     };
     for (const Case &c : cases) {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "base/run_mode.h"
+#include "frame/catalogue.h"
 #include "frame/main_pages.h"
 #include "frame/position.h"
 #include "frame/program.h"
 #include "platform/recording.h"
+#include "platform/ruvowin.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/support/test_files.h"
-#include "frame/catalogue.h"
-#include "platform/ruvowin.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
@@ -53,8 +53,8 @@ class Saved_Position : public ::testing::Test {
     // The position's input file as a save writes it.
     void Write_Position(Typified_Connection *r) {
         test_files::Write_File(Input(), Written([&](FILE *f) {
-                                   EXPECT_EQ(Write_Typified_Connection(f, r), 0);
-                               }) + Annex_Section);
+                                            EXPECT_EQ(Write_Typified_Connection(f, r), 0);
+                                        }) + Annex_Section);
     }
     int Run(bool refresh) {
         const std::string stem = Stem();
@@ -100,15 +100,17 @@ void Fill_Position(Typified_Connection *r) {
 // Nr." at (75, 328) and its number at (340, 328). The sheet closed with OK.
 const char *const Scale_Typed[] = {"click 770 27", "click 537 203", "wait 0", "type %s",
                                    "key Enter"};
-const char *const Combination_Typed[] = {"click 770 27", "click 352 427", "click 372 459",
-                                         "click 637 462", "wait 0", "type %s", "key Enter"};
+const char *const Combination_Typed[] = {"click 770 27",  "click 352 427", "click 372 459",
+                                         "click 637 462", "wait 0",        "type %s",
+                                         "key Enter"};
 // Page 1: the column's height at (230, 366) and web thickness at (230, 388) of the page area,
 // which starts at (9, 55).
 // Enter goes on to the next field, which Esc leaves as it was.
 const char *const Height_Typed[] = {"click 249 421", "wait 0", "type %s", "key Enter", "key Esc"};
 const char *const Web_Typed[] = {"click 249 443", "wait 0", "type %s", "key Enter", "key Esc"};
 
-template <size_t n> std::vector<std::string> Lines(const char *const (&lines)[n], const char *typed) {
+template <size_t n>
+std::vector<std::string> Lines(const char *const (&lines)[n], const char *typed) {
     std::vector<std::string> out;
     for (const char *line : lines) {
         char text[64];
@@ -138,11 +140,9 @@ TEST_F(Saved_Position, FieldsTypedBeyondTheReadersRangeAreHeldToIt) {
         {"scale nan", Lines(Scale_Typed, "nan"), true,
          [](const Typified_Connection &r) { return r.options.graphics_scale; }, 0},
         {"combination 1e10", Lines(Combination_Typed, "1e10"), true,
-         [](const Typified_Connection &r) { return (double)r.options.combination_detail; },
-         -10000},
+         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000},
         {"combination 20000", Lines(Combination_Typed, "20000"), true,
-         [](const Typified_Connection &r) { return (double)r.options.combination_detail; },
-         -10000},
+         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000},
         {"column height 20000", Lines(Height_Typed, "20000"), false,
          [](const Typified_Connection &r) { return r.column.h; }, 10000},
         {"column web 1e300", Lines(Web_Typed, "1e300"), false,
