@@ -205,12 +205,14 @@ int Find_Line_Beginning(FILE *stream, const char *prefix, size_t length, char *l
                         size_t size) {
     if (line && size > 0)
         line[0] = '\0';
-    if (!stream || !prefix || length == 0 || prefix[0] == '\n')
+    if (!stream || !prefix || length == 0)
         return 0;
     const size_t m = length;
     enum { Block = 1 << 16 };
-    if (m >= Block)
+    if (m >= Block || prefix[0] == '\n') {
+        fseek(stream, 0, SEEK_END); // no line begins so: the search ends at the end
         return 0;
+    }
     std::unique_ptr<char[]> memory(new char[Block]);
     char *const block = memory.get();
     size_t kept = 0;          // bytes kept at the front of the block from the block before
