@@ -13,6 +13,7 @@
 
 #include "base/run_mode.h"
 #include "frame/position.h"
+#include "frame/program.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -44,6 +45,27 @@ class Frame_Test : public ::testing::Test {
     test_files::Shipped_Profile_Tables profile_tables; // the default column is looked up
     test_files::Temp_Directory directory;
     Typified_Connection record;
+};
+
+// The shipped data and program folders, with a fresh folder for the position's files and the
+// program's temporary files; window mode (message boxes) unless a test switches it.
+class Shipped_Data_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
+        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
+        setenv("DRAM", directory.Path().c_str(), 1);
+        setenv("TEMP", directory.Path().c_str(), 1);
+        Refresh_Mode = 0;
+    }
+    void TearDown() override {
+        Release_Program_State();
+        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
+            unsetenv(name);
+        Refresh_Mode = 0;
+    }
+    test_files::Temp_Directory directory;
 };
 
 // A beam-to-column joint with every stored field away from its default.

@@ -550,22 +550,8 @@ TEST_F(Main_Loop, ClosingTheFrameAsksFirst) {
 namespace {
 
 // A copy of a shipped example opened in the window with the environment of the example runs.
-class Example_Window : public ::testing::Test {
+class Example_Window : public frame_test::Shipped_Data_Test {
   protected:
-    void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
-        setenv("TEMP", directory.Path().c_str(), 1);
-        Refresh_Mode = 0;
-    }
-    void TearDown() override {
-        Release_Program_State();
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
-            unsetenv(name);
-        Refresh_Mode = 0;
-    }
     std::string Copy(const char *folder, const char *stem) {
         std::string to = directory.File(stem);
         for (const char *suffix : {"_01.INP", "_01.TXT"})

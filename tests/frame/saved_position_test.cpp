@@ -31,22 +31,8 @@ using test_files::Written;
 // The annex section a save writes behind the record.
 const char Annex_Section[] = "\n\nACTIV_NADNAME\n«Deutschland»\n";
 
-class Saved_Position : public ::testing::Test {
+class Saved_Position : public frame_test::Shipped_Data_Test {
   protected:
-    void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
-        setenv("TEMP", directory.Path().c_str(), 1);
-        Refresh_Mode = 0;
-    }
-    void TearDown() override {
-        Release_Program_State();
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
-            unsetenv(name);
-        Refresh_Mode = 0;
-    }
     std::string Stem() const { return directory.File("POS1"); }
     std::string Input() const { return Stem() + "_01.INP"; }
     std::string List() const { return Stem() + "_01.OLI"; }
