@@ -42,7 +42,7 @@ inline constexpr double Head_Baseline = 1.5;
 // its top. Where the positions below everything are asked for, the same space follows the
 // lowest block or line written.
 inline constexpr double Space_After_Graphic = 0.5;
-inline constexpr double Space_After_Table = 0.5;      // rows with head rows or columns, or none
+inline constexpr double Space_After_Table = 0.5;      // ruled rows, or a caption's empty body
 inline constexpr double Space_After_Free_Text = 0.6;  // rows of free text
 inline constexpr double Space_After_Line_Block = 0.85; // titles only, no body
 inline constexpr double Space_After_Title_Line = 0.9;  // titles only, with a heading title
@@ -240,6 +240,23 @@ class Pdf_Pages {
         return extents;
     }
 
+    // The same, remembered: the overlap check measures every text it is given (bounded as
+    // the widths are).
+    const cairo_text_extents_t &ink(int face, double size, const std::string &text) {
+        std::unordered_map<std::string, cairo_text_extents_t> &known =
+            inks_[_Font_Key(face, size)];
+        auto it = known.find(text);
+        if (it != known.end())
+            return it->second;
+        if (ink_entries_ >= Text_Widths::Max_Entries) {
+            for (auto &entry : inks_)
+                entry.second.clear();
+            ink_entries_ = 0;
+        }
+        ++ink_entries_;
+        return known.emplace(text, extents(face, size, text)).first->second;
+    }
+
     void show(int face, double size, double x, double y, const std::string &text) {
         if (counting_)
             return;
@@ -293,6 +310,8 @@ class Pdf_Pages {
     cairo_font_options_t *options_ = nullptr;
     cairo_font_face_t *faces_[Faces] = {};
     std::map<long, cairo_scaled_font_t *> fonts_;
+    std::map<long, std::unordered_map<std::string, cairo_text_extents_t>> inks_;
+    size_t ink_entries_ = 0;
     Text_Widths own_widths_;
     Text_Widths *widths_ = &own_widths_;
 };

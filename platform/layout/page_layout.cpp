@@ -166,7 +166,7 @@ void List_Layout::note_text(int face, double size, double x, double baseline,
                             const std::string &text) {
     if (!text_boxes_)
         return;
-    cairo_text_extents_t ink = pdf_.extents(face, size, text);
+    const cairo_text_extents_t ink = pdf_.ink(face, size, text);
     if (ink.width <= 0 || ink.height <= 0)
         return;
     Set_Box box;

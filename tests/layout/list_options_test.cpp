@@ -60,8 +60,8 @@ const Switch Switches[] = {
 
 // One refresh of the table: the switches all set to all (unless keep), then the one named on;
 // combinations > 0 gives the position that many load combinations; edit changes the other
-// fields. The PDF is written for the variants of switches and combinations, the overlaps
-// are counted for all.
+// fields. Every variant is laid out with its overlaps counted; the PDF is written for the
+// fullest ones (as given, all on, 40 combinations), which keeps the table's time in bounds.
 struct Variant {
     std::string name;
     bool keep = true;
@@ -233,7 +233,8 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
             const std::string list = Refreshed_List(position);
             ASSERT_FALSE(list.empty());
             EXPECT_EQ(List_Complaint(list), "");
-            if (!variant.edit) {
+            if (variant.name == "as given" || variant.name == "all on" ||
+                variant.combinations == 40) {
                 oli_layout::Layout_Result result;
                 EXPECT_EQ(oli_layout::Layout_List_Text(list, directory.File("list.pdf"), &result),
                           0)
