@@ -564,7 +564,6 @@ class Example_Window : public frame_test::Shipped_Data_Test {
         const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh", nullptr};
         return Run_Stahl_Ec3(refresh ? 6 : 5, argv);
     }
-    test_files::Temp_Directory directory;
 };
 
 // A damaged input file opened in the window (cut at 900 bytes, or garbage), driven by an event

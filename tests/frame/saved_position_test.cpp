@@ -66,7 +66,6 @@ class Saved_Position : public frame_test::Shipped_Data_Test {
                 n++;
         return n;
     }
-    test_files::Temp_Directory directory;
 };
 
 // A beam-to-column joint of the shipped catalogue's entry 433 with a parametrised column (no
