@@ -148,6 +148,10 @@ static bool _Spooler_Configured(void) {
 
 // Why a PDF was not written, in German where the system gave the reason.
 static std::string _Pdf_Reason(int system_error, const std::string &error) {
+    // A missing or damaged layout module is named with what the loader found, so that the
+    // user knows which file to put back.
+    if (system_error == ELIBACC && !error.empty())
+        return std::string(OS_German_Error_Text(system_error)) + " (" + error + ")";
     return system_error ? OS_German_Error_Text(system_error) : error;
 }
 

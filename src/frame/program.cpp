@@ -421,6 +421,8 @@ static void _Write_List_Pdf(void) {
         Fill_Message("Die PDF-Datei neben der Liste ist älter als die Liste:");
         Fill_Message(pdf_path);
         Fill_Message(system_error ? _German_Error_Text(system_error) : error.c_str());
+        if (system_error == ELIBACC && !error.empty())
+            Fill_Message(error.c_str()); // which module, and what is wrong with it
         Draw_Message();
     }
 }
