@@ -1,5 +1,6 @@
 // Text-stream helpers and the stdio function table.
 #include "base/text_stream.h"
+#include "base/number_words.h"
 
 #include <cctype>
 #include <charconv>
@@ -532,92 +533,10 @@ bool _Take_Number_Word(FILE *stream, char *word, size_t *length, bool *whole) {
 
 } // namespace
 
-// An optional sign and decimal digits, all of the word; beyond long long its end, as strtoll
-// gives it.
-static bool _Scan_Whole_Word(const char *word, size_t length, long long *value) {
-    const char *p = word, *end = word + length;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
-        p++;
-    if (p == end)
-        return false;
-    unsigned long long magnitude = 0;
-    bool beyond = false;
-    for (; p < end; p++) {
-        const unsigned digit = (unsigned)(unsigned char)*p - '0';
-        if (digit > 9)
-            return false;
-        if (magnitude > (ULLONG_MAX - digit) / 10)
-            beyond = true;
-        else
-            magnitude = magnitude * 10 + digit;
-    }
-    const unsigned long long limit = negative ? (unsigned long long)LLONG_MAX + 1 : LLONG_MAX;
-    if (beyond || magnitude > limit)
-        *value = negative ? LLONG_MIN : LLONG_MAX;
-    else
-        *value = negative ? (long long)(0 - magnitude) : (long long)magnitude;
-    return true;
-}
-
-// A plain decimal: an optional sign, digits, and a point with digits after it or none. Up to
-// 15 digits the digits as an integer divided by the power of ten of the fraction, both exact
-// doubles, so that the one rounding of the division is the only one (Clinger's fast path):
-// the correctly rounded value, which strtod gives too; longer ones through std::from_chars,
-// which rounds correctly as well. The sign goes on the magnitude, as strtod puts it.
-// false for any other form.
-static bool _Scan_Plain_Decimal(const char *word, size_t length, double *value) {
-    const char *p = word, *end = word + length;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
-        p++;
-    const char *digits = p;
-    unsigned long long integer = 0;
-    for (; p < end && (unsigned)(unsigned char)*p - '0' <= 9; p++)
-        integer = integer * 10 + (unsigned)(*p - '0');
-    const size_t whole = (size_t)(p - digits);
-    size_t fraction = 0;
-    if (p < end && *p == '.') {
-        const char *after = ++p;
-        for (; p < end && (unsigned)(unsigned char)*p - '0' <= 9; p++)
-            integer = integer * 10 + (unsigned)(*p - '0');
-        fraction = (size_t)(p - after);
-        if (fraction == 0)
-            return false; // "5." is left to strtod
-    }
-    if (p != end || whole == 0)
-        return false;
-    double magnitude;
-    if (whole + fraction <= 15) {
-        static const double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        magnitude = (double)integer / Powers[fraction];
-    } else {
-        const std::from_chars_result r = std::from_chars(digits, end, magnitude);
-        if (r.ec != std::errc() || r.ptr != end)
-            return false; // out of range: strtod says what it is
-    }
-    *value = negative ? -magnitude : magnitude;
-    return true;
-}
-
+// A word of a number, converted as the readers that split their text themselves convert it
+// (base/number_words): a plain decimal at the fast path, any other form as strtod takes it.
 bool Scan_Decimal_Word(const char *word, size_t length, double *value) {
-    if (length == 0 || length > Number_Word_Max)
-        return false;
-    double read;
-    if (!_Scan_Plain_Decimal(word, length, &read)) {
-        char copy[Number_Word_Max + 1];
-        memcpy(copy, word, length);
-        copy[length] = '\0';
-        char *end = nullptr;
-        read = strtod(copy, &end);
-        if (end != copy + length)
-            return false;
-    }
-    if (!std::isfinite(read))
-        return false;
-    *value = read;
-    return true;
+    return length <= Number_Word_Max && Parse_Decimal_Word(word, length, value);
 }
 
 int Read_Whole_Number(FILE *stream, long long *value, char *text, int size) {
@@ -628,7 +547,7 @@ int Read_Whole_Number(FILE *stream, long long *value, char *text, int size) {
     _Report_Text(text, size, word, length, !whole);
     if (!found)
         return NUMBER_NONE;
-    if (!whole || !_Scan_Whole_Word(word, length, value))
+    if (!whole || !Parse_Whole_Word(word, length, value))
         return NUMBER_MALFORMED;
     return NUMBER_READ;
 }
