@@ -80,7 +80,8 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
 
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
-                                              const double clip[4]) {
+                                              const double clip[4],
+                                              const std::vector<Page_Box> &taken) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     for (size_t i = 0; i < labels.size();) {
@@ -128,6 +129,11 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     count += Covers;
                 else if (!_Apart(b, places[k].box,
                                  std::max({Clearance, character, labels[k].character})))
+                    count += 4;
+            for (const Page_Box &t : taken)
+                if (!_Apart(b, t.box, 0))
+                    count += Covers;
+                else if (!_Apart(b, t.box, std::max(Clearance, character)))
                     count += 4;
             for (size_t n = 0; n < lines.size(); ++n)
                 if (Segment_Crosses_Box(lines[n], b, Graze)) {

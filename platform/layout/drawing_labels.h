@@ -42,11 +42,18 @@ struct Label_Place {
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
 };
 
+// A box on the page (left, top, right, bottom), in cm.
+struct Page_Box {
+    double box[4] = {0, 0, 0, 0};
+};
+
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
-// where one must move; lines are the block's lines, which a label's own indexes name.
+// where one must move; lines are the block's lines, which a label's own indexes name; taken
+// are the labels other drawings set there before (a drawing laid over another), which stay.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
-                                              const double clip[4]);
+                                              const double clip[4],
+                                              const std::vector<Page_Box> &taken = {});
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the
 // page with a margin around it; the block stands as high as its labels reach) and its labels'

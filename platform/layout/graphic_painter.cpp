@@ -82,6 +82,8 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
 
 // How far a drawing's labels may stand off its window, in cm: the block takes their reach.
 const double Label_Margin = 0.5;
+// How far a line's ink (half its width) stands off its path, in cm.
+const double Line_Ink = 0.03;
 
 // The sizes a drawing's labels are tried at, over the size the list gives them: first the
 // drawing's own reduction, but not below Legible_Label_Factor, then smaller ones down to
@@ -107,8 +109,9 @@ class Graphic_Painter {
     // the block's space: how many then cover another or lie outside it.
     int place_texts(double factor);
     double label_factor() const { return label_factor_; }
-    // How far the labels reach above the window's top and below its bottom (0 or more).
-    void label_reach(double *above, double *below) const;
+    // How far the labels and lines reach above the window's top and below its bottom (0 or
+    // more), within the space the block is drawn in.
+    void reach(double *above, double *below) const;
     // The block's top put at y0 on the page (onto the next page, below its captions).
     void move_to(double y0);
     // The places found taken for the drawing, and given to the layout's collections.
@@ -340,7 +343,22 @@ int Graphic_Painter::place_texts(double factor) {
     }
     double clip[4];
     space(clip);
-    places_ = Place_Drawing_Labels(labels, lines, clip);
+    std::vector<Page_Box> taken;
+    std::vector<Drawing_Segment> all_lines;
+    if (layout_.page_labels_page_ == layout_.page_) {
+        for (const Page_Box &t : layout_.page_labels_)
+            if (t.box[2] > clip[0] && t.box[0] < clip[2] && t.box[3] > clip[1] &&
+                t.box[1] < clip[3])
+                taken.push_back(t);
+        // The other drawings' lines follow the block's own: no label names them as its own.
+        for (const Drawing_Segment &l : layout_.page_lines_)
+            if (Segment_Crosses_Box(l, clip, 0)) {
+                if (all_lines.empty())
+                    all_lines = lines;
+                all_lines.push_back(l);
+            }
+    }
+    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines : all_lines, clip, taken);
     Painted_Drawing probe;
     std::copy(clip, clip + 4, probe.space);
     for (size_t i = 0; i < places_.size(); ++i) {
@@ -360,12 +378,29 @@ void Graphic_Painter::space(double box[4]) const {
     box[3] = y0_ + height * scale_ + Label_Margin;
 }
 
-void Graphic_Painter::label_reach(double *above, double *below) const {
+void Graphic_Painter::reach(double *above, double *below) const {
     const double bottom = y0_ + std::fabs(w_[3] - w_[2]) * scale_;
     *above = *below = 0;
     for (const Label_Place &p : places_) {
         *above = std::max(*above, y0_ - p.box[1]);
         *below = std::max(*below, p.box[3] - bottom);
+    }
+    // A dimension drawn below the window (its line under its figure) belongs to the block as
+    // much as its figure: the text after it starts below the line and its end marks.
+    double box[4];
+    space(box);
+    for (const Drawing_Segment &l : lines_) {
+        const bool inside = std::max(l.x1, l.x2) >= box[0] && std::min(l.x1, l.x2) <= box[2];
+        if (!inside)
+            continue;
+        const double top = std::min(l.y1, l.y2), low = std::max(l.y1, l.y2);
+        if (low < box[1] || top > box[3])
+            continue; // wholly outside the space: not drawn
+        // A line on the window's edge is the block's own frame; one beyond it shows its ink.
+        if (top < y0_)
+            *above = std::max(*above, y0_ - std::max(top - Line_Ink, box[1]));
+        if (low > bottom)
+            *below = std::max(*below, std::min(low + Line_Ink, box[3]) - bottom);
     }
 }
 
@@ -391,6 +426,17 @@ void Graphic_Painter::keep_places() {
     if (layout_.drawing_lines_)
         for (const Drawing_Segment &l : lines_)
             layout_.drawing_lines_->push_back({layout_.page_, l.x1, l.y1, l.x2, l.y2});
+    space(layout_.drawn_space_);
+    if (layout_.page_labels_page_ != layout_.page_) {
+        layout_.page_labels_.clear();
+        layout_.page_lines_.clear();
+        layout_.page_labels_page_ = layout_.page_;
+    }
+    layout_.page_lines_.insert(layout_.page_lines_.end(), lines_.begin(), lines_.end());
+    for (const Label_Place &p : places_) {
+        layout_.page_labels_.push_back({});
+        std::copy(p.box, p.box + 4, layout_.page_labels_.back().box);
+    }
     Painted_Drawing *painted = nullptr;
     if (layout_.painted_) {
         layout_.painted_->push_back({});
@@ -781,7 +827,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
     if (best_factor != painter.label_factor())
         painter.place_texts(best_factor);
     double above, below;
-    painter.label_reach(&above, &below);
+    painter.reach(&above, &below);
     need(above + height * scale + below + caption_height);
     Paragraph_Format plain;
     for (const std::string &caption : block.captions[0])

@@ -424,6 +424,12 @@ class List_Layout {
     std::vector<Set_Box> *areas_ = nullptr;
     std::vector<Drawing_Text> own_drawing_texts_; // where boxes are collected without them
     std::vector<Drawing_Line> own_drawing_lines_;
+    double drawn_space_[4] = {}; // the last drawing's clip on its page: nothing shows outside
+    // The drawings' labels and lines set on the page so far: a drawing laid over another
+    // keeps its own labels off them.
+    std::vector<Page_Box> page_labels_;
+    std::vector<Drawing_Segment> page_lines_;
+    int page_labels_page_ = -1;
     int blocks_ = 0; // tables and drawings so far: the owner of their boxes
     int owner_ = 0;
     int total_ = 0;

@@ -965,6 +965,11 @@ void List_Layout::graphic_block(const Graphic_Block &block) {
             take(t.x1, t.y1, t.x2, t.y2);
             text_boxes_->push_back({t.page, t.x1, t.y1, t.x2, t.y2, id, true, t.text});
         }
+        // What the clip cuts off is not on the page.
+        area.x1 = std::max(area.x1, drawn_space_[0]);
+        area.y1 = std::max(area.y1, drawn_space_[1]);
+        area.x2 = std::min(area.x2, drawn_space_[2]);
+        area.y2 = std::min(area.y2, drawn_space_[3]);
         if (areas_ && area.x2 > area.x1 && area.y2 > area.y1)
             areas_->push_back(area);
         if (drawing_texts_ == &own_drawing_texts_) { // only this block's were wanted
@@ -1262,6 +1267,7 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
                 continue;
             if (a.label && b.label) { // their drawing's business (drawings may lie one on another)
                 ++count->labels_over_labels;
+                if (getenv("LOL_DUMP")) fprintf(stderr, "LOL p%d owner %d/%d \"%s\" [%.2f %.2f %.2f %.2f] over \"%s\" [%.2f %.2f %.2f %.2f]\n", a.page, (int)a.owner, (int)b.owner, a.text.c_str(), a.x1,a.y1,a.x2,a.y2, b.text.c_str(), b.x1,b.y1,b.x2,b.y2);
                 continue;
             }
             ++(a.label || b.label ? count->text_over_drawing : count->text_over_text);
@@ -1298,6 +1304,7 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             if (t.page == area.page && t.owner != area.owner && !(t.label && area.label) &&
                 _Boxes_Cross(t, area, tol_x, std::max(0.01, 0.2 * (t.y2 - t.y1)))) {
                 ++(area.label ? count->text_over_drawing : count->text_over_table);
+                if (getenv("LOL_DUMP")) fprintf(stderr, "TOD p%d \"%s\" [%.3f %.3f %.3f %.3f] area o%d [%.3f %.3f %.3f %.3f]\n", t.page, t.text.c_str(), t.x1,t.y1,t.x2,t.y2, area.owner, area.x1, area.y1, area.x2, area.y2);
                 example(t, area.label ? "a drawing" : "a table");
             }
     return 0;

@@ -62,6 +62,7 @@ struct Overlap_Count {
     int text_over_table = 0;    // a text over a table's rows not its own
     int text_over_drawing = 0;  // a text over a drawing's lines or labels not its own
     int labels_over_labels = 0; // pairs of drawings' labels
+    int labels_outside = 0;     // drawings' labels (partly) outside their drawing's space
     // Entries of the contents whose page does not show their heading: its number, or without
     // one the start of its title.
     int entries_off_their_page = 0;

@@ -210,7 +210,6 @@ class List_Options_Test : public ::testing::Test {
 };
 
 TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
-    int drawing_overlaps = 0;
     for (const Position_Case &position : Positions) {
         std::vector<int> numbered_levels;
         for (const Variant &variant : Variants()) {
@@ -249,6 +248,11 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
                 examples += "\n  " + example;
             EXPECT_EQ(overlaps.text_over_text, 0) << examples;
             EXPECT_EQ(overlaps.text_over_table, 0) << examples;
+            // A text after a drawing starts below its dimensions; a drawing laid over another
+            // keeps its labels off the other's.
+            EXPECT_EQ(overlaps.text_over_drawing, 0) << examples;
+            EXPECT_EQ(overlaps.labels_over_labels, 0) << examples;
+            EXPECT_EQ(overlaps.labels_outside, 0);
             EXPECT_EQ(overlaps.entries_off_their_page, 0) << examples;
             // Without numbers the contents nest as with them.
             std::vector<int> levels;
@@ -259,13 +263,8 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
             } else if (variant.name == "remarks, no numbering") {
                 EXPECT_EQ(levels, numbered_levels);
             }
-            drawing_overlaps += overlaps.text_over_drawing + overlaps.labels_over_labels;
         }
     }
-    // Texts over a drawing's labels below it, and labels over each other, are the drawing's
-    // own measure; told here.
-    RecordProperty("drawing_overlaps", drawing_overlaps);
-    printf("texts over drawings' labels or lines, labels over labels: %d\n", drawing_overlaps);
 }
 
 // The column example drawn at a fixed scale, from a shrunk 1:2.5 to a small 1:100: every

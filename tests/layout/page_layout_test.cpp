@@ -496,6 +496,11 @@ TEST(Layout_Overlaps, WritersMovesUpLandBelowTheirBlocks) {
              "#OLI setYPositionCM 1 -0.400\n#OLI setYPositionCM 1 -0.114\n" +
              Paragraph(" 1) Fußnote\n") + "#OLI setYPositionCM 1 0.228\n" + after,
          0},
+        {"a dimension below its drawing's window, its end lines cut by the margin",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 6 5 0\n 24  0 0 6 5\n 1  0 -0.4 6 -0.4\n"
+         " 1  0 -1.0 0 0\n 1  6 -1.0 6 0\n 2 2.8 -0.3 \xae" "262\xaf\n -1\n" +
+             move_up + after,
+         0},
         {"a line moved up onto the one before",
          Paragraph(" Erste Zeile = 1\n") + "#OLI setYPositionCM 1 -0.300\n" + after, 1},
     };
@@ -508,6 +513,7 @@ TEST(Layout_Overlaps, WritersMovesUpLandBelowTheirBlocks) {
         EXPECT_EQ(count.text_over_text, c.over) << c.name << examples;
         EXPECT_EQ(count.text_over_table, 0) << c.name << examples;
         EXPECT_EQ(count.text_over_drawing, 0) << c.name << examples;
+        EXPECT_EQ(count.labels_over_labels, 0) << c.name << examples;
     }
 }
 
