@@ -10,9 +10,11 @@
 //   field by field (each character through getc and ungetc, each number through strtod,
 //   the keyword searches line by line through getline)                     368 M
 //   the load table's lines through a buffer of their own, numbers scanned in memory, the
-//   keyword searches by memchr over blocks                                  58 M  (target 60 M)
-// and the whole refresh of examples/ih-column-joint without the annex set's reader
-// (Read_NAD_File's 2.80 M): 13.59 M before, 13.53 M now (target 13.57 M).
+//   keyword searches by memchr over blocks                                  56 M  (target 60 M)
+// and the whole refresh of examples/ih-column-joint, against the build before the annex sets'
+// line check on the same machine: 13.96 M before, 13.90 M now (Read_Input_File 0.74 M and
+// 0.69 M, of which Read_NAD_File 0.43 M and 0.46 M: its blocks read by the stream's number
+// reader instead of fscanf, the file split and compared with the values read in memory).
 // READING_BENCH_KEEP=dir writes the positions there (POS10000_01.INP, POS1_01.INP) and keeps
 // them, for such a run.
 #include <algorithm>

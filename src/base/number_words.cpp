@@ -56,19 +56,17 @@ bool Parse_Decimal_Word(const char *word, size_t length, double *value) {
     const bool negative = word[0] == '-';
     size_t i = word[0] == '+' || negative ? 1 : 0;
     unsigned long long integer = 0;
-    int digits = 0, fraction = -1;
-    for (; i < length; i++) {
-        const char c = word[i];
-        if (_Is_Digit(c)) {
-            integer = integer * 10 + (unsigned)(c - '0');
-            digits++;
-            if (fraction >= 0)
-                fraction++;
-        } else if (c == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
+    // The digits before the point, then those after it.
+    const size_t first = i;
+    for (; i < length && _Is_Digit(word[i]); i++)
+        integer = integer * 10 + (unsigned)(word[i] - '0');
+    int digits = (int)(i - first), fraction = -1;
+    if (i < length && word[i] == '.') {
+        const size_t point = ++i;
+        for (; i < length && _Is_Digit(word[i]); i++)
+            integer = integer * 10 + (unsigned)(word[i] - '0');
+        fraction = (int)(i - point);
+        digits += fraction;
     }
     if (i == length && digits > 0 && digits <= Exact_Digits) {
         const double magnitude =

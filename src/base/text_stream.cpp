@@ -718,7 +718,8 @@ int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size) 
 }
 
 // Nine bytes more than a block: a line's scan reads up to 8 bytes beyond its line feed.
-Line_Buffer::Line_Buffer(FILE *stream) : stream(stream), buffer(new char[Size + 9]()) {}
+// Not cleared: only what Fill read, and the 9 bytes it pads behind that, are ever looked at.
+Line_Buffer::Line_Buffer(FILE *stream) : stream(stream), buffer(new char[Size + 9]) {}
 
 Line_Buffer::~Line_Buffer() {
     Give_Back();

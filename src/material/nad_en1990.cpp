@@ -1,7 +1,6 @@
 // EN 1990 block of the national-annex set.
 #include "material/nad_en1990.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstring>
 
@@ -297,7 +296,7 @@ int Write_EC0_Section(FILE *f, const EC0_Parameters *b) {
 // reader (the section's rows are most of an annex set's reading).
 static int _Read_Row(FILE *f, double *row, int count) {
     int c;
-    while ((c = getc(f)) != EOF && isspace(c)) {
+    while ((c = getc_unlocked(f)) != EOF && Is_Text_Space(c)) {
     }
     if (c == EOF)
         return EOF;
@@ -338,7 +337,7 @@ int Read_EC0_Section(FILE *f, EC0_Parameters *b, int in_file) {
             _NAD_Trace(" EC0:            (failed)\n");
             return 0;
         }
-        if (value == -99999 && fscanf(f, "%d", &value) != 1)
+        if (value == -99999 && Read_Scanf_Int(f, &value) != 1)
             value = 0;
         outer = value;
     }
@@ -359,7 +358,7 @@ int Read_EC0_Section(FILE *f, EC0_Parameters *b, int in_file) {
         n = _Read_Triple(f, b->psi_building[i]);
 
     b->version = 2;
-    n = fscanf(f, "%d", &b->version);
+    n = Read_Scanf_Int(f, &b->version);
     if (n != 1)
         return n;
 
@@ -376,6 +375,6 @@ int Read_EC0_Section(FILE *f, EC0_Parameters *b, int in_file) {
     n = _Read_Triple(f, b->alpha_tracks);
     if (b->version > 4)
         for (int i = 0; i < EC0_PSI_BUILDING_ROWS; i++)
-            n = fscanf(f, "%lf", &b->psi_building[i][3]);
+            n = Read_Scanf_Double(f, &b->psi_building[i][3]);
     return n;
 }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
+#include "base/text_stream.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
 #include "material/nad_section_out.h"
@@ -211,6 +213,15 @@ int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block) {
     return f ? Write_EC3_Section_To(&out, block) : 0;
 }
 
+// The values one after the other as one fscanf of as many "%lf" takes them: whether all were
+// read.
+static bool _Read_Doubles(FILE *f, std::initializer_list<double *> fields) {
+    for (double *field : fields)
+        if (Read_Scanf_Double(f, field) != 1)
+            return false;
+    return true;
+}
+
 // Reads a record of any version; the values an older version lacks keep their
 // defaults. The version stands first.
 int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r) {
@@ -219,17 +230,20 @@ int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r) {
     Init_EC3_1_Parameters(r);
     r->version = 0;
     int v;
-    int ok = fscanf(f, "%d", &v) == 1;
+    int ok = Read_Scanf_Int(f, &v) == 1;
     if (ok) {
         r->version = v;
-        ok = fscanf(f, "%lf%lf%lf", &r->gamma_M0, &r->gamma_M1, &r->gamma_M2) == 3;
+        ok = Read_Scanf_Double(f, &r->gamma_M0) == 1 && Read_Scanf_Double(f, &r->gamma_M1) == 1 &&
+             Read_Scanf_Double(f, &r->gamma_M2) == 1;
     }
     if (ok && v > 0)
-        ok = fscanf(f, "%lf%lf%lf", &r->gamma_M0_acc, &r->gamma_M1_acc, &r->gamma_M2_acc) == 3;
+        ok = Read_Scanf_Double(f, &r->gamma_M0_acc) == 1 &&
+             Read_Scanf_Double(f, &r->gamma_M1_acc) == 1 &&
+             Read_Scanf_Double(f, &r->gamma_M2_acc) == 1;
     if (ok && v > 1)
-        ok = fscanf(f, "%d", &r->modification_general) == 1;
+        ok = Read_Scanf_Int(f, &r->modification_general) == 1;
     if (ok && v > 2)
-        ok = fscanf(f, "%lf", &r->gamma_M_fi) == 1;
+        ok = Read_Scanf_Double(f, &r->gamma_M_fi) == 1;
     // The last group is taken as far as it goes; only the end of the file fails it.
     if (ok && v > 3)
         ok = fscanf(f, "%lf%lf%d%lf%d%lf", &r->lambda_LT_0, &r->beta, &r->f_given, &r->f,
@@ -248,17 +262,17 @@ int Read_EC3_8_Parameters(FILE *f, EC3_8_Parameters *r) {
     Init_EC3_8_Parameters(r);
     r->version = 0;
     int v;
-    int ok = fscanf(f, "%d", &v) == 1;
+    int ok = Read_Scanf_Int(f, &v) == 1;
     if (ok)
-        ok = fscanf(f, "%lf%lf%lf%lf%lf%lf", &r->gamma_M3, &r->gamma_M4, &r->gamma_M5,
-                    &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser) == 6;
+        ok = _Read_Doubles(f, {&r->gamma_M3, &r->gamma_M4, &r->gamma_M5, &r->gamma_M6_ser,
+                               &r->gamma_M7, &r->gamma_M3_ser});
     if (ok && v > 1)
-        ok = fscanf(f, "%d%lf", &r->shear_lag_note, &r->eta) == 2;
+        ok = Read_Scanf_Int(f, &r->shear_lag_note) == 1 && Read_Scanf_Double(f, &r->eta) == 1;
     if (ok && v > 2)
-        ok = fscanf(f, "%lf%lf%lf%lf", &r->gamma_Mf_dt_low, &r->gamma_Mf_sl_low,
-                    &r->gamma_Mf_dt_high, &r->gamma_Mf_sl_high) == 4;
+        ok = _Read_Doubles(f, {&r->gamma_Mf_dt_low, &r->gamma_Mf_sl_low, &r->gamma_Mf_dt_high,
+                               &r->gamma_Mf_sl_high});
     if (ok && v > 3)
-        ok = fscanf(f, "%lf", &r->gamma_M_ser) == 1;
+        ok = Read_Scanf_Double(f, &r->gamma_M_ser) == 1;
     if (!ok) {
         _NAD_Trace(" EC3_8:              (failed)\n");
         return 1;
@@ -273,7 +287,7 @@ static int _Read_Title_Variant(FILE *f, int found_on_line, int value) {
     if (found_on_line)
         return value;
     int v = 0;
-    if (fscanf(f, "%d", &v) != 1)
+    if (Read_Scanf_Int(f, &v) != 1)
         v = 0;
     return v;
 }
@@ -308,7 +322,7 @@ int Read_EC3_Parameters(FILE *f, EC3_Parameters *block, int nad_file) {
             double *fields[6] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
                                  &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
             for (double *field : fields)
-                if (fscanf(f, "%lf", field) != 1)
+                if (Read_Scanf_Double(f, field) != 1)
                     break;
             return 1;
         }

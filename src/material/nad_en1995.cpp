@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/text_stream.h"
 #include "material/nad_file.h"
 #include "material/nad_internal.h"
 #include "material/nad_section_out.h"
@@ -210,14 +211,14 @@ int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b) {
 
 static int _Read_Ints(FILE *f, int *const *fields, int count) {
     for (int i = 0; i < count; i++)
-        if (fscanf(f, "%d", fields[i]) != 1)
+        if (Read_Scanf_Int(f, fields[i]) != 1)
             return 0;
     return 1;
 }
 
 static int _Read_Doubles(FILE *f, double *const *fields, int count) {
     for (int i = 0; i < count; i++)
-        if (fscanf(f, "%lf", fields[i]) != 1)
+        if (Read_Scanf_Double(f, fields[i]) != 1)
             return 0;
     return 1;
 }
@@ -229,14 +230,14 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
     double ignored;
     int ignored_int;
     if (v == 0)
-        return fscanf(f, "%lf", &ignored) == 1;
+        return Read_Scanf_Double(f, &ignored) == 1;
     {
         int *ints[] = {&b->na1_load_duration, &ignored_int};
         double *dbl[] = {&ignored, &ignored, &ignored};
         if (!_Read_Ints(f, ints, 2) || !_Read_Doubles(f, dbl, 3))
             return 0;
     }
-    if (v >= 2 && fscanf(f, "%d", &b->na11_penetration) != 1)
+    if (v >= 2 && Read_Scanf_Int(f, &b->na11_penetration) != 1)
         return 0;
     if (v >= 3) {
         double *dbl[] = {&ignored,
@@ -252,12 +253,12 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
                          &ignored,
                          &b->gamma_M_steel,
                          &b->gamma_M_gypsum};
-        if (!_Read_Doubles(f, dbl, 13) || fscanf(f, "%d", &b->na4_kmod) != 1)
+        if (!_Read_Doubles(f, dbl, 13) || Read_Scanf_Int(f, &b->na4_kmod) != 1)
             return 0;
     }
-    if (v >= 4 && fscanf(f, "%d", &b->na15_nails) != 1)
+    if (v >= 4 && Read_Scanf_Int(f, &b->na15_nails) != 1)
         return 0;
-    if (v >= 5 && fscanf(f, "%d", &b->threaded_rods) != 1)
+    if (v >= 5 && Read_Scanf_Int(f, &b->threaded_rods) != 1)
         return 0;
     if (v >= 6) {
         int *ints[] = {&b->ltb_na, &b->fasteners_simplified};
@@ -265,14 +266,14 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
             return 0;
     }
     if (v >= 7) {
-        if (fscanf(f, "%d", &b->kmod_na1b) != 1)
+        if (Read_Scanf_Int(f, &b->kmod_na1b) != 1)
             return 0;
         double *dbl[] = {&b->gamma_M_solid, &b->gamma_M_glulam, &b->gamma_M_acc};
         if (!_Read_Doubles(f, dbl, 3))
             return 0;
         for (int sc = 0; sc < 3; sc++)
             for (int ldc = 0; ldc < 5; ldc++)
-                if (fscanf(f, "%lf", &b->k_mod[ldc][sc]) != 1)
+                if (Read_Scanf_Double(f, &b->k_mod[ldc][sc]) != 1)
                     return 0;
         double *more[] = {&b->k_def[0],          &b->k_def[1],         &b->k_def[2],
                           &b->w_inst_limit,      &b->w_fin_limit,      &b->w_net_fin_limit,
@@ -282,30 +283,30 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
     }
     if (v >= 8) {
         double *dbl[] = {&b->k_cr_solid, &b->k_cr_other};
-        if (fscanf(f, "%d", &b->k_cr_rule) != 1 || !_Read_Doubles(f, dbl, 2))
+        if (Read_Scanf_Int(f, &b->k_cr_rule) != 1 || !_Read_Doubles(f, dbl, 2))
             return 0;
     }
-    if (v >= 9 && fscanf(f, "%d", &b->w_net_fin_rule) != 1)
+    if (v >= 9 && Read_Scanf_Int(f, &b->w_net_fin_rule) != 1)
         return 0;
     if (v >= 10 &&
-        (fscanf(f, "%d", &b->fire_switch) != 1 || fscanf(f, "%lf", &b->gamma_M_fire) != 1))
+        (Read_Scanf_Int(f, &b->fire_switch) != 1 || Read_Scanf_Double(f, &b->gamma_M_fire) != 1))
         return 0;
-    if (v >= 11 && fscanf(f, "%d", &b->na21_increase) != 1)
+    if (v >= 11 && Read_Scanf_Int(f, &b->na21_increase) != 1)
         return 0;
-    if (v >= 12 && fscanf(f, "%d", &b->na20_reduction) != 1)
+    if (v >= 12 && Read_Scanf_Int(f, &b->na20_reduction) != 1)
         return 0;
-    if (v >= 13 && fscanf(f, "%d", &b->na816_tension) != 1)
+    if (v >= 13 && Read_Scanf_Int(f, &b->na816_tension) != 1)
         return 0;
-    if (v >= 14 && fscanf(f, "%d", &b->na7_hole) != 1)
+    if (v >= 14 && Read_Scanf_Int(f, &b->na7_hole) != 1)
         return 0;
     if (v >= 15) {
         double *dbl[] = {&b->k_shape_factor, &b->k_shape_max};
         if (!_Read_Doubles(f, dbl, 2))
             return 0;
     }
-    if (v >= 16 && fscanf(f, "%lf", &b->nci_633_factor) != 1)
+    if (v >= 16 && Read_Scanf_Double(f, &b->nci_633_factor) != 1)
         return 0;
-    if (v >= 17 && fscanf(f, "%lf", &b->gamma_M_clt) != 1)
+    if (v >= 17 && Read_Scanf_Double(f, &b->gamma_M_clt) != 1)
         return 0;
     return 1;
 }
@@ -317,7 +318,7 @@ int Read_EC5_Parameters(FILE *f, EC5_Parameters *b, int positioned) {
     if (!positioned && Find_Section_Line(f, " EC5 Parameter", "#NAD", nullptr) != 1)
         return 1;
     int v, variant;
-    if (fscanf(f, "%d", &v) != 1 || fscanf(f, "%d", &variant) != 1) {
+    if (Read_Scanf_Int(f, &v) != 1 || Read_Scanf_Int(f, &variant) != 1) {
         _NAD_Trace(" EC5:              (failed)\n");
         return 1;
     }

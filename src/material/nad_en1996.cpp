@@ -1,6 +1,7 @@
 // EN 1996 block of the national-annex set.
 #include "material/nad_en1996.h"
 
+#include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_section_out.h"
 
@@ -74,13 +75,13 @@ int Read_EC6_Parameters(FILE *f, EC6_Parameters *b) {
     b->variant = 0;
     b->gamma_M = b->gamma_M_acc = b->gamma_M_seis = b->gamma_M_ser = 0.0;
     int v;
-    if (fscanf(f, "%d", &v) != 1 || fscanf(f, "%d", &b->variant) != 1)
+    if (Read_Scanf_Int(f, &v) != 1 || Read_Scanf_Int(f, &b->variant) != 1)
         return 1;
     if (v < 1)
         return 0;
     double *fields[4] = {&b->gamma_M, &b->gamma_M_acc, &b->gamma_M_seis, &b->gamma_M_ser};
     for (double *field : fields)
-        if (fscanf(f, "%lf", field) != 1)
+        if (Read_Scanf_Double(f, field) != 1)
             return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 // EN 1999 block of the national-annex set.
 #include "material/nad_en1999.h"
 
+#include "base/text_stream.h"
 #include "material/nad_internal.h"
 #include "material/nad_section_out.h"
 
@@ -93,32 +94,32 @@ int Read_EC9_Parameters(FILE *f, EC9_Parameters *b) {
         return 1;
     Init_EC9_Parameters(b);
     int v, variant;
-    if (fscanf(f, "%d", &v) != 1 || fscanf(f, "%d", &variant) != 1)
+    if (Read_Scanf_Int(f, &v) != 1 || Read_Scanf_Int(f, &variant) != 1)
         return 1;
     b->version = v;
     b->variant = variant;
     if (v <= 0)
         return 0;
     if (v < 4) {
-        if (fscanf(f, "%lf", &b->gamma_M0) != 1)
+        if (Read_Scanf_Double(f, &b->gamma_M0) != 1)
             return 1;
         b->gamma_M1 = b->gamma_M0;
-        if (fscanf(f, "%lf", &b->gamma_M2) != 1)
+        if (Read_Scanf_Double(f, &b->gamma_M2) != 1)
             return 1;
-    } else if (fscanf(f, "%lf", &b->gamma_M0) != 1 || fscanf(f, "%lf", &b->gamma_M1) != 1 ||
-               fscanf(f, "%lf", &b->gamma_M2) != 1) {
+    } else if (Read_Scanf_Double(f, &b->gamma_M0) != 1 || Read_Scanf_Double(f, &b->gamma_M1) != 1 ||
+               Read_Scanf_Double(f, &b->gamma_M2) != 1) {
         return 1;
     }
-    if (fscanf(f, "%lf", &b->gamma_Mp) != 1)
+    if (Read_Scanf_Double(f, &b->gamma_Mp) != 1)
         return 1;
     if (v >= 2) {
         double *fields[5] = {&b->gamma_Mw, &b->gamma_Ms_ser, &b->gamma_Ms_ult, &b->gamma_Ma,
                              &b->gamma_Mp_ser};
         for (double *field : fields)
-            if (fscanf(f, "%lf", field) != 1)
+            if (Read_Scanf_Double(f, field) != 1)
                 return 1;
     }
-    if (v >= 3 && fscanf(f, "%lf", &b->C) != 1)
+    if (v >= 3 && Read_Scanf_Double(f, &b->C) != 1)
         return 1;
     return 0;
 }

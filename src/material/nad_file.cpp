@@ -297,9 +297,22 @@ struct File_Text {
     std::vector<File_Line> lines;
 };
 
+// The characters a word's scan stops at, looked up (a set file is split byte by byte): white
+// space as the readers take it, a NUL (the text's end, or a NUL in the file, then looked at
+// again) and the upper half, where isspace decides.
+struct Word_Stops {
+    bool stop[256] = {};
+    constexpr Word_Stops() {
+        for (unsigned char c : {' ', '\n', '\t', '\r', '\v', '\f', '\0'})
+            stop[c] = true;
+        for (int c = 0x80; c < 256; c++)
+            stop[c] = true;
+    }
+};
+constexpr Word_Stops Word_Stop_Table;
+
 inline bool _Space(unsigned char c) {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f' ||
-           (c >= 0x80 && isspace(c));
+    return c < 0x80 ? c != 0 && Word_Stop_Table.stop[c] : isspace(c) != 0;
 }
 
 // The whole file from its start (the stream's place is not kept).
@@ -307,21 +320,34 @@ void _Split_File(FILE *f, File_Text *t) {
     rewind(f);
     char buffer[8192];
     size_t got;
+    t->bytes.reserve(sizeof buffer);
     while ((got = fread(buffer, 1, sizeof buffer, f)) > 0)
         t->bytes.append(buffer, got);
     clearerr(f);
     const char *p = t->bytes.data(), *end = p + t->bytes.size();
+    // Room for the words and lines of a set as its writer writes it (about 6 and 17
+    // characters each), so that neither grows while the file is split.
+    t->words.reserve(t->bytes.size() / 4);
+    t->lines.reserve(t->bytes.size() / 12);
     int number = 0;
     while (p < end) {
         File_Line line{++number, 0, (int)t->words.size(), 0, *p == '#'};
-        while (p < end && *p != '\n') {
+        const char *feed = (const char *)memchr(p, '\n', (size_t)(end - p));
+        const char *stop = feed ? feed : end;
+        while (p < stop) {
             if (_Space((unsigned char)*p)) {
                 p++;
                 continue;
             }
+            // The line ends at its line feed, the text at its NUL: the scan stops there.
             const char *start = p;
-            while (p < end && *p != '\n' && !_Space((unsigned char)*p))
-                p++;
+            for (;;) {
+                while (!Word_Stop_Table.stop[(unsigned char)*p])
+                    p++;
+                if (p >= stop || _Space((unsigned char)*p))
+                    break;
+                p++; // a NUL or a character of the upper half within the word
+            }
             t->words.push_back({start, (int)(p - start)});
             line.count++;
         }
@@ -556,6 +582,31 @@ static std::string _Written_Text(const Section_Word &w) {
     }
 }
 
+// A word of the writers' decimal form (an optional "-", digits, a point, digits; 15 digits or
+// fewer) as Parse_Decimal_Word reads it, without the call: most words of a set are of it.
+static inline bool _Plain_Decimal(const char *p, int length, double *value) {
+    static const double Powers_Of_Ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *end = p + length;
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    const char *first = p;
+    unsigned long long integer = 0;
+    while (p < end && (unsigned)(*p - '0') <= 9)
+        integer = integer * 10 + (unsigned)(*p++ - '0');
+    if (p == first || p == end || *p != '.')
+        return false;
+    const char *point = ++p;
+    while (p < end && (unsigned)(*p - '0') <= 9)
+        integer = integer * 10 + (unsigned)(*p++ - '0');
+    const long fraction = p - point;
+    if (p != end || fraction == 0 || (point - 1 - first) + fraction > 15)
+        return false;
+    const double magnitude = (double)integer / Powers_Of_Ten[fraction];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // One word of the file against the word the writer writes in its place (_Word_Sound): a word
 // that is the value read, as a number of the writer's form, is sound without printing it.
 // values false: an older version's layout, whose form alone is compared (the reader of an
@@ -578,7 +629,8 @@ static bool _Word_Matches(const File_Word &word, const Section_Word &written, in
     }
     case Section_Word::Decimal: {
         double value;
-        if (Parse_Decimal_Word(word.text, (size_t)word.length, &value) &&
+        if ((_Plain_Decimal(word.text, word.length, &value) ||
+             Parse_Decimal_Word(word.text, (size_t)word.length, &value)) &&
             (!values || value == written.value))
             return true;
         break;
@@ -657,6 +709,11 @@ static bool _Section_Sound(const File_Text &t, int i, int marker_line, const NAD
     const int version_2 = i != 2 ? SECTION_CURRENT : _EC3_8_Version(t, lines);
     const bool current = version == SECTION_CURRENT && version_2 == SECTION_CURRENT;
     Section_Words written;
+    size_t file_words = 0;
+    for (const File_Line *line : lines)
+        file_words += (size_t)line->count;
+    written.words.reserve(file_words + 16);
+    written.line_starts.reserve(lines.size() + 4);
     _Written_Words(i, r, version, version_2, &written);
     return _Lines_Sound(i, t, lines, to_end, written, current, failed);
 }

@@ -3,12 +3,15 @@
 
 #include <cstdarg>
 
-static void _Push(Section_Words *w, Section_Word word) {
+// Most words of a set pass here: in place, not through a call.
+static inline __attribute__((always_inline)) void _Push(Section_Words *w, Section_Word::Kind kind,
+                                                         int places, double value,
+                                                         const char *text, int length) {
     if (!w->line_open) {
         w->line_starts.push_back((int)w->words.size());
         w->line_open = true;
     }
-    w->words.push_back(word);
+    w->words.push_back({kind, places, value, text, length});
 }
 
 int Section_Printf(Section_Out *out, const char *format, ...) {
@@ -38,18 +41,18 @@ int Section_Printf(Section_Out *out, const char *format, ...) {
                 p++;
             const char conversion = *p ? *p++ : 'd';
             if (conversion == 'd') {
-                _Push(w, {Section_Word::Whole, 0, (double)va_arg(args, int), nullptr, 0});
+                _Push(w, Section_Word::Whole, 0, (double)va_arg(args, int), nullptr, 0);
             } else if (conversion == 's') {
                 const char *text = va_arg(args, const char *);
                 int length = 0;
                 while (text[length])
                     length++;
-                _Push(w, {Section_Word::Title, 0, 0.0, text, length});
+                _Push(w, Section_Word::Title, 0, 0.0, text, length);
             } else {
                 const double value = va_arg(args, double);
                 // "%.0f" writes no point: a whole number as the file holds it.
-                _Push(w, {places == 0 ? Section_Word::Whole : Section_Word::Decimal, places, value,
-                          nullptr, 0});
+                _Push(w, places == 0 ? Section_Word::Whole : Section_Word::Decimal, places, value,
+                      nullptr, 0);
             }
         } else {
             const char *start = p;
@@ -57,7 +60,7 @@ int Section_Printf(Section_Out *out, const char *format, ...) {
                 p++;
             if (*p == '%' && p[1] == '%')
                 p += 2;
-            _Push(w, {Section_Word::Title, 0, 0.0, start, (int)(p - start)});
+            _Push(w, Section_Word::Title, 0, 0.0, start, (int)(p - start));
         }
     }
     va_end(args);
@@ -66,5 +69,5 @@ int Section_Printf(Section_Out *out, const char *format, ...) {
 
 void Section_Any_Word(Section_Out *out) {
     if (out->words)
-        _Push(out->words, {Section_Word::Any, 0, 0.0, nullptr, 0});
+        _Push(out->words, Section_Word::Any, 0, 0.0, nullptr, 0);
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <utility>
 
-#include "base/memory.h"
 #include "base/run_memory.h"
 #include "profile/profile_section_values.h"
 
@@ -291,12 +290,14 @@ struct Kept_Memory {
     Input_Memory inputs[2];
     Outcome_Memory outcomes[2][Kept_Count];
 };
+// Zero-initialised data: its pages come from the system as zeros when first touched. From the
+// heap, which keeps what the run gave back, it would be cleared byte by byte.
+Kept_Memory kept_memory_storage;
 Kept_Memory *kept_memory = nullptr;
 
 Kept_Memory *Memory(void) {
     if (!kept_memory)
-        kept_memory = static_cast<Kept_Memory *>(
-            Mem_Calloc(__FILE__, __LINE__, "kept set-ups", 1, sizeof(Kept_Memory)));
+        kept_memory = &kept_memory_storage;
     return kept_memory;
 }
 
