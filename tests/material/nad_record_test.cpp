@@ -469,6 +469,51 @@ TEST(NadFile, ShippedSetsRewriteByteForByte) {
     }
 }
 
+// A decimal of a section written in another form of its value (with an exponent, with a
+// plus sign) is read to the same value by every block's reader, as a scan of "%lf" reads it:
+// the set read rewrites to the shipped file.
+TEST(NadFile, DecimalsInAnotherFormReadToTheSameSet) {
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(name);
+        const std::string original =
+            Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
+        // Every decimal after the header: in turns "<d>e0", "+<d>" and as it stands.
+        std::string changed;
+        size_t at = original.find("\n#"), turn = 0, changes = 0;
+        changed = original.substr(0, at);
+        while (at < original.size()) {
+            const size_t start = original.find_first_not_of(" \n\r\t", at);
+            changed += original.substr(at, (start == std::string::npos ? original.size() : start) - at);
+            if (start == std::string::npos)
+                break;
+            const size_t end = std::min(original.find_first_of(" \n\r\t", start), original.size());
+            std::string word = original.substr(start, end - start);
+            const bool decimal = word.find('.') != std::string::npos &&
+                                 word.find_first_not_of("-0123456789.") == std::string::npos;
+            if (decimal) {
+                if (turn % 3 == 0)
+                    word += "e0";
+                else if (turn % 3 == 1 && word[0] != '-')
+                    word = "+" + word;
+                changes += turn % 3 != 2;
+                turn++;
+            }
+            changed += word;
+            at = end;
+        }
+        ASSERT_GT(changes, 300u);
+        static NAD_Record r;
+        Init_NAD_Record(&r);
+        FILE *f = Stream_Of(changed);
+        ASSERT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
+        fclose(f);
+        FILE *g = tmpfile();
+        ASSERT_EQ(Write_NAD_File(g, &r), 0);
+        EXPECT_EQ(Text_Of(g), original);
+        fclose(g);
+    }
+}
+
 // A set saved with Windows line ends reads as the same set: CR LF is one line break, in the
 // header as in every section; a damaged one is still named by its line.
 TEST(NadFile, WindowsLineEndsAreOneLineBreak) {
