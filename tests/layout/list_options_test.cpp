@@ -39,6 +39,7 @@ const Position_Case Positions[] = {
     {"resistances", "ih-resistances", "POS3", false, 0},
     {"new beam-to-column joint", nullptr, "POS4", true, JOINT_BEAM_TO_COLUMN},
     {"splice in default options", "beam-splice", "POS2", true, 0},
+    {"column joint in default options", "ih-column-joint", "POS1", true, 0},
 };
 
 struct Switch {
