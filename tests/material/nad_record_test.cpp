@@ -454,18 +454,24 @@ TEST(NadFile, IncompleteOrMisshapenSetIsRefused) {
     fclose(f);
 }
 
+// The set read from text, which must be sound, as the writer writes it again.
+std::string Set_Written_Again(const std::string &text) {
+    static NAD_Record r;
+    Init_NAD_Record(&r);
+    FILE *f = Stream_Of(text);
+    EXPECT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
+    fclose(f);
+    FILE *g = tmpfile();
+    EXPECT_EQ(Write_NAD_File(g, &r), 0);
+    const std::string written = Text_Of(g);
+    fclose(g);
+    return written;
+}
+
 TEST(NadFile, ShippedSetsRewriteByteForByte) {
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"}) {
         std::string original = Read_Whole_File(std::string(STAHL_SOURCE_DIR) + "/data/NAD/" + name);
-        static NAD_Record r;
-        Init_NAD_Record(&r);
-        FILE *f = Stream_Of(original);
-        ASSERT_EQ(Read_NAD_File(f, &r), 1) << name;
-        fclose(f);
-        FILE *g = tmpfile();
-        ASSERT_EQ(Write_NAD_File(g, &r), 0);
-        EXPECT_EQ(Text_Of(g), original) << name;
-        fclose(g);
+        EXPECT_EQ(Set_Written_Again(original), original) << name;
     }
 }
 
@@ -502,15 +508,7 @@ TEST(NadFile, DecimalsInAnotherFormReadToTheSameSet) {
             at = end;
         }
         ASSERT_GT(changes, 300u);
-        static NAD_Record r;
-        Init_NAD_Record(&r);
-        FILE *f = Stream_Of(changed);
-        ASSERT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
-        fclose(f);
-        FILE *g = tmpfile();
-        ASSERT_EQ(Write_NAD_File(g, &r), 0);
-        EXPECT_EQ(Text_Of(g), original);
-        fclose(g);
+        EXPECT_EQ(Set_Written_Again(changed), original);
     }
 }
 
@@ -524,15 +522,7 @@ TEST(NadFile, WindowsLineEndsAreOneLineBreak) {
         std::string crlf;
         for (char c : original)
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        static NAD_Record r;
-        Init_NAD_Record(&r);
-        FILE *f = Stream_Of(crlf);
-        ASSERT_EQ(Read_NAD_File(f, &r), 1) << Get_NAD_Read_Failure();
-        fclose(f);
-        FILE *g = tmpfile();
-        ASSERT_EQ(Write_NAD_File(g, &r), 0);
-        EXPECT_EQ(Text_Of(g), original);
-        fclose(g);
+        EXPECT_EQ(Set_Written_Again(crlf), original);
     }
     std::string damaged, lf = German_Set();
     lf.replace(lf.find(" 3 1.200000"), 11, " 3 1.200000 x");
