@@ -1231,6 +1231,7 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
     *count = Overlap_Count();
     std::vector<Set_Box> texts, areas;
     std::vector<Contents_Entry> contents;
+    std::vector<Painted_Drawing> drawings;
     {
         List_Pages first_only(1);
         Pdf_Pages recording;
@@ -1238,6 +1239,7 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             return -1;
         List_Layout layout(recording, 0, "");
         layout.collect_boxes(&texts, &areas);
+        layout.collect_painted_drawings(&drawings);
         List_Reader reader(list);
         Layout_Result laid;
         const int status = _Lay_Out_Items(reader, layout, laid);
@@ -1247,6 +1249,8 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
         count->pages = laid.pages;
         contents = layout.contents_entries();
     }
+    for (const Painted_Drawing &d : drawings)
+        count->labels_outside += Labels_Outside(d);
     const double tol_x = 0.02;
     auto example = [&](const Set_Box &a, const std::string &what) {
         if (count->examples.size() < 12)
@@ -1265,9 +1269,9 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             const double tol_y = std::max(0.01, 0.2 * std::min(a.y2 - a.y1, b.y2 - b.y1));
             if (!_Boxes_Cross(a, b, tol_x, tol_y))
                 continue;
-            if (a.label && b.label) { // their drawing's business (drawings may lie one on another)
+            if (a.label && b.label) { // drawings may lie one on another
                 ++count->labels_over_labels;
-                if (getenv("LOL_DUMP")) fprintf(stderr, "LOL p%d owner %d/%d \"%s\" [%.2f %.2f %.2f %.2f] over \"%s\" [%.2f %.2f %.2f %.2f]\n", a.page, (int)a.owner, (int)b.owner, a.text.c_str(), a.x1,a.y1,a.x2,a.y2, b.text.c_str(), b.x1,b.y1,b.x2,b.y2);
+                example(b, "the label \"" + a.text + "\"");
                 continue;
             }
             ++(a.label || b.label ? count->text_over_drawing : count->text_over_text);
@@ -1304,7 +1308,6 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             if (t.page == area.page && t.owner != area.owner && !(t.label && area.label) &&
                 _Boxes_Cross(t, area, tol_x, std::max(0.01, 0.2 * (t.y2 - t.y1)))) {
                 ++(area.label ? count->text_over_drawing : count->text_over_table);
-                if (getenv("LOL_DUMP")) fprintf(stderr, "TOD p%d \"%s\" [%.3f %.3f %.3f %.3f] area o%d [%.3f %.3f %.3f %.3f]\n", t.page, t.text.c_str(), t.x1,t.y1,t.x2,t.y2, area.owner, area.x1, area.y1, area.x2, area.y2);
                 example(t, area.label ? "a drawing" : "a table");
             }
     return 0;
