@@ -10,12 +10,6 @@ namespace {
 // Longest word handed to the library: a double's "%lf" runs to 316 characters.
 enum { Library_Word_Max = 400 };
 
-// Digits whose integer is below 2^53, and so an exact double, whatever they are.
-enum { Exact_Digits = 15 };
-
-const double Exact_Powers_Of_Ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 inline bool _Is_Digit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -68,7 +62,7 @@ bool Parse_Decimal_Word(const char *word, size_t length, double *value) {
         fraction = (int)(i - point);
         digits += fraction;
     }
-    if (i == length && digits > 0 && digits <= Exact_Digits) {
+    if (i == length && digits > 0 && digits <= Exact_Decimal_Digits) {
         const double magnitude =
             (double)integer / Exact_Powers_Of_Ten[fraction > 0 ? fraction : 0];
         *value = negative ? -magnitude : magnitude;

@@ -361,20 +361,13 @@ namespace {
 // Longest plain number converted here; a longer one goes to fscanf.
 enum { Plain_Number_Max = 40 };
 
-// Digits whose integer is below 2^53, and so an exact double, whatever they are.
-enum { Exact_Digits = 15 };
-
-const double Exact_Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 enum { PLAIN_NUMBER, PLAIN_END, NOT_PLAIN };
 
 struct Plain_Number {
     char text[Plain_Number_Max]; // digits (and point) without the sign
     int length;
     int digits, fraction_digits;
-    unsigned long long integer; // the digits as one integer, while there are Exact_Digits or fewer
+    unsigned long long integer; // the digits as one integer, while they are few enough to be exact
     bool negative;
     int taken; // characters read after the white space, the one that ended the number too
     int last;  // the character that ended the number or broke its form; EOF at the end
@@ -429,7 +422,7 @@ int _Take_Plain_Number(FILE *stream, bool fraction, Plain_Number *number) {
     number->digits = length - (point ? 1 : 0);
     number->fraction_digits = point ? length - whole - 1 : 0;
     // The integer holds the digits only while there are few enough of them not to wrap.
-    number->integer = number->digits <= Exact_Digits ? integer : 0;
+    number->integer = number->digits <= Exact_Decimal_Digits ? integer : 0;
     number->last = c;
     number->taken = (sign ? 1 : 0) + length + (c != EOF ? 1 : 0);
     // Too long for here, no digit at all, a point without digits after it, or a character
@@ -468,7 +461,7 @@ int Read_Scanf_Double(FILE *stream, double *value) {
         return 0;
     case PLAIN_NUMBER: {
         double magnitude;
-        if (number.digits <= Exact_Digits) {
+        if (number.digits <= Exact_Decimal_Digits) {
             // At most 15 digits: at most 15 of them after the point, within the table.
             magnitude = (double)number.integer / Exact_Powers_Of_Ten[number.fraction_digits];
         } else {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/number_words.h"
+
 // The program's own stream and formatting functions. The GUI library addresses
 // the entries by position: the count, then 18 function addresses of pointer width.
 struct Stdio_Functions {
@@ -205,11 +207,9 @@ struct Line_Fields {
             fraction = (size_t)(p - point - 1);
         }
         const size_t count = (size_t)(point - digits) + fraction;
-        if (point > digits && (*point != '.' || fraction > 0) && count <= 15 &&
+        if (point > digits && (*point != '.' || fraction > 0) && count <= Exact_Decimal_Digits &&
             Is_Text_Space((unsigned char)*p)) {
-            static const double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double magnitude = (double)integer / Powers[fraction];
+            const double magnitude = (double)integer / Exact_Powers_Of_Ten[fraction];
             *value = negative ? -magnitude : magnitude;
             at = p;
             return true;

@@ -402,14 +402,19 @@ void _Take_Joint_Results(Typified_Connection *record, const Joint_Record *joint)
     }
 }
 
-void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
-    if (!list)
-        return;
-    const char *P = Oli_Line_Prefix;
+// The final result's chapter heading, computed or not.
+static void _Open_Final_Result(FILE *list) {
     Close_Oli_Paragraph(list);
     OLI_reserveSpaceCM(list, 3.0f);
     Write_Chapter_Heading_Marked(list, 1, 0, "Endergebnis");
     Add_Oli_Vertical_Space(0.3);
+}
+
+void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
+    if (!list)
+        return;
+    const char *P = Oli_Line_Prefix;
+    _Open_Final_Result(list);
     const double tabs[] = {22.0, 27.0};
     Set_Oli_Tab_Stops(2, nullptr, tabs, 2);
     const char *H = record->options.result_detail > 0 ? "╬H" : "";
@@ -445,10 +450,7 @@ static void _Write_Not_Computed_Result(FILE *list, const char *reason) {
     if (!list)
         return;
     const char *P = Oli_Line_Prefix;
-    Close_Oli_Paragraph(list);
-    OLI_reserveSpaceCM(list, 3.0f);
-    Write_Chapter_Heading_Marked(list, 1, 0, "Endergebnis");
-    Add_Oli_Vertical_Space(0.3);
+    _Open_Final_Result(list);
     Write_Oli_Text(
         list, "%s╬B%s\n", P,
         Get_Red_Emphasised_Text("Nicht nachgewiesen: der Anschluss wurde nicht berechnet"));

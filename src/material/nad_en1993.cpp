@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 #include "base/text_stream.h"
 #include "material/nad_file.h"
@@ -213,15 +212,6 @@ int Write_EC3_Parameters(FILE *f, const EC3_Parameters *block) {
     return f ? Write_EC3_Section_To(&out, block) : 0;
 }
 
-// The values one after the other as one fscanf of as many "%lf" takes them: whether all were
-// read.
-static bool _Read_Doubles(FILE *f, std::initializer_list<double *> fields) {
-    for (double *field : fields)
-        if (Read_Scanf_Double(f, field) != 1)
-            return false;
-    return true;
-}
-
 // Reads a record of any version; the values an older version lacks keep their
 // defaults. The version stands first.
 int Read_EC3_1_Parameters(FILE *f, EC3_1_Parameters *r) {
@@ -263,14 +253,16 @@ int Read_EC3_8_Parameters(FILE *f, EC3_8_Parameters *r) {
     r->version = 0;
     int v;
     int ok = Read_Scanf_Int(f, &v) == 1;
+    double *factors[] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
+                         &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
     if (ok)
-        ok = _Read_Doubles(f, {&r->gamma_M3, &r->gamma_M4, &r->gamma_M5, &r->gamma_M6_ser,
-                               &r->gamma_M7, &r->gamma_M3_ser});
+        ok = _NAD_Read_Doubles(f, factors, 6);
     if (ok && v > 1)
         ok = Read_Scanf_Int(f, &r->shear_lag_note) == 1 && Read_Scanf_Double(f, &r->eta) == 1;
+    double *fatigue[] = {&r->gamma_Mf_dt_low, &r->gamma_Mf_sl_low, &r->gamma_Mf_dt_high,
+                         &r->gamma_Mf_sl_high};
     if (ok && v > 2)
-        ok = _Read_Doubles(f, {&r->gamma_Mf_dt_low, &r->gamma_Mf_sl_low, &r->gamma_Mf_dt_high,
-                               &r->gamma_Mf_sl_high});
+        ok = _NAD_Read_Doubles(f, fatigue, 4);
     if (ok && v > 3)
         ok = Read_Scanf_Double(f, &r->gamma_M_ser) == 1;
     if (!ok) {
@@ -321,9 +313,7 @@ int Read_EC3_Parameters(FILE *f, EC3_Parameters *block, int nad_file) {
             EC3_8_Parameters *r = &block->ec3_8;
             double *fields[6] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
                                  &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
-            for (double *field : fields)
-                if (Read_Scanf_Double(f, field) != 1)
-                    break;
+            _NAD_Read_Doubles(f, fields, 6);
             return 1;
         }
     }

@@ -209,20 +209,6 @@ int Write_EC5_Parameters(FILE *f, const EC5_Parameters *b) {
     return f ? Write_EC5_Section_To(&out, b) : 0;
 }
 
-static int _Read_Ints(FILE *f, int *const *fields, int count) {
-    for (int i = 0; i < count; i++)
-        if (Read_Scanf_Int(f, fields[i]) != 1)
-            return 0;
-    return 1;
-}
-
-static int _Read_Doubles(FILE *f, double *const *fields, int count) {
-    for (int i = 0; i < count; i++)
-        if (Read_Scanf_Double(f, fields[i]) != 1)
-            return 0;
-    return 1;
-}
-
 // Reads the groups of the version found, one after the other; the first failed
 // read ends the reading. The three factors that the writer repeats on line 13
 // are taken from there only (from version 7 on).
@@ -234,7 +220,7 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
     {
         int *ints[] = {&b->na1_load_duration, &ignored_int};
         double *dbl[] = {&ignored, &ignored, &ignored};
-        if (!_Read_Ints(f, ints, 2) || !_Read_Doubles(f, dbl, 3))
+        if (!_NAD_Read_Ints(f, ints, 2) || !_NAD_Read_Doubles(f, dbl, 3))
             return 0;
     }
     if (v >= 2 && Read_Scanf_Int(f, &b->na11_penetration) != 1)
@@ -253,7 +239,7 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
                          &ignored,
                          &b->gamma_M_steel,
                          &b->gamma_M_gypsum};
-        if (!_Read_Doubles(f, dbl, 13) || Read_Scanf_Int(f, &b->na4_kmod) != 1)
+        if (!_NAD_Read_Doubles(f, dbl, 13) || Read_Scanf_Int(f, &b->na4_kmod) != 1)
             return 0;
     }
     if (v >= 4 && Read_Scanf_Int(f, &b->na15_nails) != 1)
@@ -262,14 +248,14 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
         return 0;
     if (v >= 6) {
         int *ints[] = {&b->ltb_na, &b->fasteners_simplified};
-        if (!_Read_Ints(f, ints, 2))
+        if (!_NAD_Read_Ints(f, ints, 2))
             return 0;
     }
     if (v >= 7) {
         if (Read_Scanf_Int(f, &b->kmod_na1b) != 1)
             return 0;
         double *dbl[] = {&b->gamma_M_solid, &b->gamma_M_glulam, &b->gamma_M_acc};
-        if (!_Read_Doubles(f, dbl, 3))
+        if (!_NAD_Read_Doubles(f, dbl, 3))
             return 0;
         for (int sc = 0; sc < 3; sc++)
             for (int ldc = 0; ldc < 5; ldc++)
@@ -278,12 +264,12 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
         double *more[] = {&b->k_def[0],          &b->k_def[1],         &b->k_def[2],
                           &b->w_inst_limit,      &b->w_fin_limit,      &b->w_net_fin_limit,
                           &b->w_inst_limit_cant, &b->w_fin_limit_cant, &b->w_net_fin_limit_cant};
-        if (!_Read_Doubles(f, more, 9))
+        if (!_NAD_Read_Doubles(f, more, 9))
             return 0;
     }
     if (v >= 8) {
         double *dbl[] = {&b->k_cr_solid, &b->k_cr_other};
-        if (Read_Scanf_Int(f, &b->k_cr_rule) != 1 || !_Read_Doubles(f, dbl, 2))
+        if (Read_Scanf_Int(f, &b->k_cr_rule) != 1 || !_NAD_Read_Doubles(f, dbl, 2))
             return 0;
     }
     if (v >= 9 && Read_Scanf_Int(f, &b->w_net_fin_rule) != 1)
@@ -301,7 +287,7 @@ static int _Read_EC5_Body(FILE *f, EC5_Parameters *b, int v) {
         return 0;
     if (v >= 15) {
         double *dbl[] = {&b->k_shape_factor, &b->k_shape_max};
-        if (!_Read_Doubles(f, dbl, 2))
+        if (!_NAD_Read_Doubles(f, dbl, 2))
             return 0;
     }
     if (v >= 16 && Read_Scanf_Double(f, &b->nci_633_factor) != 1)

@@ -582,31 +582,6 @@ static std::string _Written_Text(const Section_Word &w) {
     }
 }
 
-// A word of the writers' decimal form (an optional "-", digits, a point, digits; 15 digits or
-// fewer) as Parse_Decimal_Word reads it, without the call: most words of a set are of it.
-static inline bool _Plain_Decimal(const char *p, int length, double *value) {
-    static const double Powers_Of_Ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char *end = p + length;
-    const bool negative = p < end && *p == '-';
-    p += negative;
-    const char *first = p;
-    unsigned long long integer = 0;
-    while (p < end && (unsigned)(*p - '0') <= 9)
-        integer = integer * 10 + (unsigned)(*p++ - '0');
-    if (p == first || p == end || *p != '.')
-        return false;
-    const char *point = ++p;
-    while (p < end && (unsigned)(*p - '0') <= 9)
-        integer = integer * 10 + (unsigned)(*p++ - '0');
-    const long fraction = p - point;
-    if (p != end || fraction == 0 || (point - 1 - first) + fraction > 15)
-        return false;
-    const double magnitude = (double)integer / Powers_Of_Ten[fraction];
-    *value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 // One word of the file against the word the writer writes in its place (_Word_Sound): a word
 // that is the value read, as a number of the writer's form, is sound without printing it.
 // values false: an older version's layout, whose form alone is compared (the reader of an
@@ -629,7 +604,7 @@ static bool _Word_Matches(const File_Word &word, const Section_Word &written, in
     }
     case Section_Word::Decimal: {
         double value;
-        if ((_Plain_Decimal(word.text, word.length, &value) ||
+        if ((Parse_Plain_Decimal(word.text, (size_t)word.length, &value) ||
              Parse_Decimal_Word(word.text, (size_t)word.length, &value)) &&
             (!values || value == written.value))
             return true;

@@ -221,6 +221,20 @@ int _NAD_Read_Word(FILE *file, char *buffer, int size) {
     return Read_Bounded_Word(file, buffer, size) == WORD_READ;
 }
 
+int _NAD_Read_Doubles(FILE *f, double *const *fields, int count) {
+    for (int i = 0; i < count; i++)
+        if (Read_Scanf_Double(f, fields[i]) != 1)
+            return 0;
+    return 1;
+}
+
+int _NAD_Read_Ints(FILE *f, int *const *fields, int count) {
+    for (int i = 0; i < count; i++)
+        if (Read_Scanf_Int(f, fields[i]) != 1)
+            return 0;
+    return 1;
+}
+
 int _NAD_Differs(double a, double b) {
     return fabs(a - b) > 0.0001 + 1e-9;
 }

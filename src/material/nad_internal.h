@@ -43,6 +43,11 @@ int _NAD_Read_Line(FILE *file, char *buffer, int size);
 // end of the file or when the word is longer (a read error).
 int _NAD_Read_Word(FILE *file, char *buffer, int size);
 
+// Values one after the other as one fscanf of as many "%lf" (or "%d") takes them: 1 when
+// all were read; the first that fails ends the reading.
+int _NAD_Read_Doubles(FILE *file, double *const *fields, int count);
+int _NAD_Read_Ints(FILE *file, int *const *fields, int count);
+
 // Block values: different when they differ by more than 0.0001 (the slack keeps
 // a difference of exactly 0.0001 equal despite its binary representation).
 int _NAD_Differs(double a, double b);

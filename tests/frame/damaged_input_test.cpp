@@ -91,15 +91,11 @@ bool Names_Line(const std::string &text, int line) {
 class Damaged_Input : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
+        test_files::Set_Shipped_Environment(directory.Path());
         Refresh_Mode = 1;
     }
     void TearDown() override {
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
-            unsetenv(name);
+        test_files::Clear_Shipped_Environment();
         Refresh_Mode = 0;
     }
     // The list a refresh writes from the input (empty when it writes none) and what it says

@@ -29,15 +29,12 @@ std::string Shipped(const Example &e, const char *suffix) {
 class Examples_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
+        test_files::Set_Shipped_Environment(directory.Path());
         Refresh_Mode = 1;
     }
     void TearDown() override {
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "STAHL_LIST_PDF"})
-            unsetenv(name);
+        test_files::Clear_Shipped_Environment();
+        unsetenv("STAHL_LIST_PDF");
         Refresh_Mode = 0;
     }
     // The example's list as a refresh in a copy of its folder writes it (with the given input

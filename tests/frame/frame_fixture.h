@@ -52,17 +52,12 @@ class Frame_Test : public ::testing::Test {
 class Shipped_Data_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
-        setenv("TEMP", directory.Path().c_str(), 1);
+        test_files::Set_Shipped_Environment(directory.Path(), true);
         Refresh_Mode = 0;
     }
     void TearDown() override {
         Release_Program_State();
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM", "TEMP"})
-            unsetenv(name);
+        test_files::Clear_Shipped_Environment(true);
         Refresh_Mode = 0;
     }
     test_files::Temp_Directory directory;

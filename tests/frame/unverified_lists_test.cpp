@@ -93,6 +93,17 @@ bool Has(const std::string &text, const std::string &part) {
     return text.find(part) != std::string::npos;
 }
 
+// The list's final result says in red that nothing was verified, and why.
+void Expect_Not_Computed(const char *road, const std::string &list, const std::string &why) {
+    const std::string result = Final_Result(list);
+    ASSERT_FALSE(result.empty()) << road << "\n" << list;
+    EXPECT_TRUE(Has(result, std::string(Red) + "╬HNicht nachgewiesen: der Anschluss wurde "
+                                               "nicht berechnet !!"))
+        << road << "\n"
+        << result;
+    EXPECT_TRUE(Has(result, std::string(Red) + why)) << road << "\n" << result;
+}
+
 } // namespace
 
 namespace {
@@ -105,18 +116,10 @@ TEST_F(Unverified_Lists, ConnectionWithoutCatalogueEntrySaysSoInItsFinalResult) 
     const std::string input =
         With_Entry(Example("beam-splice", "POS2"), "IPE400", 0, "HEB260", "IH4.1", "M20", none);
     On_Every_Road(input, [](const char *road, const std::string &list) {
-        const std::string result = Final_Result(list);
-        ASSERT_FALSE(result.empty()) << road << "\n" << list;
-        EXPECT_TRUE(Has(result, std::string(Red) + "╬HNicht nachgewiesen: der Anschluss wurde "
-                                                   "nicht berechnet !!"))
-            << road << "\n"
-            << result;
-        EXPECT_TRUE(Has(result, std::string(Red) +
-                                    "Der Katalog der typisierten Anschlüsse enthält für das "
-                                    "Trägerprofil HEB260, den Anschlusstyp IH4.1 und die "
-                                    "Schraubengröße M20 keinen Eintrag."))
-            << road << "\n"
-            << result;
+        Expect_Not_Computed(road, list,
+                            "Der Katalog der typisierten Anschlüsse enthält für das "
+                            "Trägerprofil HEB260, den Anschlusstyp IH4.1 und die "
+                            "Schraubengröße M20 keinen Eintrag.");
     });
 }
 
@@ -130,18 +133,10 @@ TEST_F(Unverified_Lists, FourBoltsAtAColumnSayWhyInTheFinalResult) {
         EXPECT_TRUE(Has(list, "4 Schrauben je Reihe können nur für einen geschraubten "
                               "Stirnblechstoß nachgewiesen werden!"))
             << road;
-        const std::string result = Final_Result(list);
-        ASSERT_FALSE(result.empty()) << road << "\n" << list;
-        EXPECT_TRUE(Has(result, std::string(Red) + "╬HNicht nachgewiesen: der Anschluss wurde "
-                                                   "nicht berechnet !!"))
-            << road << "\n"
-            << result;
-        EXPECT_TRUE(Has(result, std::string(Red) +
-                                    "Der Anschlusstyp IH4.1 (4 Schrauben je Reihe) kann nicht "
-                                    "als Träger-Stützenverbindung ausgeführt werden, nur als "
-                                    "Trägerstoß."))
-            << road << "\n"
-            << result;
+        Expect_Not_Computed(road, list,
+                            "Der Anschlusstyp IH4.1 (4 Schrauben je Reihe) kann nicht "
+                            "als Träger-Stützenverbindung ausgeführt werden, nur als "
+                            "Trägerstoß.");
     });
 }
 

@@ -151,16 +151,12 @@ std::string List_Complaint(const std::string &list) {
 class List_Options_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
-        setenv("EXEC", (std::string(STAHL_SOURCE_DIR) + "/data/exec").c_str(), 1);
-        setenv("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("DRAM", directory.Path().c_str(), 1);
+        test_files::Set_Shipped_Environment(directory.Path());
         Refresh_Mode = 1;
     }
     void TearDown() override {
         Free_Typified_Connection(&record);
-        for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
-            unsetenv(name);
+        test_files::Clear_Shipped_Environment();
         Refresh_Mode = 0;
     }
 

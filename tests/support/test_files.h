@@ -112,6 +112,25 @@ inline std::string Read_File(const std::string &name) {
     return text;
 }
 
+// The environment of a run on the shipped data: the catalogue, program and annex folders of
+// the source tree, DRAM (and, with temp, TEMP) in folder. Clear_Shipped_Environment takes the
+// same names away again.
+inline void Set_Shipped_Environment(const std::string &folder, bool temp = false) {
+    const std::string top = STAHL_SOURCE_DIR;
+    setenv("YRD_PRIVAT_DATAPATH", (top + "/data/private").c_str(), 1);
+    setenv("EXEC", (top + "/data/exec").c_str(), 1);
+    setenv("DATA", (top + "/data").c_str(), 1);
+    setenv("DRAM", folder.c_str(), 1);
+    if (temp)
+        setenv("TEMP", folder.c_str(), 1);
+}
+inline void Clear_Shipped_Environment(bool temp = false) {
+    for (const char *name : {"YRD_PRIVAT_DATAPATH", "EXEC", "DATA", "DRAM"})
+        unsetenv(name);
+    if (temp)
+        unsetenv("TEMP");
+}
+
 // Compares text byte for byte with the golden file of that name in the test
 // binary's data folder and names the first line that differs; with
 // STAHL_REGEN_GOLDEN=1 the golden file is written instead (read every diff
