@@ -100,3 +100,30 @@ TEST(Number_Word_Parse, Whole_Numbers_And_Their_Ends) {
         EXPECT_EQ(value, c.read ? c.value : 5);
     }
 }
+
+// The writers' decimal form taken in place: bit for bit strtod's value; every other word is
+// left to Parse_Decimal_Word (false, the value untouched).
+TEST(Number_Word_Parse, Plain_Form_In_Place_Or_Left_To_The_Full_Reader) {
+    std::mt19937_64 random(78);
+    for (int k = 0; k < 20000; k++) {
+        const int digits = 2 + (int)(random() % 14), point = 1 + (int)(random() % (digits - 1));
+        std::string word = random() % 2 ? "-" : "";
+        for (int i = 0; i < digits; i++) {
+            if (i == point)
+                word += '.';
+            word += (char)('0' + random() % 10);
+        }
+        double value;
+        ASSERT_TRUE(Parse_Plain_Decimal(word.data(), word.size(), &value)) << word;
+        const double expected = strtod(word.c_str(), nullptr);
+        ASSERT_EQ(memcmp(&value, &expected, sizeof value), 0) << word;
+    }
+    const char *const others[] = {"",    "-",   ".",    "1.",  ".5",    "+1.5", "12",
+                                  "1e3", "1.5e0", "1.2.3", "1.5 ", "--1.5", "1234567890.1234567"};
+    for (const char *word : others) {
+        SCOPED_TRACE(word);
+        double value = 3.0;
+        EXPECT_FALSE(Parse_Plain_Decimal(word, strlen(word), &value));
+        EXPECT_EQ(value, 3.0);
+    }
+}
