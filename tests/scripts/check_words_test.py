@@ -47,8 +47,23 @@ CASES = [
     (f"// fixed in {HASH}42", "a fault's number"),
     (f"// closes {HASH}7, refs {HASH}8", "a fault's number"),
     (f"// {PAPERS[:4].capitalize()} 12.101 rounds up", "a numbered section"),
+    # The papers' short name leading a name, in each style of the code.
+    (f"    const char *{PAPERS[:4].capitalize()}Ref = nullptr;",
+     f'the papers ("{PAPERS[:4].capitalize()}Ref")'),
+    (f"    constexpr int k{PAPERS[:4].capitalize()}Ref = 1;",
+     f'the papers ("k{PAPERS[:4].capitalize()}Ref")'),
+    (f"    double {PAPERS[:4]}_ref = 0.0;", f'the papers ("{PAPERS[:4]}_ref")'),
+    (f"TEST(Rounding, {PAPERS[:4].capitalize()}RefRounds)", "the papers"),
+    (f"    int n = Count_{PAPERS[:4].capitalize()}s(rows);", "the papers"),
+    # A pull request and a ticket by their numbers.
+    (f"// as in PR {HASH}12", f'a fault\'s number ("PR {HASH}12")'),
+    ("// see tick" "et 12 for the rows", "a fault's number"),
     # The ordinary words and the code's own names.
     ("    Row_Tracker tracker; // the row track" "er of the table", None),
+    ("// the track" "er of rows keeps the last one", None),
+    (f"// this {FAULT} of the rules has no table 6.2", None),
+    ("    timespec_get(&now, TIME_UTC); // a struct timespec", None),
+    ("    double special_ref = spectrum_Width; // the specified width", None),
     (f"// a plate {PART.lower()} 2.5 mm thick", None),
     (f"// this {FAULT} of the standard has no table 6.2", None),
     ("    double M_j1_Rd = w_12_5 * Part_Width;", None),
@@ -99,15 +114,20 @@ class WordCheck(unittest.TestCase):
 
     def test_every_folder_is_read_but_the_test_data(self):
         planted = f"// the count ({HASH}4)\n"
-        for folder in ("src/base", "platform/window", "tests/oli", "scripts", "fuzz", "bench"):
+        for folder in ("src/base", "platform/window", "tests/oli", "scripts", "fuzz", "bench",
+                       ".ci"):
             self.write(f"{folder}/planted.cpp", planted)
+        self.write("CMakeLists.txt", planted)
+        self.write("src/CMakeLists.txt", planted)
         self.write("tests/oli/data/list.oli", planted)
         self.write("tests/layout/data/deep/list.oli", planted)
         self.write("fuzz/seeds/list/seed", planted)
         self.write("docs/notes.md", planted)
         status, out, err = self.check()
         self.assertEqual(status, 1, out + err)
-        self.assertIn("word check: 6 lines", out)
+        self.assertIn("word check: 9 lines", out)
+        self.assertIn("CMakeLists.txt:1", err)
+        self.assertIn(".ci/planted.cpp:1", err)
         self.assertNotIn("data/", err)
         self.assertNotIn("seeds/", err)
         self.assertNotIn("docs/", err)
