@@ -270,6 +270,41 @@ TEST_F(WeldGroup, FlatBarAgainstHandValues) {
     Set_Component_Result_Memory(0);
 }
 
+// Only a utilisation below 1.001 is taken as 1; one just above stays what it is, with a list,
+// without one and from the run's memory alike. Flat bar as above under M_y alone:
+// sigma = M_y x 50 / 833333 = M_y / 16667, sigma_perp = tau_perp = sigma / 2^1/2,
+// sigma_1 = (4 sigma_perp²)^1/2 = 2^1/2 sigma against f_1w,d = 360 N/mm² (sigma_perp stays
+// below 0.9 f_u / gamma_M2 = 259.2 N/mm²).
+TEST_F(WeldGroup, UtilisationJustAboveOneIsTakenAsOneWithinATenthOfAPerMilleOnly) {
+    const struct {
+        double M_y; // Nmm
+        double U;
+    } cases[] = {
+        // sigma = 254.70, sigma_1 = 360.20: 1.00056, taken as 1.
+        {4.245e6, 1.0},
+        // sigma = 255.90, sigma_1 = 361.90: 1.00527.
+        {4.265e6, 1.005270},
+        // sigma = 259.20, sigma_1 = 366.57: 1.01823.
+        {4.32e6, 1.018234},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.M_y);
+        Flat_Bar();
+        g.forces[WG_M_Y] = c.M_y;
+        const std::string text = Checked(1, 0);
+        EXPECT_NEAR(c.U, g.U_max, 0.000005);
+        EXPECT_EQ(c.U > 1.0, Contains(text, std::string(Get_Not_Ok_Mark()))) << text;
+        Set_Component_Result_Memory(1);
+        const unsigned hits = _Weld_Group_Memory_Hits();
+        for (int round = 0; round < 2; round++) {
+            EXPECT_EQ(0, Check_Weld_Group(&g, nullptr, 0, 0, 0, 0)) << round;
+            EXPECT_NEAR(c.U, g.U_max, 0.000005) << round;
+        }
+        EXPECT_EQ(hits + 1, _Weld_Group_Memory_Hits());
+        Set_Component_Result_Memory(0);
+    }
+}
+
 // The design forces act at the profile's centroid; a weld group whose own centroid lies
 // elsewhere takes N with the moment N e about its centroid. Flat bar 200 x 20, long faces
 // a 5 and the top edge a 10 (l 20): A = 2200 mm², e = -9.09 mm; sigma = 46.43 + 0.10714 z
