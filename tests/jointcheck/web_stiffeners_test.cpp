@@ -143,6 +143,60 @@ TEST_F(WebStiffeners, TriangularRibTakesAFifthOfTheCompressionForce) {
     EXPECT_GT(r->U_ss, 0.0);
 }
 
+// The rib 10 x 100 x 150 (S235) with its corner cut c_R and welds a_R = 5 under F = 40 kN as
+// above, on the working section of two 19 mm flanges and a 10.7 mm web, whose
+// clear height 1.5 (150 + 38) - 38 = 244 mm leaves it connected on two sides. With the cut r:
+// b_1 = 100 - r, e_F = 100 - b_1/2, l_1 = 150 - r, e_H = 150 - l_1/3, H = F e_F/e_H, and at
+// the column F_Ed = (F² + 3 H²)^1/2 against b_1 t_R f_y = 2350 b_1 N, which governs (at the
+// beam (H² + 3 F²)^1/2 against 2350 l_1; the welds (F² + H²)^1/2 / (2 b_1) against
+// a f_u/(3^1/2 beta_w gamma_M2) = 5 x 207.85 N/mm).
+// Flush with the flange below, an end plate t_p = 20 mm covers the rib's corner: the cut is
+// at least t_p. r = 20: b_1 = 80, e_F = 60, e_H = 106.67, H = 22.5 kN,
+// F_Ed = (1600 + 1518.75)^1/2 = 55.85 kN against 188.0 kN: U = 0.2971.
+// r = 10 (welded, or a cut beyond the end plate): b_1 = 90, e_F = 55, e_H = 103.33,
+// H = 21.29 kN, F_Ed = (1600 + 1359.8)^1/2 = 54.40 kN against 211.5 kN: U = 0.2572.
+// Without a cut of its own (c_R = 0, no flange weld) on a 30 mm end plate r = 30: b_1 = 70,
+// e_F = 65, e_H = 110, H = 23.64 kN, F_Ed = (1600 + 1676.0)^1/2 = 57.24 kN against
+// 164.5 kN: U = 0.3479 (the welds 0.319); without the end plate's thickness it would be
+// r = 0 and U = 0.2252.
+TEST_F(WebStiffeners, TriangularRibOnAnEndPlateClearsThePlate) {
+    const struct {
+        int connection;
+        double c_R, t_p, r_R, U;
+    } cases[] = {
+        {CONNECTION_END_PLATE, 10.0, 20.0, 20.0, 0.29705},
+        {CONNECTION_END_PLATE, 10.0, 8.0, 10.0, 0.25723},
+        {CONNECTION_WELDED, 10.0, 20.0, 10.0, 0.25723},
+        {CONNECTION_END_PLATE, 0.0, 30.0, 30.0, 0.34794},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.connection * 100 + c.t_p);
+        r->U_ss = r->U = result->U_max = 0.0;
+        r->N_d = 200e3;
+        r->M_d = 200e3 * 144.65;
+        r->rib_flag = 1;
+        r->flange_offset_bottom = 0.0;
+        r->welds[2].a = 0.0;
+        s->connection_type = c.connection;
+        s->end_plate = Plate(c.t_p, 300, 150);
+        s->rib = 1;
+        s->rib_plate = Plate(10, 100, 150);
+        s->a_R = 5;
+        s->c_R = c.c_R;
+        g->column.stiffeners = 0;
+        std::string text = Listed([&](FILE *list) { EXPECT_EQ(0, Run(list, 2)); });
+        EXPECT_TRUE(Contains(text, "N╬\\R,c╬r = 40.00 kN")) << text;
+        char cut[64];
+        snprintf(cut, sizeof cut, "r╬\\R╬r = r╬\\st╬r = %.1lf mm", c.r_R);
+        EXPECT_TRUE(Contains(text, cut)) << text;
+        EXPECT_NEAR(c.U, r->U_ss, 0.00005);
+        const double with_list = r->U_ss;
+        r->U_ss = r->U = result->U_max = 0.0;
+        EXPECT_EQ(0, Run());
+        EXPECT_EQ(with_list, r->U_ss);
+    }
+}
+
 TEST_F(WebStiffeners, TensionPlateOfAWeldedFrameCorner) {
     // Welded corner, beam on the column head: the tension plate needs no stiffener flag.
     g->kind = JOINT_KIND_FRAME_CORNER;
