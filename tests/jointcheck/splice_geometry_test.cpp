@@ -158,6 +158,57 @@ TEST_F(SpliceGeometry, FaceOffsetsOfOffsetBeams) {
     EXPECT_NEAR(20.0, bottom.face_offset_inner, 1e-9);
 }
 
+// Welded I 300 / 10 / 200 x 15 with its neck welds a_o at the upper and a_u at the lower
+// flange, outer plates 200 wide. An inner plate lies on the flange's inner face beside the web
+// and clears the neck weld's leg a 2^1/2 there: max b_i = (200 - 10)/2 - a 2^1/2, with a = 4:
+// 95 - 5.657 = 89.343 mm, with a = 7: 95 - 9.899 = 85.101 mm. Each flange by its own weld.
+TEST_F(SpliceGeometry, InnerPlatesClearTheNeckWeldOfTheirFlange) {
+    Profile_Record beam;
+    Init_Profile_Record(&beam);
+    beam.kind = PROFILE_KIND_PARAMETRISED;
+    beam.type = 4;
+    beam.rolled = 0;
+    beam.h = 300, beam.t_w = 10, beam.b_fo = beam.b_fu = 200, beam.t_fo = beam.t_fu = 15;
+    struct Case {
+        double a_o, a_u, b_i;
+        int upper, lower; // error of the upper and the lower flange's set
+    };
+    const Case cases[] = {
+        {4, 7, 85.1, 0, 0},
+        {4, 7, 87.0, 0, 1},
+        {7, 4, 87.0, 1, 0},
+        {4, 7, 89.4, 1, 1},
+        {4, 4, 89.3, 0, 0},
+    };
+    const char *labels[3] = {"Gurtlasche oben: ", "", "Gurtlasche unten: "};
+    for (const Case &c : cases) {
+        beam.a_o = c.a_o;
+        beam.a_u = c.a_u;
+        ASSERT_EQ(0, Prepare_Profile(&beam, nullptr, 0, ""));
+        splice_test::Set_Splice_Joint(&record, beam);
+        for (int k : {SPLICE_UPPER_FLANGE, SPLICE_LOWER_FLANGE}) {
+            SCOPED_TRACE(testing::Message() << c.a_o << "/" << c.a_u << ", " << c.b_i << ", " << k);
+            Splice_Plate_Set &f = g.splice[k];
+            f.outer_plate.b = 200.0;
+            f.inner_plate.b = c.b_i;
+            int error = -1;
+            const std::string text = Listed([&](FILE *list) {
+                error = Check_Splice_Plate_Widths(&f, &g.side[0].member.profile,
+                                                  &g.side[1].member.profile, 0.0, 0.0, 10.0, k,
+                                                  list, 0, 0, labels[k]);
+            });
+            const int expected = k == SPLICE_UPPER_FLANGE ? c.upper : c.lower;
+            EXPECT_EQ(expected, error) << text;
+            const double a = k == SPLICE_UPPER_FLANGE ? c.a_o : c.a_u;
+            char line[128];
+            snprintf(line, sizeof line, "%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm",
+                     labels[k], c.b_i, 95.0 - a * 1.4142135623730951);
+            EXPECT_EQ(expected == 1, Has(text, line)) << text;
+        }
+        Release_Joint(&record);
+    }
+}
+
 TEST_F(SpliceGeometry, BoltSpacingHeadingsAndRefusals) {
     splice_test::Set_Splice_Joint(&record, splice_test::HEB260());
     splice_test::Derive_Splice(&g);
