@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """scripts/check-layers on a small tree of its own: a table of four layers and two modules.
 The call check: a few tiny sources compiled into one library per folder (and the four of
-platform/), once as written and once with upward calls planted (PLANT defined). The include
-check: a source of base/ with one include at a time.
+platform/), once as written and once with upward calls and an include through a macro
+planted (PLANT defined), and headers whose inline functions, templates and macros call up.
+The include check: a source of base/ with one include at a time.
 
 Run by CTest (CXX names the compiler) or alone: python3 tests/scripts/check_layers_test.py
 """
@@ -41,6 +42,11 @@ int Platform_Planted() { return Lay_Out(); }
     "window": ("platform/window/presenter.cpp",
                "void Platform_Call();\nvoid Show_Window() { Platform_Call(); }\n"),
     "base": ("src/base/base.cpp", """\
+#ifdef PLANT
+// An include whose name a macro spells: the text shows no file, the compiler's does.
+#define BASE_UPPER "top/top.h"
+#include BASE_UPPER
+#endif
 extern "C" int puts(const char *);
 void Platform_Call();
 // Instantiated here, and in top too: a weak definition that base carries itself.
@@ -98,6 +104,9 @@ BASE_WEAK_UP = ("src/base/base.cpp: Base_Twice(int) calls int Twice<int>(int) of
 BASE_MODULE = ("src/base/base.cpp: Base_Window() calls Show_Window() of "
                "platform/window/presenter.cpp: from base (layer 0) into the module's code of "
                "platform/window")
+BASE_MACRO_INCLUDE = ("src/base/base.cpp: includes src/top/top.h (found by the compiler, not "
+                      "written as text the include check reads) and runs from base (layer 0) "
+                      "up to top (layer 2)")
 PLATFORM_MODULE = ("platform/core.cpp: Platform_Planted() calls Lay_Out() of "
                    "platform/layout/page.cpp: from platform (layer -1) into the module's code "
                    "of platform/layout")
@@ -109,12 +118,19 @@ src/base/base.cpp calls top _Z5TwiceIiET_S0_
 src/base/base.cpp calls platform/window _Z11Show_Windowv
 platform/core.cpp calls platform/layout _Z7Lay_Outv
 src/right/right.cpp -> left/left.h
+src/base/base.cpp -> top/top.h
 """
+
+
+# Every tree holds the header of top that the planted macro include reaches.
+TOP_HEADER = ("src/top/top.h", "#pragma once\nvoid Top_Entry();\n")
 
 
 def build_trees(trees):
     """Compiles the sources into lib<name>.a under <directory>/build for each (directory,
-    defines) of trees, every compile (then every archive) at once; returns the builds."""
+    defines) of trees, every compile (then every archive) at once, each with the list of the
+    files it includes beside its object as CMake has the compiler write it; returns the
+    builds."""
     compiler = os.environ.get("CXX", "c++")
 
     def wait_all(commands):
@@ -126,6 +142,10 @@ def build_trees(trees):
     for directory, defines in trees:
         build = os.path.join(directory, "build")
         builds.append(build)
+        path, text = TOP_HEADER
+        os.makedirs(os.path.join(directory, os.path.dirname(path)))
+        with open(os.path.join(directory, path), "w", encoding="utf-8") as f:
+            f.write(text)
         for library, (path, text) in SOURCES.items():
             source = os.path.join(directory, path)
             os.makedirs(os.path.dirname(source), exist_ok=True)
@@ -134,7 +154,9 @@ def build_trees(trees):
             # CMake's name of an object: the source's name with ".o".
             obj = os.path.join(build, library, os.path.basename(path) + ".o")
             os.makedirs(os.path.dirname(obj))
-            compiles.append([compiler, "-std=c++20", "-O2", "-c", source, "-o", obj] + defines)
+            compiles.append([compiler, "-std=c++20", "-O2", f"-I{directory}",
+                             f"-I{os.path.join(directory, 'src')}", "-MD", "-MF", obj + ".d",
+                             "-c", source, "-o", obj] + defines)
             archives.append(["ar", "qc", os.path.join(build, f"lib{library}.a"), obj])
     wait_all(compiles)
     wait_all(archives)
@@ -151,19 +173,42 @@ struct Base_Holder { int Get() const { void Base_Service(); Base_Service(); retu
 """)
 INLINE_UP = ("src/base/inline.h: Base_Inline() calls Top_Entry() of src/top/top.cpp: "
              "from base (layer 0) up to top (layer 2)")
+# What no header's object shows: a template of base that only an upper folder would
+# instantiate and a macro only it would expand, each naming a function of top; and a header of
+# platform/, compiled alone too, whose inline function calls into a module's code. A
+# declaration alone calls nothing, and a name that base's own library defines too (Thrice) is
+# base's.
+TEXT_HEADERS = [("src/base/later.h", """\
+#pragma once
+template <class T> T Base_Later(T x) { void Top_Entry(); Top_Entry(); return x; }
+#define BASE_HOOK() Top_Hook()
+void Left_Service();
+#define BASE_THRICE(x) Thrice(x) + Base_Later(x)
+"""), ("platform/inline.h", """\
+#pragma once
+inline int Platform_Inline() { int Lay_Out(); return Lay_Out(); }
+""")]
+TEXT_UP = [("src/base/later.h: its text (a template or a macro) calls "
+            "Top_Entry() of src/top/top.cpp: from base (layer 0) up to top (layer 2)"),
+           ("src/base/later.h: its text (a template or a macro) calls "
+            "Top_Hook() of src/top/top.cpp: from base (layer 0) up to top (layer 2)"),
+           ("platform/inline.h: Platform_Inline() calls Lay_Out() of platform/layout/page.cpp: "
+            "from platform (layer -1) into the module's code of platform/layout")]
 
 
 class CallCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.mkdtemp(prefix="check_layers_")
-        cls.clean, cls.planted, cls.inline = build_trees(
+        cls.clean, cls.planted, cls.inline, cls.texts = build_trees(
             [(os.path.join(cls.directory, "clean"), []),
              (os.path.join(cls.directory, "planted"), ["-DPLANT"]),
-             (os.path.join(cls.directory, "inline"), [])])
-        path, text = INLINE_HEADER
-        with open(os.path.join(cls.directory, "inline", path), "w", encoding="utf-8") as f:
-            f.write(text)
+             (os.path.join(cls.directory, "inline"), []),
+             (os.path.join(cls.directory, "texts"), [])])
+        for tree, headers in (("inline", [INLINE_HEADER]), ("texts", TEXT_HEADERS)):
+            for path, text in headers:
+                with open(os.path.join(cls.directory, tree, path), "w", encoding="utf-8") as f:
+                    f.write(text)
 
     @classmethod
     def tearDownClass(cls):
@@ -174,28 +219,33 @@ class CallCheck(unittest.TestCase):
         with open(table, "w", encoding="utf-8") as f:
             f.write(TABLE + table_tail)
         # The build's tree is the folder above it: its headers are compiled alone too.
-        done = subprocess.run([sys.executable, CHECK, "--calls", build, "--table", table,
-                               "--tree", os.path.dirname(build)],
+        done = subprocess.run([sys.executable, CHECK, "--calls", build, "-j", "2", "--table",
+                               table, "--tree", os.path.dirname(build)],
                               capture_output=True, text=True)
         return done.returncode, done.stdout, done.stderr
 
     def test_allowed_calls_pass(self):
         # Checked: base -> platform, left -> base, left -> right (within), left -> base's
         # Thrice<int> (weak in base and top), top -> left, the window module -> platform
-        # core. puts (no library of ours) is no call between our folders.
+        # core. puts (no library of ours) is no call between our folders. The header of top
+        # compiled alone calls nothing, and has no template or macro. The compiler's lists of
+        # the eight sources' and the header's includes hold nothing the text does not show.
         status, out, err = self.check(self.clean)
         self.assertEqual(status, 0, out + err)
         self.assertIn("0 upward calls across 0 folder pairs (0 excepted), 6 calls between "
-                      "8 objects of 8 libraries checked", out)
+                      "9 objects of 8 libraries checked, 0 names in the templates and macros of 1 "
+                      "header texts; 0 upward includes found by the compiler in 9 dependency "
+                      "files", out)
 
     def test_upward_calls(self):
         # (what the table adds, status, texts on stderr, texts that must not appear)
         cases = [
             ("", 1, [BASE_UP, BASE_DATA_UP, RIGHT_ACROSS, BASE_WEAK_UP, BASE_MODULE,
-                     PLATFORM_MODULE,
+                     PLATFORM_MODULE, BASE_MACRO_INCLUDE,
                      "an exception would be: src/base/base.cpp calls top _Z9Top_Entryv",
                      "an exception would be: src/base/base.cpp calls top _Z5TwiceIiET_S0_",
-                     "layer check FAILED (6 problems)"],
+                     "an exception would be: src/base/base.cpp -> top/top.h",
+                     "layer check FAILED (7 problems)"],
              ["Left_Service() calls Right_Service()", "Left_Thrice"]),
             (EXCEPTIONS, 0, [], ["FAILED"]),
             (EXCEPTIONS + "src/base/base.cpp calls top _Z9Top_Otherv\n", 1,
@@ -223,9 +273,21 @@ class CallCheck(unittest.TestCase):
         self.assertIn(INLINE_UP, err)
         self.assertIn("layer check FAILED (1 problems)", err)
         # Its inline call down (Base_Holder::Get to Base_Service) is checked and allowed.
-        self.assertIn("8 calls between 9 objects of 8 libraries checked", out)
+        self.assertIn("8 calls between 10 objects of 8 libraries checked", out)
         status, out, err = self.check(self.inline, "because: the fixture's reason\n"
                                       "src/base/inline.h calls top _Z9Top_Entryv\n")
+        self.assertEqual(status, 0, out + err)
+
+    def test_templates_macros_and_platform_headers_calling_up(self):
+        status, out, err = self.check(self.texts)
+        self.assertEqual(status, 1, out + err)
+        for text in TEXT_UP:
+            self.assertIn(text, err)
+        self.assertIn("layer check FAILED (3 problems)", err)
+        status, out, err = self.check(self.texts, "because: the fixture's reason\n"
+                                      "src/base/later.h calls top _Z9Top_Entryv\n"
+                                      "src/base/later.h calls top _Z8Top_Hookv\n"
+                                      "platform/inline.h calls platform/layout _Z7Lay_Outv\n")
         self.assertEqual(status, 0, out + err)
 
     def test_missing_library_fails(self):
@@ -275,6 +337,9 @@ INCLUDES = [
     ("src/base/base.cpp", "#include <vector>", None),
     ("src/base/base.cpp", "#include <gtk/gtk.h>", None),
     ("src/base/base.cpp", "#include <sys/types.h>", None),
+    # A piece that a source includes is read as the source is.
+    ("src/base/rows.inc", "#include <top/top.h>",
+     "src/base/rows.inc: #include <top/top.h> runs from base (layer 0) up to top (layer 2)"),
 ]
 
 
