@@ -835,7 +835,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         painter.place_texts(best_factor);
     double above, below;
     painter.reach(&above, &below);
-    need(above + height * scale + below + caption_height);
+    need(above + height * scale + below + caption_height, true, false);
     Paragraph_Format plain;
     for (const std::string &caption : block.captions[0])
         emit_lines(lay_text(caption, plain, caption_size, false), false);

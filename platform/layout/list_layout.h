@@ -395,7 +395,7 @@ class List_Layout {
     void new_page();
     std::string link(double y) const;
     void resolve_entries(const Laid_Line *line, double top);
-    void need(double height, bool content = true);
+    void need(double height, bool content = true, bool runs_on = true);
     double room_for_block() const;
     void flush_held();
     void flush_paragraph(bool keep_together = false);

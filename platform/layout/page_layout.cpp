@@ -139,9 +139,9 @@ void List_Layout::resolve_entries(const Laid_Line *line, double top) {
 // headings go with what follows: onto the next page when it does not fit below them, held
 // still, so that a heading after them joins them and the chain moves as one; they are drawn
 // when content follows, not for a reserve of space (content false) or another heading. Below
-// headings that begin their page, what does not fit begins all the same (lines and rows run
-// on, a drawing is shrunk to the room): a new page would leave them alone.
-void List_Layout::need(double height, bool content) {
+// headings that begin their page, what does not fit begins all the same where it runs on
+// (lines, rows; a drawing is shrunk to the room before): a new page would leave them alone.
+void List_Layout::need(double height, bool content, bool runs_on) {
     ensure_page();
     settle_table(height);
     bool under_heading = false;
@@ -163,7 +163,7 @@ void List_Layout::need(double height, bool content) {
             lowest_ = std::max(lowest_, y_);
             page_used_ = true;
         }
-        under_heading = held_.alone;
+        under_heading = held_.alone && runs_on;
         if (content)
             flush_held();
     }

@@ -464,6 +464,16 @@ TEST_F(Layout_Pdf_Test, CaptionsAndHeadingsStayWithTheirDrawing) {
         ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
         EXPECT_EQ(count.text_over_text + count.text_over_drawing, 0);
     }
+    // A heading set low on a page with nothing above it, before a drawing that the room below
+    // it cannot take at half its size: the drawing goes whole to the next page, not past the
+    // page's foot.
+    const std::string low =
+        "#OLI setYPositionCM 1 20.000\n" + Paragraph(" ╬HDetails\n") + Graphic(10, 10, "Zeichnung");
+    std::vector<Painted_Drawing> drawings;
+    ASSERT_EQ(Painted_Drawings_Of_List(low, &drawings), 0);
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(drawings[0].page, 2);
+    EXPECT_NEAR(drawings[0].space[3] - drawings[0].space[1] - 1.0, 10.0, 1e-6);
 }
 
 // A table longer than a page goes on on the next one with its head rows again.
