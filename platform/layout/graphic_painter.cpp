@@ -808,6 +808,13 @@ void List_Layout::graphic(const Graphic_Block &block) {
     double caption_size = Style_Size(4);
     double caption_height = caption_size * Line_Factor *
                             double(block.captions[0].size() + block.captions[1].size());
+    // Below what must stay on its page with it (headings, its caption after a reserve), a
+    // block is shrunk to the room left there (its labels reach up to a margin beyond it), not
+    // below half its size: on a new page they would stand alone.
+    const double room = room_for_block() - caption_height - 2 * Label_Margin;
+    if (room < Area_Bottom - Area_Top - 2 * Label_Margin && height * scale > room &&
+        room >= 0.5 * height * scale)
+        scale = room / height;
     // The labels' places are found before the page is known: they move with the block.
     Graphic_Painter painter(*this, block, left(), y_, scale);
     const double first = std::max(std::min(scale, 1.0), Legible_Label_Factor);
@@ -828,7 +835,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         painter.place_texts(best_factor);
     double above, below;
     painter.reach(&above, &below);
-    need(above + height * scale + below + caption_height);
+    need(above + height * scale + below + caption_height, true, false);
     Paragraph_Format plain;
     for (const std::string &caption : block.captions[0])
         emit_lines(lay_text(caption, plain, caption_size, false), false);

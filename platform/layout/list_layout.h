@@ -375,6 +375,11 @@ class List_Layout {
         text_boxes_ = texts;
         areas_ = areas;
     }
+    // Where boxes are collected: the headings (a table's titles among them) set last on a
+    // page the list goes on after ("page 3: …", UTF-8), and the lines of a table's legend set
+    // on another page than the table's last row.
+    const std::vector<std::string> &headings_at_foot() const { return headings_at_foot_; }
+    int legend_lines_apart() const { return legend_lines_apart_; }
 
   private:
     struct Slot {
@@ -390,7 +395,8 @@ class List_Layout {
     void new_page();
     std::string link(double y) const;
     void resolve_entries(const Laid_Line *line, double top);
-    void need(double height);
+    void need(double height, bool content = true, bool runs_on = true);
+    double room_for_block() const;
     void flush_held();
     void flush_paragraph(bool keep_together = false);
     void directive(const List_Item &item);
@@ -486,6 +492,22 @@ class List_Layout {
         double top = 0;
         bool alone = false;
     } held_;
+    // The last space reserved: its page, where it begins and its height; fresh: nothing but
+    // held headings above it on its page.
+    struct Reserve {
+        int page = -1;
+        double y = 0, height = 0;
+        bool fresh = false;
+    } reserve_;
+    // For the checks: the last line set when it is a heading (else empty), and the lines of
+    // the last table's legend (their serials) with the page of the table's last row.
+    std::string last_heading_;
+    std::vector<std::string> headings_at_foot_;
+    struct Legend {
+        long first = 0, last = -1;
+        int page = 0;
+    } legend_;
+    int legend_lines_apart_ = 0;
     void draw_held(const Held &held, double top);
 };
 

@@ -84,6 +84,9 @@ void List_Layout::new_page() {
     }
     settle_table(0);
     flush_held();
+    if (!last_heading_.empty())
+        headings_at_foot_.push_back("page " + std::to_string(page_) + ": " + last_heading_);
+    last_heading_.clear();
     draw_head();
     pdf_.next_page();
     cr_ = pdf_.cr();
@@ -132,13 +135,17 @@ void List_Layout::resolve_entries(const Laid_Line *line, double top) {
     pending_entries_.erase(pending_entries_.begin(), pending_entries_.begin() + long(done));
 }
 
-// The following height must fit on the page, else the list goes on on a new one.
-void List_Layout::need(double height) {
+// The following height must fit on the page, else the list goes on on a new one. Held
+// headings go with what follows: onto the next page when it does not fit below them, held
+// still, so that a heading after them joins them and the chain moves as one; they are drawn
+// when content follows, not for a reserve of space (content false) or another heading. Below
+// headings that begin their page, what does not fit begins all the same where it runs on
+// (lines, rows; a drawing is shrunk to the room before): a new page would leave them alone.
+void List_Layout::need(double height, bool content, bool runs_on) {
     ensure_page();
     settle_table(height);
+    bool under_heading = false;
     if (!held_.lines.empty()) {
-        // The held heading and the space after it go with what follows onto the next page
-        // when that does not fit below them.
         if (y_ + height > Area_Bottom + 1e-9 && !held_.alone) {
             double below = y_ - held_.top;
             Held held = std::move(held_);
@@ -149,16 +156,30 @@ void List_Layout::need(double height) {
             for (Slot &slot : slots_)
                 if (slot.page == from && slot.y >= held.top - 1e-9)
                     slot = {page_, y_ + slot.y - held.top};
-            draw_held(held, y_);
+            held.top = y_;
+            held.alone = true;
+            held_ = std::move(held);
             y_ += below;
             lowest_ = std::max(lowest_, y_);
             page_used_ = true;
-        } else {
-            flush_held();
         }
+        under_heading = held_.alone && runs_on;
+        if (content)
+            flush_held();
     }
-    if (y_ + height > Area_Bottom + 1e-9 && page_used_)
+    if (y_ + height > Area_Bottom + 1e-9 && page_used_ && !under_heading)
         new_page();
+}
+
+// The most height a block that is not split (a drawing) can have: a page's body, less what
+// must stay on its page with it: held headings, or the caption after a reserve that began
+// the page and reaches down to the block (the writer reserved it for both).
+double List_Layout::room_for_block() const {
+    if (!held_.lines.empty())
+        return held_.alone ? Area_Bottom - y_ : Area_Bottom - Area_Top - (y_ - held_.top);
+    if (reserve_.page == page_ && reserve_.fresh && y_ < reserve_.y + reserve_.height)
+        return Area_Bottom - y_;
+    return Area_Bottom - Area_Top;
 }
 
 // The ink of a text set, for the overlap check.
@@ -476,6 +497,14 @@ std::vector<Laid_Line> List_Layout::lay_text(std::string_view text,
 void List_Layout::draw_line(const Laid_Line &line, double baseline) {
     if (!pending_entries_.empty())
         resolve_entries(&line, baseline - 0.78 * line.height);
+    if (text_boxes_) {
+        last_heading_.clear();
+        for (const Fragment &f : line.fragments)
+            if (line.heading && f.kind == Text_Piece::Text)
+                last_heading_ += f.text;
+        legend_lines_apart_ +=
+            line.serial >= legend_.first && line.serial <= legend_.last && page_ != legend_.page;
+    }
     if (pdf_.counting())
         return;
     for (const Fragment &f : line.fragments) {
@@ -520,6 +549,7 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
         for (const Laid_Line &line : lines)
             total += line.height;
         settle_table(total <= (Area_Bottom - Area_Top) / 4 ? total : lines.front().height);
+        legend_ = {lines.front().serial, lines.back().serial, page_};
     }
     if (keep_together) {
         double total = 0;
@@ -537,9 +567,10 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
             while (end < lines.size() && lines[end].heading)
                 height += lines[end++].height;
             if (end == lines.size()) {
-                // Joined to headings held before it while they fit together on the page.
-                if (held_.lines.empty() || y_ + height > Area_Bottom + 1e-9) {
-                    need(height);
+                // Joined to headings held before it: where it does not fit below them, they
+                // go with it to the next page.
+                need(height, false);
+                if (held_.lines.empty()) {
                     held_.top = y_;
                     held_.alone = !page_used_;
                 }
@@ -565,12 +596,17 @@ void List_Layout::emit_lines(const std::vector<Laid_Line> &lines, bool keep_toge
     }
 }
 
-// A heading: a line of the chapter headings' style, or one that begins emphasised or
-// underlined (a sub-heading) and holds neither a tab nor a value ("Tragfähigkeit je Schraubenreihe (Zug)", not "Maximale
-// Ausnutzung:  max U = 0.92").
+// A heading: a line of the chapter headings' style, or one of the running text's style that
+// begins emphasised or underlined (a sub-heading) and holds neither a tab nor a value
+// ("Tragfähigkeit je Schraubenreihe (Zug)", not "Maximale Ausnutzung:  max U = 0.92"). The
+// heading writers set their lines in these two styles (a heading wanted in another is set in
+// the running text's); the notes and legends have styles of their own (the legend's
+// "*) maximale Ausnutzung" begins emphasised and stays with its table).
 static bool _Is_Heading(std::string_view text, const Paragraph_Format &format) {
     if (format.style == 5)
         return true;
+    if (format.style != 4)
+        return false;
     bool first = true, emphasised = false;
     for (const Text_Piece &piece : Parse_Markup(text)) {
         if (piece.kind == Text_Piece::Tab || piece.text.find('=') != std::string::npos)
@@ -685,7 +721,9 @@ void List_Layout::directive(const List_Item &item) {
                 y_ = std::max(y_, lowest_ + Space_Below_Everything);
         }
     } else if (name == "reserveSpaceCM") {
-        need(std::clamp(arg(0), 0.0, Page_Height));
+        const double height = std::clamp(arg(0), 0.0, Page_Height);
+        need(height, false);
+        reserve_ = {page_, y_, height, !page_used_ || (!held_.lines.empty() && held_.alone)};
     } else if (name == "storeYPosition") {
         int slot = int(arg(0));
         if (slot >= 0 && slot < 10) {
@@ -732,9 +770,13 @@ void List_Layout::table(const Table_Block &table) {
             emit_lines(lines, false);
         }
     }
-    if (!table.has_body && table.rows.empty()) {
+    if (table.rows.empty()) {
         // A one-line block or a title line: the writers move up by its space to the next line.
-        y_ += table.titles[0].empty() ? Space_After_Line_Block : Space_After_Title_Line;
+        // Its titles stay held, so that a caption goes with the table written after it.
+        if (table.has_body)
+            y_ += Space_After_Table; // a caption's empty body
+        else
+            y_ += table.titles[0].empty() ? Space_After_Line_Block : Space_After_Title_Line;
         return;
     }
     size_t longest = 1;
@@ -789,6 +831,7 @@ void List_Layout::table_row(const std::string &row, bool head) {
     need(r.row_height);
     if (!pending_entries_.empty())
         resolve_entries(nullptr, y_);
+    last_heading_.clear();
     if (!pdf_.counting()) {
         double top = y_;
         if (head && r.ruled) {
@@ -946,6 +989,7 @@ void List_Layout::graphic_block(const Graphic_Block &block) {
     const double top = y_;
     graphic(block);
     owner_ = 0;
+    last_heading_.clear();
     if (!pending_entries_.empty())
         resolve_entries(nullptr, page_ == page ? top : Area_Top);
     if (text_boxes_ && drawing_texts_ && drawing_lines_) {
@@ -985,6 +1029,7 @@ void List_Layout::finish() {
     ensure_page();
     settle_table(0);
     flush_held();
+    last_heading_.clear(); // the list's end: nothing follows a heading that ends it
     resolve_entries(nullptr, y_);
     contents_pages();
     draw_head();
@@ -1248,6 +1293,11 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             return -1;
         count->pages = laid.pages;
         contents = layout.contents_entries();
+        count->headings_at_page_foot = int(layout.headings_at_foot().size());
+        for (const std::string &heading : layout.headings_at_foot())
+            if (count->examples.size() < 12)
+                count->examples.push_back(heading + " ends the page");
+        count->legend_lines_apart = layout.legend_lines_apart();
     }
     for (const Painted_Drawing &d : drawings)
         count->labels_outside += Labels_Outside(d);

@@ -66,6 +66,10 @@ struct Overlap_Count {
     // Entries of the contents whose page does not show their heading: its number, or without
     // one the start of its title.
     int entries_off_their_page = 0;
+    // Headings (a table's titles among them) that end a page the list goes on after, and
+    // lines of a table's legend set on another page than the table's last row.
+    int headings_at_page_foot = 0;
+    int legend_lines_apart = 0;
     std::vector<std::pair<int, std::string>> entries; // level and title of each, in order
     std::vector<std::string> examples; // the first few, "page 4: «…» over «…»" (UTF-8)
 };

@@ -251,6 +251,9 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
             EXPECT_EQ(overlaps.labels_over_labels, 0) << examples;
             EXPECT_EQ(overlaps.labels_outside, 0);
             EXPECT_EQ(overlaps.entries_off_their_page, 0) << examples;
+            // Headings and captions go with their text, a legend stays with its table.
+            EXPECT_EQ(overlaps.headings_at_page_foot, 0) << examples;
+            EXPECT_EQ(overlaps.legend_lines_apart, 0) << examples;
             // Without numbers the contents nest as with them.
             std::vector<int> levels;
             for (const auto &entry : overlaps.entries)

@@ -289,8 +289,9 @@ TEST_F(Layout_Pdf_Test, BlockFlagKeepsAParagraphTogether) {
 
 // A heading at the foot of a page goes with the lines after it onto the next page, whether
 // they follow in its paragraph, after a format change, in the next paragraph or as a table's
-// rows; an emphasised line with a value is no heading, and a heading with nothing after it
-// stays where it is.
+// rows, and so does a chain of headings (a chapter's and its first section's, as the writers
+// set them with their reserves) and a caption written as a table without rows; an emphasised
+// line with a value is no heading, and a heading with nothing after it stays where it is.
 TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
     auto filler = [](int lines) {
         std::string text;
@@ -331,6 +332,18 @@ TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
              Paragraph(" ╬H╬@2.1. Abschnitt╬r\n") +
              "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
          true},
+        {"a chapter heading, then a section heading reserving more than is left",
+         filler(64) + "#OLI setYPositionCM 1 0.254\n#OLI reserveSpaceCM 3.000\n"
+                      "\n#SHOWPARA\n0x0\n5\n-1\n ╬@3. Ueberschrift\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"
+                      "#OLI setYPositionCM 1 0.100\n#OLI setYPositionCM 1 -0.190\n"
+                      "#OLI setYPositionCM 1 0.254\n#OLI reserveSpaceCM 3.000\n" +
+             Paragraph(" ╬H╬@3.1. Abschnitt╬r\n") + "#OLI reserveSpaceCM 5.000\n" + Paragraph(values),
+         true},
+        {"a caption without rows before its table",
+         filler(75) + "#SHOWTABLE\n0 0 1\n Ueberschrift\n0 0 -1 -1\n#END_OF_TEXT\n"
+                      "#OLI setYPositionCM 1 -0.500\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 6\n"
+                      " Lk   Wert\n 1    10\n 2    20\n#END_OF_TEXT\n",
+         true},
         {"an emphasised value line", filler(76) + Paragraph(" ╬HUeberschrift:╬r ╬tmax U = 0.9\n" + values),
          false},
         {"at the end of the list", filler(76) + Paragraph(" ╬HUeberschrift\n"), false},
@@ -343,35 +356,124 @@ TEST_F(Layout_Pdf_Test, HeadingKeepsWithTheLinesAfterIt) {
             EXPECT_NE(Pdf_Text(pdf, 2, 2).find("Ueberschrift"), std::string::npos) << c.name;
             EXPECT_NE(Pdf_Text(pdf, 1, 1).find("Fuellzeile"), std::string::npos) << c.name;
         }
+        // The layout's own count says the same.
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(c.list, &count), 0);
+        EXPECT_EQ(count.headings_at_page_foot, 0) << c.name;
     }
+    Overlap_Count count; // a heading the list goes on after on the next page, by a page break
+    ASSERT_EQ(Count_List_Overlaps(Paragraph(" ╬HUeberschrift\n") + "#NEWPAGE\n" + Paragraph(values),
+                                  &count),
+              0);
+    EXPECT_EQ(count.headings_at_page_foot, 1);
 }
 
 // A table's legend keeps with the table: where it does not fit below it, the table's last row
-// goes with it to the next page, under the table's head again.
+// goes with it to the next page, under the table's head again. The legend as the result
+// tables write it (in the notes' style, its last line beginning with an emphasised mark, a
+// chapter heading after it) is no heading: its last line stays with the rest of it and the
+// table wherever the page ends, and the chapter heading goes on alone.
 TEST_F(Layout_Pdf_Test, LegendKeepsWithItsTable) {
-    for (int filler : {40, 60}) {
+    const std::string plain = Paragraph(" U: Ausnutzung der Verbindung\n *) maximale Ausnutzung\n");
+    const std::string written = "\n#SHOWPARA\n0x0\n3\n-1\n U: Ausnutzung der Verbindung\n"
+                                " ╬H*╬r) maximale Ausnutzung\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n"
+                                "#OLI setYPositionCM 1 0.254\n#OLI reserveSpaceCM 3.000\n"
+                                "\n#SHOWPARA\n0x0\n5\n-1\n ╬@3. Endergebnis\n#END_OF_TEXT\n0x0\n-1\n" +
+                                Paragraph(" Maximale Ausnutzung:  ╬tmax U = 0.920\n Zeile danach\n");
+    auto list_of = [](int filler, const std::string &legend) {
         std::string list;
         for (int i = 0; i < filler; ++i)
             list += " Fuellzeile\n";
         list = Paragraph(list) + "#SHOWTABLE\n0 0 0\n1 0 -1 -1 1\n 8\n Lk     Kopf\n";
         for (int i = 1; i <= 14; ++i)
             list += " Zeile" + std::to_string(i) + " 0.5\n";
-        list += "#END_OF_TEXT\n#OLI setYPositionCM 1 -0.500\n#OLI setFlags 896\n" +
-                Paragraph(" U: Ausnutzung der Verbindung\n *) maximale Ausnutzung\n");
-        SCOPED_TRACE(filler);
+        return list + "#END_OF_TEXT\n#OLI setYPositionCM 1 -0.500\n#OLI setFlags 896\n" + legend;
+    };
+    // 60 lines: the table ends 0.2 cm above the page's foot; 57: the legend's first line is the
+    // page's last but one.
+    for (int filler : {40, 57, 60}) {
+        for (const std::string *legend : {&plain, &written}) {
+            SCOPED_TRACE(std::to_string(filler) + (legend == &plain ? ", plain" : ", as written"));
+            const std::string list = list_of(filler, *legend);
+            std::string pdf = Lay_Out(list);
+            const bool moves = filler == 60;
+            ASSERT_GE(Pdf_Pages(pdf), moves ? 2 : 1);
+            const std::string first = Pdf_Text(pdf, 1, 1);
+            EXPECT_NE(first.find("Zeile13 "), std::string::npos);
+            const std::string with_legend = Pdf_Text(pdf, moves ? 2 : 1, moves ? 2 : 1);
+            EXPECT_NE(with_legend.find("Ausnutzung der Verbindung"), std::string::npos);
+            EXPECT_NE(with_legend.find("*) maximale Ausnutzung"), std::string::npos);
+            EXPECT_NE(with_legend.find("Zeile14 "), std::string::npos);
+            EXPECT_NE(with_legend.find("Kopf"), std::string::npos);
+            Overlap_Count count;
+            ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
+            EXPECT_EQ(count.text_over_text + count.text_over_table, 0);
+            EXPECT_EQ(count.legend_lines_apart + count.headings_at_page_foot, 0);
+        }
+    }
+    // Wherever the page ends, as the layout counts.
+    for (int filler = 40; filler <= 64; ++filler) {
+        Overlap_Count count;
+        ASSERT_EQ(Count_List_Overlaps(list_of(filler, written), &count), 0);
+        EXPECT_EQ(count.legend_lines_apart + count.headings_at_page_foot, 0) << filler;
+    }
+}
+
+// A drawing stays on the page of what stands above it for it: its caption after a reserve
+// that began the page (the writer reserves caption and drawing together, here more than a
+// page holds), or a heading at the page's top. A drawing taller than the room below them is
+// shrunk to that room, so that no page holds only a caption; one that fits keeps its size.
+TEST_F(Layout_Pdf_Test, CaptionsAndHeadingsStayWithTheirDrawing) {
+    struct Case {
+        const char *name;
+        std::string above;
+        double height; // the drawing's, at its scale
+        bool shrunk;
+    } cases[] = {
+        {"a caption after a reserve beyond the page",
+         "#OLI reserveSpaceCM 26.760\n" + Paragraph(" Details ╬S(Schnitt A - A)\n") +
+             "#OLI storeYPosition 1\n",
+         25.76, true},
+        {"a heading at the page's top",
+         "#OLI reserveSpaceCM 26.000\n" + Paragraph(" ╬HDetails\n"), 25.9, true},
+        {"a caption before a drawing that fits below it",
+         "#OLI reserveSpaceCM 26.000\n" + Paragraph(" Details\n"), 20.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = Paragraph(" Fuellzeile\n Fuellzeile\n") + c.above +
+                                 Graphic(10, c.height, "Zeichnung");
         std::string pdf = Lay_Out(list);
-        const bool moves = filler == 60; // the table ends 0.2 cm above the page's foot
-        ASSERT_EQ(Pdf_Pages(pdf), moves ? 2 : 1);
-        const std::string first = Pdf_Text(pdf, 1, 1);
-        EXPECT_NE(first.find("Zeile13 "), std::string::npos);
-        const std::string with_legend = Pdf_Text(pdf, moves ? 2 : 1, moves ? 2 : 1);
-        EXPECT_NE(with_legend.find("maximale Ausnutzung"), std::string::npos);
-        EXPECT_NE(with_legend.find("Zeile14 "), std::string::npos);
-        EXPECT_NE(with_legend.find("Kopf"), std::string::npos);
+        EXPECT_EQ(Pdf_Pages(pdf), 2);
+        const std::string second = Pdf_Text(pdf, 2, 2);
+        EXPECT_NE(second.find("Details"), std::string::npos);
+        EXPECT_NE(second.find("Zeichnung"), std::string::npos);
+        std::vector<Painted_Drawing> drawings;
+        ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
+        ASSERT_EQ(drawings.size(), 1u);
+        EXPECT_EQ(drawings[0].page, 2);
+        const double drawn = drawings[0].space[3] - drawings[0].space[1] - 1.0; // less margins
+        if (c.shrunk) {
+            // On the page's body of 26 cm, below the caption's line.
+            EXPECT_LT(drawn, 26.0 - 0.3 - 1.0);
+            EXPECT_GT(drawn, 0.9 * c.height);
+        } else {
+            EXPECT_NEAR(drawn, c.height, 1e-6);
+        }
         Overlap_Count count;
         ASSERT_EQ(Count_List_Overlaps(list, &count), 0);
-        EXPECT_EQ(count.text_over_text + count.text_over_table, 0);
+        EXPECT_EQ(count.text_over_text + count.text_over_drawing, 0);
     }
+    // A heading set low on a page with nothing above it, before a drawing that the room below
+    // it cannot take at half its size: the drawing goes whole to the next page, not past the
+    // page's foot.
+    const std::string low =
+        "#OLI setYPositionCM 1 20.000\n" + Paragraph(" ╬HDetails\n") + Graphic(10, 10, "Zeichnung");
+    std::vector<Painted_Drawing> drawings;
+    ASSERT_EQ(Painted_Drawings_Of_List(low, &drawings), 0);
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(drawings[0].page, 2);
+    EXPECT_NEAR(drawings[0].space[3] - drawings[0].space[1] - 1.0, 10.0, 1e-6);
 }
 
 // A table longer than a page goes on on the next one with its head rows again.
