@@ -409,7 +409,8 @@ TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
 }
 
 // A designation the catalogue does not hold (HEB260 IH4.1 M20 at a splice) is computed as
-// nothing: page 5 says "nicht berechnet" in every row and warns that nothing is verified.
+// nothing: page 5 says "nicht berechnet" in every row and, in the words of the list's final
+// result, that nothing is verified and why.
 TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
     position->kind = JOINT_BEAM_SPLICE;
     Clear_Catalogue_Entry(&position->entry);
@@ -422,7 +423,61 @@ TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
     std::vector<std::string> texts = Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")),
               position->result_count + 1);
+    EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+    // The list's words, and why, in lines below them within the page's table.
+    const std::string verdict = "Nicht nachgewiesen: der Anschluss wurde nicht berechnet !!";
+    ASSERT_TRUE(Shows(verdict));
+    std::string reason;
+    int lines = 0;
+    bool below = false;
+    for (const test_layout::Item_Box &b : test_layout::View_Item_Boxes(area)) {
+        if (b.what == "text \"" + verdict + "\"")
+            below = true;
+        else if (below) {
+            EXPECT_LE(b.x2, 770) << b.what;
+            lines++;
+        }
+    }
+    for (auto at = std::find(texts.begin(), texts.end(), verdict) + 1; at != texts.end(); ++at)
+        reason += (reason.empty() ? "" : " ") + *at;
+    EXPECT_EQ(reason, "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil HEB260, "
+                      "den Anschlusstyp IH4.1 und die Schraubengröße M20 keinen Eintrag.");
+    EXPECT_GE(lines, 2);
+}
+
+// The column example with a first combination the joint cannot take (M = -1000 kNm,
+// V = 500 kN: a basic component fails): page 5 says "nicht berechnet" for it, and its
+// "Gesamt" is the maximum of the two that were computed, the list's 1.914 of Lk 3 (the
+// reviewed example list has it too), with the failure verdict and the list's words for Lk 1.
+TEST_F(Pages_Test, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/ih-column-joint/POS1_01.INP");
+    const std::string first = " 0.000000 -85400000.000000 71200.000000 ";
+    int replaced = 0;
+    for (size_t at; (at = input.find(first)) != std::string::npos; replaced++)
+        input.replace(at, first.size(), " 0.000000 -1000000000.000000 500000.000000 ");
+    ASSERT_EQ(replaced, 3);
+    test_files::Text_Stream in(input);
+    ASSERT_EQ(Read_Typified_Connection(in.file, position), 0);
+    Refresh_Mode = 1;
+    Calc_Typified_Connection(position, nullptr);
+    Refresh_Mode = 0;
+    ASSERT_EQ(position->result_count, 3);
+    EXPECT_EQ(position->results[0].failed, 1);
+    EXPECT_EQ(position->failure_flag, 1);
+    EXPECT_NEAR(position->governing_utilisation, 1.914, 0.0005);
+    Build(Build_Results_Page);
+    const std::vector<std::string> texts = Texts();
+    auto after = [&](const std::string &label) {
+        auto at = std::find(texts.begin(), texts.end(), label);
+        return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string();
+    };
+    EXPECT_EQ(after("Lastkombination 1"), "nicht berechnet");
+    EXPECT_EQ(after("Lastkombination 3"), " 191%");
+    EXPECT_EQ(after("Gesamt"), " 191%");
+    EXPECT_FALSE(Shows(" 0%"));
     EXPECT_TRUE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+    EXPECT_TRUE(Shows("Der Nachweis konnte nicht erbracht werden, s. Lk 1 !!"));
 }
 
 // A combination whose joint components could not be computed shows no stiffness and no
