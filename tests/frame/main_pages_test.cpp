@@ -706,6 +706,47 @@ TEST_F(Pages_Test, ConnectionPageWithCombinations) {
 
 namespace {
 
+// A flange thickness typed wrong (1900 mm at a parametrised column 300 mm high) makes the
+// joint picture far larger than its frame. Page 1 draws it clipped to that frame, which no
+// field of the page lies under: the column's fields stay visible, and a click opens them where
+// they stand.
+TEST_F(Pages_Test, PictureOfAMistypedColumnStaysInItsFrame) {
+    position->column.h = 300.0;
+    position->column.t_fo = position->column.t_fu = 1900.0;
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    const std::vector<test_layout::Item_Box> boxes = test_layout::View_Item_Boxes(area);
+    const test_layout::Item_Box *picture = nullptr;
+    for (const test_layout::Item_Box &b : boxes)
+        if (b.what == "picture" && b.x2 > b.x1)
+            picture = &b;
+    ASSERT_NE(picture, nullptr);
+    for (const std::string &overlap : test_layout::Overlapping_Items(boxes))
+        ADD_FAILURE() << overlap;
+    int x1, y1, x2, y2;
+    _View_Area_Screen(_View_Area_Slot(area), &x1, &y1, &x2, &y2);
+    Clear_Platform_Calls();
+    Show_View_Area(area);
+    char frame[64];
+    snprintf(frame, sizeof frame, "pxView(%d, %d, %d, %d)", x1 + picture->x1, y1 + picture->y1,
+             x1 + picture->x2, y1 + picture->y2);
+    // The picture's drawing follows its frame's clip, and the area's clip comes back after it.
+    const std::vector<std::string> calls = Platform_Calls();
+    const auto clipped = std::find(calls.begin(), calls.end(), std::string(frame));
+    ASSERT_NE(clipped, calls.end()) << frame;
+    const auto drawn = std::find_if(clipped, calls.end(), [](const std::string &call) {
+        return call.rfind("pxRect(", 0) == 0 || call.rfind("pxLine(", 0) == 0;
+    });
+    const auto back = std::find_if(clipped + 1, calls.end(), [](const std::string &call) {
+        return call.rfind("pxView(", 0) == 0;
+    });
+    EXPECT_LT(drawn, back);
+    ASSERT_NE(back, calls.end());
+    char area_clip[64];
+    snprintf(area_clip, sizeof area_clip, "pxView(%d, %d, %d, %d)", x1, y1, x2, y2);
+    EXPECT_EQ(*back, area_clip);
+}
+
 // A column name typed on page 1 that the profile table does not know: the column stays the
 // previous profile, and the box that says so names both (the message log of a headless run).
 TEST_F(Pages_Test, UnknownColumnNameIsReportedAndTheColumnKept) {
