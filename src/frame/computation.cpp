@@ -399,6 +399,7 @@ void _Take_Joint_Results(Typified_Connection *record, const Joint_Record *joint)
         r->u_joint_components = s->U;
         r->S_j = s->S_j;
         r->rotation = s->phi_j;
+        r->failed = joint->results[i].failed ? 1 : 0;
     }
 }
 
@@ -444,6 +445,10 @@ void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
     Close_Oli_Paragraph(list);
 }
 
+const char *Get_Not_Computed_Verdict(void) {
+    return "Nicht nachgewiesen: der Anschluss wurde nicht berechnet";
+}
+
 // The final result of a list whose connection was not computed: nothing is verified, said
 // where the verdict of a computed list stands, in red, with the reason.
 static void _Write_Not_Computed_Result(FILE *list, const char *reason) {
@@ -451,9 +456,7 @@ static void _Write_Not_Computed_Result(FILE *list, const char *reason) {
         return;
     const char *P = Oli_Line_Prefix;
     _Open_Final_Result(list);
-    Write_Oli_Text(
-        list, "%s╬B%s\n", P,
-        Get_Red_Emphasised_Text("Nicht nachgewiesen: der Anschluss wurde nicht berechnet"));
+    Write_Oli_Text(list, "%s╬B%s\n", P, Get_Red_Emphasised_Text(Get_Not_Computed_Verdict()));
     Write_Oli_Text(list, "%s%s%s%s\n", P, Get_Red_Colour_Mark(), reason, Get_Colour_Reset_Mark());
     Add_Oli_Vertical_Space(0.3);
     Close_Oli_Paragraph(list);
@@ -519,14 +522,14 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     Joint_Record *joint = &Position_Joint;
     Free_Load_Case_Results(joint);
     Init_Joint(joint);
-    char reason[320];
+    char *reason = record->not_computed_reason;
+    const size_t reason_size = sizeof record->not_computed_reason;
     if (record->entry.id == 0) {
         // Nothing to compute is nothing verified: the list and the position say so.
         record->failure_flag = 1;
-        if (list) {
-            _No_Entry_Reason(record, reason, sizeof reason);
+        _No_Entry_Reason(record, reason, reason_size);
+        if (list)
             _Write_Not_Computed_Result(list, reason);
-        }
         return;
     }
 
@@ -553,10 +556,9 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
                            Get_Red_Exclamation_Mark());
         else if (list && mapped)
             Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
-        if (list) {
-            _Refusal_Reason(record, mapped, reason, sizeof reason);
+        _Refusal_Reason(record, mapped, reason, reason_size);
+        if (list)
             _Write_Not_Computed_Result(list, reason);
-        }
         record->failure_flag = 1;
         Set_Profile_Values_Memory(0);
         return;

@@ -9,5 +9,9 @@
 // Compute. The list is the open output list, or null to compute without one.
 void Calc_Typified_Connection(Typified_Connection *record, FILE *list);
 
+// The words with which a list's final result and the results page say that nothing is
+// verified because no connection was computed; the record's not_computed_reason says why.
+const char *Get_Not_Computed_Verdict(void);
+
 // Test support: the computation's joint record as in a fresh process.
 void Reset_Computation(void);

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "base/run_mode.h"
+#include "base/small_services.h"
 #include "environment/force_selection.h"
+#include "frame/computation.h"
 #include "frame/connection_selection.h"
 #include "frame/joint_mapping.h"
 #include "frame/page_items.h"
@@ -15,6 +18,8 @@
 #include "frame/program.h"
 #include "frame/transfer_export.h"
 #include "joint/load_pages.h"
+#include "jointcheck/joint_checks.h"
+#include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_dialog.h"
 #include "screen/joint_preview.h"
@@ -116,6 +121,30 @@ void _Show_Four_Bolt_Refusal(const Typified_Connection *record) {
     Fill_Message("Der Anschluss wird so nicht berechnet. Bitte wählen Sie den Typ IH1.1 oder");
     Fill_Message("IH3.1, oder als Verbindung den Trägerstoß.");
     Draw_Message();
+}
+
+// A text in lines of at most the width from x to right, broken at blanks, each 17 pixels below
+// the row before; *row ends at the last.
+void _Wrapped_Text(int area, int x, int right, int *row, const char *text, int colour) {
+    std::string line;
+    auto put = [&] {
+        *row += 17;
+        Add_Text_to_View_Area(area, x, *row, line.c_str(), NORMAL, colour, 0);
+        line.clear();
+    };
+    for (const char *at = text; *at;) {
+        const char *end = strchr(at, ' ');
+        if (!end)
+            end = at + strlen(at);
+        std::string word(at, (size_t)(end - at));
+        std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Get_Text_Pixel_Width_In_Font(longer.c_str(), NORMAL) > right - x)
+            put();
+        line = line.empty() ? word : line + " " + word;
+        at = *end ? end + 1 : end;
+    }
+    if (!line.empty())
+        put();
 }
 
 void _Stiffness_And_Rotation(int area, int y, double stiffness, double rotation) {
@@ -417,7 +446,8 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
         const double governing[] = {r.u_beam_section, r.u_column_section, r.u_beam_beside_haunch,
                                     r.u_end_plate_joint, r.u_joint_components};
         double U = -1.0;
-        bool shown = true;
+        // A combination the checks could not compute verifies nothing, whatever values it has.
+        bool shown = !r.failed;
         for (double u : governing) {
             if (!(u > -0.1))
                 shown = false;
@@ -470,10 +500,20 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     Add_Line_to_View_Area(area, 120, row - 10, 770, row - 10, BLACK_CI);
     row += 10;
     Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
+    // The maximum of the combinations that were computed, as the list's final result has it.
     double governing = record->governing_utilisation;
     _Utilisation_Row(area, row, governing, any_shown);
     if (record->governing_stiffness > 0.001)
         _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
+    if (!record->checks_run && record->not_computed_reason[0]) {
+        // No connection computed: the list's words, and why.
+        char verdict[96];
+        snprintf(verdict, sizeof verdict, "%s !!", Get_Not_Computed_Verdict());
+        Add_Text_to_View_Area(area, 120, row + 70, verdict, BOLD, Screen_Colours.red, 0);
+        row += 70;
+        _Wrapped_Text(area, 120, 770, &row, record->not_computed_reason, Screen_Colours.red);
+        return row;
+    }
     double limit = 1.0 + record->options.result_tolerance / 100.0;
     // A governing value that is no number proves nothing: it counts as not verified.
     if (!std::isfinite(governing) || governing < -0.001 || governing > limit ||
@@ -482,6 +522,17 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", BOLD,
                               Screen_Colours.red, 0);
         row += 70;
+    }
+    // The combinations that could not be computed, named as the list names them.
+    char failed[64] = "";
+    for (int i = 0; i < count; i++)
+        if (record->results[i].failed)
+            Append_Failed_Case(failed, i);
+    if (failed[0]) {
+        char text[128];
+        snprintf(text, sizeof text, "%s, s.%s !!", Get_Check_Impossible_Text(), failed);
+        row += 20;
+        Add_Text_to_View_Area(area, 120, row, text, NORMAL, Screen_Colours.red, 0);
     }
     return row;
 }

@@ -118,6 +118,7 @@ void Clear_Typified_Connection_Results(Typified_Connection *record) {
     record->M_c_Rd = 0.0;
     record->used_load_combinations = 0;
     record->checks_run = 0;
+    record->not_computed_reason[0] = 0;
 }
 
 // A text as one word of a fixed width: cut to width characters, filled with blanks

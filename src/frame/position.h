@@ -41,6 +41,7 @@ struct Combination_Result {
     double u_joint_components;
     double S_j;      // joint stiffness, Nmm/rad
     double rotation; // rad
+    int failed;      // 1: the checks could not compute the combination; its values verify nothing
 };
 
 // One position. REQUIRES of every function below: a record that is zeroed or was set
@@ -70,6 +71,8 @@ struct Typified_Connection {
     int checks_run;             // 1: the last computation ran the joint checks; 0: its
                                 // results are no values (no connection, data refused)
     int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
+    char not_computed_reason[320]; // why the last computation computed no connection; empty
+                                   // when it computed one
 };
 
 // State: defaults of a new position, and the reset after a read error.

@@ -183,6 +183,7 @@ struct Load_Case_Summary {
     Side_Summary side[2]; // right, left
     double U_max;
     int32_t flags;
+    int32_t failed; // 1: a step of the combination could not be computed: it verifies nothing
 };
 
 // The summary of a computed combination; splice, when not null, takes the two sides' splice

@@ -347,7 +347,7 @@ template <int write> void Prefetch_Bytes(const void *data, size_t size) {
 void Note_Failed_Case(Run_State *st, int lc) {
     if (st->first_failed < 0)
         st->first_failed = lc;
-    _Append_Failed_Case(st->failed_text, lc);
+    Append_Failed_Case(st->failed_text, lc);
 }
 
 // The lower column as side s computes on it: the joint's own for the right side, turned over
@@ -600,8 +600,10 @@ void Run_Load_Case(Run_State *st, int lc, FILE *stream, int detail) {
         st->load_failed = 1;
     }
     // A case printed in detail after the hand-back is computed again only for the list.
-    if (c->results)
+    if (c->results) {
         Summarise_Load_Case(result, &c->results[lc], Splice_Results_Of(c, lc));
+        c->results[lc].failed = failed;
+    }
     if (stream) {
         Close_Oli_Paragraph(stream);
         OLI_setBookmark(stream, 17, nullptr);
@@ -722,15 +724,16 @@ int Detailed_Load_Case(const Joint_Record *c) {
 
 } // namespace
 
-// F.2: the governing utilisation over the load cases.
+// F.2: the governing utilisation over the load cases that were computed: a case that could not
+// be computed verifies nothing, and the others keep their maximum.
 void _Find_Governing(Joint_Record *c) {
     c->governing_case = -1;
     c->U_gov = 0.0;
-    if (c->check_failed)
-        return;
     double running = 0.0;
     for (int lc = 0; lc < c->loads.count; lc++) {
         const Load_Case_Summary *r = &c->results[lc];
+        if (r->failed)
+            continue;
         bool stop = false;
         for (int s = 0; s < 2 && !stop; s++) {
             const Side_Summary *side = &r->side[s];
@@ -858,7 +861,7 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
         c->governing_case = first_failed + 1;
 }
 
-void _Append_Failed_Case(char text[64], int lc) {
+void Append_Failed_Case(char text[64], int lc) {
     const size_t length = strlen(text);
     if (length < 50)
         snprintf(text + length, 64 - length, "%s Lk %d", length ? "," : "", lc + 1);

@@ -10,3 +10,7 @@
 // list: the open output list, or null to compute and hand back without writing anything.
 // The record is normalised, its results array rebuilt and the results handed back into it.
 void Run_Joint_Checks(Joint_Record *record, FILE *list);
+
+// Appends " Lk n" (lc + 1) to the text naming failed load cases, comma-separated, while it is
+// shorter than 50 characters; " ..." ends a text of 50 to 54 characters.
+void Append_Failed_Case(char text[64], int lc);

@@ -5,8 +5,8 @@
 
 #include "joint/joint_record.h"
 
-// U_gov and governing_case of the calculation copy from its results (nothing when
-// check_failed is set).
+// U_gov and governing_case of the calculation copy from the results of the load cases that
+// were computed (not marked failed).
 void _Find_Governing(Joint_Record *copy);
 // S_j_min, S_j_ini_at_min and phi_j_at_min of both sides.
 void _Find_Minimum_Stiffness(Joint_Record *copy);
@@ -14,6 +14,3 @@ void _Find_Minimum_Stiffness(Joint_Record *copy);
 // failed_text names the failed load cases, first_failed the first of them (0-based, -1 none).
 void _Write_Final_Result(Joint_Record *copy, FILE *list, int detail, const char *failed_text,
                          int first_failed);
-// Appends " Lk n" (lc + 1) to text, comma-separated, while it is shorter than 50 characters;
-// " ..." ends a text of 50 to 54 characters.
-void _Append_Failed_Case(char text[64], int lc);

@@ -167,10 +167,14 @@ static const char *_Or_Empty(const char *text) {
     return text ? text : "";
 }
 
+const char *Get_Check_Impossible_Text(void) {
+    return "Der Nachweis konnte nicht erbracht werden";
+}
+
 int Write_Check_Impossible_Line(FILE *list, const char *reference) {
     if (!list)
         return 0;
-    Write_Oli_Text(list, "%s╬HDer Nachweis konnte nicht erbracht werden", Oli_Line_Prefix);
+    Write_Oli_Text(list, "%s╬H%s", Oli_Line_Prefix, Get_Check_Impossible_Text());
     if (reference && *reference)
         Write_Oli_Text(list, ", s. %s", reference);
     return Write_Oli_Text(list, " %s\n", Get_Red_Exclamation_Mark());

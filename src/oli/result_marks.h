@@ -36,6 +36,8 @@ const char *Get_Upper_Limit_Sign(double value, double limit);
 const char *Get_Lower_Limit_Sign(double value, double limit);
 const char *Get_Check_Passed_Text(void);
 const char *Get_Check_Failed_Text(void);
+// "Der Nachweis konnte nicht erbracht werden", plain: the status line's words.
+const char *Get_Check_Impossible_Text(void);
 
 // Status lines: one line through the paragraph writer; 0 and nothing written for a null list.
 int Write_Check_Impossible_Line(FILE *list, const char *reference);

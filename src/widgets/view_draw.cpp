@@ -192,10 +192,29 @@ static void _Draw_Item(const View_Item *item, const Scrollable_View_Area *area, 
             pxDrawTransparentDIB(item->text, X, Y, X2, Y2, 201, -1, r, g, b);
         return;
     }
-    case KIND_PAINTER:
-        if (item->painter)
-            item->painter(X, Y, X2, Y2, item->data);
+    case KIND_PAINTER: {
+        if (!item->painter)
+            return;
+        // A painter draws within its frame and the area's: a picture larger than its frame (a
+        // dimension typed wrong) would cover the fields beside it. One without a frame of its
+        // own (a point, the page polygons' origin) keeps the area's clip. A frame outside the
+        // area clips everything away; the painter is still called, for what it keeps.
+        int cx1, cy1, cx2, cy2;
+        pxQVwp(&cx1, &cy1, &cx2, &cy2);
+        const bool framed = X2 > X && Y2 > Y;
+        if (framed) {
+            const int fx1 = X > cx1 ? X : cx1, fy1 = Y > cy1 ? Y : cy1;
+            const int fx2 = X2 < cx2 ? X2 : cx2, fy2 = Y2 < cy2 ? Y2 : cy2;
+            if (fx1 <= fx2 && fy1 <= fy2)
+                pxView(fx1, fy1, fx2, fy2);
+            else
+                pxView(-1, -1, -1, -1);
+        }
+        item->painter(X, Y, X2, Y2, item->data);
+        if (framed)
+            pxView(cx1, cy1, cx2, cy2);
         return;
+    }
     case KIND_TURNED: {
         int turn = item->y2_or_turn;
         int n = item->text ? (int)strlen(item->text) : 0;

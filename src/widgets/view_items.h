@@ -7,7 +7,8 @@
 
 struct TreeView_Image;
 
-// Draws a painter item in screen pixels (x1, y1, x2, y2), clipping itself.
+// Draws a painter item in screen pixels (x1, y1, x2, y2); the area clips it to that frame (a
+// frame without extent: to the area).
 typedef void (*View_Painter)(int x1, int y1, int x2, int y2, const void *data);
 // Called after the user changed an item: check boxes, radio buttons, drop-downs and picture
 // lists with the new value (number null), number fields with the pointer to their number.

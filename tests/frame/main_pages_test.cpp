@@ -409,7 +409,8 @@ TEST_F(Pages_Test, NothingComputedIsNotShownAsValues) {
 }
 
 // A designation the catalogue does not hold (HEB260 IH4.1 M20 at a splice) is computed as
-// nothing: page 5 says "nicht berechnet" in every row and warns that nothing is verified.
+// nothing: page 5 says "nicht berechnet" in every row and, in the words of the list's final
+// result, that nothing is verified and why.
 TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
     position->kind = JOINT_BEAM_SPLICE;
     Clear_Catalogue_Entry(&position->entry);
@@ -422,7 +423,61 @@ TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
     std::vector<std::string> texts = Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("nicht berechnet")),
               position->result_count + 1);
+    EXPECT_FALSE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+    // The list's words, and why, in lines below them within the page's table.
+    const std::string verdict = "Nicht nachgewiesen: der Anschluss wurde nicht berechnet !!";
+    ASSERT_TRUE(Shows(verdict));
+    std::string reason;
+    int lines = 0;
+    bool below = false;
+    for (const test_layout::Item_Box &b : test_layout::View_Item_Boxes(area)) {
+        if (b.what == "text \"" + verdict + "\"")
+            below = true;
+        else if (below) {
+            EXPECT_LE(b.x2, 770) << b.what;
+            lines++;
+        }
+    }
+    for (auto at = std::find(texts.begin(), texts.end(), verdict) + 1; at != texts.end(); ++at)
+        reason += (reason.empty() ? "" : " ") + *at;
+    EXPECT_EQ(reason, "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil HEB260, "
+                      "den Anschlusstyp IH4.1 und die Schraubengröße M20 keinen Eintrag.");
+    EXPECT_GE(lines, 2);
+}
+
+// The column example with a first combination the joint cannot take (M = -1000 kNm,
+// V = 500 kN: a basic component fails): page 5 says "nicht berechnet" for it, and its
+// "Gesamt" is the maximum of the two that were computed, the list's 1.914 of Lk 3 (the
+// reviewed example list has it too), with the failure verdict and the list's words for Lk 1.
+TEST_F(Pages_Test, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
+    std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                              "/examples/ih-column-joint/POS1_01.INP");
+    const std::string first = " 0.000000 -85400000.000000 71200.000000 ";
+    int replaced = 0;
+    for (size_t at; (at = input.find(first)) != std::string::npos; replaced++)
+        input.replace(at, first.size(), " 0.000000 -1000000000.000000 500000.000000 ");
+    ASSERT_EQ(replaced, 3);
+    test_files::Text_Stream in(input);
+    ASSERT_EQ(Read_Typified_Connection(in.file, position), 0);
+    Refresh_Mode = 1;
+    Calc_Typified_Connection(position, nullptr);
+    Refresh_Mode = 0;
+    ASSERT_EQ(position->result_count, 3);
+    EXPECT_EQ(position->results[0].failed, 1);
+    EXPECT_EQ(position->failure_flag, 1);
+    EXPECT_NEAR(position->governing_utilisation, 1.914, 0.0005);
+    Build(Build_Results_Page);
+    const std::vector<std::string> texts = Texts();
+    auto after = [&](const std::string &label) {
+        auto at = std::find(texts.begin(), texts.end(), label);
+        return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string();
+    };
+    EXPECT_EQ(after("Lastkombination 1"), "nicht berechnet");
+    EXPECT_EQ(after("Lastkombination 3"), " 191%");
+    EXPECT_EQ(after("Gesamt"), " 191%");
+    EXPECT_FALSE(Shows(" 0%"));
     EXPECT_TRUE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
+    EXPECT_TRUE(Shows("Der Nachweis konnte nicht erbracht werden, s. Lk 1 !!"));
 }
 
 // A combination whose joint components could not be computed shows no stiffness and no
@@ -650,6 +705,47 @@ TEST_F(Pages_Test, ConnectionPageWithCombinations) {
 } // namespace
 
 namespace {
+
+// A flange thickness typed wrong (1900 mm at a parametrised column 300 mm high) makes the
+// joint picture far larger than its frame. Page 1 draws it clipped to that frame, which no
+// field of the page lies under: the column's fields stay visible, and a click opens them where
+// they stand.
+TEST_F(Pages_Test, PictureOfAMistypedColumnStaysInItsFrame) {
+    position->column.h = 300.0;
+    position->column.t_fo = position->column.t_fu = 1900.0;
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    const std::vector<test_layout::Item_Box> boxes = test_layout::View_Item_Boxes(area);
+    const test_layout::Item_Box *picture = nullptr;
+    for (const test_layout::Item_Box &b : boxes)
+        if (b.what == "picture" && b.x2 > b.x1)
+            picture = &b;
+    ASSERT_NE(picture, nullptr);
+    for (const std::string &overlap : test_layout::Overlapping_Items(boxes))
+        ADD_FAILURE() << overlap;
+    int x1, y1, x2, y2;
+    _View_Area_Screen(_View_Area_Slot(area), &x1, &y1, &x2, &y2);
+    Clear_Platform_Calls();
+    Show_View_Area(area);
+    char frame[64];
+    snprintf(frame, sizeof frame, "pxView(%d, %d, %d, %d)", x1 + picture->x1, y1 + picture->y1,
+             x1 + picture->x2, y1 + picture->y2);
+    // The picture's drawing follows its frame's clip, and the area's clip comes back after it.
+    const std::vector<std::string> calls = Platform_Calls();
+    const auto clipped = std::find(calls.begin(), calls.end(), std::string(frame));
+    ASSERT_NE(clipped, calls.end()) << frame;
+    const auto drawn = std::find_if(clipped, calls.end(), [](const std::string &call) {
+        return call.rfind("pxRect(", 0) == 0 || call.rfind("pxLine(", 0) == 0;
+    });
+    const auto back = std::find_if(clipped + 1, calls.end(), [](const std::string &call) {
+        return call.rfind("pxView(", 0) == 0;
+    });
+    EXPECT_LT(drawn, back);
+    ASSERT_NE(back, calls.end());
+    char area_clip[64];
+    snprintf(area_clip, sizeof area_clip, "pxView(%d, %d, %d, %d)", x1, y1, x2, y2);
+    EXPECT_EQ(*back, area_clip);
+}
 
 // A column name typed on page 1 that the profile table does not know: the column stays the
 // previous profile, and the box that says so names both (the message log of a headless run).

@@ -268,4 +268,53 @@ TEST_F(ViewDraw, CaptionedAreaWithoutColoursDrawsOnlyItsFrame) {
     EXPECT_TRUE(Called("pxBTxt(15, 10, 197, 100, \"Titel\", 5, 0)"));
 }
 
+// What a painter found as its clip when it was called, and its frame.
+struct Painted {
+    int x1, y1, x2, y2;     // frame
+    int cx1, cy1, cx2, cy2; // clip
+};
+std::vector<Painted> painted;
+
+// Paints far beyond its frame, as a picture of a mistyped dimension does.
+void Paint_Beyond_The_Frame(int x1, int y1, int x2, int y2, const void *) {
+    Painted p = {x1, y1, x2, y2, 0, 0, 0, 0};
+    pxQVwp(&p.cx1, &p.cy1, &p.cx2, &p.cy2);
+    painted.push_back(p);
+    pxRect(x1 - 500, y1 - 500, x2 + 500, y2 + 500);
+}
+
+// A painter draws within its frame and the area's (100, 50, 500, 350); the area's clip is put
+// back after it. One without a frame of its own keeps the area's clip; one whose frame lies
+// outside the area clips everything away, and is called all the same.
+TEST_F(ViewDraw, PainterIsClippedToItsFrameWithinTheArea) {
+    struct Case {
+        const char *what;
+        int x1, y1, x2, y2; // frame in the area
+        int clip[4];        // window pixels
+    } cases[] = {
+        {"inside", 50, 60, 150, 160, {150, 110, 250, 210}},
+        {"beyond the area's corner", 300, 250, 600, 400, {400, 300, 500, 350}},
+        {"a point", 30, 40, 30, 40, {100, 50, 500, 350}},
+        {"outside the area", 600, 500, 700, 600, {-1, -1, -1, -1}},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(slot);
+        Add_Painter_to_View_Area(slot, c.x1, c.y1, c.x2, c.y2, nullptr, Paint_Beyond_The_Frame);
+        painted.clear();
+        Draw();
+        ASSERT_EQ(painted.size(), 1u) << c.what;
+        const Painted &p = painted[0];
+        EXPECT_EQ(p.x1, 100 + c.x1) << c.what;
+        EXPECT_EQ(p.y2, 50 + c.y2) << c.what;
+        EXPECT_EQ((std::vector<int>{p.cx1, p.cy1, p.cx2, p.cy2}),
+                  (std::vector<int>(c.clip, c.clip + 4)))
+            << c.what;
+        // The area's own clip back for what follows, then the window's.
+        const std::vector<std::string> views = Calls_Of("pxView");
+        ASSERT_GE(views.size(), 2u) << c.what;
+        EXPECT_EQ(views[views.size() - 2], "pxView(100, 50, 500, 350)") << c.what;
+        EXPECT_EQ(views.back(), "pxView(0, 0, 1023, 767)") << c.what;
+    }
+}
+
 } // namespace
