@@ -500,9 +500,13 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     Add_Line_to_View_Area(area, 120, row - 10, 770, row - 10, BLACK_CI);
     row += 10;
     Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
-    // The maximum of the combinations that were computed, as the list's final result has it.
+    // With a combination not computed the position is not verified: the list's final result
+    // gives no maximum then, and neither does the page.
+    bool any_failed = false;
+    for (int i = 0; i < count; i++)
+        any_failed = any_failed || record->results[i].failed;
     double governing = record->governing_utilisation;
-    _Utilisation_Row(area, row, governing, any_shown);
+    _Utilisation_Row(area, row, governing, any_shown && !any_failed);
     if (record->governing_stiffness > 0.001)
         _Stiffness_And_Rotation(area, row, record->governing_stiffness, record->governing_rotation);
     if (!record->checks_run && record->not_computed_reason[0]) {
@@ -528,7 +532,7 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     for (int i = 0; i < count; i++)
         if (record->results[i].failed)
             Append_Failed_Case(failed, i);
-    if (failed[0]) {
+    if (any_failed) {
         char text[128];
         snprintf(text, sizeof text, "%s, s.%s !!", Get_Check_Impossible_Text(), failed);
         row += 20;

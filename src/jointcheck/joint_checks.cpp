@@ -724,16 +724,16 @@ int Detailed_Load_Case(const Joint_Record *c) {
 
 } // namespace
 
-// F.2: the governing utilisation over the load cases that were computed: a case that could not
-// be computed verifies nothing, and the others keep their maximum.
+// F.2: the governing utilisation over the load cases. Where one could not be computed the
+// position is not verified, and no maximum of the others is given as if it were.
 void _Find_Governing(Joint_Record *c) {
     c->governing_case = -1;
     c->U_gov = 0.0;
+    if (c->check_failed)
+        return;
     double running = 0.0;
     for (int lc = 0; lc < c->loads.count; lc++) {
         const Load_Case_Summary *r = &c->results[lc];
-        if (r->failed)
-            continue;
         bool stop = false;
         for (int s = 0; s < 2 && !stop; s++) {
             const Side_Summary *side = &r->side[s];

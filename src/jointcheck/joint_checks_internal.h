@@ -5,8 +5,8 @@
 
 #include "joint/joint_record.h"
 
-// U_gov and governing_case of the calculation copy from the results of the load cases that
-// were computed (not marked failed).
+// U_gov and governing_case of the calculation copy from its results (nothing when
+// check_failed is set).
 void _Find_Governing(Joint_Record *copy);
 // S_j_min, S_j_ini_at_min and phi_j_at_min of both sides.
 void _Find_Minimum_Stiffness(Joint_Record *copy);

@@ -446,10 +446,10 @@ TEST_F(Pages_Test, ConnectionWithoutCatalogueEntryIsWarnedOnTheResultsPage) {
 }
 
 // The column example with a first combination the joint cannot take (M = -1000 kNm,
-// V = 500 kN: a basic component fails): page 5 says "nicht berechnet" for it, and its
-// "Gesamt" is the maximum of the two that were computed, the list's 1.914 of Lk 3 (the
-// reviewed example list has it too), with the failure verdict and the list's words for Lk 1.
-TEST_F(Pages_Test, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
+// V = 500 kN: a basic component fails): page 5 says "nicht berechnet" for it and keeps the
+// others' values (Lk 3's 1.914 of the reviewed example list); "Gesamt" shows no value and no
+// bar, as the list's final result has no maximum, and the page gives the list's words.
+TEST_F(Pages_Test, CombinationNotComputedIsNotShownAsAValue) {
     std::string input = test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
                                               "/examples/ih-column-joint/POS1_01.INP");
     const std::string first = " 0.000000 -85400000.000000 71200.000000 ";
@@ -465,7 +465,6 @@ TEST_F(Pages_Test, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
     ASSERT_EQ(position->result_count, 3);
     EXPECT_EQ(position->results[0].failed, 1);
     EXPECT_EQ(position->failure_flag, 1);
-    EXPECT_NEAR(position->governing_utilisation, 1.914, 0.0005);
     Build(Build_Results_Page);
     const std::vector<std::string> texts = Texts();
     auto after = [&](const std::string &label) {
@@ -474,7 +473,7 @@ TEST_F(Pages_Test, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
     };
     EXPECT_EQ(after("Lastkombination 1"), "nicht berechnet");
     EXPECT_EQ(after("Lastkombination 3"), " 191%");
-    EXPECT_EQ(after("Gesamt"), " 191%");
+    EXPECT_EQ(after("Gesamt"), "nicht berechnet");
     EXPECT_FALSE(Shows(" 0%"));
     EXPECT_TRUE(Shows("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"));
     EXPECT_TRUE(Shows("Der Nachweis konnte nicht erbracht werden, s. Lk 1 !!"));

@@ -172,10 +172,10 @@ TEST_F(Unverified_Lists, OverloadedWeldIsAFailedVerificationWithItsUtilisation) 
 }
 
 // The column example with a first combination the joint cannot take (M = -1000 kNm,
-// V = 500 kN: a basic component fails). The final result keeps the maximum of the two
-// combinations that were computed, Lk 3's 1.914 as the reviewed example list has it, and
-// names Lk 1 as not verified under the failure verdict.
-TEST_F(Unverified_Lists, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
+// V = 500 kN: a basic component fails). Every road gives the same final result: the failure
+// verdict naming Lk 1, and no maximum of the two computed combinations as if the position
+// were verified by it.
+TEST_F(Unverified_Lists, CombinationNotComputedIsNamedUnderTheFailureVerdict) {
     std::string input = Example("ih-column-joint", "POS1");
     const std::string first = " 0.000000 -85400000.000000 71200.000000 ";
     int replaced = 0;
@@ -184,14 +184,12 @@ TEST_F(Unverified_Lists, CombinationNotComputedKeepsTheMaximumOfTheOthers) {
     ASSERT_EQ(replaced, 3);
     On_Every_Road(input, [](const char *road, const std::string &list) {
         const std::string result = Final_Result(list);
-        const size_t maximum = result.find("Maximale Ausnutzung [Lk 3]:╬r ╬tmax U = 1.914  >  1");
         const size_t verdict = result.find("Tragfähigkeit nicht gewährleistet !!");
         const size_t named =
             result.find("Der Nachweis konnte nicht erbracht werden, s. Lk 1 ");
-        EXPECT_NE(maximum, std::string::npos) << road << "\n" << result;
+        EXPECT_EQ(result.find("Maximale Ausnutzung"), std::string::npos) << road << "\n" << result;
         EXPECT_NE(verdict, std::string::npos) << road << "\n" << result;
         EXPECT_NE(named, std::string::npos) << road << "\n" << result;
-        EXPECT_LT(maximum, verdict) << road;
         EXPECT_LT(verdict, named) << road;
     });
 }

@@ -105,49 +105,22 @@ TEST_F(FinalResult, VerdictByUtilisationAndTolerance) {
     }
 }
 
-// A load case that could not be computed verifies nothing: the failure verdict names it, and
-// the maximum of the cases that were computed stays in the final result. The values a failed
-// case holds (-1, or a part computed before the failure) do not count.
-TEST_F(FinalResult, FailedLoadCaseKeepsTheMaximumOfTheComputedCases) {
-    struct Case {
-        const char *name;
-        double failed_U;   // U of the failed second case
-        bool all_failed;   // the first and third failed as well
-        const char *line;  // expected maximum line, null: none
-    } cases[] = {
-        {"not computable", -1.0, false, "Maximale Ausnutzung [Lk 3]:╬r ╬tmax U = 0.900  <  1  "},
-        {"partly computed", 2.5, false, "Maximale Ausnutzung [Lk 3]:╬r ╬tmax U = 0.900  <  1  "},
-        {"none computed", 2.5, true, nullptr},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Cases(3);
-        Right(0).U = 0.4;
-        Right(1).U = c.failed_U;
-        Right(2).U = 0.9;
-        copy.results[1].failed = 1;
-        copy.results[0].failed = copy.results[2].failed = c.all_failed;
-        copy.check_failed = 1;
-        const std::string text = Final(1, c.all_failed ? " Lk 1, Lk 2, Lk 3" : " Lk 2",
-                                       c.all_failed ? 0 : 1);
-        if (c.line) {
-            EXPECT_TRUE(Has(text, c.line)) << text;
-            EXPECT_DOUBLE_EQ(0.9, copy.U_gov);
-        } else {
-            EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
-            EXPECT_FALSE(Has(text, "Fehler bei der Berechnung")) << text;
-            EXPECT_DOUBLE_EQ(0.0, copy.U_gov);
-        }
-        EXPECT_TRUE(Has(text, Get_Check_Failed_Text())) << text;
-        EXPECT_FALSE(Has(text, Get_Check_Passed_Text())) << text;
-        EXPECT_TRUE(Has(text, c.all_failed
-                                  ? "Der Nachweis konnte nicht erbracht werden, s. Lk 1, Lk 2, Lk 3 "
-                                  : "Der Nachweis konnte nicht erbracht werden, s. Lk 2 "))
-            << text;
-        // The case shown in detail is the first that failed.
-        EXPECT_EQ(c.all_failed ? 1 : 2, copy.governing_case);
-        Free_Load_Case_Results(&copy);
-    }
+// A load case that could not be computed leaves the position unverified: the failure verdict
+// names it, and no maximum of the other cases stands above it as if it were the result. The
+// case shown in detail is the failed one.
+TEST_F(FinalResult, FailedLoadCaseGivesFailureVerdictWithoutMaximum) {
+    Cases(3);
+    Right(0).U = 0.4;
+    Right(1).U = -1.0;
+    Right(2).U = 0.9;
+    copy.results[1].failed = 1;
+    copy.check_failed = 1;
+    const std::string text = Final(1, " Lk 2", 1);
+    EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
+    EXPECT_TRUE(Has(text, Get_Check_Failed_Text()));
+    EXPECT_FALSE(Has(text, Get_Check_Passed_Text())) << text;
+    EXPECT_TRUE(Has(text, "Der Nachweis konnte nicht erbracht werden, s. Lk 2 ")) << text;
+    EXPECT_EQ(2, copy.governing_case);
 }
 
 TEST_F(FinalResult, GoverningScanOverSidesAndSpliceValues) {
