@@ -28,10 +28,12 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
     }
     name = name ? name : "";
     path = path ? path : "";
+    // A file that could not be opened is not damaged: the system's reason says what it is.
+    const char *state = why->open_error ? "kann nicht gelesen werden" : "ist beschädigt";
     snprintf(Note, sizeof Note,
-             "Der NA %s wurde nicht verwendet: die Datei %s ist beschädigt (%s). Die eingebauten "
-             "Werte des NA %s wurden verwendet",
-             name, path, why->list, Builtin_Instead);
+             "Der NA %s wurde nicht verwendet: die Datei %s %s (%s). Die eingebauten Werte des NA "
+             "%s wurden verwendet",
+             name, path, state, why->list, Builtin_Instead);
     char line[sizeof Told];
     snprintf(line, sizeof line,
              "national annex %s not used: %s; the built-in values of %s are used instead", path,
@@ -49,7 +51,7 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
     Fill_Message(text);
     snprintf(text, sizeof text, "die Datei %s", path);
     Fill_Message(text);
-    snprintf(text, sizeof text, "ist beschädigt (%s).", why->german);
+    snprintf(text, sizeof text, "%s (%s).", state, why->german);
     Fill_Message(text);
     snprintf(text, sizeof text, "Die eingebauten Werte des NA %s", Builtin_Instead);
     Fill_Message(text);
@@ -77,6 +79,40 @@ void Note_Missing_NAD(const char *requested, const char *instead) {
         return;
     snprintf(Told, sizeof Told, "%s", line);
     fprintf(stderr, "%s\n", line);
+}
+
+void Note_Unnamed_NAD(const char *english, const char *german, const char *instead) {
+    english = english ? english : "";
+    german = german ? german : "";
+    instead = instead ? instead : "";
+    char note[sizeof Note];
+    // When the set taken instead was not used either, its own note follows.
+    if (Note[0])
+        snprintf(note, sizeof note, "Die Eingabedatei nennt keinen NA: %.200s. An seiner Stelle "
+                 "wurde der NA %.99s gewählt. %.600s", german, instead, Note);
+    else
+        snprintf(note, sizeof note, "Die Eingabedatei nennt keinen NA: %.200s. Die Werte des NA "
+                 "%.99s wurden verwendet", german, instead);
+    snprintf(Note, sizeof Note, "%s", note);
+    char line[sizeof Told];
+    snprintf(line, sizeof line, "national annex of the input file not named: %.200s; %.99s is "
+             "used instead", english, instead);
+    if (strcmp(line, Told) == 0)
+        return;
+    snprintf(Told, sizeof Told, "%s", line);
+    fprintf(stderr, "%s\n", line);
+    if (Refresh_Mode)
+        return;
+    char text[sizeof Note];
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang nicht genannt");
+    Fill_Message("Die Eingabedatei nennt keinen NA:");
+    snprintf(text, sizeof text, "%.200s.", german);
+    Fill_Message(text);
+    snprintf(text, sizeof text, "Die Werte des NA %.99s", instead);
+    Fill_Message(text);
+    Fill_Message("wurden verwendet.");
+    Draw_Message();
 }
 
 const char *Get_NAD_Fallback_Note(void) {
