@@ -155,7 +155,7 @@ TEST_F(Annex_Not_Used, EveryReplacementIsSaid) {
         // Both: the section's loss first, then the set taken instead.
         {"the section lost and the set missing", SET_MISSING, "", Sound_Verdict,
          "Die Eingabedatei nennt keinen NA: " + lost +
-             ". An seiner Stelle wurde der NA Deutschland gewählt. " +
+             ", an seiner Stelle wurde der NA Deutschland gewählt. " +
              file_note("{}", "nicht vorhanden"),
          file_error("{}", "No such file or directory") + unnamed_error(lost_en),
          file_box("{}", "nicht vorhanden")},
