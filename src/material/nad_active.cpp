@@ -2,7 +2,7 @@
 //
 // When the program (src/frame/program.cpp) has read the position record from its input
 // file, it settles the annex in this order: Read_Old_EC2_NAD and, when that found the old
-// section, Select_Active_NAD (Get_Old_EC2_NAD_Name ()); otherwise Read_Active_NAD_Name.
+// section, Select_Active_NAD (Get_Old_EC2_NAD_Name ()); otherwise Read_Position_NAD_Name.
 #include "material/nad_active.h"
 
 #include <cstdio>

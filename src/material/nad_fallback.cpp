@@ -98,8 +98,10 @@ void Note_Unnamed_NAD(const char *english, const char *german, const char *inste
     snprintf(what, sizeof what, "Die Eingabedatei nennt keinen NA: %.110s", german);
     _Note_Instead(what, instead);
     char line[sizeof Told];
-    snprintf(line, sizeof line, "national annex of the input file not named: %.200s; %.99s is "
-             "used instead", english, instead);
+    snprintf(line, sizeof line,
+             "national annex of the input file not named: %.200s; %.99s is "
+             "used instead",
+             english, instead);
     if (!_Tell(line) || Refresh_Mode)
         return;
     char text[sizeof Note];

@@ -2,8 +2,9 @@
 // a FIFO), is damaged or its header's number is negative, so the activation left the
 // built-in recommended values in the record while the set's name stays the active one; or
 // there is no set of its name, or the position's input file names none, so that
-// "Deutschland" was activated in its place. The activation notes every outcome here; a set not used is told once on standard error and, outside the refresh, in a message
-// box, and the writers of the list say it in its head and beside the final result.
+// "Deutschland" was activated in its place. The activation notes every outcome here; a set
+// not used is told once on standard error and, outside the refresh, in a message box, and the
+// writers of the list say it in its head and beside the final result.
 #pragma once
 #include <cstdio>
 

@@ -27,7 +27,8 @@ const char *Get_NAD_Read_Failure(void); // the English form
 
 // Sets by file number (0: the built-in set of the local name in %DATA%/NAD). A set that
 // cannot be opened (missing, a folder, a FIFO, no permission) or is damaged fills the
-// failure texts; in both cases the record stays as it was. Get_NAD_Load_Path: the path of the last load.
+// failure texts; in both cases the record stays as it was. Get_NAD_Load_Path: the path of
+// the last load.
 int Load_NAD(int file_number, const char *local_name, NAD_Record *record);
 const char *Get_NAD_Load_Path(void);
 int Save_NAD(int file_number, const NAD_Record *record);

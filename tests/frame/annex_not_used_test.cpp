@@ -28,8 +28,8 @@ struct Case {
     Set_File set;
     std::string section; // what stands in the section's place
     std::string verdict;
-    std::string note;    // the list's red text; empty: nothing said
-    std::string error;   // the refresh's line on standard error
+    std::string note;             // the list's red text; empty: nothing said
+    std::string error;            // the refresh's line on standard error
     std::vector<std::string> box; // its title, then its lines
 };
 
@@ -38,12 +38,12 @@ class Annex_Not_Used : public frame_test::Shipped_Data_Test {
     std::string data;
 
     void Prepare(const Case &c, const test_files::Temp_Directory &folder) {
-        data = frame_test::Data_With_German_Set(
-            folder, c.set == SET_150 ? std::vector<std::pair<std::string, std::string>>{
-                                           {German_Factors, " 4 1.000000 1.100000 1.500000"}}
-                    : c.set == SET_ZERO ? std::vector<std::pair<std::string, std::string>>{
-                                              {German_Factors, " 4 0 1.100000 1.250000"}}
-                                        : std::vector<std::pair<std::string, std::string>>{});
+        std::vector<std::pair<std::string, std::string>> changes;
+        if (c.set == SET_150)
+            changes = {{German_Factors, " 4 1.000000 1.100000 1.500000"}};
+        if (c.set == SET_ZERO)
+            changes = {{German_Factors, " 4 0 1.100000 1.250000"}};
+        data = frame_test::Data_With_German_Set(folder, changes);
         const std::string german = data + "/NAD/Deutschland.NAD";
         if (c.set >= SET_MISSING) {
             ASSERT_EQ(remove(german.c_str()), 0);
@@ -129,7 +129,8 @@ TEST_F(Annex_Not_Used, EveryReplacementIsSaid) {
     const std::string empty = "der Name nach ACTIV_NADNAME ist leer",
                       empty_en = "the name after ACTIV_NADNAME is empty";
     const std::string bare = "der Name EC-Standardparameter nach ACTIV_NADNAME steht nicht in «»",
-                      bare_en = "the name EC-Standardparameter after ACTIV_NADNAME is not within «»";
+                      bare_en =
+                          "the name EC-Standardparameter after ACTIV_NADNAME is not within «»";
     // The paths are known once the case's folder is; {} stands for the set's path.
     std::vector<Case> cases = {
         {"the sound set", SET_SOUND, Section, Sound_Verdict, "", "", {}},
