@@ -191,6 +191,13 @@ const char *Get_Position_Read_Failure(void) {
     return Read_Failure;
 }
 
+// The version of the last file read sound; -1 after a failed read or the default connection.
+static int Sound_Version = -1;
+
+int Position_Ends_With_NAD_Section(void) {
+    return Sound_Version >= NAD_SECTION_VERSION;
+}
+
 static int _Fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
 static int _Fail(const char *format, ...) {
     va_list args;
@@ -504,6 +511,7 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         PrintMessage("*** Nachweis der Schweißnähte ***\n"
                      "Nach der konventionellen Methode werden die Querkräfte\n"
                      "jetzt alleine von den Stegnähten übernommen");
+    Sound_Version = version;
     return 0;
 }
 
@@ -517,6 +525,7 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (!record)
         return 1;
     Read_Failure[0] = '\0';
+    Sound_Version = -1;
     Init_Typified_Connection(record);
     if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
         Show_Catalogue_Read_Error();

@@ -11,7 +11,7 @@
 #include "profile/profile_record.h"
 
 // Versions of the input file.
-enum { POSITION_FILE_OLDEST = 0, POSITION_FILE_VERSION = 2 };
+enum { POSITION_FILE_OLDEST = 0, POSITION_FILE_VERSION = 2, NAD_SECTION_VERSION = 2 };
 
 // Kinds of joint.
 enum { JOINT_BEAM_TO_COLUMN = 0, JOINT_BEAM_SPLICE = 1 };
@@ -90,5 +90,8 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record);
 // Why the last read failed ("damaged at line 7", "bolt class 999 is not ..."); empty
 // after a sound read. Valid until the next read.
 const char *Get_Position_Read_Failure(void);
+// Whether the last read was sound and of a version whose writer always ends the file with the
+// national-annex section: such a file without it has lost it. Older files never had it.
+int Position_Ends_With_NAD_Section(void);
 // The "Lesefehler" box of a catalogue that cannot be read.
 void Show_Catalogue_Read_Error(void);

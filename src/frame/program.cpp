@@ -354,7 +354,7 @@ int Read_Input_File(void) {
     if (Read_Old_EC2_NAD(file))
         Select_Active_NAD(Get_Old_EC2_NAD_Name());
     else
-        Read_Active_NAD_Name(file);
+        Read_Position_NAD_Name(file, Position_Ends_With_NAD_Section());
     fclose(file);
     Choose_Column_Dialog_Form(record);
     if (!Refresh_Mode)

@@ -2,15 +2,17 @@
 //
 // When the program (src/frame/program.cpp) has read the position record from its input
 // file, it settles the annex in this order: Read_Old_EC2_NAD and, when that found the old
-// section, Select_Active_NAD (Get_Old_EC2_NAD_Name ()); otherwise Read_Active_NAD_Name.
+// section, Select_Active_NAD (Get_Old_EC2_NAD_Name ()); otherwise Read_Position_NAD_Name.
 #include "material/nad_active.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "base/run_mode.h"
 #include "base/small_services.h"
 #include "base/text_stream.h"
+#include "material/nad_fallback.h"
 #include "material/nad_internal.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
@@ -43,10 +45,58 @@ static int _Activate_Deutschland(void) {
 // Activates the set named in the section; without the section, or with an empty
 // name, "Deutschland".
 int Read_Active_NAD_Name(FILE *f) {
+    return Read_Position_NAD_Name(f, 0);
+}
+
+// What stands after the keyword line when it holds no «name»: its first line without the
+// blanks around it, at most 40 characters.
+static void _Unquoted_Text(FILE *f, long at, char *text, size_t size) {
+    text[0] = '\0';
+    if (at < 0 || fseek(f, at, SEEK_SET) != 0)
+        return;
+    int c;
+    while ((c = fgetc(f)) == ' ' || c == '\t' || c == '\n' || c == '\r') {
+    }
+    size_t n = 0;
+    for (; c != EOF && c != '\n' && c != '\r'; c = fgetc(f))
+        if (n + 1 < size && n < 40)
+            text[n++] = (char)c;
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t'))
+        --n;
+    text[n] = '\0';
+}
+
+// "Deutschland" stands in for a section that names no set; a file whose writer always
+// writes the section (section_written) has lost it, and a section that is there but names
+// nothing is damaged. Both are said, since the values may not be the ones the file was
+// computed with.
+int Read_Position_NAD_Name(FILE *f, int section_written) {
     char name[100];
-    if (f && Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) && Read_Quoted_String(f, name) > 0)
+    if (!f)
+        return _Activate_Deutschland();
+    if (!Find_Keyword_Line("ACTIV_NADNAME", f, nullptr)) {
+        const int result = _Activate_Deutschland();
+        if (section_written)
+            Note_Unnamed_NAD("the section ACTIV_NADNAME is missing",
+                             "der Abschnitt ACTIV_NADNAME fehlt", Get_NAD_List()->active_name);
+        return result;
+    }
+    const long at = ftell(f);
+    if (Read_Quoted_String(f, name) > 0)
         return Select_Active_NAD(name);
-    return _Activate_Deutschland();
+    char text[48];
+    _Unquoted_Text(f, at, text, sizeof text);
+    const int result = _Activate_Deutschland();
+    if (!text[0] || strncmp(text, "«»", 2) == 0) {
+        Note_Unnamed_NAD("the name after ACTIV_NADNAME is empty",
+                         "der Name nach ACTIV_NADNAME ist leer", Get_NAD_List()->active_name);
+        return result;
+    }
+    char english[100], german[100];
+    snprintf(english, sizeof english, "the name %s after ACTIV_NADNAME is not within «»", text);
+    snprintf(german, sizeof german, "der Name %s nach ACTIV_NADNAME steht nicht in «»", text);
+    Note_Unnamed_NAD(english, german, Get_NAD_List()->active_name);
+    return result;
 }
 
 static void _Ensure_Old_List(void) {

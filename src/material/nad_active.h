@@ -10,6 +10,10 @@
 int Write_Active_NAD_Name(FILE *file);
 int Save_Active_NAD_Name(FILE *file, int unused = 0);
 int Read_Active_NAD_Name(FILE *file);
+// The same for a position's input file; section_written: the file's version always ends
+// with the section, so that a file without it has lost it. A lost section, an empty name
+// and a name without its «» activate "Deutschland" and say so (material/nad_fallback).
+int Read_Position_NAD_Name(FILE *file, int section_written);
 
 // The older section.
 int Read_Old_EC2_NAD(FILE *file);

@@ -21,6 +21,28 @@ static const char Builtin_Instead[] = "EC-Standardparameter";
 static char Note[1000];
 static char Told[700];
 
+// The note of a set taken in place of another: what happened, then the note of the set
+// taken when that was not used either, else whose values were used.
+static void _Note_Instead(const char *what, const char *instead) {
+    char note[sizeof Note];
+    if (Note[0])
+        snprintf(note, sizeof note, "%.150s, an seiner Stelle wurde der NA %.99s gewählt. %.700s",
+                 what, instead, Note);
+    else
+        snprintf(note, sizeof note, "%.150s. Die Werte des NA %.99s wurden verwendet", what,
+                 instead);
+    snprintf(Note, sizeof Note, "%s", note);
+}
+
+// The line on standard error unless it was the last one told; whether it was told.
+static bool _Tell(const char *line) {
+    if (strcmp(line, Told) == 0)
+        return false;
+    snprintf(Told, sizeof Told, "%s", line);
+    fprintf(stderr, "%s\n", line);
+    return true;
+}
+
 void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why) {
     if (!why || !why->english[0]) {
         Note[0] = Told[0] = '\0';
@@ -28,19 +50,17 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
     }
     name = name ? name : "";
     path = path ? path : "";
+    // A file that could not be opened is not damaged: the system's reason says what it is.
+    const char *state = why->open_error ? "kann nicht gelesen werden" : "ist beschädigt";
     snprintf(Note, sizeof Note,
-             "Der NA %s wurde nicht verwendet: die Datei %s ist beschädigt (%s). Die eingebauten "
-             "Werte des NA %s wurden verwendet",
-             name, path, why->list, Builtin_Instead);
+             "Der NA %s wurde nicht verwendet: die Datei %s %s (%s). Die eingebauten Werte des NA "
+             "%s wurden verwendet",
+             name, path, state, why->list, Builtin_Instead);
     char line[sizeof Told];
     snprintf(line, sizeof line,
              "national annex %s not used: %s; the built-in values of %s are used instead", path,
              why->english, Builtin_Instead);
-    if (strcmp(line, Told) == 0)
-        return;
-    snprintf(Told, sizeof Told, "%s", line);
-    fprintf(stderr, "%s\n", line);
-    if (Refresh_Mode)
+    if (!_Tell(line) || Refresh_Mode)
         return;
     char text[sizeof Note];
     Init_Message();
@@ -49,7 +69,7 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
     Fill_Message(text);
     snprintf(text, sizeof text, "die Datei %s", path);
     Fill_Message(text);
-    snprintf(text, sizeof text, "ist beschädigt (%s).", why->german);
+    snprintf(text, sizeof text, "%s (%s).", state, why->german);
     Fill_Message(text);
     snprintf(text, sizeof text, "Die eingebauten Werte des NA %s", Builtin_Instead);
     Fill_Message(text);
@@ -60,23 +80,40 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
 void Note_Missing_NAD(const char *requested, const char *instead) {
     requested = requested ? requested : "";
     instead = instead ? instead : "";
-    char note[sizeof Note];
-    // When the set taken instead was not used either, its own note follows.
-    if (Note[0])
-        snprintf(note, sizeof note, "Der NA %.99s ist nicht vorhanden, an seiner Stelle wurde der "
-                 "NA %.99s gewählt. %.700s", requested, instead, Note);
-    else
-        snprintf(note, sizeof note, "Der NA %.99s ist nicht vorhanden. Die Werte des NA %.99s "
-                 "wurden verwendet", requested, instead);
-    snprintf(Note, sizeof Note, "%s", note);
+    char what[sizeof Told];
+    snprintf(what, sizeof what, "Der NA %.99s ist nicht vorhanden", requested);
+    _Note_Instead(what, instead);
     char line[sizeof Told];
     snprintf(line, sizeof line,
              "national annex %.99s not found: there is no set of this name; %.99s is used instead",
              requested, instead);
-    if (strcmp(line, Told) == 0)
+    _Tell(line);
+}
+
+void Note_Unnamed_NAD(const char *english, const char *german, const char *instead) {
+    english = english ? english : "";
+    german = german ? german : "";
+    instead = instead ? instead : "";
+    char what[sizeof Told];
+    snprintf(what, sizeof what, "Die Eingabedatei nennt keinen NA: %.110s", german);
+    _Note_Instead(what, instead);
+    char line[sizeof Told];
+    snprintf(line, sizeof line,
+             "national annex of the input file not named: %.200s; %.99s is "
+             "used instead",
+             english, instead);
+    if (!_Tell(line) || Refresh_Mode)
         return;
-    snprintf(Told, sizeof Told, "%s", line);
-    fprintf(stderr, "%s\n", line);
+    char text[sizeof Note];
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang nicht genannt");
+    Fill_Message("Die Eingabedatei nennt keinen NA:");
+    snprintf(text, sizeof text, "%.200s.", german);
+    Fill_Message(text);
+    snprintf(text, sizeof text, "Die Werte des NA %.99s", instead);
+    Fill_Message(text);
+    Fill_Message("wurden verwendet.");
+    Draw_Message();
 }
 
 const char *Get_NAD_Fallback_Note(void) {

@@ -1,16 +1,17 @@
-// A chosen national-annex set that was not used: its file is there but damaged (or its
-// header's number is negative), so the activation left the built-in recommended values in
-// the record while the set's name stays the active one; or there is no set of its name, so
-// that "Deutschland" was activated in its place. The activation notes every outcome
-// here; a set not used is told once on standard error and, outside the refresh, in a message
-// box, and the writers of the list say it in its head and beside the final result.
+// A chosen national-annex set that was not used: its file cannot be read (missing, a folder,
+// a FIFO), is damaged or its header's number is negative, so the activation left the
+// built-in recommended values in the record while the set's name stays the active one; or
+// there is no set of its name, or the position's input file names none, so that
+// "Deutschland" was activated in its place. The activation notes every outcome here; a set
+// not used is told once on standard error and, outside the refresh, in a message box, and the
+// writers of the list say it in its head and beside the final result.
 #pragma once
 #include <cstdio>
 
 struct NAD_Read_Failure_Texts;
 
 // The outcome of one activation: the chosen name, the set's path and why it was not used
-// (null, or empty texts: it was used, or its file could not be opened at all). A reason
+// (null, or empty texts: it was used). A reason
 // other than the last activation's is told; the same one again (a refresh activates its set
 // twice, the selection sheet's Cancel once more) is not.
 void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Failure_Texts *why);
@@ -20,6 +21,12 @@ void Note_NAD_Activation(const char *name, const char *path, const NAD_Read_Fail
 // what the activation of instead noted, and told once on standard error. The box is the
 // selection's warning sheet (outside the refresh). Called after Note_NAD_Activation.
 void Note_Missing_NAD(const char *requested, const char *instead);
+
+// A position's input file that names no set (its section lost, an empty name, a name
+// without its «»), so that instead was activated: noted for the list before what that
+// activation noted, told once on standard error and, outside the refresh, in a box. The
+// reason in English and German. Called after Note_NAD_Activation.
+void Note_Unnamed_NAD(const char *english, const char *german, const char *instead);
 
 // The list's note with its mark-up (which set, which file, why, which values instead), or
 // null while the active set is the one in use.

@@ -2,6 +2,7 @@
 #include "material/nad_file.h"
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -135,6 +136,7 @@ const char *Get_NAD_Read_Failure(void) {
 
 static void _Clear_Failure(void) {
     Failure.english[0] = Failure.german[0] = Failure.list[0] = '\0';
+    Failure.open_error = 0;
 }
 
 // One reason in its three forms; a German text without mark-up serves the list too.
@@ -915,9 +917,18 @@ int Load_NAD(int file_number, const char *local_name, NAD_Record *r) {
     if (_Set_Path(file_number, local_name, path) != 0)
         return 0;
     snprintf(Load_Path, sizeof Load_Path, "%s", path);
+    errno = 0;
     FILE *f = _NAD_Open_File(path, "r");
-    if (!f)
+    if (!f) {
+        // A missing set is as much a set not used as a damaged one: the defaults stay.
+        const int error = errno ? errno : ENOENT;
+        char english[sizeof Failure.english];
+        snprintf(english, sizeof english, "the file cannot be read (%s)",
+                 OS_Read_Error_Text(error));
+        _Fail(english, OS_German_Error_Text(error));
+        Failure.open_error = error;
         return 0;
+    }
     // A damaged set leaves its reason for the activation, which tells the user.
     if (!_Read_NAD_File_Remembered(f, r)) {
         fclose(f);

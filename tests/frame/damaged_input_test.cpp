@@ -1,5 +1,6 @@
 // A damaged input file is refused with the line it is damaged on, or it gives the very list
-// the sound file gives: never a different list without a word. Damages of one token, on
+// the sound file gives, or (a damaged annex section, which falls back to the same set) that
+// list with the loss said in red: never a different list without a word. Damages of one token, on
 // every line of the shipped examples' input files: the token deleted, the token doubled,
 // and a whole number replaced by 2^32 plus it (which keeps its low 32 bits, the damage a
 // "%d" read does not see).
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,20 @@ bool Names_Line(const std::string &text, int line) {
     return false;
 }
 
+// The list without the red lines that say the input file names no annex set.
+std::string Without_Annex_Notes(const std::string &list) {
+    std::string kept;
+    for (size_t at = 0; at < list.size();) {
+        size_t end = list.find('\n', at);
+        end = end == std::string::npos ? list.size() : end + 1;
+        const std::string line = list.substr(at, end - at);
+        if (line.find("Die Eingabedatei nennt keinen NA") == std::string::npos)
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
 class Damaged_Input : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -117,7 +133,7 @@ class Damaged_Input : public ::testing::Test {
 };
 
 TEST_F(Damaged_Input, OneDamagedTokenIsRefusedAtItsLineOrChangesNothing) {
-    int refused = 0, unchanged = 0;
+    int refused = 0, unchanged = 0, said = 0;
     for (const Example &example : Examples) {
         const std::string shipped = test_files::Read_File(Shipped(example, "_01.INP"));
         ASSERT_FALSE(shipped.empty()) << example.folder;
@@ -134,12 +150,21 @@ TEST_F(Damaged_Input, OneDamagedTokenIsRefusedAtItsLineOrChangesNothing) {
                 const bool in_remarks =
                     d.line >= example.remarks_first && d.line <= example.remarks_last;
                 EXPECT_TRUE(Names_Line(err, in_remarks ? example.remarks_first : d.line)) << where;
+            } else if (err.find("national annex of the input file not named") == 0) {
+                ++said;
+                EXPECT_TRUE(Without_Annex_Notes(list) == sound) << where;
+                EXPECT_NE(list.find("NA: Deutschland\n ╬{C 1 230 0 0}Die Eingabedatei nennt "
+                                    "keinen NA: "),
+                          std::string::npos)
+                    << where;
             } else {
                 ++unchanged;
                 EXPECT_TRUE(list == sound) << where;
             }
         }
     }
+    // The section's keyword and its name, deleted.
+    EXPECT_EQ(said, 2 * (int)std::size(Examples));
     EXPECT_GT(refused, 0);
     EXPECT_GT(unchanged + refused, 1000);
 }

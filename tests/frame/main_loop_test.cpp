@@ -64,8 +64,11 @@ class Main_Loop : public Frame_Test {
             for (int i = 0; row && i < count; ++i)
                 row[i].values[M_b1] = 1.0e7 * (i + 1);
         r.options.result_detail = result_form;
-        test_files::Write_File(
-            Input(), Written([&](FILE *f) { EXPECT_EQ(Write_Typified_Connection(f, &r), 0); }));
+        // Ended by the annex section, as the program writes every input file.
+        test_files::Write_File(Input(), Written([&](FILE *f) {
+                                   EXPECT_EQ(Write_Typified_Connection(f, &r), 0);
+                                   fputs("\n\nACTIV_NADNAME\n«Deutschland»\n", f);
+                               }));
         Free_Typified_Connection(&r);
     }
     // "Ende" and the finish dialog answered: 1 save, 0 leave without saving (its second

@@ -8,6 +8,7 @@
 
 #include "material/nad_active.h"
 #include "material/nad_concrete_cache.h"
+#include "material/nad_fallback.h"
 #include "material/nad_old_list.h"
 #include "material/nad_record.h"
 #include "material/nad_small.h"
@@ -124,6 +125,49 @@ TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland) {
     FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE\xAF\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 1);
     fclose(f);
+}
+
+// A position's section that names no set gives "Deutschland" and says why on standard error,
+// in the note for the list and (in the window) in a box; a section missing is a loss only in
+// a file whose version always ends with it.
+TEST_F(NadActive, SectionNamingNoSetIsSaid) {
+    Write_User_Set(1, 1, "Testset");
+    struct Case {
+        const char *what, *text;
+        int written;
+        const char *why; // the English reason; null: nothing said
+    } cases[] = {
+        {"the set named", "x\nACTIV_NADNAME\n\xAETestset\xAF\n", 1, nullptr},
+        {"no section, older file", "x\n 1 2\n", 0, nullptr},
+        {"no section, current file", "x\n 1 2\n", 1, "the section ACTIV_NADNAME is missing"},
+        {"keyword damaged", "x\nACTIV_NADNAXE\n\xAETestset\xAF\n", 1,
+         "the section ACTIV_NADNAME is missing"},
+        {"empty name line", "x\nACTIV_NADNAME\n  \n", 0, "the name after ACTIV_NADNAME is empty"},
+        {"empty guillemets", "ACTIV_NADNAME\n \xAE\xAF\n", 1,
+         "the name after ACTIV_NADNAME is empty"},
+        {"no guillemets", "ACTIV_NADNAME\n  Testset  \r\nRest\n", 0,
+         "the name Testset after ACTIV_NADNAME is not within \xAE\xAF"},
+    };
+    for (const Case &c : cases) {
+        Reset_NAD_State();
+        Clear_Platform_Calls();
+        FILE *f = Stream_Of(c.text);
+        testing::internal::CaptureStderr();
+        Read_Position_NAD_Name(f, c.written);
+        const std::string err = testing::internal::GetCapturedStderr();
+        fclose(f);
+        const bool said = c.why != nullptr;
+        EXPECT_STREQ(Get_Active_NAD_Name(), c.what == cases[0].what ? "Testset" : "Deutschland")
+            << c.what;
+        // The first line: the headless box is logged on standard error after it.
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                  said ? "national annex of the input file not named: " + std::string(c.why) +
+                             "; Deutschland is used instead\n"
+                       : "")
+            << c.what;
+        EXPECT_EQ(Get_NAD_Fallback_Note() != nullptr, said) << c.what;
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), said ? 1 : 0) << c.what;
+    }
 }
 
 TEST_F(NadActive, OldListMakesTheGermanEntryCurrent) {

@@ -846,7 +846,7 @@ TEST(NadFile, RefusedSetNamesItsReason) {
 
 // A set not used is noted until a set is used. Its reason is told once, however often the
 // same set is activated again (a refresh activates it twice), and again after another set
-// was used. A set whose file is missing keeps the defaults without a word, as before.
+// was used. A set whose file is missing keeps the defaults and is said the same way.
 TEST_F(NadRecord, SetNotUsedIsToldOnceAndNotedUntilASetIsUsed) {
     Refresh_Mode = 1;
     Install_Shipped_Sets();
@@ -881,12 +881,20 @@ TEST_F(NadRecord, SetNotUsedIsToldOnceAndNotedUntilASetIsUsed) {
         EXPECT_EQ(noted(), s.not_used ? note : "") << s.what;
         EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, s.not_used ? 1.0 : 1.05) << s.what;
     }
+    // A set whose file is missing keeps the defaults too, and is told as well.
     remove((root + "/DATA/NAD/Deutschland.NAD").c_str());
     testing::internal::CaptureStderr();
     Select_Active_NAD("Deutschland");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(noted(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "national annex " + root +
+                  "/DATA/NAD/Deutschland.NAD not used: the file cannot be read (No such file or "
+                  "directory); the built-in values of EC-Standardparameter are used instead\n");
+    EXPECT_EQ(noted(), "Der NA Deutschland wurde nicht verwendet: die Datei " + root +
+                           "/DATA/NAD/Deutschland.NAD kann nicht gelesen werden (nicht "
+                           "vorhanden). Die eingebauten Werte des NA EC-Standardparameter wurden "
+                           "verwendet");
     EXPECT_EQ(Get_NAD_Record()->number, 19);
+    EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M0, 1.0);
 }
 
 // A header's negative number leaves the set to the getters' defaults: not used either.
