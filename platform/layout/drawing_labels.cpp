@@ -125,13 +125,13 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             int count = 0;
             *own_crossed = 0;
             for (size_t k = 0; k < places.size(); ++k)
-                if (!_Apart(b, places[k].box, 0))
+                if (!_Apart(b, places[k].box, Reader_Gap))
                     count += Covers;
                 else if (!_Apart(b, places[k].box,
                                  std::max({Clearance, character, labels[k].character})))
                     count += 4;
             for (const Page_Box &t : taken)
-                if (!_Apart(b, t.box, 0))
+                if (!_Apart(b, t.box, Reader_Gap))
                     count += Covers;
                 else if (!_Apart(b, t.box, std::max(Clearance, character)))
                     count += 4;
@@ -208,6 +208,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         best = least;
         for (size_t k = i; k < end; ++k) {
             Label_Place p = best;
+            p.group = int(i);
             _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);
             places.push_back(p);
         }
@@ -236,7 +237,8 @@ int Labels_Covering(const Painted_Drawing &drawing) {
             const double *a = labels[i].box, *b = labels[j].box;
             const bool twice = labels[i].text == labels[j].text &&
                                std::fabs(a[0] - b[0]) < 0.02 && std::fabs(a[1] - b[1]) < 0.02;
-            if (!twice && a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3])
+            const bool one = labels[i].group >= 0 && labels[i].group == labels[j].group;
+            if (!twice && !one && !_Apart(a, b, Reader_Gap))
                 ++pairs;
         }
     return pairs;

@@ -39,6 +39,7 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
 struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    int group = 0; // the first label of the ones placed as one text (a number, its decimal)
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
 };
 
@@ -61,7 +62,12 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
 struct Painted_Label {
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom of its ink, in cm on the page
     std::string text;             // UTF-8
+    int group = -1;               // labels of one group read as one text; -1 alone
 };
+
+// Less than this between two texts' ink (cm) and a reader takes them for one: "24" and "45"
+// read "2445".
+inline constexpr double Reader_Gap = 0.05;
 struct Painted_Drawing {
     int page = 0;
     double space[4] = {0, 0, 0, 0}; // left, top, right, bottom, in cm on the page
@@ -70,7 +76,8 @@ struct Painted_Drawing {
 };
 
 // The labels of a painted drawing that lie (partly) outside its space, and the pairs of its
-// labels whose ink overlaps (a text drawn twice at one place is one).
+// labels whose ink overlaps or comes closer than Reader_Gap (a text drawn twice at one place
+// is one, and so are the labels of one group).
 int Labels_Outside(const Painted_Drawing &drawing);
 int Labels_Covering(const Painted_Drawing &drawing);
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +95,35 @@ const double Line_Ink = 0.03;
 const double Legible_Label_Factor = 0.85;
 const double Least_Label_Factor = 0.7;
 
+// A drawing reduced to the text width is drawn at another scale than its scale line says:
+// the line then says the scale drawn and the one asked for ("Maßstab 1:12.4 (gewählt
+// 1:2.5)"). True when the block has such a line, with the block so amended in amended.
+bool _Amend_Scale_Lines(const Graphic_Block &block, double scale, Graphic_Block *amended) {
+    static const std::string Scale_Line = "Ma\xe1stab 1:", Chosen = " (gew\x84hlt 1:";
+    bool found = false;
+    for (size_t i = 0; i < block.records.size(); ++i) {
+        const Graphic_Record &r = block.records[i];
+        if (r.text.compare(0, Scale_Line.size(), Scale_Line) != 0)
+            continue;
+        const char *start = r.text.c_str() + Scale_Line.size();
+        char *end = nullptr;
+        const double n = strtod(start, &end);
+        if (end == start || !(n > 0) || !(scale > 0))
+            continue;
+        double chosen = n;
+        const size_t at = r.text.find(Chosen);
+        if (at != std::string::npos)
+            chosen = strtod(r.text.c_str() + at + Chosen.size(), nullptr);
+        if (!found)
+            *amended = block;
+        found = true;
+        char line[96];
+        snprintf(line, sizeof line, "Ma\xe1stab 1:%.1f (gew\x84hlt 1:%.1f)", n / scale, chosen);
+        amended->records[i].text = line;
+    }
+    return found;
+}
+
 } // namespace
 // Draws the records of one block, placed on the page at (x0, y0) by scale.
 class Graphic_Painter {
@@ -106,8 +137,11 @@ class Graphic_Painter {
     {}
 
     // The labels laid out at factor times the size the list gives them, kept apart within
-    // the block's space: how many then cover another or lie outside it.
-    int place_texts(double factor);
+    // the block's space: how many then cover another or lie outside it. With known places
+    // (found for the same drawing before) the labels take them: 0.
+    int place_texts(double factor, const std::vector<Label_Place> *known = nullptr);
+    const std::vector<Label_Place> &places() const { return places_; }
+    size_t taken() const { return taken_; }
     double label_factor() const { return label_factor_; }
     // How far the labels and lines reach above the window's top and below its bottom (0 or
     // more), within the space the block is drawn in.
@@ -170,6 +204,7 @@ class Graphic_Painter {
     std::vector<Drawing_Segment> lines_;
     std::vector<Label_Place> places_;
     double label_factor_ = 1;
+    size_t taken_ = 0; // other drawings' labels in the block's space on its page
     bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
 };
 
@@ -249,7 +284,7 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
 // a weld mark or a section mark is written as one bracket of saved state (records 30 to 31)
 // holding its lines and its texts. A bracket that holds figures with texts (the whole view)
 // is no figure: a text directly in it, or outside any, has no lines of its own.
-int Graphic_Painter::place_texts(double factor) {
+int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *known) {
     label_factor_ = factor;
     std::vector<Drawing_Label> &labels = labels_;
     std::vector<Drawing_Segment> &lines = lines_;
@@ -358,11 +393,16 @@ int Graphic_Painter::place_texts(double factor) {
                 all_lines.push_back(l);
             }
     }
+    taken_ = taken.size();
+    if (known && known->size() == labels.size()) {
+        places_ = *known;
+        return 0;
+    }
     places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines : all_lines, clip, taken);
     Painted_Drawing probe;
     std::copy(clip, clip + 4, probe.space);
     for (size_t i = 0; i < places_.size(); ++i) {
-        probe.labels.push_back({{}, labels[i].text});
+        probe.labels.push_back({{}, labels[i].text, places_[i].group});
         std::copy(places_[i].box, places_[i].box + 4, probe.labels.back().box);
     }
     return Labels_Covering(probe) + Labels_Outside(probe);
@@ -462,7 +502,7 @@ void Graphic_Painter::keep_places() {
             layout_.drawing_texts_->push_back(std::move(t));
         }
         if (painted) {
-            painted->labels.push_back({{}, labels[i].text});
+            painted->labels.push_back({{}, labels[i].text, p.group});
             std::copy(p.box, p.box + 4, painted->labels.back().box);
         }
     }
@@ -796,9 +836,9 @@ void Graphic_Painter::draw(const Graphic_Record &r) {
 // A graphic block at its scale, with its captions above and below. Its labels keep a legible
 // size whatever the scale, and the block stands as high as they reach: the text after it
 // begins below its lowest label.
-void List_Layout::graphic(const Graphic_Block &block) {
+void List_Layout::graphic(const Graphic_Block &given) {
     ensure_page();
-    const double *w = block.window;
+    const double *w = given.window;
     double width = std::fabs(w[1] - w[0]);
     double height = std::fabs(w[3] - w[2]);
     double available = right() - left();
@@ -807,7 +847,7 @@ void List_Layout::graphic(const Graphic_Block &block) {
         scale = (Area_Bottom - Area_Top - 1.0) / height;
     double caption_size = Style_Size(4);
     double caption_height = caption_size * Line_Factor *
-                            double(block.captions[0].size() + block.captions[1].size());
+                            double(given.captions[0].size() + given.captions[1].size());
     // Below what must stay on its page with it (headings, its caption after a reserve), a
     // block is shrunk to the room left there (its labels reach up to a margin beyond it), not
     // below half its size: on a new page they would stand alone.
@@ -815,24 +855,43 @@ void List_Layout::graphic(const Graphic_Block &block) {
     if (room < Area_Bottom - Area_Top - 2 * Label_Margin && height * scale > room &&
         room >= 0.5 * height * scale)
         scale = room / height;
-    // The labels' places are found before the page is known: they move with the block.
+    // A scale line says the scale drawn, however the block was shrunk.
+    Graphic_Block amended;
+    const Graphic_Block &block =
+        scale < 1 && _Amend_Scale_Lines(given, scale, &amended) ? amended : given;
+    // The labels' places are found before the page is known: they move with the block. The
+    // layout after the count finds the drawing where the count had it and keeps its places.
     Graphic_Painter painter(*this, block, left(), y_, scale);
-    const double first = std::max(std::min(scale, 1.0), Legible_Label_Factor);
-    double best_factor = first;
-    int fewest = -1;
-    for (double factor : {first, Legible_Label_Factor, Least_Label_Factor}) {
-        if (factor > first || (factor == first && fewest >= 0))
-            continue;
-        const int faults = painter.place_texts(factor);
-        if (fewest < 0 || faults < fewest) {
-            fewest = faults;
-            best_factor = factor;
+    Text_Widths &shared = pdf_.shared_widths();
+    const size_t number = drawings_++;
+    if (shared.labels.size() <= number)
+        shared.labels.resize(number + 1);
+    Text_Widths::Kept_Labels &kept = shared.labels[number];
+    const bool same = kept.page == page_ && kept.x0 == left() && kept.y0 == y_ &&
+                      kept.scale == scale &&
+                      painter.place_texts(kept.factor, &kept.places) == 0 &&
+                      painter.places().size() == kept.places.size() &&
+                      painter.taken() == kept.taken;
+    if (!same) {
+        const double first = std::max(std::min(scale, 1.0), Legible_Label_Factor);
+        double best_factor = first;
+        int fewest = -1;
+        for (double factor : {first, Legible_Label_Factor, Least_Label_Factor}) {
+            if (factor > first || (factor == first && fewest >= 0))
+                continue;
+            const int faults = painter.place_texts(factor);
+            if (fewest < 0 || faults < fewest) {
+                fewest = faults;
+                best_factor = factor;
+            }
+            if (faults == 0)
+                break;
         }
-        if (faults == 0)
-            break;
+        if (best_factor != painter.label_factor())
+            painter.place_texts(best_factor);
+        ++shared.placements;
+        kept = {page_, left(), y_, scale, painter.taken(), best_factor, painter.places()};
     }
-    if (best_factor != painter.label_factor())
-        painter.place_texts(best_factor);
     double above, below;
     painter.reach(&above, &below);
     need(above + height * scale + below + caption_height, true, false);

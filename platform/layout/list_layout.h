@@ -94,6 +94,17 @@ struct Text_Widths {
     static const size_t Max_Entries = 60000;
     std::map<long, std::unordered_map<std::string, double>> by_font;
     size_t entries = 0;
+    // The places each drawing's labels were given (by the drawing's number in the list), kept
+    // for the layout after the count: the same drawing where it stood then keeps them.
+    struct Kept_Labels {
+        int page = -1;
+        double x0 = 0, y0 = 0, scale = 0;
+        size_t taken = 0; // labels of other drawings on its page before it
+        double factor = 1;
+        std::vector<Label_Place> places;
+    };
+    std::vector<Kept_Labels> labels;
+    int placements = 0; // how often a drawing's labels were placed
 };
 
 class Pdf_Pages {
@@ -232,6 +243,7 @@ class Pdf_Pages {
 
     // The widths measured go to widths (which outlives these pages), for a layout after it.
     void share_widths(Text_Widths *widths) { widths_ = widths; }
+    Text_Widths &shared_widths() { return *widths_; }
 
     // The box of the text's ink from its origin on the baseline, and its advance.
     cairo_text_extents_t extents(int face, double size, const std::string &text) {
@@ -437,6 +449,7 @@ class List_Layout {
     std::vector<Drawing_Segment> page_lines_;
     int page_labels_page_ = -1;
     int blocks_ = 0; // tables and drawings so far: the owner of their boxes
+    size_t drawings_ = 0; // drawings so far: the number of their kept labels
     int owner_ = 0;
     int total_ = 0;
     std::string position_;

@@ -1204,6 +1204,7 @@ static int _Layout(List_Reader &reader, const std::string &pdf_path,
             _Describe_Pdf(pdf.surface(), counted.position);
             List_Layout layout(pdf, counted.pages, picture_folder);
             status = _Lay_Out_Items(reader, layout, r);
+            r.label_placements = widths->placements;
             if (status == 0 && !pdf.finish()) {
                 r.error = _Cannot_Write(pdf_path, save, pdf.status_text());
                 status = -1;
@@ -1299,8 +1300,11 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
                 count->examples.push_back(heading + " ends the page");
         count->legend_lines_apart = layout.legend_lines_apart();
     }
-    for (const Painted_Drawing &d : drawings)
+    for (const Painted_Drawing &d : drawings) {
         count->labels_outside += Labels_Outside(d);
+        // Within a drawing as a reader sees them: texts that touch read as one.
+        count->labels_over_labels += Labels_Covering(d);
+    }
     const double tol_x = 0.02;
     auto example = [&](const Set_Box &a, const std::string &what) {
         if (count->examples.size() < 12)
@@ -1320,6 +1324,8 @@ int Count_List_Overlaps(std::string_view list, Overlap_Count *count) {
             if (!_Boxes_Cross(a, b, tol_x, tol_y))
                 continue;
             if (a.label && b.label) { // drawings may lie one on another
+                if (a.owner == b.owner)
+                    continue; // counted with its drawing's labels
                 ++count->labels_over_labels;
                 example(b, "the label \"" + a.text + "\"");
                 continue;

@@ -16,6 +16,7 @@ struct Layout_Result {
     std::string error;    // why no PDF was written
     int system_error = 0; // the errno of that failure, 0 when it is none of the system's
     int folder_error = 0; // the PDF written, the errno of the flush to disk of its folder
+    int label_placements = 0; // drawings whose labels were placed, over both passes
 };
 
 // Lays out the list file into the PDF file: 0 when the PDF was written, -1 when the list could

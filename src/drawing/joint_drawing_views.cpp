@@ -411,12 +411,12 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
 } // namespace
 
 // The splice's end plate face on with its four bolts, the beam profile and its welds.
-void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used) {
+double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used) {
     FILE *stream = geo->stream;
     const Beam_Side_Data *S = &geo->g->side[s];
     const Beam_Member_Data *m = &S->member;
     if (!stream || !geo->F21 || S->connection_type != CONNECTION_WELDED || !m->end_plate_splice)
-        return;
+        return 0.0;
     Init_Sketch_Palette();
     Fill_Joint_Drawing_Style();
     OLI_restoreYPosition(stream, 1);
@@ -428,11 +428,11 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
     double b_c = geo->g->column.profile.b_fo;
     double W = std::max(b_2, b_c), H = h + 0.25 * b_c;
     if (W < 1.0 || H < 1.0)
-        return;
+        return 0.0;
     double f =
         geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
     if (!(f > 0.0))
-        return;
+        return 0.0;
     double r = 1.0 / f;
     Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
@@ -530,19 +530,14 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
+    return W * f + 2.0;
 }
 
-void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
-    if (!geo->stream || geo->selection == JOINT_SIDE_BOTH)
-        return;
-    int sides = geo->sides;
-    bool runs = s == 0 ? sides == JOINT_SIDE_RIGHT ||
-                             (sides == JOINT_SIDE_BOTH && geo->selection == JOINT_SIDE_RIGHT)
-                       : sides == JOINT_SIDE_LEFT ||
-                             (sides == JOINT_SIDE_BOTH && geo->selection == JOINT_SIDE_LEFT);
-    if (!runs || geo->detail < 1)
-        return;
-    double r_g = geo->scale_given ? geo->r : 0.0;
+namespace {
+
+// The views of a side after the elevation at r_g (0: each at a scale of its own): how wide
+// their widest row is, in cm.
+double _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
     int code = geo->detail == 1 ? 6 : 14;
     if ((geo->kind == JOINT_KIND_FRAME_CORNER || geo->kind == JOINT_KIND_CORNER_HEAD) &&
         geo->sub == 2)
@@ -557,6 +552,92 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
     double used =
         Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                   geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
-    _Draw_End_Plate_Splice_View(geo, s, std::max({used, w_S, w_D, 0.0}));
-    _Draw_Splice_Position_Views(geo, s, std::max({used, w_S, w_D, 0.0}));
+    const double beside = std::max({used, w_S, w_D, 0.0});
+    const double splice = _Draw_End_Plate_Splice_View(geo, s, beside);
+    const double positions = _Draw_Splice_Position_Views(geo, s, beside);
+    return std::max({beside + splice, positions});
+}
+
+// The row's width at 1:n, drawn into a file that is thrown away.
+double _Trial_Row(Drawing_Geometry *geo, int s, double n, FILE *trial) {
+    const Plot_Writer_State writer = Plot_Writer;
+    FILE *stream = geo->stream;
+    const double r = geo->r;
+    const bool given = geo->scale_given;
+    geo->stream = trial;
+    geo->r = 10 * n;
+    geo->scale_given = n > 0;
+    const double width = _Views_Row(geo, s, n > 0 ? geo->r : 0.0);
+    geo->stream = stream;
+    geo->r = r;
+    geo->scale_given = given;
+    Plot_Writer = writer;
+    return width;
+}
+
+struct Views_Fit {
+    Drawing_Geometry *geo;
+    int s;
+    FILE *trial;
+};
+
+bool _Views_Fit(double n, const void *views) {
+    const Views_Fit *fit = static_cast<const Views_Fit *>(views);
+    return _Trial_Row(fit->geo, fit->s, n, fit->trial) <= 17.0 + 1e-9;
+}
+
+// The one scale of the views side by side: the elevation's where they fit the text width
+// together and are large enough for their labels (a third of the size each takes at a scale
+// of its own), else the nearest that does.
+double _Views_Scale(Drawing_Geometry *geo, int s) {
+    const double n = geo->r / 10;
+    FILE *trial = tmpfile();
+    if (!trial)
+        return n;
+    const double frame = _Trial_Row(geo, s, 1e7, trial); // the margins and label rows alone
+    const double own = _Trial_Row(geo, s, 0, trial) - frame;
+    const double at_n = _Trial_Row(geo, s, n, trial) - frame;
+    const double coarsest = own > 0.01 && at_n > 0.01 ? n * at_n / (0.35 * own) : 0.0;
+    Views_Fit fit = {geo, s, trial};
+    const double drawn = Fitting_Drawing_Scale(n, coarsest, _Views_Fit, &fit);
+    fclose(trial);
+    return drawn;
+}
+
+bool _Has_Views(const Drawing_Geometry *geo, int s) {
+    if (!geo->stream || geo->selection == JOINT_SIDE_BOTH || !geo->side[s].drawn)
+        return false;
+    int sides = geo->sides;
+    bool runs = s == 0 ? sides == JOINT_SIDE_RIGHT ||
+                             (sides == JOINT_SIDE_BOTH && geo->selection == JOINT_SIDE_RIGHT)
+                       : sides == JOINT_SIDE_LEFT ||
+                             (sides == JOINT_SIDE_BOTH && geo->selection == JOINT_SIDE_LEFT);
+    return runs && geo->detail >= 1;
+}
+
+} // namespace
+
+double _Views_Scale_At(Drawing_Geometry *geo, double n) {
+    double finest = n;
+    for (int s = 0; s < 2; s++)
+        if (_Has_Views(geo, s)) {
+            const double r = geo->r;
+            geo->r = 10 * n;
+            finest = std::min(finest, _Views_Scale(geo, s));
+            geo->r = r;
+        }
+    return finest;
+}
+
+void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
+    if (!_Has_Views(geo, s))
+        return;
+    if (!geo->scale_given || !geo->fitted) {
+        _Views_Row(geo, s, geo->scale_given ? geo->r : 0.0);
+        return;
+    }
+    const double r = geo->r;
+    geo->r = 10 * _Views_Scale(geo, s);
+    _Views_Row(geo, s, geo->r);
+    geo->r = r;
 }

@@ -182,10 +182,10 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
 }
 
-void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
+double _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
     FILE *stream = geo->stream;
     if (!stream || geo->side[s].cs != CONNECTION_COVER_PLATES)
-        return;
+        return 0.0;
     const Splice_Plate_Set *U = &geo->g->splice[0], *Wb = &geo->g->splice[1],
                            *Lo = &geo->g->splice[2];
     OLI_setYPositionCM(stream, 4, 0);
@@ -216,11 +216,14 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
             OLI_restoreYPosition(stream, 1);
             OLI_setMarginsCM(stream, 1, (float)used, 0);
         }
-        if (Wb->has_outer_plate && !geo->chain_W)
+        if (Wb->has_outer_plate && !geo->chain_W) {
             Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, Wb, r, W_L, H_L, gap, 1, stream,
                                           2);
+            used += w_P;
+        }
     }
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
+    return used;
 }

@@ -252,16 +252,16 @@ int Echo_Input(Run_State *st) {
     if (o->print_graphics) {
         // Only the first drawing goes into the sketch file; its scale is kept for the
         // drawings that follow, or the larger whole scale of the two sides.
-        const double first = Draw_Joint_Sketch(c, g->sides, nullptr, o->graphics_scale,
-                                               c->loads.kind, list, st->detail, 1);
+        const double first = Draw_Fitted_Joint_Sketch(c, g->sides, o->graphics_scale,
+                                                      c->loads.kind, list, st->detail, 1);
         st->drawing_scale = 0.1 * first;
         if (g->sides == 2) {
             Write_Oli_Text(list, "%s╬HAnschluss rechts\n", Oli_Line_Prefix);
-            const double right = std::trunc(Draw_Joint_Sketch(c, 0, nullptr, o->graphics_scale,
-                                                              c->loads.kind, list, st->detail, 0));
+            const double right = std::trunc(Draw_Fitted_Joint_Sketch(
+                c, 0, o->graphics_scale, c->loads.kind, list, st->detail, 0));
             Write_Oli_Text(list, "%s╬HAnschluss links\n", Oli_Line_Prefix);
-            const double left = std::trunc(Draw_Joint_Sketch(c, 1, nullptr, o->graphics_scale,
-                                                             c->loads.kind, list, st->detail, 0));
+            const double left = std::trunc(Draw_Fitted_Joint_Sketch(
+                c, 1, o->graphics_scale, c->loads.kind, list, st->detail, 0));
             st->drawing_scale = 0.1 * std::fmax(right, left);
         }
     }

@@ -205,6 +205,46 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
     EXPECT_TRUE(Contains(model, "-0.400000 8.900000 4.950000 -0.600000"));
 }
 
+// The list's first drawing at the user's scale: drawn at it where the page (17 cm by 24 cm)
+// takes it and it is at least half the size that fills its space (1:83.6 / 10 / 0.5 = 1:16.7
+// for this joint), else at the nearest round scale that is, the line naming both.
+TEST_F(JointDrawing, FittedScaleIsTheScaleDrawnAndNamesTheOneChosen) {
+    struct Case {
+        double chosen, drawn;
+    } cases[] = {{15, 15}, {1, 0}, {2.5, 0}, {20, 15}, {200, 15}, {10000, 15}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        TearDown();
+        SetUp();
+        Column_Joint();
+        double r = 0;
+        const std::string list = test_files::Written([&](FILE *f) {
+            r = Draw_Fitted_Joint_Sketch(&joint, 0, c.chosen, 0, f, 0, 0);
+        });
+        const double drawn = r / 10;
+        if (c.drawn > 0)
+            EXPECT_NEAR(drawn, c.drawn, 1e-9);
+        else
+            EXPECT_GT(drawn, c.chosen); // too large for the page
+        char line[96];
+        if (c.drawn == c.chosen) {
+            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", c.chosen);
+            double r_exact = 0;
+            EXPECT_EQ(list, Draw(&r_exact, 0, c.chosen));
+        } else {
+            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f)\xaf", drawn,
+                     c.chosen);
+        }
+        EXPECT_TRUE(Contains(list, line)) << line;
+        double x1, y1, x2, y2;
+        const size_t at = list.find("\n-0.400000 ");
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(sscanf(list.c_str() + at, "%lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+        EXPECT_LE(x2 - x1, 17.0);
+        EXPECT_LE(y1 - y2, 24.0);
+    }
+}
+
 TEST_F(JointDrawing, BothSidesPutTheScaleLabelInTheMiddleAndNoConnectionLabel) {
     Column_Joint();
     Joint_Geometry *g = &joint.geometry;

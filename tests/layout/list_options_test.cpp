@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,7 +94,7 @@ std::vector<Variant> Variants() {
                                 o.result_detail = 3;
                                 o.combination_detail = combination;
                             }});
-    for (double scale : {2.5, 10.0, 50.0, 100.0})
+    for (double scale : {1.0, 2.5, 10.0, 50.0, 100.0, 200.0})
         variants.push_back({"drawing scale 1:" + std::to_string(scale), true, 0, nullptr, 0,
                             [scale](Output_Options &o) {
                                 o.print_graphics = o.print_sketches = 1;
@@ -267,17 +270,82 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
     }
 }
 
-// The column example drawn at a fixed scale, from a shrunk 1:2.5 to a small 1:100: every
-// label stays in its drawing's space, none covers another, and each keeps a legible size
-// (capitals of at least 1.4 mm: the list writes them 2.1 mm high; a 1:2.5 drawing shrunk to
-// the text width would give 0.7 mm).
+// The scale a drawing is printed at, from its scale line ("Maßstab 1:12.5 (gewählt 1:200.0)"),
+// and the one asked for; 0 without a line.
+void Printed_Scale(const std::vector<oli_layout::Drawing_Text> &texts, double *drawn,
+                   double *chosen) {
+    // The layout's texts are UTF-8, this file's literals code page 850.
+    const char *Scale_Line = "Ma\xC3\x9Fstab 1:", *Chosen = "(gew\xC3\xA4hlt 1:";
+    *drawn = *chosen = 0;
+    for (const oli_layout::Drawing_Text &t : texts)
+        if (t.text.rfind(Scale_Line, 0) == 0) {
+            *drawn = *chosen = atof(t.text.c_str() + strlen(Scale_Line));
+            const size_t at = t.text.find(Chosen);
+            if (at != std::string::npos)
+                *chosen = atof(t.text.c_str() + at + strlen(Chosen));
+        }
+}
+
+// How long a dimension is drawn, in cm: its line (the longest of its own), which runs a
+// millimetre beyond each of its ends.
+double Drawn_Length(const oli_layout::Drawing_Text &dimension,
+                    const std::vector<oli_layout::Drawing_Line> &lines) {
+    double longest = 0;
+    for (int i : dimension.own)
+        longest = std::max(longest, std::hypot(lines[size_t(i)].x2 - lines[size_t(i)].x1,
+                                               lines[size_t(i)].y2 - lines[size_t(i)].y1));
+    return longest - 0.2;
+}
+
+// The labels that a line not their own runs through.
+int Labels_On_Other_Lines(const std::vector<oli_layout::Drawing_Text> &texts,
+                          const std::vector<oli_layout::Drawing_Line> &lines) {
+    int crossed = 0;
+    for (const oli_layout::Drawing_Text &t : texts) {
+        const double box[4] = {t.x1, t.y1, t.x2, t.y2};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const oli_layout::Drawing_Line &l = lines[i];
+            if (l.page != t.page || std::count(t.own.begin(), t.own.end(), int(i)) > 0)
+                continue;
+            if (oli_layout::Segment_Crosses_Box({l.x1, l.y1, l.x2, l.y2}, box, 0)) {
+                ++crossed;
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+// The column example drawn at a fixed scale, from 1:1 to 1:10,000: the scale printed is the
+// scale drawn (its end plate's 330 mm and every 150 mm of the elevation and of the views
+// beside one another measured on the page), and where the scale asked for is too large for
+// the page or too small for the labels, the line names both. Every label stays in its
+// drawing's space, none covers or touches another, lines run through no more of them than at
+// the scale the program chooses itself (at 1:200 they lay over a heap of lines), and each
+// keeps a legible size (capitals of at least 1.4 mm: the list writes them 2.1 mm high).
 TEST_F(List_Options_Test, DrawingLabelsStayLegibleApartAndInsideAtAnyScale) {
-    for (double scale : {2.5, 10.0, 50.0, 100.0}) {
+    for (double scale : {1.0, 2.5, 10.0, 50.0, 100.0, 200.0, 10000.0}) {
         SCOPED_TRACE("1:" + std::to_string(scale));
         Free_Typified_Connection(&record);
         Read_Position(Positions[0]);
         record.options.graphics_scale = scale;
         const std::string list = Refreshed_List(Positions[0]);
+        std::vector<oli_layout::Drawing_Text> texts;
+        std::vector<oli_layout::Drawing_Line> lines;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+        double drawn, chosen;
+        Printed_Scale(texts, &drawn, &chosen);
+        ASSERT_GT(drawn, 0);
+        EXPECT_EQ(chosen, scale);
+        int measured = 0;
+        for (const oli_layout::Drawing_Text &t : texts)
+            if (t.text == "330" || t.text == "150") {
+                EXPECT_NEAR(Drawn_Length(t, lines), atof(t.text.c_str()) / 10 / drawn, 0.02)
+                    << t.text << " on page " << t.page;
+                ++measured;
+            }
+        EXPECT_GE(measured, 4); // the plate's height, its width and the flange's beside it
+        EXPECT_LE(Labels_On_Other_Lines(texts, lines), 2);
         std::vector<oli_layout::Painted_Drawing> drawings;
         ASSERT_EQ(oli_layout::Painted_Drawings_Of_List(list, &drawings), 0);
         size_t labels = 0;
@@ -298,6 +366,24 @@ TEST_F(List_Options_Test, DrawingLabelsStayLegibleApartAndInsideAtAnyScale) {
             labels += d.labels.size();
         }
         EXPECT_GE(labels, 50u);
+    }
+}
+
+// The PDF's layout counts the pages first and then draws them: each drawing's labels are
+// placed once, in the count, and drawn where it put them.
+TEST_F(List_Options_Test, EachDrawingsLabelsArePlacedOnce) {
+    for (const Position_Case &position : {Positions[5], Positions[4]}) {
+        SCOPED_TRACE(position.name);
+        Free_Typified_Connection(&record);
+        Read_Position(position);
+        const std::string list = Refreshed_List(position);
+        std::vector<oli_layout::Painted_Drawing> drawings;
+        ASSERT_EQ(oli_layout::Painted_Drawings_Of_List(list, &drawings), 0);
+        ASSERT_GE(drawings.size(), 2u);
+        oli_layout::Layout_Result result;
+        ASSERT_EQ(oli_layout::Layout_List_Text(list, directory.File("list.pdf"), &result), 0)
+            << result.error;
+        EXPECT_EQ(result.label_placements, int(drawings.size()));
     }
 }
 

@@ -1,0 +1,65 @@
+// Drawings' labels as a reader sees them: two texts that touch read as one, a number and its
+// raised decimal are one; a drawing reduced to the page's text width says the scale it is
+// drawn at.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/layout/drawing_labels.h"
+#include "platform/layout/page_layout.h"
+
+namespace {
+
+using namespace oli_layout;
+
+TEST(Drawing_Labels, TextsThatTouchCountAsOneOverTheOther) {
+    // Two dimension texts 3 mm wide and 2 mm high, the second gap cm right of the first.
+    struct Case {
+        const char *name;
+        double gap;
+        int group_a, group_b;
+        const char *second;
+        int pairs;
+    } cases[] = {
+        {"apart by a millimetre", 0.1, -1, -1, "45", 0},
+        {"apart by half a millimetre", 0.05, -1, -1, "45", 0},
+        {"touching: \"24\" \"45\" reads 2445", 0.0, -1, -1, "45", 1},
+        {"a fifth of a millimetre between", 0.02, -1, -1, "45", 1},
+        {"one over the other", -0.1, -1, -1, "45", 1},
+        {"a number and its raised decimal", 0.0, 3, 3, "5", 0},
+        {"of two groups", 0.0, 3, 4, "5", 1},
+        {"the same text drawn twice at one place", -0.3, -1, -1, "24", 0},
+    };
+    for (const Case &c : cases) {
+        Painted_Drawing drawing;
+        drawing.space[2] = drawing.space[3] = 10;
+        drawing.labels.push_back({{1.0, 1.0, 1.3, 1.2}, "24", c.group_a});
+        drawing.labels.push_back({{1.3 + c.gap, 1.0, 1.6 + c.gap, 1.2}, c.second, c.group_b});
+        EXPECT_EQ(Labels_Covering(drawing), c.pairs) << c.name;
+    }
+}
+
+// A block with the scale line "Maßstab 1:2.5" 40 cm wide is drawn reduced to the text width of
+// 17 cm: at 1:2.5 x 40 / 17 = 1:5.9; 40 cm high, to 25 cm: at 1:4.0; a block that fits keeps
+// its line. (The window: left, right, top, bottom.)
+TEST(Drawing_Labels, AReducedDrawingSaysTheScaleItIsDrawnAt) {
+    struct Case {
+        const char *window;
+        const char *line; // UTF-8
+    } cases[] = {
+        {"0 40 8 0", "Ma\xC3\x9Fstab 1:5.9 (gew\xC3\xA4hlt 1:2.5)"},
+        {"0 8 40 0", "Ma\xC3\x9Fstab 1:4.0 (gew\xC3\xA4hlt 1:2.5)"},
+        {"0 12 8 0", "Ma\xC3\x9Fstab 1:2.5"},
+    };
+    for (const Case &c : cases) {
+        const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.window +
+                                 "\n 1  0 1 12 1\n 2 0.5 0.3 \xae" "Ma\xe1stab 1:2.5\xaf\n -1\n";
+        std::vector<Drawing_Text> texts;
+        ASSERT_EQ(Drawing_Texts_Of_List(list, &texts), 0);
+        ASSERT_EQ(texts.size(), 1u) << c.window;
+        EXPECT_EQ(texts[0].text, c.line) << c.window;
+    }
+}
+
+} // namespace
