@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 
@@ -43,6 +47,79 @@ TEST(ValueChecks, NullPointerAndInfinityAreSafe) {
     value = std::numeric_limits<double>::infinity();
     Clamp_To_Unit_Range(0, &value);
     EXPECT_EQ(value, 1.0);
+}
+
+// A typed value is held to its field's range as Hold_In_Range holds it, and a value held is
+// told in one hint that names the limit; a value within the range is kept without a word.
+TEST(ValueChecks, TypedValueHeldToItsRangeIsTold) {
+    test_files::Temp_Directory dir;
+    const std::string log = dir.File("messages.log");
+    setenv("YRD_MESSAGE_LOG", log.c_str(), 1);
+    Init_Grafik_Mode();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double typed, minimum, maximum;
+        const char *unit;
+        int decimals;
+        double kept;
+        const char *hint; // "" none
+    } cases[] = {
+        {20000, 0, 10000, nullptr, 0, 10000,
+         "HINWEIS: Feld darf den Wert 10000 nicht überschreiten."},
+        {-5, 1, 10000, nullptr, 0, 1, "HINWEIS: Feld darf den Wert 1 nicht unterschreiten."},
+        {50, 0, 10, "%", 1, 10, "HINWEIS: Feld darf den Wert 10.0 % nicht überschreiten."},
+        {99999999999, -1e9, 1e9, "kNm", 0, 1e9,
+         "HINWEIS: Feld darf den Wert 1000000000 kNm nicht überschreiten."},
+        {-1e30, -1e9, 1e9, "kN", 0, -1e9,
+         "HINWEIS: Feld darf den Wert -1000000000 kN nicht unterschreiten."},
+        {inf, 0, 10000, "mm", 1, 10000,
+         "HINWEIS: Feld darf den Wert 10000.0 mm nicht überschreiten."},
+        {NAN, 0, 10000, "mm", 1, 0, "HINWEIS: Feld darf den Wert 0.0 mm nicht unterschreiten."},
+        {10000, 0, 10000, "mm", 1, 10000, ""},
+        {-1e9, -1e9, 1e9, "kN", 0, -1e9, ""},
+        {2.5, 0, 10, "%", 1, 2.5, ""},
+    };
+    for (const Case &c : cases) {
+        test_files::Write_File(log, "");
+        double value = c.typed;
+        EXPECT_EQ(Hold_Typed_Value(&value, c.minimum, c.maximum, "Feld", c.unit, c.decimals),
+                  *c.hint ? 1 : 0)
+            << c.typed;
+        EXPECT_EQ(value, c.kept) << c.typed;
+        const std::string written = test_files::Read_File(log);
+        if (*c.hint)
+            EXPECT_NE(written.find(c.hint), std::string::npos) << c.typed << ": " << written;
+        else
+            EXPECT_EQ(written.find("HINWEIS"), std::string::npos) << c.typed << ": " << written;
+    }
+    EXPECT_EQ(Hold_Typed_Value(nullptr, 0, 1, "Feld", nullptr, 0), 0);
+    unsetenv("YRD_MESSAGE_LOG");
+}
+
+// A field's format is widened to the value it shows, so that the field draws it whole: the
+// text printed reads back to the value at the field's decimals. Before, 10000 showed as "1000"
+// in four places and as "10000." in six.
+TEST(ValueChecks, FieldFormatShowsTheWholeValue) {
+    struct Case {
+        int width, decimals;
+        double value;
+        const char *format, *shown;
+    } cases[] = {
+        {4, 0, 10000, "%5.0f", "10000"},        {4, 0, 7, "%4.0f", "   7"},
+        {6, 1, 10000, "%7.1f", "10000.0"},      {6, 1, 300, "%6.1f", " 300.0"},
+        {5, 1, 10000, "%7.1f", "10000.0"},      {8, 2, -85.4, "%8.2f", "  -85.40"},
+        {8, 2, 99999.99, "%8.2f", "99999.99"},  {8, 2, -99999.99, "%9.2f", "-99999.99"},
+        {8, 2, 1e9, "%13.2f", "1000000000.00"}, {8, 2, -1e9, "%14.2f", "-1000000000.00"},
+    };
+    for (const Case &c : cases) {
+        char format[16];
+        Whole_Value_Format(format, sizeof format, c.width, c.decimals, c.value);
+        EXPECT_STREQ(format, c.format) << c.value;
+        char shown[64];
+        snprintf(shown, sizeof shown, format, c.value);
+        EXPECT_STREQ(shown, c.shown) << c.value;
+        EXPECT_EQ(strtod(shown, nullptr), c.value) << c.value;
+    }
 }
 
 } // namespace
