@@ -163,7 +163,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     if (o->print_graphics) {
         Add_Text_to_View_Area(slot, 110, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
         char format[16];
-        Whole_Value_Format(format, sizeof format, 5, 1, o->graphics_scale);
+        Whole_Value_Format(format, sizeof format, 5, 1, o->graphics_scale, 0);
         Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, format, Item_Font, BLACK_CI,
                                      nullptr);
         Set_Last_Field_Callback(slot, _Hold_Graphics_Scale);
@@ -205,7 +205,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
                                           &Output_Sheet.combination_choice, nullptr);
             if (c.value == 2 && Output_Sheet.combination_choice == 2) {
                 char format[16];
-                Whole_Value_Format(format, sizeof format, 4, 0, Output_Sheet.combination_number);
+                Whole_Value_Format(format, sizeof format, 4, 0, Output_Sheet.combination_number, 0);
                 Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number, format,
                                              Item_Font, BLACK_CI, nullptr);
                 Set_Last_Field_Callback(slot, _Hold_Combination_Number);

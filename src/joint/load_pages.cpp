@@ -330,11 +330,13 @@ void _Hold_Shear_Force(int, double *value) {
     Hold_Typed_Value(value, -_Cell_Max(V_b1), _Cell_Max(V_b1), "Querkraft", "kN", 0);
 }
 
-// One number cell of a row: "%8.2f", wider where its value needs it, so that it is never cut.
+// One number cell of a row: "%8.2f"; a value longer than the nine characters the cell has room
+// for (before the next cell, 82 px on) with fewer decimals or its leading digits, so that it is
+// never cut.
 void _Add_Cell(int area, int x, int y, Load_Grid_Row *row, int record_index, bool face, int *flag) {
     double *value = &row->values[Load_Row_Index(record_index, face)];
     char format[16];
-    Whole_Value_Format(format, sizeof format, 8, 2, *value);
+    Whole_Value_Format(format, sizeof format, 8, 2, *value, 9);
     Add_Float_Field_to_View_Area(area, x, y, value, format, Sheet_Style_C, Screen_Colours.black,
                                  flag);
     static const View_Change_Fct hold[] = {_Hold_Normal_Force, _Hold_Moment, _Hold_Shear_Force};

@@ -200,7 +200,7 @@ struct Dialog {
     }
     void Field(int y, double *value) const {
         char format[16];
-        Whole_Value_Format(format, sizeof format, 6, 1, *value);
+        Whole_Value_Format(format, sizeof format, 6, 1, *value, 0);
         Add_Float_Field_to_View_Area(area, x + 200, y, value, format, FONT_NORMAL, text, enabled);
         Set_Last_Field_Callback(area, _Clamp_Dimension);
         Add_Text_to_View_Area(area, x + 265, y, "mm", FONT_NORMAL, unit, 0);

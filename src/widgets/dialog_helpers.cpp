@@ -52,13 +52,25 @@ void Report_Field_Limit(const char *name, const char *unit, double limit, int de
                        above ? "überschreiten" : "unterschreiten");
 }
 
-void Whole_Value_Format(char *format, int size, int width, int decimals, double value) {
+void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room) {
     if (!format || size < 1)
         return;
-    const int d = decimals < 0 ? 0 : decimals;
     char printed[400];
-    const int needed = snprintf(printed, sizeof printed, "%.*f", d, value);
-    snprintf(format, (size_t)size, "%%%d.%df", needed > width ? needed : width, d);
+    // With its decimals, or with fewer where the field's room asks for it.
+    for (int d = decimals < 0 ? 0 : decimals;; d--) {
+        const int needed = snprintf(printed, sizeof printed, "%.*f", d, value);
+        if (room <= 0 || needed <= room || !std::isfinite(value)) {
+            snprintf(format, (size_t)size, "%%%d.%df", needed > width ? needed : width, d);
+            return;
+        }
+        if (d == 0)
+            break;
+    }
+    // Still too long: its leading digits with an exponent, as many as the room holds.
+    int digits = 15;
+    while (digits > 1 && snprintf(printed, sizeof printed, "%.*g", digits, value) > room)
+        digits--;
+    snprintf(format, (size_t)size, "%%%d.%dg", width, digits);
 }
 
 void Take_Absolute_Value(int, double *number) {

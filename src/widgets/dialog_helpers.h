@@ -24,8 +24,11 @@ int Hold_Typed_Value(double *number, double minimum, double maximum, const char 
 void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above);
 // The format "%<width>.<decimals>f" of a number field, widened to the characters the value
 // needs: a field draws no more characters than its format gives 0, so that a longer value
-// would be shown cut ("1000" for 10000). format holds size bytes.
-void Whole_Value_Format(char *format, int size, int width, int decimals, double value);
+// would be shown cut ("1000" for 10000). A field with room for only so many characters (room;
+// 0 without a limit) shows a longer value with fewer decimals, and one still longer by its
+// leading digits with an exponent ("1e+09"), so that what it shows reads as the value. format
+// holds size bytes.
+void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room);
 
 // A small action button on a page: the picture "act_but.bmp" left of (x, y) with a clickable
 // region over it; with a label the region gets it as tooltip, and with label_as_tooltip 0

@@ -97,28 +97,48 @@ TEST(ValueChecks, TypedValueHeldToItsRangeIsTold) {
 }
 
 // A field's format is widened to the value it shows, so that the field draws it whole: the
-// text printed reads back to the value at the field's decimals. Before, 10000 showed as "1000"
-// in four places and as "10000." in six.
+// text printed reads as the value at the field's decimals. A field with room for only so many
+// characters shows a longer value with fewer decimals, then by its leading digits. Before,
+// 10000 showed as "1000" in four places and as "10000." in six, and a load cell showed 8
+// characters of a longer value.
 TEST(ValueChecks, FieldFormatShowsTheWholeValue) {
     struct Case {
         int width, decimals;
         double value;
+        int room;
         const char *format, *shown;
+        double read; // what the text shown reads as
     } cases[] = {
-        {4, 0, 10000, "%5.0f", "10000"},        {4, 0, 7, "%4.0f", "   7"},
-        {6, 1, 10000, "%7.1f", "10000.0"},      {6, 1, 300, "%6.1f", " 300.0"},
-        {5, 1, 10000, "%7.1f", "10000.0"},      {8, 2, -85.4, "%8.2f", "  -85.40"},
-        {8, 2, 99999.99, "%8.2f", "99999.99"},  {8, 2, -99999.99, "%9.2f", "-99999.99"},
-        {8, 2, 1e9, "%13.2f", "1000000000.00"}, {8, 2, -1e9, "%14.2f", "-1000000000.00"},
+        {4, 0, 10000, 0, "%5.0f", "10000", 10000},
+        {4, 0, 7, 0, "%4.0f", "   7", 7},
+        {6, 1, 10000, 0, "%7.1f", "10000.0", 10000},
+        {6, 1, 300, 0, "%6.1f", " 300.0", 300},
+        {5, 1, 10000, 0, "%7.1f", "10000.0", 10000},
+        {8, 2, 1e9, 0, "%13.2f", "1000000000.00", 1e9},
+        // A load cell: nine characters.
+        {8, 2, -85.4, 9, "%8.2f", "  -85.40", -85.4},
+        {8, 2, 99999.99, 9, "%8.2f", "99999.99", 99999.99},
+        {8, 2, -99999.99, 9, "%9.2f", "-99999.99", -99999.99},
+        {8, 2, 123456.78, 9, "%9.2f", "123456.78", 123456.78},
+        {8, 2, -123456.78, 9, "%9.1f", "-123456.8", -123456.8},
+        {8, 2, 99999999.5, 9, "%9.0f", "100000000", 1e8},
+        {8, 2, 123456789.12, 9, "%9.0f", "123456789", 123456789},
+        {8, 2, 1e9, 9, "%8.9g", "   1e+09", 1e9},
+        {8, 2, -1e9, 9, "%8.9g", "  -1e+09", -1e9},
+        {8, 2, -999999999.99, 9, "%8.9g", "  -1e+09", -1e9},
+        {8, 2, -123456789.12, 9, "%8.3g", "-1.23e+08", -1.23e8},
     };
     for (const Case &c : cases) {
         char format[16];
-        Whole_Value_Format(format, sizeof format, c.width, c.decimals, c.value);
+        Whole_Value_Format(format, sizeof format, c.width, c.decimals, c.value, c.room);
         EXPECT_STREQ(format, c.format) << c.value;
         char shown[64];
         snprintf(shown, sizeof shown, format, c.value);
         EXPECT_STREQ(shown, c.shown) << c.value;
-        EXPECT_EQ(strtod(shown, nullptr), c.value) << c.value;
+        EXPECT_EQ(strtod(shown, nullptr), c.read) << c.value;
+        if (c.room) {
+            EXPECT_LE(strlen(shown), (size_t)c.room) << c.value;
+        }
     }
 }
 
