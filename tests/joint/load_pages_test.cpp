@@ -314,21 +314,22 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         EXPECT_EQ(within, -999999999.99) << k;
         EXPECT_EQ(test_files::Read_File(log).find("HINWEIS"), std::string::npos) << k;
     }
-    // The moment cells name the moment in kNm, the others their force in kN.
-    Write_File(log, "");
-    *cells[1]->number = 1e30;
-    cells[1]->on_change(0, cells[1]->number);
-    EXPECT_NE(test_files::Read_File(log).find(
-                  "HINWEIS: Biegemoment darf den Wert 1000000000 kNm nicht überschreiten."),
-              std::string::npos)
-        << test_files::Read_File(log);
-    Write_File(log, "");
-    *cells[2]->number = -1e30;
-    cells[2]->on_change(0, cells[2]->number);
-    EXPECT_NE(test_files::Read_File(log).find(
-                  "HINWEIS: Querkraft darf den Wert -1000000000 kN nicht unterschreiten."),
-              std::string::npos)
-        << test_files::Read_File(log);
+    // The moment cells name the moment in kNm, the others their force in kN (cells N, M, V).
+    const struct {
+        size_t cell;
+        double typed;
+        const char *told;
+    } named[] = {
+        {0, 1e30, "HINWEIS: Normalkraft darf den Wert 1000000000 kN nicht überschreiten."},
+        {1, 1e30, "HINWEIS: Biegemoment darf den Wert 1000000000 kNm nicht überschreiten."},
+        {2, -1e30, "HINWEIS: Querkraft darf den Wert -1000000000 kN nicht unterschreiten."}};
+    for (const auto &n : named) {
+        Write_File(log, "");
+        *cells[n.cell]->number = n.typed;
+        cells[n.cell]->on_change(0, cells[n.cell]->number);
+        const std::string told = test_files::Read_File(log);
+        EXPECT_NE(told.find(n.told), std::string::npos) << told;
+    }
 
     // Drawn again: every cell shows its whole value in the nine characters it has room for.
     Clear_View_Area(area);
