@@ -3,6 +3,7 @@
 // load_import.cpp; both share the page state of joint/load_pages_internal.h.
 #include "joint/load_pages.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/memory.h"
@@ -319,14 +320,24 @@ double _Cell_Max(int record_index) {
     return _Is_Moment(record_index) ? LOAD_MOMENT_MAX / 1e6 : LOAD_FORCE_MAX / 1e3;
 }
 
+// A value that is no number ("nan") is no load: 0, never the range's end of 10^9 in a cell
+// that may take either sign.
+void _No_Number_As_Zero(double *value) {
+    if (value && std::isnan(*value))
+        *value = 0.0;
+}
+
 // A typed cell held to the reader's range, with a hint; by the kind of value the cell holds.
 void _Hold_Normal_Force(int, double *value) {
+    _No_Number_As_Zero(value);
     Hold_Typed_Value(value, -_Cell_Max(N_b1), _Cell_Max(N_b1), "Normalkraft", "kN", 0);
 }
 void _Hold_Moment(int, double *value) {
+    _No_Number_As_Zero(value);
     Hold_Typed_Value(value, -_Cell_Max(M_b1), _Cell_Max(M_b1), "Biegemoment", "kNm", 0);
 }
 void _Hold_Shear_Force(int, double *value) {
+    _No_Number_As_Zero(value);
     Hold_Typed_Value(value, -_Cell_Max(V_b1), _Cell_Max(V_b1), "Querkraft", "kN", 0);
 }
 
@@ -465,8 +476,9 @@ int Hold_Load_Grid_Row(Load_Grid_Row *row, bool face) {
     for (int i = 0; row && i < LOAD_VALUE_COUNT; i++) {
         double *value = &row->values[Load_Row_Index(i, face)];
         const double before = *value;
+        _No_Number_As_Zero(value);
         Hold_In_Range(value, -_Cell_Max(i), _Cell_Max(i));
-        held += !(*value == before);
+        held += !(*value == before) && !std::isnan(before);
     }
     return held;
 }

@@ -312,6 +312,10 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         double within = -999999999.99;
         cells[k]->on_change(0, &within);
         EXPECT_EQ(within, -999999999.99) << k;
+        // No number is no load.
+        double none = NAN;
+        cells[k]->on_change(0, &none);
+        EXPECT_EQ(none, 0.0) << k;
         EXPECT_EQ(test_files::Read_File(log).find("HINWEIS"), std::string::npos) << k;
     }
     // The moment cells name the moment in kNm, the others their force in kN (cells N, M, V).
@@ -373,7 +377,7 @@ TEST_F(Pages, ImportedValuesAreHeldToTheReadersRange) {
     Fill(LOAD_KIND_NODE, {{"LK0", {1, 2}}});
     Node_Page(Typified_Load_Table_Layout(0));
     Write_File(log, "");
-    Choose_Text("#S\n1e30 -1e40 Big\n-1e30 1e20 Big2\n120 45 LK1\n");
+    Choose_Text("#S\n1e30 -1e40 Big\n-1e30 1e20 Big2\n120 nan LK1\n");
     EXPECT_EQ(Import_Loads_From_Text_File(), 1);
     std::vector<Load_Grid_Row *> rows = Rows();
     ASSERT_EQ(rows.size(), 4u);
@@ -382,6 +386,7 @@ TEST_F(Pages, ImportedValuesAreHeldToTheReadersRange) {
     EXPECT_EQ(rows[2]->values[M_b1], -1e9);
     EXPECT_EQ(rows[2]->values[V_b1], 1e9);
     EXPECT_EQ(rows[3]->values[M_b1], 120);
+    EXPECT_EQ(rows[3]->values[V_b1], 0); // no number, no load
     const std::string hints = test_files::Read_File(log);
     EXPECT_NE(
         hints.find(
