@@ -278,10 +278,12 @@ void _Take_Into_Grid(const Imported *imported, int count) {
     Load_Grid_Row blank = New_Load_Grid_Row(Load_Pages.current_layout);
     Set_Table_Grid_Template_Row(slot, &blank);
     auto *current = static_cast<Load_Grid_Row *>(First_Table_Grid_Row(slot));
+    int held = 0;
     for (int i = 0; i < count; i++) {
         Load_Grid_Row row = blank;
         for (int k = 0; k < LOAD_VALUE_COUNT; k++)
             row.values[Load_Row_Index(k, face)] = imported[i].values[k];
+        held += Hold_Load_Grid_Row(&row, face);
         Set_Load_Grid_Name(row.name, imported[i].name);
         bool empty = current != nullptr;
         for (int k = 0; current && k < LOAD_VALUE_COUNT; k++)
@@ -295,6 +297,8 @@ void _Take_Into_Grid(const Imported *imported, int count) {
             Append_Table_Grid_Row(slot, &row);
         }
     }
+    if (held)
+        Report_Held_Imported_Loads();
 }
 
 } // namespace

@@ -34,13 +34,19 @@ const int Item_Font = Sheet_Style_C;
 constexpr int Half_Width = 235, Caption_Right = 430;
 
 // The drawing scale and the detailed combination's number within what the reader of the
-// position takes: a value beyond it would leave a position that cannot be opened again.
-void _Clamp_Graphics_Scale(int, double *value) {
-    Hold_In_Range(value, 0.0, output_options_graphics_scale_max);
+// position takes: a value beyond it would leave a position that cannot be opened again. A
+// typed value held so is told.
+void _Hold_Graphics_Scale(int, double *value) {
+    Hold_Typed_Value(value, 0.0, output_options_graphics_scale_max, "Maßstab", nullptr, 0);
 }
 
 void _Clamp_Combination_Number(int, double *value) {
     Hold_In_Range(value, 1.0, output_options_combination_max);
+}
+
+void _Hold_Combination_Number(int, double *value) {
+    Hold_Typed_Value(value, 1.0, output_options_combination_max, "Nummer der Lastkombination",
+                     nullptr, 0);
 }
 
 // Breaks each line that ends with a line feed and is too long at its last blank within the
@@ -85,7 +91,7 @@ void _Remarks_Button(int slot, int x, int y) {
 } // namespace
 
 void _Tolerance_Field_Changed(int, double *tolerance) {
-    Hold_In_Range(tolerance, 0.0, 10.0);
+    Hold_Typed_Value(tolerance, 0.0, 10.0, "Toleranz im Endergebnis", "%", 1);
 }
 
 void _Take_Combination_Detail(const Output_Options *o) {
@@ -156,9 +162,11 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
                                nullptr);
     if (o->print_graphics) {
         Add_Text_to_View_Area(slot, 110, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
-        Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, "%5.1f", Item_Font,
-                                     BLACK_CI, nullptr);
-        Set_Last_Field_Callback(slot, _Clamp_Graphics_Scale);
+        char format[16];
+        Whole_Value_Format(format, sizeof format, 5, 1, o->graphics_scale, 0);
+        Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, format, Item_Font, BLACK_CI,
+                                     nullptr);
+        Set_Last_Field_Callback(slot, _Hold_Graphics_Scale);
     }
     struct Switch {
         const char *label;
@@ -196,9 +204,11 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
             Add_Radio_Button_to_View_Area(slot, 75, y, c.label, Item_Font, BLACK_CI, c.value,
                                           &Output_Sheet.combination_choice, nullptr);
             if (c.value == 2 && Output_Sheet.combination_choice == 2) {
-                Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number,
-                                             "%4.0f", Item_Font, BLACK_CI, nullptr);
-                Set_Last_Field_Callback(slot, _Clamp_Combination_Number);
+                char format[16];
+                Whole_Value_Format(format, sizeof format, 4, 0, Output_Sheet.combination_number, 0);
+                Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number, format,
+                                             Item_Font, BLACK_CI, nullptr);
+                Set_Last_Field_Callback(slot, _Hold_Combination_Number);
             }
             y += 18;
         }

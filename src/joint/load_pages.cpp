@@ -3,6 +3,7 @@
 // load_import.cpp; both share the page state of joint/load_pages_internal.h.
 #include "joint/load_pages.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/memory.h"
@@ -10,6 +11,8 @@
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "widgets/control_word_file.h"
+#include "widgets/dialog_helpers.h"
+#include "widgets/message.h"
 #include "widgets/screen_colours.h"
 #include "widgets/table_grid.h"
 #include "widgets/view_items.h"
@@ -312,6 +315,45 @@ void _Activate(int grid) {
     Load_Pages.active = grid;
 }
 
+// The largest value of a cell, kN or kNm: what the reader of the position takes.
+double _Cell_Max(int record_index) {
+    return _Is_Moment(record_index) ? LOAD_MOMENT_MAX / 1e6 : LOAD_FORCE_MAX / 1e3;
+}
+
+// A value that is no number ("nan") is no load: 0, never the range's end of 10^9 in a cell
+// that may take either sign.
+void _No_Number_As_Zero(double *value) {
+    if (value && std::isnan(*value))
+        *value = 0.0;
+}
+
+// A typed cell held to the reader's range, with a hint; by the kind of value the cell holds.
+void _Hold_Normal_Force(int, double *value) {
+    _No_Number_As_Zero(value);
+    Hold_Typed_Value(value, -_Cell_Max(N_b1), _Cell_Max(N_b1), "Normalkraft", "kN", 0);
+}
+void _Hold_Moment(int, double *value) {
+    _No_Number_As_Zero(value);
+    Hold_Typed_Value(value, -_Cell_Max(M_b1), _Cell_Max(M_b1), "Biegemoment", "kNm", 0);
+}
+void _Hold_Shear_Force(int, double *value) {
+    _No_Number_As_Zero(value);
+    Hold_Typed_Value(value, -_Cell_Max(V_b1), _Cell_Max(V_b1), "Querkraft", "kN", 0);
+}
+
+// One number cell of a row: "%8.2f"; a value longer than the nine characters the cell has room
+// for (before the next cell, 82 px on) with fewer decimals or its leading digits, so that it is
+// never cut.
+void _Add_Cell(int area, int x, int y, Load_Grid_Row *row, int record_index, bool face, int *flag) {
+    double *value = &row->values[Load_Row_Index(record_index, face)];
+    char format[16];
+    Whole_Value_Format(format, sizeof format, 8, 2, *value, 9);
+    Add_Float_Field_to_View_Area(area, x, y, value, format, Sheet_Style_C, Screen_Colours.black,
+                                 flag);
+    static const View_Change_Fct hold[] = {_Hold_Normal_Force, _Hold_Moment, _Hold_Shear_Force};
+    Set_Last_Field_Callback(area, hold[record_index % 3]);
+}
+
 // Cells of one row: number fields 82 px apart from 47 px, then the name field.
 void _Draw_Cells(int area, int x, int y, Load_Grid_Row *row, int grid, const int *cells, int n,
                  const int *second, int n2) {
@@ -319,8 +361,7 @@ void _Draw_Cells(int area, int x, int y, Load_Grid_Row *row, int grid, const int
     bool face = _Is_Face_Grid(grid);
     int cx = x + 47;
     for (int k = 0; k < n; k++, cx += 82)
-        Add_Float_Field_to_View_Area(area, cx, y + 10, &row->values[Load_Row_Index(cells[k], face)],
-                                     "%8.2f", Sheet_Style_C, Screen_Colours.black, flag);
+        _Add_Cell(area, cx, y + 10, row, cells[k], face, flag);
     // The field editor leaves a typed name without its padding; the field's width is its
     // text's, so the row's name is padded again before each drawing.
     Pad_With_Blanks(row->name, LOAD_GRID_NAME_LENGTH + 1);
@@ -328,9 +369,7 @@ void _Draw_Cells(int area, int x, int y, Load_Grid_Row *row, int grid, const int
                                 flag);
     cx = x + 47;
     for (int k = 0; k < n2; k++, cx += 82)
-        Add_Float_Field_to_View_Area(area, cx, y + 31,
-                                     &row->values[Load_Row_Index(second[k], face)], "%8.2f",
-                                     Sheet_Style_C, Screen_Colours.black, flag);
+        _Add_Cell(area, cx, y + 31, row, second[k], face, flag);
 }
 
 void _Draw_Row(int mode, int area, int x, int y, void *record, int grid) {
@@ -432,15 +471,39 @@ int Text_Line(int area, int x, int *y, const char *text, bool highlight) {
     return *y;
 }
 
+int Hold_Load_Grid_Row(Load_Grid_Row *row, bool face) {
+    int held = 0;
+    for (int i = 0; row && i < LOAD_VALUE_COUNT; i++) {
+        double *value = &row->values[Load_Row_Index(i, face)];
+        const double before = *value;
+        _No_Number_As_Zero(value);
+        Hold_In_Range(value, -_Cell_Max(i), _Cell_Max(i));
+        held += !(*value == before) && !std::isnan(before);
+    }
+    return held;
+}
+
+void Report_Held_Imported_Loads(void) {
+    Route_Hint_Message(0, "Eingelesene Schnittgrößen wurden auf ±%.0f kN bzw. kNm begrenzt",
+                       _Cell_Max(N_b1));
+}
+
 void Append_Rows_To_Active_Grid(const Load_Grid_Row *rows, int count) {
     if (Load_Pages.active < 0)
         return;
     int slot = Load_Pages.slot[Load_Pages.active];
     Load_Grid_Row templ = _Template_Row(Load_Pages.current_layout);
     Set_Table_Grid_Template_Row(slot, &templ);
+    const bool face = _Is_Face_Grid(Load_Pages.active);
+    int held = 0;
     // The grid's row limit holds for imports too.
-    for (int i = 0; i < count && Count_Table_Grid_Rows(slot) < LOAD_TABLE_MAX_COUNT; i++)
-        Append_Table_Grid_Row(slot, &rows[i]);
+    for (int i = 0; i < count && Count_Table_Grid_Rows(slot) < LOAD_TABLE_MAX_COUNT; i++) {
+        Load_Grid_Row row = rows[i];
+        held += Hold_Load_Grid_Row(&row, face);
+        Append_Table_Grid_Row(slot, &row);
+    }
+    if (held)
+        Report_Held_Imported_Loads();
 }
 
 Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout) {

@@ -44,5 +44,10 @@ int Text_Line(int area, int x, int *y, const char *text, bool highlight);
 
 // A blank row (name of 40 blanks) of the layout.
 Load_Grid_Row New_Load_Grid_Row(const Load_Table_Layout &layout);
-// Appends the rows to the active grid behind a blank template row of the current layout.
+// Appends the rows to the active grid behind a blank template row of the current layout, their
+// values held as Hold_Load_Grid_Row holds them.
 void Append_Rows_To_Active_Grid(const Load_Grid_Row *rows, int count);
+// An imported row's values held to what the reader of the position takes (the fields hold a
+// typed value so); the number of values held. Report_Held_Imported_Loads says so once.
+int Hold_Load_Grid_Row(Load_Grid_Row *row, bool face);
+void Report_Held_Imported_Loads(void);

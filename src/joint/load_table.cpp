@@ -268,12 +268,12 @@ static int _Read_Name(const Record_Reading &r, Load_Record *record) {
     return r.Line_End("load name");
 }
 
-// The largest force (N) and moment (Nmm) a record holds: 10^9 kN and 10^9 kNm, ten thousand
-// times what the load page's fields take (99,999.99 kN and kNm) and far beyond the resistance
-// of any joint, so no stored design is refused; yet the squares and products of the checks'
-// interaction formulas (10^30) stay far within a double. A larger value (1e300) is no load,
-// only a damaged file: it would carry inf and nan through the checks into the list.
-static const double Force_Max = 1e12, Moment_Max = 1e15;
+// The largest force (N) and moment (Nmm) a record holds: 10^9 kN and 10^9 kNm, far beyond the
+// resistance of any joint, so no stored design is refused; yet the squares and products of the
+// checks' interaction formulas (10^30) stay far within a double. A larger value (1e300) is no
+// load, only a damaged file: it would carry inf and nan through the checks into the list. The
+// load page's fields hold what the user types to the same range.
+static const double Force_Max = LOAD_FORCE_MAX, Moment_Max = LOAD_MOMENT_MAX;
 
 static bool _Is_Moment(int index) {
     return index == M_b1 || index == M_b2 || index == M_c1 || index == M_c2;

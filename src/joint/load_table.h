@@ -52,6 +52,8 @@ struct Load_Table {
 
 // Most combinations a table read from a file may hold.
 enum { LOAD_TABLE_MAX_COUNT = 10000 };
+// The largest force (N) and moment (Nmm) the text form's reader takes, either sign.
+const double LOAD_FORCE_MAX = 1e12, LOAD_MOMENT_MAX = 1e15;
 
 // Size and copy. Allocation failures end the program.
 void Resize_Load_Table(Load_Table *table, int count, int kind);

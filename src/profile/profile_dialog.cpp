@@ -175,9 +175,9 @@ static void _Fill_Type_Entries(Profile_Dialog_Slot *slot, const int *types, int 
 namespace {
 
 // Every dimension, radius and weld of the dialog within what the profile's reader takes: a
-// larger one would leave a position that cannot be opened again.
+// larger one would leave a position that cannot be opened again. A typed value held so is told.
 void _Clamp_Dimension(int, double *value) {
-    Hold_In_Range(value, 0.0, Profile_Dimension_Max);
+    Hold_Typed_Value(value, 0.0, Profile_Dimension_Max, "Abmessung", "mm", 1);
 }
 
 // The layout of one build: columns, colours and the group entry.
@@ -199,7 +199,9 @@ struct Dialog {
                                   FONT_NORMAL, text, 0);
     }
     void Field(int y, double *value) const {
-        Add_Float_Field_to_View_Area(area, x + 200, y, value, "%6.1f", FONT_NORMAL, text, enabled);
+        char format[16];
+        Whole_Value_Format(format, sizeof format, 6, 1, *value, 0);
+        Add_Float_Field_to_View_Area(area, x + 200, y, value, format, FONT_NORMAL, text, enabled);
         Set_Last_Field_Callback(area, _Clamp_Dimension);
         Add_Text_to_View_Area(area, x + 265, y, "mm", FONT_NORMAL, unit, 0);
     }

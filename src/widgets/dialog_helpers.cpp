@@ -2,9 +2,11 @@
 #include "widgets/dialog_helpers.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/ruvowin.h"
+#include "widgets/message.h"
 #include "widgets/view_items.h"
 
 void Clamp_Non_Negative(int, double *number) {
@@ -28,6 +30,47 @@ void Hold_In_Range(double *number, double minimum, double maximum) {
         *number = maximum;
     else if (!(*number >= minimum))
         *number = minimum;
+}
+
+int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
+                     const char *unit, int decimals) {
+    if (!number)
+        return 0;
+    const bool above = *number > maximum;
+    const bool below = !above && !(*number >= minimum);
+    Hold_In_Range(number, minimum, maximum);
+    if (above || below)
+        Report_Field_Limit(name, unit, above ? maximum : minimum, decimals, above);
+    return above || below;
+}
+
+void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above) {
+    char number[96];
+    snprintf(number, sizeof number, "%.*f%s%s", decimals < 0 ? 0 : decimals, limit,
+             unit && *unit ? " " : "", unit ? unit : "");
+    Route_Hint_Message(0, "%s darf den Wert %s nicht %s", name ? name : "", number,
+                       above ? "überschreiten" : "unterschreiten");
+}
+
+void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room) {
+    if (!format || size < 1)
+        return;
+    char printed[400];
+    // With its decimals, or with fewer where the field's room asks for it.
+    for (int d = decimals < 0 ? 0 : decimals;; d--) {
+        const int needed = snprintf(printed, sizeof printed, "%.*f", d, value);
+        if (room <= 0 || needed <= room || !std::isfinite(value)) {
+            snprintf(format, (size_t)size, "%%%d.%df", needed > width ? needed : width, d);
+            return;
+        }
+        if (d == 0)
+            break;
+    }
+    // Still too long: its leading digits with an exponent, as many as the room holds.
+    int digits = 15;
+    while (digits > 1 && snprintf(printed, sizeof printed, "%.*g", digits, value) > room)
+        digits--;
+    snprintf(format, (size_t)size, "%%%d.%dg", width, digits);
 }
 
 void Take_Absolute_Value(int, double *number) {

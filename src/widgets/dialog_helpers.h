@@ -14,6 +14,21 @@ void Take_Absolute_Value(int value, double *number);
 // Holds a value to minimum ... maximum, the range the reader of its file takes: below it (and
 // a typed "nan") becomes minimum, above it (and "inf") maximum.
 void Hold_In_Range(double *number, double minimum, double maximum);
+// The same for a value the user typed, which is told when it was held: a hint names the limit
+// ("<name> darf den Wert <limit> <unit> nicht überschreiten.", the limit with decimals places;
+// unit may be null). 1 when the value was held.
+int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
+                     const char *unit, int decimals);
+// The hint of a value held to its limit: the maximum's words when above is non-zero, else the
+// minimum's.
+void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above);
+// The format "%<width>.<decimals>f" of a number field, widened to the characters the value
+// needs: a field draws no more characters than its format gives 0, so that a longer value
+// would be shown cut ("1000" for 10000). A field with room for only so many characters (room;
+// 0 without a limit) shows a longer value with fewer decimals, and one still longer by its
+// leading digits with an exponent ("1e+09"), so that what it shows reads as the value. format
+// holds size bytes.
+void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room);
 
 // A small action button on a page: the picture "act_but.bmp" left of (x, y) with a clickable
 // region over it; with a label the region gets it as tooltip, and with label_as_tooltip 0

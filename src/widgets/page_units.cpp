@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "platform/ruvowin.h"
+#include "widgets/dialog_helpers.h"
 #include "widgets/message.h"
 #include "widgets/page.h"
 #include "widgets/page_colour.h"
@@ -134,13 +135,6 @@ int Add_Symbol_Number_Field(int x, int y, const char *symbol, const char *index,
     return _Unit_After(x, y, width, unit, state);
 }
 
-static void _Limit_Hint(const char *name, const char *words, double limit, int decimals) {
-    char number[64], text[400];
-    snprintf(number, sizeof number, "%.*f", decimals, limit);
-    snprintf(text, sizeof text, "%s darf den Wert %s nicht %s", name, number, words);
-    Route_Hint_Message(0, "%s", text);
-}
-
 int Add_Limited_Number_Field(int x, int y, double *value, double factor, int chars, int decimals,
                              double minimum, double maximum, const char *name, const int *state) {
     int width = Add_Number_Field(x, y, value, factor, chars, decimals, state);
@@ -149,9 +143,9 @@ int Add_Limited_Number_Field(int x, int y, double *value, double factor, int cha
     int d = decimals < 0 ? 0 : decimals;
     if (name) {
         if (Round_To_Decimals(*value - maximum, d) > 0.0)
-            _Limit_Hint(name, "überschreiten", maximum, d);
+            Report_Field_Limit(name, nullptr, maximum, d, 1);
         else if (Round_To_Decimals(*value - minimum, d) < 0.0)
-            _Limit_Hint(name, "unterschreiten", minimum, d);
+            Report_Field_Limit(name, nullptr, minimum, d, 0);
     }
     *value = std::fmin(std::fmax(*value, minimum), maximum);
     return width;

@@ -16,6 +16,7 @@
 #include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
+#include "widgets/view_internal.h"
 
 namespace {
 
@@ -207,6 +208,42 @@ TEST_F(Output_Options_Run, Labels_In_The_Body_Font_Clear_Of_The_Fields) {
     }
     EXPECT_GT(texts, 20);
     for (const std::string &overlap : test_layout::Overlapping_Items(boxes))
+        ADD_FAILURE() << overlap;
+    Release_View_Area(slot);
+    Undefine_Prop_Sheet();
+}
+
+// The largest drawing scale and combination number the sheet holds are shown whole, still
+// clear of the labels. Before, the combination's field showed "1000" of 10000.
+TEST_F(Output_Options_Run, Largest_Scale_And_Combination_Shown_Whole) {
+    Options o;
+    o.print_graphics = 1;
+    o.result_detail = 3;
+    o.graphics_scale = output_options_graphics_scale_max;
+    Output_Sheet.combination_choice = 2;
+    Output_Sheet.combination_number = output_options_combination_max;
+    Define_Prop_Sheet(0, 0, 1023, 767, 1, 0, "Ausdrucksteuerung", 20, 1);
+    int slot = Create_Scrollable_View_Area(287, 134, 736, 681, 0, 1);
+    _Build_Output_Options_Page(slot, &o);
+    struct Shown {
+        const double *number;
+        const char *text;
+    } shown[] = {{&o.graphics_scale, "10000.0"}, {&Output_Sheet.combination_number, "10000"}};
+    for (const Shown &expected : shown) {
+        int fields = 0;
+        for (View_Item *i = _View_Area_Slot(slot)->first; i; i = i->next) {
+            if (i->kind != KIND_NUMBER || i->number != expected.number)
+                continue;
+            fields++;
+            char printed[64];
+            snprintf(printed, sizeof printed, i->text, *i->number);
+            printed[i->aux < (int)sizeof printed ? i->aux : (int)sizeof printed - 1] = '\0';
+            EXPECT_STREQ(printed, expected.text); // what the field draws
+        }
+        EXPECT_EQ(fields, 1) << expected.text;
+    }
+    for (const std::string &overlap :
+         test_layout::Overlapping_Items(test_layout::View_Item_Boxes(slot)))
         ADD_FAILURE() << overlap;
     Release_View_Area(slot);
     Undefine_Prop_Sheet();

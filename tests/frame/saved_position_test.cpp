@@ -88,6 +88,15 @@ const char *const Scale_Typed[] = {"click 770 27", "click 537 203", "wait 0", "t
 const char *const Combination_Typed[] = {"click 770 27",  "click 352 427", "click 372 459",
                                          "click 637 462", "wait 0",        "type %s",
                                          "key Enter"};
+// The tolerance's field at (230, 432) of the sheet, below the results' choices and switches.
+const char *const Tolerance_Typed[] = {"click 770 27", "click 527 566", "wait 0", "type %s",
+                                       "key Enter"};
+// Page 4: the first combination's moment and shear; Enter goes on to the next field, which Esc
+// leaves as it was.
+const char *const Moment_Typed[] = {"10004",   "wait 0",    "click 100 231", "wait 0",
+                                    "type %s", "key Enter", "key Esc"};
+const char *const Shear_Typed[] = {"10004",   "wait 0",    "click 182 231", "wait 0",
+                                   "type %s", "key Enter", "key Esc"};
 // Page 1: the column's height at (230, 366) and web thickness at (230, 388) of the page area,
 // which starts at (9, 55).
 // Enter goes on to the next field, which Esc leaves as it was.
@@ -117,21 +126,60 @@ TEST_F(Saved_Position, FieldsTypedBeyondTheReadersRangeAreHeldToIt) {
         bool sheet; // the print control's sheet, closed with OK
         double (*value)(const Typified_Connection &);
         double expected;
+        const char *told; // the hint on the value held, "" none
     } cases[] = {
         {"scale 20000", Lines(Scale_Typed, "20000"), true,
-         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 10000},
+         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 10000,
+         "Maßstab darf den Wert 10000 nicht überschreiten"},
         {"scale inf", Lines(Scale_Typed, "inf"), true,
-         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 10000},
+         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 10000,
+         "Maßstab darf den Wert 10000 nicht überschreiten"},
         {"scale nan", Lines(Scale_Typed, "nan"), true,
-         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 0},
+         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 0,
+         "Maßstab darf den Wert 0 nicht unterschreiten"},
+        {"scale 250", Lines(Scale_Typed, "250"), true,
+         [](const Typified_Connection &r) { return r.options.graphics_scale; }, 250, ""},
         {"combination 1e10", Lines(Combination_Typed, "1e10"), true,
-         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000},
+         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000,
+         "Nummer der Lastkombination darf den Wert 10000 nicht überschreiten"},
         {"combination 20000", Lines(Combination_Typed, "20000"), true,
-         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000},
+         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -10000,
+         "Nummer der Lastkombination darf den Wert 10000 nicht überschreiten"},
+        {"combination -5", Lines(Combination_Typed, "-5"), true,
+         [](const Typified_Connection &r) { return (double)r.options.combination_detail; }, -1,
+         "Nummer der Lastkombination darf den Wert 1 nicht unterschreiten"},
+        {"tolerance 50", Lines(Tolerance_Typed, "50"), true,
+         [](const Typified_Connection &r) { return r.options.result_tolerance; }, 10,
+         "Toleranz im Endergebnis darf den Wert 10.0 % nicht überschreiten"},
+        {"tolerance -5", Lines(Tolerance_Typed, "-5"), true,
+         [](const Typified_Connection &r) { return r.options.result_tolerance; }, 0,
+         "Toleranz im Endergebnis darf den Wert 0.0 % nicht unterschreiten"},
         {"column height 20000", Lines(Height_Typed, "20000"), false,
-         [](const Typified_Connection &r) { return r.column.h; }, 10000},
+         [](const Typified_Connection &r) { return r.column.h; }, 10000,
+         "Abmessung darf den Wert 10000.0 mm nicht überschreiten"},
         {"column web 1e300", Lines(Web_Typed, "1e300"), false,
-         [](const Typified_Connection &r) { return r.column.t_w; }, 10000},
+         [](const Typified_Connection &r) { return r.column.t_w; }, 10000,
+         "Abmessung darf den Wert 10000.0 mm nicht überschreiten"},
+        {"column web -3", Lines(Web_Typed, "-3"), false,
+         [](const Typified_Connection &r) { return r.column.t_w; }, 0,
+         "Abmessung darf den Wert 0.0 mm nicht unterschreiten"},
+        // The loads in N and Nmm: the reader's largest force is 10^12 N (10^9 kN), its largest
+        // moment 10^15 Nmm (10^9 kNm).
+        {"moment 99999999999", Lines(Moment_Typed, "99999999999"), false,
+         [](const Typified_Connection &r) { return r.loads.face_loads_ec3[0].values[M_b1]; }, 1e15,
+         "Biegemoment darf den Wert 1000000000 kNm nicht überschreiten"},
+        {"moment -99999999999", Lines(Moment_Typed, "-99999999999"), false,
+         [](const Typified_Connection &r) { return r.loads.face_loads_ec3[0].values[M_b1]; }, -1e15,
+         "Biegemoment darf den Wert -1000000000 kNm nicht unterschreiten"},
+        {"moment -999999999.99", Lines(Moment_Typed, "-999999999.99"), false,
+         [](const Typified_Connection &r) { return r.loads.face_loads_ec3[0].values[M_b1]; },
+         -999999999.99e6, ""},
+        {"shear 1e30", Lines(Shear_Typed, "1e30"), false,
+         [](const Typified_Connection &r) { return r.loads.face_loads_ec3[0].values[V_b1]; }, 1e12,
+         "Querkraft darf den Wert 1000000000 kN nicht überschreiten"},
+        {"shear -1e30", Lines(Shear_Typed, "-1e30"), false,
+         [](const Typified_Connection &r) { return r.loads.face_loads_ec3[0].values[V_b1]; }, -1e12,
+         "Querkraft darf den Wert -1000000000 kN nicht unterschreiten"},
     };
     for (const Check &c : cases) {
         Typified_Connection r = {};
@@ -146,6 +194,15 @@ TEST_F(Saved_Position, FieldsTypedBeyondTheReadersRangeAreHeldToIt) {
         Save_And_End();
         ASSERT_EQ(Run(false), 1) << c.what;
         EXPECT_EQ(Titled("Lesefehler"), 0) << c.what;
+        int hints = 0;
+        bool told = false;
+        for (const std::string &call : Platform_Calls())
+            if (call.find("HINWEIS") != std::string::npos) {
+                hints++;
+                told |= *c.told && call.find(c.told) != std::string::npos;
+            }
+        EXPECT_EQ(hints, *c.told ? 1 : 0) << c.what;
+        EXPECT_EQ(told, *c.told != 0) << c.what;
 
         remove(List().c_str());
         Clear_Platform_Calls();

@@ -277,6 +277,128 @@ TEST_F(Pages, EditedCellGoesIntoAllThreeArrays) {
     EXPECT_EQ(Apply_Load_Tables(&table), 0);
 }
 
+// What each cell of a general face row holds when a value beyond the position's reader is typed
+// into it (the editor stores the typed number and calls the cell's check, as the window does):
+// the reader's largest force, 10^12 N = 10^9 kN, and moment, 10^15 Nmm = 10^9 kNm, either sign,
+// one hint per cell naming the limit; the table then writes a text its reader takes back to the
+// same values, and each cell, drawn again, shows its whole value. Before, the cells took any
+// number, 99999999999 kNm was saved as 99999999999000000 Nmm and the saved position was
+// refused; and the cells showed 8 characters of a longer value.
+TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
+    const std::string log = dir.File("messages.log");
+    setenv("YRD_MESSAGE_LOG", log.c_str(), 1);
+    Init_Grafik_Mode();
+    Resize_Load_Table(&table, 1, LOAD_KIND_FACE_SYSTEM);
+    const Load_Table_Layout both_sides = {2, 0, 0, 0, 0}; // all twelve cells
+    Face_Page(both_sides, 0);
+    std::vector<View_Item *> cells = Items(KIND_NUMBER);
+    ASSERT_EQ(cells.size(), 12u);
+    const double *row = Rows()[0]->values;
+    const double typed[] = {99999999999, 1e30, -1e30, -99999999999};
+    for (size_t k = 0; k < cells.size(); k++) {
+        ASSERT_TRUE(cells[k]->number >= row && cells[k]->number < row + LOAD_VALUE_COUNT) << k;
+        ASSERT_NE(cells[k]->on_change, nullptr) << k;
+        Write_File(log, "");
+        *cells[k]->number = typed[k % 4];
+        cells[k]->on_change(0, cells[k]->number);
+        EXPECT_EQ(std::fabs(*cells[k]->number), 1e9) << k;
+        EXPECT_EQ(*cells[k]->number > 0, typed[k % 4] > 0) << k;
+        const std::string hint = test_files::Read_File(log);
+        EXPECT_NE(hint.find(typed[k % 4] > 0 ? "den Wert 1000000000 k" : "den Wert -1000000000 k"),
+                  std::string::npos)
+            << k << ": " << hint;
+        // Within the range the cell keeps what was typed, without a word.
+        Write_File(log, "");
+        double within = -999999999.99;
+        cells[k]->on_change(0, &within);
+        EXPECT_EQ(within, -999999999.99) << k;
+        // No number is no load.
+        double none = NAN;
+        cells[k]->on_change(0, &none);
+        EXPECT_EQ(none, 0.0) << k;
+        EXPECT_EQ(test_files::Read_File(log).find("HINWEIS"), std::string::npos) << k;
+    }
+    // The moment cells name the moment in kNm, the others their force in kN (cells N, M, V).
+    const struct {
+        size_t cell;
+        double typed;
+        const char *told;
+    } named[] = {
+        {0, 1e30, "HINWEIS: Normalkraft darf den Wert 1000000000 kN nicht überschreiten."},
+        {1, 1e30, "HINWEIS: Biegemoment darf den Wert 1000000000 kNm nicht überschreiten."},
+        {2, -1e30, "HINWEIS: Querkraft darf den Wert -1000000000 kN nicht unterschreiten."}};
+    for (const auto &n : named) {
+        Write_File(log, "");
+        *cells[n.cell]->number = n.typed;
+        cells[n.cell]->on_change(0, cells[n.cell]->number);
+        const std::string told = test_files::Read_File(log);
+        EXPECT_NE(told.find(n.told), std::string::npos) << told;
+    }
+
+    // Drawn again: every cell shows its whole value in the nine characters it has room for.
+    Clear_View_Area(area);
+    Face_Page(both_sides, 0);
+    cells = Items(KIND_NUMBER);
+    ASSERT_EQ(cells.size(), 12u);
+    for (View_Item *cell : cells) {
+        char shown[64];
+        snprintf(shown, sizeof shown, cell->text, *cell->number);
+        EXPECT_STREQ(shown, *cell->number > 0 ? "   1e+09" : "  -1e+09");
+        EXPECT_GE(cell->aux, (int)strlen(shown)); // the characters the field draws
+    }
+
+    ASSERT_EQ(Apply_Load_Tables(&table), 1);
+    const Load_Record &held = table.face_loads_system[0];
+    for (int i = 0; i < LOAD_VALUE_COUNT; i++) {
+        const bool moment = i == M_b1 || i == M_b2 || i == M_c1 || i == M_c2;
+        EXPECT_EQ(std::fabs(held.values[i]), moment ? 1e15 : 1e12) << i;
+    }
+    std::string text =
+        test_files::Written([&](FILE *f) { EXPECT_EQ(Write_Load_Table(f, &table), 0); });
+    FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    ASSERT_NE(f, nullptr);
+    Load_Table read{};
+    char reason[200] = "";
+    EXPECT_EQ(Read_Load_Table_Reporting(f, &read, reason, sizeof reason), 0) << reason;
+    fclose(f);
+    ASSERT_EQ(read.count, 1);
+    // (The reader takes no axial force of beam 1 from a file.)
+    for (int i = N_b1 + 1; i < LOAD_VALUE_COUNT; i++)
+        EXPECT_EQ(read.face_loads_system[0].values[i], held.values[i]) << i;
+    for (Load_Record *a : {read.face_loads_system, read.node_loads, read.face_loads_ec3})
+        Mem_Free(__FILE__, __LINE__, "test", a);
+}
+
+// A text import beyond the reader's range is held to it, and said once.
+TEST_F(Pages, ImportedValuesAreHeldToTheReadersRange) {
+    const std::string log = dir.File("messages.log");
+    setenv("YRD_MESSAGE_LOG", log.c_str(), 1);
+    Init_Grafik_Mode();
+    Fill(LOAD_KIND_NODE, {{"LK0", {1, 2}}});
+    Node_Page(Typified_Load_Table_Layout(0));
+    Write_File(log, "");
+    Choose_Text("#S\n1e30 -1e40 Big\n-1e30 1e20 Big2\n120 nan LK1\n");
+    EXPECT_EQ(Import_Loads_From_Text_File(), 1);
+    std::vector<Load_Grid_Row *> rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1]->values[M_b1], 1e9);
+    EXPECT_EQ(rows[1]->values[V_b1], -1e9);
+    EXPECT_EQ(rows[2]->values[M_b1], -1e9);
+    EXPECT_EQ(rows[2]->values[V_b1], 1e9);
+    EXPECT_EQ(rows[3]->values[M_b1], 120);
+    EXPECT_EQ(rows[3]->values[V_b1], 0); // no number, no load
+    const std::string hints = test_files::Read_File(log);
+    EXPECT_NE(
+        hints.find(
+            "HINWEIS: Eingelesene Schnittgrößen wurden auf ±1000000000 kN bzw. kNm begrenzt."),
+        std::string::npos)
+        << hints;
+    EXPECT_EQ(hints.find("HINWEIS"), hints.rfind("HINWEIS")) << hints; // once
+    ASSERT_EQ(Apply_Load_Tables(&table), 1);
+    EXPECT_EQ(table.node_loads[1].values[M_b1], 1e15);
+    EXPECT_EQ(table.node_loads[1].values[V_b1], -1e12);
+}
+
 // A name typed into a row (a new one, say) is left by the field editor without the blanks it
 // was padded with; drawn again, the row's name field keeps its 40 characters' width and the
 // name its padding.

@@ -380,4 +380,47 @@ TEST_F(ProfileDialog, ButtWeldStoresTwoAndHidesTheThroat) {
     EXPECT_FALSE(Has_Text(" (durchgeschweißt)"));
 }
 
+// A dimension typed beyond what the profile's reader takes is held to it and told; the largest
+// is shown whole. Before, the hold went without a word and the field showed "10000.".
+TEST_F(ProfileDialog, DimensionHeldToTheReaderIsToldAndShownWhole) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 5;
+    p.h = 300;
+    Build(I_Types);
+    View_Item *height = nullptr;
+    for (View_Item *i : Items(KIND_NUMBER))
+        if (i->number == &p.h)
+            height = i;
+    ASSERT_NE(height, nullptr);
+    ASSERT_NE(height->on_change, nullptr);
+    struct Case {
+        double typed, kept;
+        const char *told; // "" none
+    } cases[] = {{20000, 10000, "Abmessung darf den Wert 10000.0 mm nicht überschreiten"},
+                 {-3, 0, "Abmessung darf den Wert 0.0 mm nicht unterschreiten"},
+                 {450, 450, ""}};
+    for (const Case &c : cases) {
+        Clear_Platform_Calls();
+        double value = c.typed;
+        height->on_change(0, &value);
+        EXPECT_EQ(value, c.kept) << c.typed;
+        int hints = 0;
+        for (const std::string &call : Platform_Calls())
+            if (call.find("HINWEIS") != std::string::npos) {
+                hints++;
+                EXPECT_NE(call.find(c.told), std::string::npos) << call;
+            }
+        EXPECT_EQ(hints, *c.told ? 1 : 0) << c.typed;
+    }
+    p.h = 10000;
+    Build(I_Types);
+    for (View_Item *i : Items(KIND_NUMBER))
+        if (i->number == &p.h) {
+            char printed[64];
+            snprintf(printed, sizeof printed, i->text, *i->number);
+            printed[i->aux < (int)sizeof printed ? i->aux : (int)sizeof printed - 1] = '\0';
+            EXPECT_STREQ(printed, "10000.0"); // what the field draws
+        }
+}
+
 } // namespace

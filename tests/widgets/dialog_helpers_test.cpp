@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
 
@@ -43,6 +47,99 @@ TEST(ValueChecks, NullPointerAndInfinityAreSafe) {
     value = std::numeric_limits<double>::infinity();
     Clamp_To_Unit_Range(0, &value);
     EXPECT_EQ(value, 1.0);
+}
+
+// A typed value is held to its field's range as Hold_In_Range holds it, and a value held is
+// told in one hint that names the limit; a value within the range is kept without a word.
+TEST(ValueChecks, TypedValueHeldToItsRangeIsTold) {
+    test_files::Temp_Directory dir;
+    const std::string log = dir.File("messages.log");
+    setenv("YRD_MESSAGE_LOG", log.c_str(), 1);
+    Init_Grafik_Mode();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double typed, minimum, maximum;
+        const char *unit;
+        int decimals;
+        double kept;
+        const char *hint; // "" none
+    } cases[] = {
+        {20000, 0, 10000, nullptr, 0, 10000,
+         "HINWEIS: Feld darf den Wert 10000 nicht überschreiten."},
+        {-5, 1, 10000, nullptr, 0, 1, "HINWEIS: Feld darf den Wert 1 nicht unterschreiten."},
+        {50, 0, 10, "%", 1, 10, "HINWEIS: Feld darf den Wert 10.0 % nicht überschreiten."},
+        {99999999999, -1e9, 1e9, "kNm", 0, 1e9,
+         "HINWEIS: Feld darf den Wert 1000000000 kNm nicht überschreiten."},
+        {-1e30, -1e9, 1e9, "kN", 0, -1e9,
+         "HINWEIS: Feld darf den Wert -1000000000 kN nicht unterschreiten."},
+        {inf, 0, 10000, "mm", 1, 10000,
+         "HINWEIS: Feld darf den Wert 10000.0 mm nicht überschreiten."},
+        {NAN, 0, 10000, "mm", 1, 0, "HINWEIS: Feld darf den Wert 0.0 mm nicht unterschreiten."},
+        {10000, 0, 10000, "mm", 1, 10000, ""},
+        {-1e9, -1e9, 1e9, "kN", 0, -1e9, ""},
+        {2.5, 0, 10, "%", 1, 2.5, ""},
+    };
+    for (const Case &c : cases) {
+        test_files::Write_File(log, "");
+        double value = c.typed;
+        EXPECT_EQ(Hold_Typed_Value(&value, c.minimum, c.maximum, "Feld", c.unit, c.decimals),
+                  *c.hint ? 1 : 0)
+            << c.typed;
+        EXPECT_EQ(value, c.kept) << c.typed;
+        const std::string written = test_files::Read_File(log);
+        if (*c.hint)
+            EXPECT_NE(written.find(c.hint), std::string::npos) << c.typed << ": " << written;
+        else
+            EXPECT_EQ(written.find("HINWEIS"), std::string::npos) << c.typed << ": " << written;
+    }
+    EXPECT_EQ(Hold_Typed_Value(nullptr, 0, 1, "Feld", nullptr, 0), 0);
+    unsetenv("YRD_MESSAGE_LOG");
+}
+
+// A field's format is widened to the value it shows, so that the field draws it whole: the
+// text printed reads as the value at the field's decimals. A field with room for only so many
+// characters shows a longer value with fewer decimals, then by its leading digits. Before,
+// 10000 showed as "1000" in four places and as "10000." in six, and a load cell showed 8
+// characters of a longer value.
+TEST(ValueChecks, FieldFormatShowsTheWholeValue) {
+    struct Case {
+        int width, decimals;
+        double value;
+        int room;
+        const char *format, *shown;
+        double read; // what the text shown reads as
+    } cases[] = {
+        {4, 0, 10000, 0, "%5.0f", "10000", 10000},
+        {4, 0, 7, 0, "%4.0f", "   7", 7},
+        {6, 1, 10000, 0, "%7.1f", "10000.0", 10000},
+        {6, 1, 300, 0, "%6.1f", " 300.0", 300},
+        {5, 1, 10000, 0, "%7.1f", "10000.0", 10000},
+        {8, 2, 1e9, 0, "%13.2f", "1000000000.00", 1e9},
+        // A load cell: nine characters.
+        {8, 2, -85.4, 9, "%8.2f", "  -85.40", -85.4},
+        {8, 2, 99999.99, 9, "%8.2f", "99999.99", 99999.99},
+        {8, 2, -99999.99, 9, "%9.2f", "-99999.99", -99999.99},
+        {8, 2, 123456.78, 9, "%9.2f", "123456.78", 123456.78},
+        {8, 2, -123456.78, 9, "%9.1f", "-123456.8", -123456.8},
+        {8, 2, 99999999.5, 9, "%9.0f", "100000000", 1e8},
+        {8, 2, 123456789.12, 9, "%9.0f", "123456789", 123456789},
+        {8, 2, 1e9, 9, "%8.9g", "   1e+09", 1e9},
+        {8, 2, -1e9, 9, "%8.9g", "  -1e+09", -1e9},
+        {8, 2, -999999999.99, 9, "%8.9g", "  -1e+09", -1e9},
+        {8, 2, -123456789.12, 9, "%8.3g", "-1.23e+08", -1.23e8},
+    };
+    for (const Case &c : cases) {
+        char format[16];
+        Whole_Value_Format(format, sizeof format, c.width, c.decimals, c.value, c.room);
+        EXPECT_STREQ(format, c.format) << c.value;
+        char shown[64];
+        snprintf(shown, sizeof shown, format, c.value);
+        EXPECT_STREQ(shown, c.shown) << c.value;
+        EXPECT_EQ(strtod(shown, nullptr), c.read) << c.value;
+        if (c.room) {
+            EXPECT_LE(strlen(shown), (size_t)c.room) << c.value;
+        }
+    }
 }
 
 } // namespace
