@@ -73,7 +73,7 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
     }
 };
 
-// The two files: bolt M27, which the catalogue does not hold for IPE300 IH1.1, and
+// Two edited files: bolt M27, which the catalogue does not hold for IPE300 IH1.1, and
 // IH2.1 M20 at a column, which it does not hold either (the window's choice moves to entry 11,
 // IH2.1 M16). As shipped, the file is entry 9 and neither road says a word.
 TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
