@@ -19,15 +19,14 @@
 
 // The names of the compared values in the list (with its subscript mark-up) and in the box.
 static const char *const List_Names[STORED_VALUE_COUNT] = {
-    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t╬\\p╬r",  "b╬\\p╬r",   "h╬\\p╬r",
-    "e╬\\1╬r",      "p╬\\1,1╬r",    "p╬\\1,2╬r",      "e╬\\1n╬r", "u╬\\1╬r",   "u╬\\1n╬r",
-    "w",            "p╬\\2╬r",      "e╬\\2╬r",        "a╬\\w╬r",  "a╬\\f╬r"};
+    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t╬\\p╬r", "b╬\\p╬r",  "h╬\\p╬r", "e╬\\1╬r",
+    "p╬\\1,1╬r",    "p╬\\1,2╬r",    "e╬\\1n╬r",       "u╬\\1╬r", "u╬\\1n╬r", "w",       "p╬\\2╬r",
+    "e╬\\2╬r",      "a╬\\w╬r",      "a╬\\f╬r"};
 static const char *const Box_Names[STORED_VALUE_COUNT] = {
-    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t_p",  "b_p", "h_p",
-    "e_1",          "p_1,1",        "p_1,2",          "e_1n", "u_1", "u_1n",
-    "w",            "p_2",          "e_2",            "a_w",  "a_f"};
+    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t_p", "b_p", "h_p", "e_1", "p_1,1", "p_1,2",
+    "e_1n",         "u_1",          "u_1n",           "w",   "p_2", "e_2", "a_w", "a_f"};
 
-// A dimension that the file's six decimals keep is the catalogue's when it lies within them.
+// The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
 static const double Same_Dimension = 1e-6;
 
 enum { TEXT_VALUES = 3 };
@@ -37,7 +36,7 @@ static const char *_Text_Value(const Catalogue_Entry *e, int value) {
 }
 
 static size_t _Text_Size(int value) {
-    return value == 0 ? sizeof(Catalogue_Entry::profile_name)
+    return value == 0   ? sizeof(Catalogue_Entry::profile_name)
            : value == 1 ? sizeof(Catalogue_Entry::connection_type)
                         : sizeof(Catalogue_Entry::bolt_size);
 }
@@ -147,6 +146,9 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     if (!stored || !taken || Get_Catalogue_State() != CATALOGUE_HELD ||
         !_Entries_Differ(stored, taken))
         return 0;
+    // A position that stores no connection at all loses nothing to the window's choice.
+    if (stored->id == 0 && !stored->profile_name[0])
+        return 0;
     Stored_Connection_Check check;
     Check_Stored_Connection(stored, &check);
     char line[240];
@@ -165,14 +167,14 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     }
     for (int i = 0; i < check.count; i++) {
         char difference[200];
-        _Difference_Line(stored, &check, check.values[i], Box_Names, difference,
-                         sizeof difference);
+        _Difference_Line(stored, &check, check.values[i], Box_Names, difference, sizeof difference);
         snprintf(line, sizeof line, "   %s", difference);
         Fill_Message(line);
     }
     if (taken->id > 0)
-        snprintf(line, sizeof line, "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s.",
-                 taken->id, taken->profile_name, taken->connection_type, taken->bolt_size);
+        snprintf(line, sizeof line,
+                 "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s.", taken->id,
+                 taken->profile_name, taken->connection_type, taken->bolt_size);
     else
         snprintf(line, sizeof line,
                  "Das Fenster findet %s, %s, %s nicht im Katalog: es wird nichts berechnet.",

@@ -18,10 +18,10 @@ enum {
 enum { STORED_VALUE_COUNT = 17 };
 
 struct Stored_Connection_Check {
-    int state;                           // STORED_*
-    Catalogue_Entry listed;              // the catalogue's entry of the stored id
-    int count;                           // values that differ
-    int values[STORED_VALUE_COUNT];      // their numbers, in the order above
+    int state;                      // STORED_*
+    Catalogue_Entry listed;         // the catalogue's entry of the stored id
+    int count;                      // values that differ
+    int values[STORED_VALUE_COUNT]; // their numbers, in the order above
 };
 
 // Compare: the state, with the differing values. REQUIRES: a stored entry.
@@ -32,7 +32,8 @@ int Check_Stored_Connection(const Catalogue_Entry *stored, Stored_Connection_Che
 void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored);
 
 // Show: the window's box before the entry taken by its choice replaces the stored one; none
-// when the entry taken is the stored connection or no catalogue is held. 1 when shown.
+// when the entry taken is the stored connection, when none is stored (no id, no profile) or
+// when no catalogue is held. 1 when shown.
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken);
 
 // The same for the entry that the window's choice takes for the stored connection

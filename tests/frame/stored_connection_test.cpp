@@ -29,8 +29,10 @@ std::string Red_Line(const std::string &text) {
     return std::string(" ") + Get_Red_Colour_Mark() + text + Get_Colour_Reset_Mark() + "\n";
 }
 
-const char Header_9[] = "Die gespeicherten Werte des Anschlusses weichen vom Eintrag 9 des Katalogs ab";
-const char Not_Literature[] = "Es gelten die gespeicherten Werte; sie sind nicht der Literatur entnommen.";
+const char Header_9[] =
+    "Die gespeicherten Werte des Anschlusses weichen vom Eintrag 9 des Katalogs ab";
+const char Not_Literature[] =
+    "Es gelten die gespeicherten Werte; sie sind nicht der Literatur entnommen.";
 
 // The column example of the shipped data (catalogue entry 9, IPE300 IH1.1 M20) with the words
 // of its connection's type and bolt replaced, run in process.
@@ -79,13 +81,13 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
 TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
     struct Case {
         const char *words;
-        const char *type, *bolt;      // stored
-        const char *difference;       // "" as shipped
-        int taken_id;                 // the window's choice
+        const char *type, *bolt; // stored
+        const char *difference;  // "" as shipped
+        int taken_id;            // the window's choice
         const char *taken_type, *taken_bolt;
     } cases[] = {
-        {"IH1.1 M27", "IH1.1", "M27", "Schraubengröße: gespeichert M27, im Katalog M20", 9,
-         "IH1.1", "M20"},
+        {"IH1.1 M27", "IH1.1", "M27", "Schraubengröße: gespeichert M27, im Katalog M20", 9, "IH1.1",
+         "M20"},
         {"IH2.1 M20", "IH2.1", "M20", "Anschlusstyp: gespeichert IH2.1, im Katalog IH1.1", 11,
          "IH2.1", "M16"},
         {"IH1.1 M20", "IH1.1", "M20", "", 9, "IH1.1", "M20"},
@@ -219,6 +221,54 @@ TEST_F(Stored_Connection_Frame, ReasonWithoutIdWhenTheCatalogueCannotBeRead) {
                                    "Schraubengröße M20 ist kein Eintrag gewählt: der Katalog der "
                                    "typisierten Anschlüsse kann nicht gelesen werden.")))
         << list;
+}
+
+} // namespace
+
+namespace {
+
+// The box against the sample catalogue for what the window's choice takes: none where nothing
+// changes or nothing was stored; otherwise what is stored and what is taken.
+TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) {
+    Catalogue_Entry listed = record.entry, none = {};
+    Catalogue_Entry without_id = listed;
+    without_id.id = 0;
+    Catalogue_Entry thicker = listed;
+    thicker.t_p = 25.0;
+    Catalogue_Entry unlisted = listed;
+    strcpy(unlisted.profile_name, "HEB260");
+    unlisted.id = 0;
+    struct Case {
+        const char *what;
+        const Catalogue_Entry &stored, &taken;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the entry itself", listed, listed, {}},
+        {"nothing stored", none, none, {}},
+        {"a designation without its id",
+         without_id,
+         listed,
+         {"Die Eingabedatei nennt keinen Eintrag des Katalogs (laufende Nr. 0).",
+          "Das Fenster übernimmt den Eintrag 433 des Katalogs: IPE300, IH3.1, M20.",
+          "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."}},
+        {"another plate thickness, a designation the catalogue lacks",
+         thicker,
+         unlisted,
+         {"Die gespeicherten Werte des Anschlusses weichen vom Eintrag 433 des Katalogs ab:",
+          "   t_p: gespeichert 25 mm, im Katalog 20 mm",
+          "Das Fenster findet HEB260, IH3.1, M20 nicht im Katalog: es wird nichts berechnet.",
+          "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."}},
+    };
+    for (const Case &c : cases) {
+        Clear_Platform_Calls();
+        EXPECT_EQ(Show_Stored_Connection_Box(&c.stored, &c.taken), c.lines.empty() ? 0 : 1)
+            << c.what;
+        std::vector<std::string> lines;
+        for (const std::string &call : Platform_Calls())
+            if (call.rfind("Fill_Message(\"", 0) == 0)
+                lines.push_back(call.substr(14, call.size() - 16));
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
 }
 
 } // namespace
