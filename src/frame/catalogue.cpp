@@ -29,9 +29,17 @@ enum { PATH_SIZE = 261 };
 
 // Why the last read refused the file; empty after a sound one.
 static char Read_Failure[200];
+// The last read failed (a missing file too).
+static bool read_failed = false;
 
 const char *Get_Catalogue_Read_Failure(void) {
     return Read_Failure;
+}
+
+int Get_Catalogue_State(void) {
+    if (catalogue_count > 0)
+        return CATALOGUE_HELD;
+    return read_failed ? CATALOGUE_UNREADABLE : CATALOGUE_NOT_READ;
 }
 
 // The largest dimension an entry may give: ten metres, far beyond any end plate.
@@ -222,7 +230,7 @@ static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
 // is not read. A missing file, a count that is not a whole number above 0, or an entry
 // that is not whole or holds a value outside its field keeps the catalogue read before (or
 // none), with the reason. The caller tells the user; this reader shows nothing.
-int Read_Connection_Catalogue(void) {
+static int _Read_Catalogue_File(void) {
     Read_Failure[0] = '\0';
     const char *directory = CurOb_Privat_Datapath();
     if (!directory)
@@ -254,6 +262,12 @@ int Read_Connection_Catalogue(void) {
         Upper_Case_String(catalogue[i].bolt_size);
     }
     return 0;
+}
+
+int Read_Connection_Catalogue(void) {
+    const int failed = _Read_Catalogue_File();
+    read_failed = failed != 0;
+    return failed;
 }
 
 void Clear_Catalogue_Entry(Catalogue_Entry *entry) {
@@ -290,6 +304,17 @@ static bool _Differs(const Catalogue_Entry *entry, const Catalogue_Entry *patter
         return !_Same_Text(entry->connection_type, pattern->connection_type,
                            sizeof pattern->connection_type);
     return !_Same_Text(entry->bolt_size, pattern->bolt_size, sizeof pattern->bolt_size);
+}
+
+int Find_Catalogue_Id(const Catalogue_Entry *pattern) {
+    for (int i = 0; pattern && i < catalogue_count; i++) {
+        const Catalogue_Entry &e = catalogue[i];
+        if (_Same_Text(e.profile_name, pattern->profile_name, sizeof e.profile_name) &&
+            _Same_Text(e.connection_type, pattern->connection_type, sizeof e.connection_type) &&
+            _Same_Text(e.bolt_size, pattern->bolt_size, sizeof e.bolt_size))
+            return e.id;
+    }
+    return 0;
 }
 
 // Collects the entries of the pattern's profile (at most the first 100 in
@@ -333,6 +358,7 @@ int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
 // Test support: no catalogue read and no search made, as at program start.
 void Reset_Catalogue(void) {
     Read_Failure[0] = '\0';
+    read_failed = false;
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = nullptr;
     catalogue_count = 0;

@@ -26,12 +26,17 @@ enum { CATALOGUE_HIT_SLOTS = 100 };
 // Search criteria besides the profile name, which always counts.
 enum { CATALOGUE_MATCH_TYPE = 1, CATALOGUE_MATCH_BOLT = 2 };
 
+// Whether entries can be looked up: a catalogue is held, none was read yet, or none is held
+// because the last read failed.
+enum { CATALOGUE_HELD = 0, CATALOGUE_NOT_READ = 1, CATALOGUE_UNREADABLE = 2 };
+
 // Reading the catalogue: 0 when a new array was read; 1 otherwise (the old array stays).
 // Why the last read refused a file that is there: its line, field and word as written
 // ("line 7, h_p: \"1e300\" is not a length above 0 up to 10000 mm"); empty after a sound read or
 // when there is no file.
 int Read_Connection_Catalogue(void);
 const char *Get_Catalogue_Read_Failure(void);
+int Get_Catalogue_State(void);
 
 // Entries.
 void Clear_Catalogue_Entry(Catalogue_Entry *entry);
@@ -39,6 +44,9 @@ int Copy_Catalogue_Entry_By_Id(Catalogue_Entry *entry);
 
 // Search: the hit list (ids in catalogue order, then 0), or null when nothing was found.
 int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags);
+// The id of the first entry of the pattern's profile, type and bolt size, 0 when there is none;
+// the hit list is left as it is.
+int Find_Catalogue_Id(const Catalogue_Entry *pattern);
 
 // Test support: no catalogue and an empty hit list, as at program start.
 void Reset_Catalogue(void);

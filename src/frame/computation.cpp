@@ -11,6 +11,7 @@
 #include "environment/user_remarks.h"
 #include "frame/computation_internal.h"
 #include "frame/joint_mapping.h"
+#include "frame/stored_connection.h"
 #include "joint/joint_check.h"
 #include "joint/load_case_result.h"
 #include "jointcheck/calc_model.h"
@@ -320,6 +321,8 @@ void _Print_List_Frame(FILE *list, Typified_Connection *record) {
                        "%sHierzu sind die laufende Nr. sowie die zugehörigen Parameter "
                        "protokolliert.\n",
                        P);
+    // Values that are not the catalogue's entry are not the literature's: said at once.
+    Write_Stored_Connection_Note(list, &e);
     if (record->mirrored)
         Write_Oli_Text(list, "%sDer Anschluss ist gegenüber der Literaturvorlage gespiegelt.\n", P);
     if (record->kind == JOINT_BEAM_TO_COLUMN) {
@@ -484,13 +487,27 @@ static void _Refusal_Reason(const Typified_Connection *record, bool mapped, char
                  "Die Daten des Anschlusses wurden bei der Prüfung abgewiesen (s. oben).");
 }
 
-// Why no catalogue connection is there to compute.
+// Why no catalogue connection is there to compute: nothing chosen, a designation the catalogue
+// holds under another id (no id stored), one it cannot be asked about, or one it lacks.
 static void _No_Entry_Reason(const Typified_Connection *record, char *reason, size_t size) {
     const Catalogue_Entry &e = record->entry;
+    const int listed = Find_Catalogue_Id(&e);
     if (!e.profile_name[0])
         snprintf(reason, size,
                  "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse "
                  "gewählt.");
+    else if (listed > 0)
+        snprintf(reason, size,
+                 "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse gewählt "
+                 "(laufende Nr. 0), obwohl der Katalog das Trägerprofil %s, den Anschlusstyp %s "
+                 "und die Schraubengröße %s als Eintrag %d enthält.",
+                 e.profile_name, e.connection_type, e.bolt_size, listed);
+    else if (Get_Catalogue_State() == CATALOGUE_UNREADABLE)
+        snprintf(reason, size,
+                 "Für das Trägerprofil %s, den Anschlusstyp %s und die Schraubengröße %s ist "
+                 "kein Eintrag gewählt: der Katalog der typisierten Anschlüsse kann nicht "
+                 "gelesen werden.",
+                 e.profile_name, e.connection_type, e.bolt_size);
     else
         snprintf(reason, size,
                  "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil %s, den "

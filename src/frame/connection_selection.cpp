@@ -360,6 +360,17 @@ void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
         Copy_Catalogue_Entry_By_Id(entry);
 }
 
+void Preview_Selected_Catalogue_Entry(const Catalogue_Entry *stored, Catalogue_Entry *taken) {
+    if (!stored || !taken)
+        return;
+    Catalogue_Entry designation = *stored;
+    *taken = *stored;
+    Decode_Connection_Designation(taken);
+    Update_Connection_Selection(taken);
+    Load_Selected_Catalogue_Entry(taken);
+    Decode_Connection_Designation(&designation);
+}
+
 // ---- Page tables ----------------------------------------------------------------------------
 
 enum { _NORMAL = Sheet_Style_C };

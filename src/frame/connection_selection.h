@@ -44,6 +44,10 @@ int Decode_Connection_Designation(Catalogue_Entry *entry);
 void Update_Connection_Selection(Catalogue_Entry *entry);
 // The selected matching entry into the record's entry (id 0 when there is none).
 void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry);
+// The entry that the first edit and store of the window take for a stored connection (its
+// designation kept inside what the catalogue offers, then the first matching entry), found
+// without changing the stored one; the selection is left decoded from the stored designation.
+void Preview_Selected_Catalogue_Entry(const Catalogue_Entry *stored, Catalogue_Entry *taken);
 
 // The type list as the joint kind offers it: for a beam-to-column joint IH2.1 and IH4.1 are
 // marked as for beam splices only ("IH2.1 (Stoß)").

@@ -475,7 +475,7 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         // The default connection's entry comes from the catalogue: a refresh without it would
         // list an empty connection (every plate 0 mm) and compute nothing. The window has said
         // so already in its box and offers the connection's choice.
-        if (Refresh_Mode && Read_Connection_Catalogue() != 0) {
+        if (Refresh_Mode && Get_Catalogue_State() != CATALOGUE_HELD) {
             const char *why = Get_Catalogue_Read_Failure();
             return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
                          "the catalogue cannot be read%s%.120s%s",
@@ -517,9 +517,9 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 
 // The catalogue is read anew with every position; a catalogue that cannot be read
 // is reported but does not fail the position, which keeps its stored dimensions.
-// A refresh shows nothing and offers no choice of connection: it reads the catalogue
-// only for the default connection, whose entry it copies, and leaves the 250 entries
-// unread otherwise (most of its reading).
+// A refresh shows nothing and offers no choice of connection, but its list says where the
+// stored connection is not the catalogue's entry of its id, as the window says it: so it
+// reads the catalogue too.
 // On failure the record holds what was read so far on top of the defaults.
 int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (!record)
@@ -527,7 +527,7 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     Read_Failure[0] = '\0';
     Sound_Version = -1;
     Init_Typified_Connection(record);
-    if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
+    if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
         Show_Catalogue_Read_Error();
     int result = file ? _Read_Record(file, record) : _Fail("no file");
     if (record->loads.kind == LOAD_KIND_FACE_SYSTEM) {

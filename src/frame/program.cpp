@@ -32,6 +32,7 @@
 #include "frame/finish_dialog.h"
 #include "frame/import_info.h"
 #include "frame/main_pages.h"
+#include "frame/stored_connection.h"
 #include "joint/load_pages.h"
 #include "material/nad_active.h"
 #include "material/nad_selection.h"
@@ -359,6 +360,9 @@ int Read_Input_File(void) {
     Choose_Column_Dialog_Form(record);
     if (!Refresh_Mode)
         Load_Editor_Fields(record);
+    // Before the window's choice replaces a stored connection that is not the catalogue's.
+    if (!Refresh_Mode && !program.input_unread)
+        Tell_Stored_Connection(&record->entry);
     return 0;
 }
 

@@ -178,6 +178,11 @@ TEST_F(Computation, NotComputedListSaysWhyInItsFinalResult) {
          "Anschlusstyp IH4.1 und die Schraubengröße M20 keinen Eintrag."},
         {"nothing chosen", 0, JOINT_BEAM_SPLICE, "", "", "",
          "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse gewählt."},
+        // Written without its id: the catalogue holds it, and the reason says under which id.
+        {"a catalogue designation without its id", 0, JOINT_BEAM_SPLICE, "IPE300", "IH3.1", "M20",
+         "Es ist kein Anschluss aus dem Katalog der typisierten Anschlüsse gewählt (laufende Nr. "
+         "0), obwohl der Katalog das Trägerprofil IPE300, den Anschlusstyp IH3.1 und die "
+         "Schraubengröße M20 als Eintrag 433 enthält."},
         {"four bolts a row at a column", 17, JOINT_BEAM_TO_COLUMN, "HEA200", "IH2.1", "M16",
          "Der Anschlusstyp IH2.1 (4 Schrauben je Reihe) kann nicht als "
          "Träger-Stützenverbindung ausgeführt werden, nur als Trägerstoß."},

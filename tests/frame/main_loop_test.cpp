@@ -378,10 +378,16 @@ TEST_F(Main_Loop, FinishTellsThePdfBesideTheListInGerman) {
                   std::string::npos)
             << c.what;
         EXPECT_EQ(Titled("PDF der Liste"), 1) << c.what;
+        // The lines of that box (the filled record is no catalogue entry: its own box came
+        // first, when the window opened it).
         std::vector<std::string> filled;
-        for (const std::string &call : Platform_Calls())
-            if (call.rfind("Fill_Message(", 0) == 0)
+        bool pdf_box = false;
+        for (const std::string &call : Platform_Calls()) {
+            if (call.rfind("Set_Message_Title(", 0) == 0)
+                pdf_box = call.find("\"PDF der Liste\"") != std::string::npos;
+            else if (pdf_box && call.rfind("Fill_Message(", 0) == 0)
                 filled.push_back(call);
+        }
         std::vector<std::string> expected;
         for (const std::string &line : c.lines)
             expected.push_back("Fill_Message(\"" + line + "\")");

@@ -257,7 +257,9 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
             EXPECT_TRUE(test_files::Read_File(File("0001.SPF")) == sketch);
         } else {
             EXPECT_TRUE(list != drawn_list);
-            EXPECT_EQ(list.find("IPE400"), std::string::npos);
+            // (The refresh's list names the catalogue's IPE400 only as what the stored
+            // connection is not.)
+            EXPECT_EQ(list.find("Trägerprofil IPE400"), std::string::npos);
             EXPECT_FALSE(Exists(File("0001.SPF")));
         }
         EXPECT_EQ(Working_Files(), std::vector<std::string>());

@@ -1,0 +1,274 @@
+// A stored connection held against the catalogue entry its id names: the refresh computes it
+// as stored and its list says in red which stored values differ; the window says the same in a
+// box when it opens the file, before its choice of connection replaces anything.
+#include "frame/stored_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/computation.h"
+#include "frame/computation_internal.h"
+#include "frame/main_pages.h"
+#include "frame/program.h"
+#include "oli/result_marks.h"
+#include "platform/recording.h"
+#include "tests/frame/frame_fixture.h"
+#include "tests/oli/paragraph_capture.h"
+
+namespace {
+
+bool Has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A red line of the list, as the house writes its red notes.
+std::string Red_Line(const std::string &text) {
+    return std::string(" ") + Get_Red_Colour_Mark() + text + Get_Colour_Reset_Mark() + "\n";
+}
+
+const char Header_9[] =
+    "Die gespeicherten Werte des Anschlusses weichen vom Eintrag 9 des Katalogs ab";
+const char Not_Literature[] =
+    "Es gelten die gespeicherten Werte; sie sind nicht der Literatur entnommen.";
+
+// The column example of the shipped data (catalogue entry 9, IPE300 IH1.1 M20) with the words
+// of its connection's type and bolt replaced, run in process.
+class Stored_Connection : public frame_test::Shipped_Data_Test {
+  protected:
+    std::string Stem() const { return directory.File("POS1"); }
+    std::string Input() const { return Stem() + "_01.INP"; }
+    void Write_Example(const std::string &type_and_bolt) {
+        const std::string example =
+            std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/POS1_01.";
+        std::string input = test_files::Read_File(example + "INP");
+        const std::string shipped = "~ IH1.1 M20~\n";
+        const size_t at = input.find(shipped);
+        ASSERT_NE(at, std::string::npos);
+        input.replace(at + 2, 9, type_and_bolt);
+        test_files::Write_File(Input(), input);
+        test_files::Write_File(Stem() + "_01.TXT", test_files::Read_File(example + "TXT"));
+    }
+    // The run's status; the program's file names stay for Read_Input_File.
+    int Run(bool refresh) {
+        Release_Program_State();
+        Reset_Program_State();
+        Refresh_Mode = refresh;
+        const std::string stem = Stem();
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh", nullptr};
+        return Run_Stahl_Ec3(refresh ? 6 : 5, argv);
+    }
+    std::string List() const { return test_files::Read_File(Stem() + "_01.OLI"); }
+    // The lines of every box so titled, in order.
+    static std::vector<std::string> Box(const char *title) {
+        std::vector<std::string> lines;
+        bool in_box = false;
+        for (const std::string &call : Platform_Calls()) {
+            if (call.rfind("Set_Message_Title(", 0) == 0)
+                in_box = call == std::string("Set_Message_Title(\"") + title + "\")";
+            else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+                lines.push_back(call.substr(14, call.size() - 16));
+        }
+        return lines;
+    }
+};
+
+// Two edited files: bolt M27, which the catalogue does not hold for IPE300 IH1.1, and
+// IH2.1 M20 at a column, which it does not hold either (the window's choice moves to entry 11,
+// IH2.1 M16). As shipped, the file is entry 9 and neither road says a word.
+TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
+    struct Case {
+        const char *words;
+        const char *type, *bolt; // stored
+        const char *difference;  // "" as shipped
+        int taken_id;            // the window's choice
+        const char *taken_type, *taken_bolt;
+    } cases[] = {
+        {"IH1.1 M27", "IH1.1", "M27", "Schraubengröße: gespeichert M27, im Katalog M20", 9, "IH1.1",
+         "M20"},
+        {"IH2.1 M20", "IH2.1", "M20", "Anschlusstyp: gespeichert IH2.1, im Katalog IH1.1", 11,
+         "IH2.1", "M16"},
+        {"IH1.1 M20", "IH1.1", "M20", "", 9, "IH1.1", "M20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.words);
+        Write_Example(c.words);
+        const bool differs = c.difference[0] != '\0';
+
+        // The refresh computes the stored connection and says below the literature what
+        // differs from entry 9.
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        const std::string id_line = std::string("9: ╬tTrägerprofil IPE300,  Anschlusstyp ") +
+                                    c.type + ",  Schraubengröße " + c.bolt + "\n";
+        EXPECT_TRUE(Has(list, id_line)) << list.substr(0, 3000);
+        const std::string note = std::string(" ") + Get_Red_Colour_Mark() + Header_9 + " !!" +
+                                 Get_Colour_Reset_Mark() + "\n" + Red_Line(c.difference) +
+                                 Red_Line(Not_Literature);
+        const std::string literature = "protokolliert.\n";
+        EXPECT_EQ(Has(list, literature + note), differs) << list.substr(0, 3000);
+        EXPECT_EQ(Has(list, "gespeicherten Werte"), differs);
+
+        // The window's opening: the box with the same difference, while the record still holds
+        // what the file stores; only the edit and store after it take the catalogue's entry.
+        Clear_Platform_Calls();
+        Refresh_Mode = 0;
+        ASSERT_EQ(Read_Input_File(), 0);
+        Typified_Connection *record = Get_Position_Record();
+        std::vector<std::string> expected;
+        if (differs) {
+            char taken[120];
+            snprintf(taken, sizeof taken,
+                     "Das Fenster übernimmt den Eintrag %d des Katalogs: IPE300, %s, %s.",
+                     c.taken_id, c.taken_type, c.taken_bolt);
+            expected = {std::string(Header_9) + ":", std::string("   ") + c.difference, taken,
+                        "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."};
+        }
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), expected);
+        EXPECT_EQ(record->entry.id, 9);
+        EXPECT_STREQ(record->entry.connection_type, c.type);
+        EXPECT_STREQ(record->entry.bolt_size, c.bolt);
+        Apply_Page_Edit(record);
+        Store_Editor_Fields(record);
+        EXPECT_EQ(record->entry.id, c.taken_id);
+        EXPECT_STREQ(record->entry.connection_type, c.taken_type);
+        EXPECT_STREQ(record->entry.bolt_size, c.taken_bolt);
+
+        // "speichern und beenden": the file holds what the box named, and reads back to a
+        // list without a word about it.
+        Push_Scripted_Line("click 994 27");
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        ASSERT_EQ(Run(true), 1);
+        const std::string saved = List();
+        EXPECT_FALSE(Has(saved, "gespeicherten Werte"));
+        char saved_line[120];
+        snprintf(saved_line, sizeof saved_line,
+                 "%3d: ╬tTrägerprofil IPE300,  Anschlusstyp %s,  Schraubengröße %s\n", c.taken_id,
+                 c.taken_type, c.taken_bolt);
+        EXPECT_TRUE(Has(saved, saved_line)) << saved.substr(0, 3000);
+    }
+}
+
+// The list frame against the sample catalogue (entry 433: IPE300 IH3.1 M20, 20 160 380 40 70
+// 70 40 40 40 90 0 35 4 6): dimensions named with both values as the file holds them, a
+// difference within the file's six decimals none, an id the catalogue lacks, and no catalogue.
+class Stored_Connection_Frame : public frame_test::Frame_Test {
+  protected:
+    void SetUp() override {
+        Frame_Test::SetUp();
+        Set_Typified_Connection_Defaults(&record);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = 433;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+    }
+    std::string Frame() {
+        oli_test::Reset_Paragraph_Writer();
+        oli_test::List_Capture capture;
+        _Print_List_Frame(capture.list, &record);
+        return capture.Text();
+    }
+};
+
+TEST_F(Stored_Connection_Frame, ListNamesWhatDiffers) {
+    EXPECT_FALSE(Has(Frame(), "!!"));
+
+    record.entry.t_p = 20.0000004; // written " 20.000000"
+    EXPECT_FALSE(Has(Frame(), "!!"));
+
+    record.entry.t_p = 20.5;
+    record.entry.a_f = 6.25;
+    std::string frame = Frame();
+    EXPECT_TRUE(Has(frame, "Eintrag 433 des Katalogs ab !!"));
+    EXPECT_TRUE(Has(frame, Red_Line("t╬\\p╬r: gespeichert 20.5 mm, im Katalog 20 mm") +
+                               Red_Line("a╬\\f╬r: gespeichert 6.25 mm, im Katalog 6 mm") +
+                               Red_Line(Not_Literature)))
+        << frame;
+
+    record.entry.id = 999;
+    frame = Frame();
+    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag 999 !!" +
+                               std::string(Get_Colour_Reset_Mark()) + "\n" +
+                               Red_Line(Not_Literature)))
+        << frame;
+
+    // The catalogue gone: the stored values cannot be compared, and the list says so.
+    Reset_Catalogue();
+    remove(directory.File("EC3_TypV.dat").c_str());
+    ASSERT_NE(Read_Connection_Catalogue(), 0);
+    record.entry.id = 433;
+    frame = Frame();
+    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
+                           "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+        << frame;
+    EXPECT_FALSE(Has(frame, Not_Literature));
+}
+
+// Without an id and without a catalogue, the reason does not claim that the catalogue lacks
+// the designation.
+TEST_F(Stored_Connection_Frame, ReasonWithoutIdWhenTheCatalogueCannotBeRead) {
+    Reset_Catalogue();
+    remove(directory.File("EC3_TypV.dat").c_str());
+    ASSERT_NE(Read_Connection_Catalogue(), 0);
+    record.entry.id = 0;
+    oli_test::Reset_Paragraph_Writer();
+    oli_test::List_Capture capture;
+    Calc_Typified_Connection(&record, capture.list);
+    const std::string list = capture.Text();
+    EXPECT_TRUE(Has(list, Red_Line("Für das Trägerprofil IPE300, den Anschlusstyp IH3.1 und die "
+                                   "Schraubengröße M20 ist kein Eintrag gewählt: der Katalog der "
+                                   "typisierten Anschlüsse kann nicht gelesen werden.")))
+        << list;
+}
+
+} // namespace
+
+namespace {
+
+// The box against the sample catalogue for what the window's choice takes: none where nothing
+// changes or nothing was stored; otherwise what is stored and what is taken.
+TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) {
+    Catalogue_Entry listed = record.entry, none = {};
+    Catalogue_Entry without_id = listed;
+    without_id.id = 0;
+    Catalogue_Entry thicker = listed;
+    thicker.t_p = 25.0;
+    Catalogue_Entry unlisted = listed;
+    strcpy(unlisted.profile_name, "HEB260");
+    unlisted.id = 0;
+    struct Case {
+        const char *what;
+        const Catalogue_Entry &stored, &taken;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the entry itself", listed, listed, {}},
+        {"nothing stored", none, none, {}},
+        {"a designation without its id",
+         without_id,
+         listed,
+         {"Die Eingabedatei nennt keinen Eintrag des Katalogs (laufende Nr. 0).",
+          "Das Fenster übernimmt den Eintrag 433 des Katalogs: IPE300, IH3.1, M20.",
+          "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."}},
+        {"another plate thickness, a designation the catalogue lacks",
+         thicker,
+         unlisted,
+         {"Die gespeicherten Werte des Anschlusses weichen vom Eintrag 433 des Katalogs ab:",
+          "   t_p: gespeichert 25 mm, im Katalog 20 mm",
+          "Das Fenster findet HEB260, IH3.1, M20 nicht im Katalog: es wird nichts berechnet.",
+          "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."}},
+    };
+    for (const Case &c : cases) {
+        Clear_Platform_Calls();
+        EXPECT_EQ(Show_Stored_Connection_Box(&c.stored, &c.taken), c.lines.empty() ? 0 : 1)
+            << c.what;
+        std::vector<std::string> lines;
+        for (const std::string &call : Platform_Calls())
+            if (call.rfind("Fill_Message(\"", 0) == 0)
+                lines.push_back(call.substr(14, call.size() - 16));
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}
+
+} // namespace
