@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -563,7 +562,9 @@ static int _Take_Held_Name(Safe_Save *save, const char *tag) {
     return 0;
 }
 
-int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
+// The bytes of path held under the tag of a copy, or an empty mark under the tag of no file.
+static int _Hold_Bytes(Safe_Save *save, const char *path, int *existed, const char *copy_tag,
+                       const char *mark_tag) {
     if (existed)
         *existed = 0;
     if (!save || !existed || !path || !*path)
@@ -599,7 +600,7 @@ int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
     if (Prepare_Safe_Save(save) != 0)
         return 1;
     // Whole on disk: only now under the name the next run takes up after a kill.
-    if (_Take_Held_Name(save, none ? "none" : "held") != 0) {
+    if (_Take_Held_Name(save, none ? mark_tag : copy_tag) != 0) {
         const int error = save->error;
         Cancel_Safe_Save(save);
         save->error = error;
@@ -610,79 +611,137 @@ int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
     return 0;
 }
 
-// The time of the last change of the file at path in nanoseconds; -1 when there is none.
-static long long _Modified_Nanoseconds(const char *path) {
-    struct stat st;
-    if (!path || stat(path, &st) != 0)
-        return -1;
-    return (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed) {
+    return _Hold_Bytes(save, path, existed, "held", "none");
 }
 
-int Put_Back_Held_File(const char *path, const char *owner, int *error) {
-    if (error)
-        *error = 0;
+int Hold_Owner_Bytes(Safe_Save *save, const char *owner, int *existed) {
+    return _Hold_Bytes(save, owner, existed, "owner", "noowner");
+}
+
+// Whether path is as the held copy (copy) or mark of no file (not copy) under name has it.
+static bool _As_Held(const char *name, bool copy, const char *path) {
+    return copy ? _Same_Bytes(name, path) == 1 : OS_Path_Exists(path) == 0;
+}
+
+int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path) {
+    if (!save || !save->prepared || !save->working[0] || !path || !*path)
+        return 0;
+    return _As_Held(save->working, existed != 0, path);
+}
+
+namespace {
+// The copy or the mark of a file that a killed run held, taken up by this run.
+struct Held_Record {
+    char name[Safe_Save_Path_Max + 24];
+    int hold;
+    bool copy; // the file's bytes; else the mark that no file lay there
+};
+} // namespace
+
+// The oldest of the copies (copy_tag) and marks (mark_tag) of path that no running process
+// holds, held; false when there is none (or path cannot have one). Of several (a put-back
+// that failed before, a second killed session), the oldest holds the state before any of
+// them.
+static bool _Take_Up_Oldest(const char *path, const char *copy_tag, const char *mark_tag,
+                            Held_Record *record) {
     char directory[Safe_Save_Path_Max + 1];
-    char held_prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
-    char none_prefix[sizeof held_prefix];
+    char copy_prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 4];
+    char mark_prefix[sizeof copy_prefix];
     if (!path || !*path || strlen(path) > Safe_Save_Path_Max ||
-        _Tagged_Prefix(path, "held", directory, sizeof directory, held_prefix,
-                       sizeof held_prefix) != 0 ||
-        _Tagged_Prefix(path, "none", directory, sizeof directory, none_prefix,
-                       sizeof none_prefix) != 0)
-        return 0;
-    char copy[Safe_Save_Path_Max + 24], mark[Safe_Save_Path_Max + 24];
-    int copy_hold = -1, mark_hold = -1;
+        _Tagged_Prefix(path, copy_tag, directory, sizeof directory, copy_prefix,
+                       sizeof copy_prefix) != 0 ||
+        _Tagged_Prefix(path, mark_tag, directory, sizeof directory, mark_prefix,
+                       sizeof mark_prefix) != 0)
+        return false;
+    char mark[sizeof record->name];
+    int mark_hold = -1;
     long long copy_time = 0, mark_time = 0;
-    bool have_copy = OS_Hold_Oldest_Unheld_Unique_File(directory, held_prefix, copy, sizeof copy,
-                                                       &copy_hold, &copy_time) == 0;
-    bool have_mark = OS_Hold_Oldest_Unheld_Unique_File(directory, none_prefix, mark, sizeof mark,
-                                                       &mark_hold, &mark_time) == 0;
-    if (!have_copy && !have_mark)
-        return 0;
-    // Of several (a put-back that failed before, a second killed session), the oldest holds
-    // the files as they were before any of those sessions.
+    bool have_copy = OS_Hold_Oldest_Unheld_Unique_File(directory, copy_prefix, record->name,
+                                                       sizeof record->name, &record->hold,
+                                                       &copy_time) == 0;
+    bool have_mark = OS_Hold_Oldest_Unheld_Unique_File(directory, mark_prefix, mark,
+                                                       sizeof mark, &mark_hold, &mark_time) == 0;
     if (have_copy && have_mark) {
         if (mark_time < copy_time) {
-            OS_Release_Hold(copy_hold);
+            OS_Release_Hold(record->hold);
             have_copy = false;
         } else {
             OS_Release_Hold(mark_hold);
             have_mark = false;
         }
     }
+    if (have_mark) {
+        memcpy(record->name, mark, sizeof mark);
+        record->hold = mark_hold;
+    }
+    record->copy = have_copy;
+    return have_copy || have_mark;
+}
+
+// The unheld copies and marks of path under the two tags removed.
+static void _Remove_Unheld(const char *path, const char *copy_tag, const char *mark_tag) {
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 4];
+    if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
+        return;
+    for (const char *tag : {copy_tag, mark_tag})
+        if (_Tagged_Prefix(path, tag, directory, sizeof directory, prefix, sizeof prefix) == 0)
+            OS_Remove_Unheld_Unique_Files(directory, prefix);
+}
+
+// Whether the owner's bytes are still those a killed run held with its copies: its record
+// no running process holds, the oldest; false without one.
+static bool _Owner_As_Held(const char *owner) {
+    Held_Record record;
+    if (!_Take_Up_Oldest(owner, "owner", "noowner", &record))
+        return false;
+    const bool same = _As_Held(record.name, record.copy, owner);
+    OS_Release_Hold(record.hold);
+    return same;
+}
+
+int Put_Back_Held_File(const char *path, const char *owner, int *error) {
+    if (error)
+        *error = 0;
+    Held_Record held;
+    if (!_Take_Up_Oldest(path, "held", "none", &held))
+        return 0;
     int changed = 0, failed = 0, reason = 0;
-    // Held before the owner was saved again (a kill between that save and the copies'
-    // dropping): the files beside it are the later ones.
-    const long long owner_time = _Modified_Nanoseconds(owner);
-    const bool stale = owner_time >= 0 && owner_time > (have_copy ? copy_time : mark_time);
+    // Copies of the files of another state of the owner than it holds now (saved after they
+    // were held, or held with no record of it): the files beside it are the later ones.
+    const bool stale = owner && !_Owner_As_Held(owner);
     errno = 0;
     if (stale) {
-        remove(have_copy ? copy : mark);
-        OS_Release_Hold(have_copy ? copy_hold : mark_hold);
-    } else if (have_copy) {
-        changed = _Same_Bytes(copy, path) != 1;
+        remove(held.name);
+    } else if (held.copy) {
+        changed = _Same_Bytes(held.name, path) != 1;
         if (changed) {
-            failed = rename(copy, path) != 0;
+            failed = rename(held.name, path) != 0;
             reason = errno;
         } else {
-            remove(copy);
+            remove(held.name);
         }
-        OS_Release_Hold(copy_hold);
     } else {
         changed = OS_Path_Exists(path) != 0;
         failed = changed && unlink(path) != 0;
         reason = errno;
         if (!failed)
-            remove(mark);
-        OS_Release_Hold(mark_hold);
+            remove(held.name);
     }
+    OS_Release_Hold(held.hold);
     if (failed) {
         if (error)
             *error = reason ? reason : EIO;
         return -1;
     }
-    OS_Remove_Unheld_Unique_Files(directory, held_prefix);
-    OS_Remove_Unheld_Unique_Files(directory, none_prefix);
-    OS_Sync_Directory(directory);
+    _Remove_Unheld(path, "held", "none");
+    char directory[Safe_Save_Path_Max + 1];
+    if (_Folder(directory, sizeof directory, path) == 0)
+        OS_Sync_Directory(directory);
     return changed;
+}
+
+void Remove_Owner_Bytes(const char *owner) {
+    _Remove_Unheld(owner, "owner", "noowner");
 }

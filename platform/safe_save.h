@@ -106,14 +106,30 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
 // waited on). The copy and the mark are held (locked) while the process runs; after a kill
 // they stay for the next run's Put_Back_Held_File, not for the cleaner.
 int Hold_File_Bytes(Safe_Save *save, const char *path, int *existed);
+// Holds the bytes of owner, the file the held copies of other files belong to (the input they
+// were written from), as Hold_File_Bytes holds a file's bytes but under names of their own
+// (".<name>.stahl-owner-XXXXXX", ".<name>.stahl-noowner-XXXXXX" where no file lay there) that
+// are never put back over it: they only say which owner the copies held with them belong to.
+// Given up with Cancel_Safe_Save; after a kill Put_Back_Held_File reads them and
+// Remove_Owner_Bytes removes them.
+int Hold_Owner_Bytes(Safe_Save *save, const char *owner, int *existed);
+// 1 when the file at path holds the bytes the save holds (by Hold_File_Bytes or
+// Hold_Owner_Bytes, existed as it gave it), or no file lies there where the save holds the
+// mark that none lay there; 0 otherwise (also when path cannot be read).
+int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path);
 // After a run killed while it held path's bytes: the copy no running process holds goes back
 // over path (the oldest, where there are several), or path is removed where the mark says no
-// file lay there; the other copies and marks of path go. A copy older than the last change of
-// owner (the file path was made from, when given) belongs to an earlier state of it and only
-// goes. 1 when path changed so, 0 when nothing was held, the copy was older than owner or the
-// file already was as held, -1 when it could not be put back (*error the errno; the copy
-// stays for the next run).
+// file lay there; the other copies and marks of path go. With owner given, only while owner
+// holds the bytes the killed run held of it (Hold_Owner_Bytes, the oldest record no running
+// process holds): copies held with another state of owner (saved since), or with no record
+// of it, belong to no file beside it and only go. The owner's record stays for the other
+// files held with it. 1 when path changed so, 0 when nothing was held, the copies only went
+// or the file already was as held, -1 when it could not be put back (*error the errno; the
+// copy stays for the next run).
 int Put_Back_Held_File(const char *path, const char *owner, int *error);
+// Removes the records of owner's bytes (Hold_Owner_Bytes) that no running process holds, once
+// the files held with them are put back or gone.
+void Remove_Owner_Bytes(const char *owner);
 
 // Removes the working files of path's saves that a killed run left beside it (none that a
 // running save holds); the number removed.

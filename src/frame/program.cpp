@@ -702,15 +702,20 @@ static void _Report_Missing_Plan_Editor(const char *list) {
 }
 
 // The list, its sketch file and its PDF as the session found them, held in saves of their
-// own from before the session's first list to the finish. A list for "Vorschau", "drucken"
-// or "plotten" is one of edits not yet saved: leaving without saving puts the held bytes
-// back and removes what the session made where nothing lay, so that the files beside the
-// position stay those of its saved input. A kill leaves the files last written beside the
-// held copies, whole on disk: the next run of the position puts those back (and says so).
+// own from before the session's first list to the finish, with the input file they belong
+// to. A list for "Vorschau", "drucken" or "plotten" is one of edits not yet saved: leaving
+// without saving puts the held bytes back and removes what the session made where nothing
+// lay, so that the files beside the position stay those of its saved input; only while the
+// input file holds the bytes it held with them, since they belong to no other. A kill
+// leaves the files last written beside the held copies, whole on disk: the next run of the
+// position puts those back (and says so) by the same rule.
 namespace {
-enum { HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
+enum { HELD_INPUT, HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
 struct Session_Files {
     int held;
+    // The input file is saved, but no list of it written: the files beside it are of an
+    // earlier input, none to hold or put back.
+    int unlisted;
     Safe_Save save[HELD_FILES];
     int existed[HELD_FILES];
     char path[HELD_FILES][COMPONENT_ID_MAX + 1];
@@ -729,17 +734,22 @@ static void _Report_Session_File(const char *first_line, const char *path, const
     Draw_Message();
 }
 
-// 0 when the files are held (or were before); else reported, and no list is to be written.
+// 0 when the files are held (or were before, or there are none of the saved input to
+// hold); else reported, and no list is to be written.
 static int _Hold_Session_Files(void) {
     Session_Files &s = session_files;
-    if (s.held)
+    if (s.held || s.unlisted)
         return 0;
-    bool named = Build_Component_File_Name(s.path[HELD_LIST], program.list_suffix,
+    bool named = Build_Component_File_Name(s.path[HELD_INPUT], program.input_suffix,
+                                           sizeof s.path[HELD_INPUT]) &&
+                 Build_Component_File_Name(s.path[HELD_LIST], program.list_suffix,
                                            sizeof s.path[HELD_LIST]) &&
                  _List_Pdf_Name(s.path[HELD_PDF], sizeof s.path[HELD_PDF]);
     snprintf(s.path[HELD_SKETCH], sizeof s.path[HELD_SKETCH], "%s", program.sketch_name);
+    // The input first: a kill leaves no copy without the input it belongs to.
     for (int k = 0; named && k < HELD_FILES; k++) {
-        if (Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k]) == 0)
+        if ((k == HELD_INPUT ? Hold_Owner_Bytes(&s.save[k], s.path[k], &s.existed[k])
+                             : Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k])) == 0)
             continue;
         const int error = s.save[k].error ? s.save[k].error : EIO;
         for (int j = 0; j < k; j++)
@@ -757,13 +767,42 @@ static int _Hold_Session_Files(void) {
     return 0;
 }
 
-// Leaving without saving: the files as the session found them.
+// Leaving where the files beside the saved input file are not written from it.
+static void _Report_List_Of_Other_Input(void) {
+    char list[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(list, program.list_suffix, sizeof list))
+        list[0] = '\0';
+    Init_Message();
+    Set_Message_Title("Ausgabeliste");
+    Fill_Message("Die Liste der gespeicherten Eingabedatei ist nicht geschrieben.");
+    Fill_Message("Die Ausgabeliste");
+    Fill_Message(list);
+    Fill_Message("ist die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
+    Fill_Message("Sie wird beim nächsten Speichern der Position geschrieben.");
+    Draw_Message();
+}
+
+// Leaving without saving: the files as the session found them, where they belong to the
+// input file as it stands saved.
 static void _Put_Back_Session_Files(void) {
     Session_Files &s = session_files;
+    if (s.unlisted) {
+        _Report_List_Of_Other_Input();
+        return;
+    }
     if (!s.held)
         return;
     s.held = 0;
-    for (int k = 0; k < HELD_FILES; k++) {
+    if (!Held_Bytes_Are_Current(&s.save[HELD_INPUT], s.existed[HELD_INPUT],
+                                s.path[HELD_INPUT])) {
+        // Saved by another program meanwhile: the held files are of the input before.
+        for (int k = 0; k < HELD_FILES; k++)
+            Cancel_Safe_Save(&s.save[k]);
+        _Report_List_Of_Other_Input();
+        return;
+    }
+    Cancel_Safe_Save(&s.save[HELD_INPUT]);
+    for (int k = HELD_LIST; k < HELD_FILES; k++) {
         int failed, error = 0;
         if (s.existed[k]) {
             failed = Commit_Safe_Save(&s.save[k]);
@@ -875,14 +914,16 @@ static int _Finish(void) {
     Load_Editor_Fields(record);
     if (failed)
         return -1;
-    // The input file is the saved position now: the list written next is its own, also
-    // where it fails and the user leaves afterwards.
+    // The input file is the saved position now: the files beside it are of an earlier one
+    // until its own list is written; copies of those are never to come back.
     _Drop_Session_Files();
+    session_files.unlisted = 1;
     const bool read_back = _Take_Saved_Record() == 0;
     if (_Write_List(!read_back) != 0) {
         _Report_List_Failure();
         return -1;
     }
+    session_files.unlisted = 0;
     _Leave_Main_Sheet();
     return 1;
 }
@@ -1176,8 +1217,9 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 
 // A session killed after it had written a list of edits not saved left the list, sketch file
 // and PDF of those edits beside the saved input, and held copies of the saved position's
-// files, whole on disk: those are put back (a session still running holds its own). A kill
-// just after the input file was saved leaves copies older than it: those only go.
+// files with the input they belong to, whole on disk: those are put back while the input file
+// holds those bytes (a session still running holds its own). A kill just after the input file
+// was saved anew leaves copies of another input: those only go.
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
@@ -1185,7 +1227,6 @@ static void _Put_Back_Killed_Session_Files(void) {
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
     memcpy(paths[1], p.sketch_name, sizeof paths[1]);
-    // Copies held before the input file was saved again are of an earlier save.
     char input[COMPONENT_ID_MAX + 1];
     if (!Build_Component_File_Name(input, p.input_suffix, sizeof input))
         input[0] = '\0';
@@ -1199,6 +1240,9 @@ static void _Put_Back_Killed_Session_Files(void) {
             p.put_back_error = error;
         }
     }
+    // A copy that could not be put back stays, and the record of its input with it.
+    if (input[0] && !p.not_put_back[0])
+        Remove_Owner_Bytes(input);
 }
 
 // What the start put back, said once: one line of a refresh, a box in the window.
@@ -1314,5 +1358,6 @@ void Reset_Program_State(void) {
     Free_Typified_Connection(&program.record);
     program = Program_State{};
     _Drop_Session_Files();
+    session_files.unlisted = 0;
     list_pdf_follows = false;
 }

@@ -652,4 +652,100 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
 
+
+// The copies a killed run held go back only while the file they belong to (the input they
+// were written from) holds the bytes the run held of it, whatever its time says: a touch of
+// the unchanged input keeps them, a changed input drops them even with its time set back to
+// before the hold, and so does a copy held with no record of its input. The record itself
+// is never put back over the input, and goes with Remove_Owner_Bytes.
+TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
+    const std::string input = dir.File("list.INP.input");
+    struct Case {
+        const char *what;
+        const char *input_held; // nullptr: none lay there; "-": no record held
+        const char *input_now;  // nullptr: none lies there
+        long long input_age;    // seconds before the hold the input's time is set to
+        int result;
+    } cases[] = {
+        {"unchanged", "saved input\n", "saved input\n", 600, 1},
+        {"touched after the hold", "saved input\n", "saved input\n", -60, 1},
+        {"saved anew after the hold", "saved input\n", "new input\n", -60, 0},
+        {"changed, its time set back", "saved input\n", "new input\n", 3600, 0},
+        {"new position, still none", nullptr, nullptr, 0, 1},
+        {"new position, saved since", nullptr, "new input\n", -60, 0},
+        {"no record of the input", "-", "saved input\n", 600, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string &name : Names())
+            remove(dir.File(name).c_str());
+        const bool recorded = !c.input_held || strcmp(c.input_held, "-") != 0;
+        if (c.input_held && recorded)
+            Write_File(input, c.input_held);
+        else if (!recorded)
+            Write_File(input, c.input_now);
+        Write_File(Target(), "list of the saved input\n");
+        // The run's holds, the input first, a minute ago; then its list of edits, the kill.
+        Safe_Save owner, held;
+        int owner_existed = -1, existed = -1;
+        if (recorded) {
+            ASSERT_EQ(Hold_Owner_Bytes(&owner, input.c_str(), &owner_existed), 0);
+            EXPECT_EQ(owner_existed, c.input_held != nullptr);
+            EXPECT_EQ(Held_Bytes_Are_Current(&owner, owner_existed, input.c_str()), 1);
+        }
+        ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+        const time_t hold_time = time(nullptr) - 60;
+        const struct timespec held_at[2] = {{hold_time, 0}, {hold_time, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, held.working, held_at, 0), 0);
+        if (recorded) {
+            ASSERT_EQ(utimensat(AT_FDCWD, owner.working, held_at, 0), 0);
+        }
+        Write_File(Target(), "list of edits\n");
+        remove(input.c_str());
+        if (c.input_now)
+            Write_File(input, c.input_now);
+        if (c.input_now) {
+            const struct timespec at[2] = {{hold_time - c.input_age, 0},
+                                           {hold_time - c.input_age, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, input.c_str(), at, 0), 0);
+        }
+        if (recorded) {
+            EXPECT_EQ(Held_Bytes_Are_Current(&owner, owner_existed, input.c_str()),
+                      c.result);
+            OS_Release_Hold(owner.hold);
+        }
+        OS_Release_Hold(held.hold);
+
+        int error = -1;
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), input.c_str(), &error), c.result);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(Read_File(Target()),
+                  c.result == 1 ? "list of the saved input\n" : "list of edits\n");
+        if (c.input_now) {
+            EXPECT_EQ(Read_File(input), c.input_now);
+        } else {
+            EXPECT_NE(access(input.c_str(), F_OK), 0);
+        }
+        // Only the record of the input stays for the other files held with it.
+        EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr) + recorded);
+        Remove_Owner_Bytes(input.c_str());
+        EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr));
+    }
+}
+
+// A running session's record of its input is its own: no other run removes it.
+TEST_F(Safe_Save_Test, RecordOfTheInputHeldByARunningSessionStays) {
+    const std::string input = dir.File("list.INP.input");
+    Write_File(input, "saved input\n");
+    Safe_Save owner;
+    int existed = -1;
+    ASSERT_EQ(Hold_Owner_Bytes(&owner, input.c_str(), &existed), 0);
+    Remove_Owner_Bytes(input.c_str());
+    EXPECT_EQ(Names().size(), 2u);
+    Write_File(input, "saved anew\n");
+    EXPECT_EQ(Held_Bytes_Are_Current(&owner, existed, input.c_str()), 0);
+    Cancel_Safe_Save(&owner);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP.input"});
+}
+
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -335,6 +337,57 @@ TEST_F(Main_Loop, FinishWritesTheListOnlyFromWhatWasSaved) {
     Finish(1);
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(test_files::Read_File(List()).find("╬HTypisierter IH-Anschluss"), std::string::npos);
+}
+
+// "speichern und beenden" saves the input file, but its list cannot be written (its rename
+// fails): the list, sketch file and PDF beside the saved input are the earlier input's. A
+// "Vorschau" afterwards writes the list, and leaving without saving then never puts the
+// earlier input's files back over it; either way a box says that the list beside the saved
+// input was not written from it.
+TEST_F(Main_Loop, LeavingAfterASaveWithoutItsListPutsNoEarlierListBack) {
+    const std::string sketch = Stem() + "0001.SPF";
+    const std::string pdf = Stem() + "_01.pdf";
+    const std::string older_pdf = "%PDF-1.5 older\n%%EOF\n";
+    for (bool view : {false, true}) {
+        SCOPED_TRACE(view ? "Vorschau" : "no Vorschau");
+        Write_Input(3, LOAD_KIND_FACE_EC3, 1);
+        test_files::Write_File(List(), "list of the earlier input\n");
+        test_files::Write_File(sketch, "sketch of the earlier input\n");
+        test_files::Write_File(pdf, older_pdf);
+        const std::string earlier_input = test_files::Read_File(Input());
+        Reset_Platform_State();
+        Reset_Program_State();
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(SAFE_SAVE_RENAME, 2); // the input's rename is the first
+        Finish(1);
+        if (view)
+            Push_Scripted_Line(Click_View);
+        Finish(0);
+        EXPECT_EQ(Run(), 0);
+        ASSERT_TRUE(Safe_Save_Fault_Met());
+        Reset_Safe_Save();
+        const std::string input = test_files::Read_File(Input());
+        EXPECT_NE(input, earlier_input); // saved, with the annex section
+        EXPECT_EQ(Titled("Schreibfehler"), 1);
+        EXPECT_EQ(Titled("Ausgabeliste"), 1);
+        const std::string list = test_files::Read_File(List());
+        if (view) {
+            // The list of the saved input, as the save would have written it.
+            EXPECT_NE(list.find("╬HTypisierter IH-Anschluss"), std::string::npos) << list;
+            EXPECT_NE(test_files::Read_File(pdf), older_pdf);
+        } else {
+            EXPECT_EQ(list, "list of the earlier input\n");
+        }
+        // No copy, record or working file stays.
+        std::vector<std::string> stray;
+        if (DIR *d = opendir(directory.File("work").c_str())) {
+            while (dirent *e = readdir(d))
+                if (strstr(e->d_name, ".stahl-"))
+                    stray.push_back(e->d_name);
+            closedir(d);
+        }
+        EXPECT_EQ(stray, std::vector<std::string>());
+    }
 }
 
 // "speichern und beenden" with a PDF beside the list: a PDF that cannot be laid out again

@@ -61,6 +61,19 @@ class Session_Files : public program_process::Program_Process {
         }
         return found;
     }
+    // The copies, marks and records of held files left in the position's folder.
+    std::vector<std::string> Held_Files() const {
+        std::vector<std::string> found;
+        if (DIR *d = opendir(work.c_str())) {
+            while (dirent *e = readdir(d))
+                for (const char *tag : {".stahl-held-", ".stahl-none-", ".stahl-owner-",
+                                        ".stahl-noowner-"})
+                    if (std::string(e->d_name).find(tag) != std::string::npos)
+                        found.push_back(e->d_name);
+            closedir(d);
+        }
+        return found;
+    }
     int Window(const std::string &events) {
         const std::string script = directory.File("run.events");
         test_files::Write_File(script, events);
@@ -268,22 +281,28 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
 
 // The state a session killed after its "Vorschau" or "drucken" leaves: beside the saved input
 // the list, sketch file and PDF of edits never saved (the column an HE240B), and the copies
-// the session held of the saved position's files (a mark where it had no PDF). The next start,
-// a refresh or the window, puts those back and says so in one line or one box; the window left
-// without saving then leaves the saved position's files byte for byte. Where the input file
-// was saved after the copies were held (a kill between that save and their dropping), the
-// files beside it are the later ones: the copies only go, and nothing is said.
+// the session held of the saved position's files (a mark where it had no PDF) with the input
+// they belong to. The next start, a refresh or the window, puts those back and says so in one
+// line or one box; the window left without saving then leaves the saved position's files byte
+// for byte. So it does after a touch of the unchanged input file. Where the edits were saved
+// after the copies were held (a kill between that save and their dropping), the files beside
+// the input are its own: the copies only go, and nothing is said, also where the input's time
+// was set back to before the hold.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
+    enum After_Hold { UNCHANGED, TOUCHED, SAVED_ANEW, SAVED_ANEW_TIME_SET_BACK };
     struct Case {
         const char *what;
         bool refresh;
         bool pdf_before;
-        bool saved_after_hold;
+        After_Hold input;
     } cases[] = {
-        {"refresh", true, true, false},
-        {"window", false, true, false},
-        {"window, no PDF before", false, false, false},
-        {"window, input saved after the hold", false, true, true},
+        {"refresh", true, true, UNCHANGED},
+        {"window", false, true, UNCHANGED},
+        {"window, no PDF before", false, false, UNCHANGED},
+        {"refresh, input touched after the hold", true, true, TOUCHED},
+        {"window, input touched after the hold", false, true, TOUCHED},
+        {"window, edits saved after the hold", false, true, SAVED_ANEW},
+        {"window, edits saved, the time set back", false, true, SAVED_ANEW_TIME_SET_BACK},
     };
     const std::string saved_input = test_files::Read_File(File("_01.INP"));
     std::string edited_input = saved_input;
@@ -315,24 +334,34 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         ASSERT_TRUE(edited.at("_01.OLI") != saved.at("_01.OLI"));
         ASSERT_TRUE(edited.at("0001.SPF") != saved.at("0001.SPF"));
 
-        // The session's holds, its list of the edits, then the kill, which lets go of them.
-        Safe_Save held[3];
+        // The session's holds, the input first, a minute ago (a file's time moves in steps
+        // of a clock tick); its list of the edits, then the kill, which lets go of them.
+        Safe_Save held[4];
+        int existed = -1;
+        ASSERT_EQ(Hold_Owner_Bytes(&held[3], File("_01.INP").c_str(), &existed), 0);
+        EXPECT_EQ(existed, 1);
         for (int k = 0; k < 3; k++) {
-            int existed = -1;
             ASSERT_EQ(Hold_File_Bytes(&held[k], File(held_suffixes[k]).c_str(), &existed), 0);
             EXPECT_EQ(existed, k < 2 || c.pdf_before);
         }
+        const time_t hold_time = time(nullptr) - 60;
+        for (Safe_Save &save : held) {
+            const struct timespec times[2] = {{hold_time, 0}, {hold_time, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, save.working, times, 0), 0);
+        }
         for (const char *suffix : held_suffixes)
             test_files::Write_File(File(suffix), edited.at(suffix));
-        if (c.saved_after_hold) {
-            // Saved a while after the copies were held (a file's time moves in steps of a
-            // clock tick).
-            for (Safe_Save &save : held) {
-                const struct timespec times[2] = {{time(nullptr) - 60, 0},
-                                                  {time(nullptr) - 60, 0}};
-                ASSERT_EQ(utimensat(AT_FDCWD, save.working, times, 0), 0);
-            }
-            test_files::Write_File(File("_01.INP"), saved_input);
+        const bool saved_anew = c.input == SAVED_ANEW || c.input == SAVED_ANEW_TIME_SET_BACK;
+        if (c.input == TOUCHED) {
+            ASSERT_EQ(utimensat(AT_FDCWD, File("_01.INP").c_str(), nullptr, 0), 0);
+        } else if (saved_anew) {
+            test_files::Write_File(File("_01.INP"), edited_input);
+        }
+        if (c.input == UNCHANGED || c.input == SAVED_ANEW_TIME_SET_BACK) {
+            // Written before the hold, as a session finds it; or set back to then.
+            const time_t at = hold_time - (c.input == UNCHANGED ? 600 : 3600);
+            const struct timespec times[2] = {{at, 0}, {at, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, File("_01.INP").c_str(), times, 0), 0);
         }
         for (Safe_Save &save : held)
             OS_Release_Hold(save.hold);
@@ -362,15 +391,15 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
                 "| Änderungen hinterlassen. Die Fassung der gespeicherten\n"
                 "| Position ist zurückgelegt:\n"
                 "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n";
-            EXPECT_EQ(log.find(c.saved_after_hold ? "MESSAGE Abgebrochene Sitzung\n" : box) !=
+            EXPECT_EQ(log.find(saved_anew ? "MESSAGE Abgebrochene Sitzung\n" : box) !=
                           std::string::npos,
-                      !c.saved_after_hold)
+                      !saved_anew)
                 << log;
-            std::map<std::string, std::string> expected = c.saved_after_hold ? edited : saved;
-            expected["_01.INP"] = saved_input;
+            std::map<std::string, std::string> expected = saved_anew ? edited : saved;
             EXPECT_TRUE(Files() == expected);
         }
         EXPECT_EQ(Working_Files(), std::vector<std::string>());
+        EXPECT_EQ(Held_Files(), std::vector<std::string>());
     }
 }
 
