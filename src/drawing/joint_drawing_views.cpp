@@ -565,6 +565,9 @@ double _Trial_Row(Drawing_Geometry *geo, int s, double n, FILE *trial) {
     const double r = geo->r;
     const bool given = geo->scale_given;
     geo->stream = trial;
+    // Whatever the views write outside a block of their own (a colour before the details'
+    // block opens) goes to the trial too: the writer's block may be one closed long ago.
+    Plot_Writer.block = trial;
     geo->r = 10 * n;
     geo->scale_given = n > 0;
     const double width = _Views_Row(geo, s, n > 0 ? geo->r : 0.0);
