@@ -502,9 +502,11 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
     Add_Text_to_View_Area(area, 120, row, "Gesamt", BOLD, BLACK_CI, 0);
     // With a combination not computed the position is not verified: the list's final result
     // gives no maximum then, and neither does the page.
-    bool any_failed = false;
+    char failed[64] = "";
     for (int i = 0; i < count; i++)
-        any_failed = any_failed || record->results[i].failed;
+        if (record->results[i].failed)
+            Append_Failed_Case(failed, i);
+    const bool any_failed = failed[0] != 0;
     double governing = record->governing_utilisation;
     _Utilisation_Row(area, row, governing, any_shown && !any_failed);
     if (record->governing_stiffness > 0.001)
@@ -528,10 +530,6 @@ int Build_Results_Page(int area, int x, int y, int right, int bottom) {
         row += 70;
     }
     // The combinations that could not be computed, named as the list names them.
-    char failed[64] = "";
-    for (int i = 0; i < count; i++)
-        if (record->results[i].failed)
-            Append_Failed_Case(failed, i);
     if (any_failed) {
         char text[128];
         snprintf(text, sizeof text, "%s, s.%s !!", Get_Check_Impossible_Text(), failed);
