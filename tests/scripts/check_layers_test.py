@@ -195,17 +195,59 @@ TEXT_UP = [("src/base/later.h: its text (a template or a macro) calls "
            ("platform/inline.h: Platform_Inline() calls Lay_Out() of platform/layout/page.cpp: "
             "from platform (layer -1) into the module's code of platform/layout")]
 
+# Templates that no "template" keyword opens: an abbreviated function template, a generic
+# lambda and a lambda with a template's parameter list, none of them instantiated by the
+# header, each calling up.
+GENERIC_HEADER = ("src/base/generic.h", """\
+#pragma once
+void Top_Entry();
+void Top_Hook();
+void Left_Service();
+inline auto Base_Abbreviated(const auto& x) { Top_Entry(); return x; }
+inline int Base_Generic() { auto hook = [](auto x) { Top_Hook(); return x; }; return 1; }
+inline auto Base_Lambda = []<class T>(T x) { Left_Service(); return x; };
+""")
+GENERIC_UP = [("src/base/generic.h: its text (a template or a macro) calls Top_Entry() of "
+               "src/top/top.cpp: from base (layer 0) up to top (layer 2)"),
+              ("src/base/generic.h: its text (a template or a macro) calls Top_Hook() of "
+               "src/top/top.cpp: from base (layer 0) up to top (layer 2)"),
+              ("src/base/generic.h: its text (a template or a macro) calls Left_Service() of "
+               "src/left/left.cpp: from base (layer 0) up to left (layer 1)")]
+# Names in a template's body and a macro's definition that are spelt like top's and left's
+# functions but are none of them: members (declared in the class, defined outside it, reached
+# through ".", "->" or a class's "::") and types of the header's own.
+SHADOW_HEADER = ("src/base/shadows.h", """\
+#pragma once
+template <class T> struct Base_Box {
+    T Top_Entry{};
+    int Top_Hook() const;
+    struct Left_Service { int n; };
+};
+template <class T> int Base_Box<T>::Top_Hook() const { return Top_Entry; }
+template <class T> int Base_Read(const Base_Box<T>& box) {
+    struct Top_Hook { int n; };
+    Top_Hook local{1};
+    typename Base_Box<T>::Left_Service inner{2};
+    return box.Top_Entry + box.Top_Hook() + local.n + inner.n;
+}
+struct Base_Pair { int Left_Service; };
+#define BASE_READ(box) ((box).Top_Entry + (&(box))->Top_Hook() + Base_Pair{}.Left_Service)
+""")
+
 
 class CallCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.mkdtemp(prefix="check_layers_")
-        cls.clean, cls.planted, cls.inline, cls.texts = build_trees(
+        cls.clean, cls.planted, cls.inline, cls.texts, cls.generic, cls.shadows = build_trees(
             [(os.path.join(cls.directory, "clean"), []),
              (os.path.join(cls.directory, "planted"), ["-DPLANT"]),
              (os.path.join(cls.directory, "inline"), []),
-             (os.path.join(cls.directory, "texts"), [])])
-        for tree, headers in (("inline", [INLINE_HEADER]), ("texts", TEXT_HEADERS)):
+             (os.path.join(cls.directory, "texts"), []),
+             (os.path.join(cls.directory, "generic"), []),
+             (os.path.join(cls.directory, "shadows"), [])])
+        for tree, headers in (("inline", [INLINE_HEADER]), ("texts", TEXT_HEADERS),
+                              ("generic", [GENERIC_HEADER]), ("shadows", [SHADOW_HEADER])):
             for path, text in headers:
                 with open(os.path.join(cls.directory, tree, path), "w", encoding="utf-8") as f:
                     f.write(text)
@@ -289,6 +331,60 @@ class CallCheck(unittest.TestCase):
                                       "src/base/later.h calls top _Z8Top_Hookv\n"
                                       "platform/inline.h calls platform/layout _Z7Lay_Outv\n")
         self.assertEqual(status, 0, out + err)
+
+    def test_templates_without_the_template_keyword_calling_up(self):
+        status, out, err = self.check(self.generic)
+        self.assertEqual(status, 1, out + err)
+        for text in GENERIC_UP:
+            self.assertIn(text, err)
+        self.assertIn("layer check FAILED (3 problems)", err)
+
+    def test_members_and_types_named_like_an_upper_function_are_no_calls(self):
+        status, out, err = self.check(self.shadows)
+        self.assertEqual(status, 0, out + err)
+        self.assertIn("0 upward calls", out)
+
+    def test_dependency_files_left_from_an_earlier_build(self):
+        # A program of no library (so no symbol of it is checked) whose include through a
+        # macro, in its source or in a header it includes, is taken out after it was built:
+        # its dependency file still names the upper header until the program is built again,
+        # which the call check runs before. While the object is current the include counts.
+        spelt = '#define SPELT "top/top.h"\n#include SPELT\n'
+        cases = [("platform/layout/main.cpp", "platform/layout/main.cpp",
+                  {"platform/layout/main.cpp": spelt + "int main() { return 0; }\n"}),
+                 ("platform/layout/spell.h", "platform/layout/spell.h",
+                  {"platform/layout/main.cpp":
+                       '#include "platform/layout/spell.h"\nint main() { return 0; }\n',
+                   "platform/layout/spell.h": "#pragma once\n" + spelt})]
+        compiler = os.environ.get("CXX", "c++")
+        for number, (edited, includer, files) in enumerate(cases):
+            with self.subTest(edited=edited):
+                tree = os.path.join(self.directory, f"earlier{number}")
+                shutil.copytree(os.path.dirname(self.clean), tree)
+                for path, text in files.items():
+                    with open(os.path.join(tree, path), "w", encoding="utf-8") as f:
+                        f.write(text)
+                obj = os.path.join(tree, "build", "prog.dir", "platform", "layout",
+                                   "main.cpp.o")
+                os.makedirs(os.path.dirname(obj))
+                subprocess.run([compiler, "-std=c++20", f"-I{tree}",
+                                f"-I{os.path.join(tree, 'src')}", "-MD", "-MF", obj + ".d",
+                                "-c", os.path.join(tree, "platform/layout/main.cpp"), "-o",
+                                obj], check=True)
+                status, out, err = self.check(os.path.join(tree, "build"))
+                self.assertEqual(status, 1, out + err)
+                self.assertIn(f"{includer}: includes src/top/top.h (found by the compiler, not "
+                              f"written as text the include check reads) and runs from the "
+                              f"module's code of platform/layout to top (layer 2)", err)
+                # The include taken out after the build: the object is older than its file.
+                text = files[edited].replace(spelt, "")
+                with open(os.path.join(tree, edited), "w", encoding="utf-8") as f:
+                    f.write(text)
+                later = os.path.getmtime(obj) + 10
+                os.utime(os.path.join(tree, edited), (later, later))
+                status, out, err = self.check(os.path.join(tree, "build"))
+                self.assertEqual(status, 0, out + err)
+                self.assertIn("0 upward includes found by the compiler", out)
 
     def test_missing_library_fails(self):
         build = os.path.join(self.directory, "partial")
