@@ -215,7 +215,8 @@ GENERIC_UP = [("src/base/generic.h: its text (a template or a macro) calls Top_E
                "src/left/left.cpp: from base (layer 0) up to left (layer 1)")]
 # Names in a template's body and a macro's definition that are spelt like top's and left's
 # functions but are none of them: members (declared in the class, defined outside it, reached
-# through ".", "->" or a class's "::") and types of the header's own.
+# through ".", "->" or a class's "::") and types of the header's own. Outside the class and
+# the function that declare them the name is top's again: Base_Call calls up.
 SHADOW_HEADER = ("src/base/shadows.h", """\
 #pragma once
 template <class T> struct Base_Box {
@@ -232,6 +233,7 @@ template <class T> int Base_Read(const Base_Box<T>& box) {
 }
 struct Base_Pair { int Left_Service; };
 #define BASE_READ(box) ((box).Top_Entry + (&(box))->Top_Hook() + Base_Pair{}.Left_Service)
+template <class T> T Base_Call(T x) { void Top_Entry(); Top_Entry(); return x; }
 """)
 
 
@@ -339,10 +341,13 @@ class CallCheck(unittest.TestCase):
             self.assertIn(text, err)
         self.assertIn("layer check FAILED (3 problems)", err)
 
-    def test_members_and_types_named_like_an_upper_function_are_no_calls(self):
+    def test_members_and_types_named_like_an_upper_function(self):
         status, out, err = self.check(self.shadows)
-        self.assertEqual(status, 0, out + err)
-        self.assertIn("0 upward calls", out)
+        self.assertEqual(status, 1, out + err)
+        self.assertIn("src/base/shadows.h: its text (a template or a macro) calls Top_Entry() "
+                      "of src/top/top.cpp: from base (layer 0) up to top (layer 2)", err)
+        self.assertIn("layer check FAILED (1 problems)", err)
+        self.assertIn("1 upward calls across 1 folder pairs", out)
 
     def test_dependency_files_left_from_an_earlier_build(self):
         # A program of no library (so no symbol of it is checked) whose include through a
