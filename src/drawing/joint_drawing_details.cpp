@@ -98,7 +98,8 @@ void _Set_View(const Joint_Geometry *g, int side, Plate_View *v) {
     v->W = std::max({p->b_fo, p->b_fu, v->b_p});
     v->H = std::max(t_ko + p->h + t_ku, v->l_p);
     v->x_m = v->W / 2;
-    v->y_T = v->u_o > 0 ? 0.0 : t_ko - v->u_o;
+    // Without a head plate above, -ü_o as before: a flush plate's -0 is what the lists print.
+    v->y_T = v->u_o > 0 ? 0.0 : t_ko > 0.0 ? t_ko - v->u_o : -v->u_o;
 }
 
 // The plate, its layer and its bolts: drawn in both modes.
