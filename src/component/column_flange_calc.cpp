@@ -349,6 +349,10 @@ int Calc_Column_Flange_Bending(Column_Flange_Bending_Record *r, FILE *list, int 
     w.b_fc = r->column_flange.b;
     w.d_p = r->fastener.d_p;
     if (w.four) {
+        // The header's label names the connection's form, whatever the method: a stiffener
+        // above the first row (the beam's flange above it) marks an IH2, one below an IH4, and
+        // an unstiffened column shows neither, so no label. method1_flag would give -1 for
+        // the other methods and 0 without stiffeners, both printed as IH4.
         int form = !r->stiffeners ? 2 : r->e_st < -0.001 ? 1 : 0;
         Print_Four_Bolt_Row_Header(w.method, form, list, L);
     }

@@ -221,6 +221,10 @@ int Calc_End_Plate_Bending(End_Plate_Bending_Record *r, FILE *list, int detail) 
     w.method = r->four_bolt_method;
     w.groups = !w.four || w.method == 2;
     int method1_flag = w.four && w.method == 1 ? (r->e1 > r->h_pu ? 1 : 0) : -1;
+    // The header's label names the plate's form, whatever the method: no bolts above the
+    // beam's tension flange (e1 beyond the overhang) is an IH2, bolts in the overhang an IH4.
+    // method1_flag holds the same test for method 1 only and -1 for the others, which would
+    // label every plate of those methods IH4; so the test itself is handed.
     if (w.four)
         Print_Four_Bolt_Row_Header(w.method, r->e1 > r->h_pu ? 1 : 0, list, L);
     Calc_Cumulative_Positions(r->n, w.z, r->e1, r->p);

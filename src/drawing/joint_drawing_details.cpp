@@ -44,6 +44,31 @@ struct Plate_View {
     double W, H, x_m, y_T;
 };
 
+// The side's head-plate form: a frame-corner end plate on the joint's head plate, square to
+// the column, without haunch.
+double _Head_Plate(const Joint_Geometry *g, const Beam_Side_Data *S) {
+    const Beam_Member_Data *m = &S->member;
+    bool forms = (g->kind == JOINT_KIND_FRAME_CORNER &&
+                  (g->corner_variant == 1 || g->corner_variant == 2)) ||
+                 (g->kind == JOINT_KIND_CORNER_HEAD && g->corner_variant == 1);
+    if (!forms || S->connection_type != CONNECTION_END_PLATE || m->inclined || m->haunched ||
+        !(g->t_pz > 0.1))
+        return 0.0;
+    return g->t_pz;
+}
+
+// The head plate's thickness above the upper flange (t_ko) and below the lower one (t_ku):
+// only where the plate ends at a flange, so that the head plate lies against it.
+void _Head_Plate_Thicknesses(const Joint_Geometry *g, const Beam_Side_Data *S, double u_o,
+                             double u_u, double *t_ko, double *t_ku) {
+    const double t_k = _Head_Plate(g, S);
+    *t_ko = *t_ku = 0.0;
+    if (t_k > 0.0 && (u_o < 0.1 || u_u < 0.1)) {
+        *t_ku = t_k;
+        *t_ko = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? t_k : 0.0;
+    }
+}
+
 void _Set_View(const Joint_Geometry *g, int side, Plate_View *v) {
     const Beam_Side_Data *S = &g->side[side];
     v->S = S;
@@ -67,10 +92,14 @@ void _Set_View(const Joint_Geometry *g, int side, Plate_View *v) {
     v->n = std::min(std::max(S->bolt_rows, 0), Max_Rows);
     v->mid = v->b_p - 2 * v->e2 - (v->per_row == 4 ? 2 * v->w2 : 0.0);
     const Profile_Record *p = &S->member.profile;
+    // A head plate behind a flush plate lengthens the view as it does the weld views.
+    double t_ko, t_ku;
+    _Head_Plate_Thicknesses(g, S, v->u_o, v->u_u, &t_ko, &t_ku);
     v->W = std::max({p->b_fo, p->b_fu, v->b_p});
-    v->H = std::max(p->h, v->l_p);
+    v->H = std::max(t_ko + p->h + t_ku, v->l_p);
     v->x_m = v->W / 2;
-    v->y_T = v->u_o > 0 ? 0.0 : -v->u_o;
+    // Without a head plate above, -ü_o as before: a flush plate's -0 is what the lists print.
+    v->y_T = v->u_o > 0 ? 0.0 : t_ko > 0.0 ? t_ko - v->u_o : -v->u_o;
 }
 
 // The plate, its layer and its bolts: drawn in both modes.
@@ -317,19 +346,6 @@ void _Draw_Section(const Profile_Record *p, double x, double y, double r, bool m
     Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
 }
 
-// The side's head-plate form: a frame-corner end plate on the joint's head plate, square to
-// the column, without haunch.
-double _Head_Plate(const Joint_Geometry *g, const Beam_Side_Data *S) {
-    const Beam_Member_Data *m = &S->member;
-    bool forms = (g->kind == JOINT_KIND_FRAME_CORNER &&
-                  (g->corner_variant == 1 || g->corner_variant == 2)) ||
-                 (g->kind == JOINT_KIND_CORNER_HEAD && g->corner_variant == 1);
-    if (!forms || S->connection_type != CONNECTION_END_PLATE || m->inclined || m->haunched ||
-        !(g->t_pz > 0.1))
-        return 0.0;
-    return g->t_pz;
-}
-
 // The weld views: the plate face on with a section standing on it and their fillet welds.
 double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, int fill_slot,
                   int pattern, int outline, double r_given, FILE *stream, int plot) {
@@ -361,10 +377,8 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
     double b_p = v->b_p, l_p = v->l_p, u_o = v->u_o, u_u = v->u_u;
     double t_k = kind == WELD_VIEW_BEAM_END ? _Head_Plate(g, S) : 0.0;
     double t_ko = 0.0, t_ku = 0.0;
-    if (t_k > 0.0 && (u_o < 0.1 || u_u < 0.1)) {
-        t_ku = t_k;
-        t_ko = g->kind == JOINT_KIND_BEAM_TO_COLUMN ? t_k : 0.0;
-    }
+    if (kind == WELD_VIEW_BEAM_END)
+        _Head_Plate_Thicknesses(g, S, u_o, u_u, &t_ko, &t_ku);
     double W = std::max({b_fu, b_f, b_p}), H = std::max(t_ko + h + t_ku, l_p);
     if (W < 1.0 || H < 1.0)
         return -1.0;

@@ -999,6 +999,24 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
     const double gauge = B - 2.0 * s->e_2;
     FILE *list = level == 1 ? run->list : nullptr;
     Check_Run quiet = {list, run->detail, run->messages && level == 1, 0};
+    // Two bolts a row: the bolt axes inside the beam's flanges (a warning only).
+    if (s->bolts_per_row == 2) {
+        const double flanges[3] = {p->b_fo, p->b_fu, s->member.haunched ? s->member.b_f_v : 0.0};
+        double least = 0.0;
+        bool any = false;
+        for (double b_f : flanges) {
+            const double v = (b_f - gauge) / 2.0;
+            if (b_f > 0.01 && std::fabs(v) > 0.001 && (!any || v < least)) {
+                least = v;
+                any = true;
+            }
+        }
+        if (any && least < -0.001 && run->list)
+            Write_Oli_Text(run->list,
+                           "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs "
+                           "beträgt úe╬\\2╬r = %.1lf mm < 0 %s\n",
+                           Oli_Line_Prefix, least, Get_Red_Exclamation_Mark());
+    }
     if (g->kind != JOINT_KIND_BEAM_SPLICE) {
         const double e2c = (c->b_fu - gauge) / 2.0;
         if (e2c < 0.001) {
@@ -1020,6 +1038,22 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
                          e2c, Get_Red_Exclamation_Mark());
                 *finding = *error = true;
             }
+        }
+        // The washers clear the column web, its welds and web plates.
+        double r = 0.0;
+        if (!c->rolled) {
+            double leg_o = 0.0, leg_u = 0.0;
+            Get_Profile_Weld_Legs(c, &leg_o, &leg_u, nullptr);
+            r = std::max(leg_o, leg_u);
+        }
+        if (g->column.web_plates > 0)
+            r = std::max(r, g->column.web_plate.t);
+        const double e_wc = (gauge - c->t_w) / 2.0 - r - d_w / 2.0;
+        if (e_wc < -0.001) {
+            *finding = true;
+            _Finding(run, false, nullptr,
+                     "Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
+                     e_wc, Get_Red_Exclamation_Mark());
         }
     }
     // T-stub model of a row in an overhang.
@@ -1120,9 +1154,19 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
         Write_Oli_Text(list, "%s╬_Schraubenabstände am Stirnblech\n", Oli_Line_Prefix);
     int bits = 0;
     const Fastener *f = &s->fastener;
-    const double e2 = s->bolts_per_row == 4 ? s->e_2 : s->e_2;
-    bits |= Check_Fastener_Spacing(f, t, e2, B - 2.0 * (s->e_2 + (s->bolts_per_row == 4 ? s->w_2 : 0.0)),
-                                   0, weathering, "horizontal:", list, 0, level == 1, 1);
+    // Across the plate from its edge: e_2, with four bolts a row the spacing w_2 of the outer
+    // and inner bolt, then the inner gauge.
+    const double w_2 = s->bolts_per_row == 4 ? s->w_2 : 0.0;
+    const double inner = B - 2.0 * (s->e_2 + w_2);
+    if (s->bolts_per_row == 4) {
+        bits |= Check_Fastener_Spacing(f, t, s->e_2, w_2, 0, weathering, "horizontal:", list, 0,
+                                       level == 1, 1);
+        bits |= Check_Fastener_Spacing(f, t, 0.0, inner, 0, weathering, "horizontal:", list, 0,
+                                       level == 1, 1);
+    } else {
+        bits |= Check_Fastener_Spacing(f, t, s->e_2, inner, 0, weathering, "horizontal:", list, 0,
+                                       level == 1, 1);
+    }
     bits |= Check_Fastener_Spacing(f, t, s->e_o, 0.0, 1, weathering, "oben-unten:", list, 0,
                                    level == 1, 1);
     bits |= Check_Fastener_Spacing(f, t, s->e_1_column, 0.0, 1, weathering, "oben-unten:", list,

@@ -225,6 +225,42 @@ TEST_F(Column_Flange_Test, StiffenedColumnFormsGroupsBetweenTheStiffeners) {
     EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
 }
 
+TEST_F(Column_Flange_Test, StiffenerBetweenOneAndAHalfAndTwoTimesMStillActs) {
+    // e = 60: m = 0.5 (280 - 8) - 0.8 x 24 - 60 = 56.8 mm. A 12 mm stiffener with 5 mm welds
+    // 110 mm above row 1: m2 = 110 - 6 - 0.8 x 2^1/2 x 5 = 98.343 mm, between 1.5m = 85.2
+    // and 2m = 113.6, so the row lies next to the stiffener (EN 1993-1-8 Table 6.4).
+    // lambda1 = 56.8 / 116.8 = 0.48630, lambda2 = 98.343 / 116.8 = 0.84198; on the curves of
+    // Figure 6.11 (lambda1 = L1 + (1 - L1) ((L2 - lambda2) / L2)^(alpha / 2^1/2),
+    // L1 = 1.25 / (alpha - 2.75), L2 = alpha L1 / 2) solved by hand alpha = 5.3688 (the
+    // figure's printed curves read about 5.4 between 5 and 5.5).
+    // l_eff,nc = alpha m = 304.95 mm below l_eff,cp = 2 pi m = 356.88 mm: both modes take
+    // 304.95 (with m2 dropped the row would take 4m + 1.25e = 302.2 mm).
+    Column_Flange_Bending_Record r = Defaults();
+    r.e2s = 60;
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.p_st[0] = 500;
+    r.e_st = -110;
+    r.stiffener.t = 12;
+    r.a_st = r.a_st1 = 5;
+    ASSERT_EQ(0, Check_Column_Flange_Bending_Input(&r, nullptr, 0, 0));
+    std::string text =
+        Listed([&](FILE *list) { EXPECT_EQ(0, Calc_Column_Flange_Bending(&r, list, 2)); });
+    const double m = 56.8, alpha = 5.3688;
+    EXPECT_NEAR(m, r.m_row[0], 1e-5);
+    EXPECT_NEAR(110 - 6 - 1.1313708498984762 * 5, r.m2_row[0], 1e-9);
+    // The search stops within 0.1 % of lambda1: alpha within 0.003, l_eff within 0.2 mm.
+    EXPECT_NEAR(alpha * m, r.l_eff_row[0], 0.2);
+    // Mode 2 governs: M = 0.25 l t^2 f_y = 0.25 x 304.95 x 13^2 x 235 Nmm, n = e_min = 60,
+    // F_2 = (2M + n 2 F_t) / (m + n) = 233.08 kN with F_t = 0.9 x 1000 x 245 / 1.25 N
+    // (mode 1, 243.62 kN, and 2 F_t = 352.8 kN are larger).
+    EXPECT_NEAR(233.08e3, r.F_row[0], 40);
+    EXPECT_TRUE(Contains(text, "Steife m╬\\2╬r = 98.3 mm\n")) << text;
+    // Row 2, 205 mm below the stiffener, is beyond 2m: its m2 is 0.
+    EXPECT_DOUBLE_EQ(0.0, r.m2_row[1]);
+    EXPECT_DOUBLE_EQ(0.0, Get_Oli_Left_Indent());
+}
+
 TEST_F(Column_Flange_Test, WeldedJointEffectiveWidth) {
     Column_Flange_Bending_Record r;
     Init_Column_Flange_Bending(&r);

@@ -243,6 +243,28 @@ TEST_F(WeldViews, HeadPlateForm) {
     EXPECT_FALSE(Contains(view, "50 224 224 224\n 20  26\n"));
 }
 
+// The end-plate view of the same form with a head plate 20 thick under a plate that projects
+// 10 above the upper flange and ends at the lower one (l_p 310): the view reaches from the
+// plate's upper edge to the head plate's lower face, H = 0 + 300 + 20 = 320 > l_p, as the
+// beam-end view beside it does. At r 10: H f + 3 = 35 cm reserved.
+TEST_F(WeldViews, HeadPlateFormInTheEndPlateView) {
+    Joint_Geometry *g = &joint.geometry;
+    g->kind = JOINT_KIND_FRAME_CORNER;
+    g->corner_variant = 1;
+    g->t_pz = 20;
+    Beam_Side_Data *s = &g->side[0];
+    s->h_p_o = 10;
+    s->h_p_u = 0;
+    s->end_plate.l = 310;
+    double width = 0;
+    std::string view = Views(&width, 2);
+    EXPECT_TRUE(Contains(view, "#OLI reserveSpaceCM 35.000")) << view;
+    // Without the head plate the plate's length sets the view: 310 / 10 + 3 = 34 cm.
+    g->t_pz = 0;
+    view = Views(&width, 2);
+    EXPECT_TRUE(Contains(view, "#OLI reserveSpaceCM 34.000")) << view;
+}
+
 // A welded splice's intermediate plate (200 x 340, projecting 20) stands in for the end plate:
 // the beam-end view is drawn without an end-plate view, 200 wide.
 TEST_F(WeldViews, WeldedSpliceUsesTheIntermediatePlate) {

@@ -229,6 +229,97 @@ TEST_F(JointCheck, BoltsBeyondTheColumnFlangeByCheckLevel) {
     EXPECT_FALSE(Box_Shown("(e'2 ="));
 }
 
+// Two bolts a row: the bolt axes against the edges of the beam's flanges, the haunch flange
+// included; a warning that neither fails the check nor hides the side's other lines.
+TEST_F(JointCheck, BoltAxesOutsideABeamFlangeAreWarned) {
+    const std::string line = "Der seitliche Abstand der Schraubenachse zum Rand des "
+                             "Trägerflanschs beträgt úe╬\\2╬r = ";
+    // The example: gauge 280 - 2 x 50 = 180 within the 280 mm flanges, (280 - 180) / 2 = 50.
+    int result = -1;
+    std::string text = Checked(&result);
+    EXPECT_EQ(0, result) << text;
+    EXPECT_FALSE(Has(text, line)) << text;
+    // A haunch flange 150 mm broad: (150 - 180) / 2 = -15 mm.
+    side.member.L_v = 600.0;
+    side.member.alpha_v = 10.0;
+    side.member.t_w_v = 8.0;
+    side.member.b_f_v = 150.0;
+    side.member.t_f_v = 13.0;
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, line + "-15.0 mm < 0 ")) << text;
+    EXPECT_FALSE(Box_Shown("Trägerflansch")) << text;
+    // Without the haunch, a plate 380 broad with e_2 47: gauge 286, (280 - 286) / 2 = -3 mm
+    // beside the column flange's e'_2 of the same value.
+    side.member.L_v = 0.0;
+    side.member.alpha_v = 0.0;
+    side.end_plate.b = 380.0;
+    side.e_2 = 47.0;
+    text = Checked(&result);
+    EXPECT_TRUE(Has(text, line + "-3.0 mm < 0 ")) << text;
+    EXPECT_TRUE(Has(text, "Stützenflansch überprüfen (e'╬\\2╬r = -3.0 mm ¾ 0)")) << text;
+}
+
+// The washers (37 mm for M20) against the column web (HE 280 A, t_wc 8 mm) and the web plates
+// on it: e_wc = (g - t_wc) / 2 - r - d_w / 2, r the web plate's thickness (a rolled column has
+// no weld legs).
+TEST_F(JointCheck, BoltsClearTheColumnWeb) {
+    const struct {
+        double e_2, t_s;
+        const char *e_wc; // null: clear
+    } cases[] = {
+        {50.0, 0.0, nullptr},   // g 180: 86 - 18.5 = 67.5
+        {117.0, 0.0, nullptr},  // g 46: 19 - 18.5 = 0.5
+        {100.0, 10.0, nullptr}, // g 80: 36 - 10 - 18.5 = 7.5
+        {112.0, 10.0, "-4.5"},  // g 56: 24 - 10 - 18.5
+        {100.0, 20.0, "-2.5"},  // 36 - 20 - 18.5
+    };
+    for (const auto &c : cases) {
+        side.e_2 = c.e_2;
+        g.column.web_plates = c.t_s > 0.0 ? 1 : 0;
+        g.column.web_plate.t = c.t_s;
+        Set_Steel_Material_For_Thickness(&g.column.profile.material, &g.column.web_plate.material,
+                                         c.t_s);
+        int result = -1;
+        const std::string text = Checked(&result);
+        const std::string where = std::to_string(c.e_2) + " " + std::to_string(c.t_s) + "\n" + text;
+        if (!c.e_wc) {
+            EXPECT_FALSE(Has(text, "Stützensteg")) << where;
+            continue;
+        }
+        EXPECT_TRUE(Has(text, std::string("Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r "
+                                          "= ") +
+                                  c.e_wc + " mm ¾ 0) "))
+            << where;
+        EXPECT_FALSE(Has(text, "Schrauben rechts ok")) << where;
+    }
+}
+
+// Four bolts a row (a beam splice): across the plate e_2, the spacing w_2 of the outer and inner
+// bolt and the inner gauge, each against its minimum (M20 in 22 mm holes: p_2 >= 2.4 x 22 =
+// 52.8 mm). w_2 = 40 fails although the gauge 280 - 2 (50 + 40) = 100 passes.
+TEST_F(JointCheck, FourBoltsARowCheckTheirSpacingAcrossThePlate) {
+    g.kind = JOINT_KIND_BEAM_SPLICE;
+    side.bolts_per_row = 4;
+    for (double w_2 : {55.0, 40.0}) {
+        side.w_2 = w_2;
+        Clear_Platform_Calls();
+        int result = -1;
+        const std::string text = Checked(&result);
+        const bool fails = w_2 < 52.8;
+        EXPECT_EQ(fails ? 1 : 0, result) << w_2 << text;
+        char spacing[80], gauge[80];
+        std::snprintf(spacing, sizeof spacing, "horizontal: ╬tp╬\\2╬r = %.1lf mm", w_2);
+        std::snprintf(gauge, sizeof gauge, "horizontal: ╬tp╬\\2╬r = %.1lf mm",
+                      280.0 - 2 * (50.0 + w_2));
+        EXPECT_TRUE(Has(text, spacing)) << text;
+        EXPECT_TRUE(Has(text, gauge)) << text;
+        EXPECT_TRUE(Has(text, "horizontal: ╬te╬\\2╬r = 50.0 mm")) << text;
+        EXPECT_EQ(fails, Box_Shown("Schraubenabstände am Stirnblech überprüfen")) << w_2;
+        // Rows of four are not measured against the beam's flange edges.
+        EXPECT_FALSE(Has(text, "Schraubenachse zum Rand des Trägerflanschs")) << text;
+    }
+}
+
 TEST_F(JointCheck, FlangeCleatBoltsClearTheWasher) {
     side.connection_type = CONNECTION_FLANGE_CLEATS;
     side.e_2 = 10.0; // below half the washer (37 / 2) from the cleat edge
