@@ -1253,7 +1253,8 @@ static void _Put_Back_Killed_Session_Files(void) {
         Remove_Owner_Bytes(input);
 }
 
-// What the start put back, said once: one line of a refresh, a box in the window.
+// What the start put back, or left as a killed session wrote it, said once: one line of a
+// refresh, a box in the window.
 static void _Tell_Killed_Session_Files(void) {
     const Program_State &p = program;
     if (Refresh_Mode) {
@@ -1287,7 +1288,7 @@ static void _Tell_Killed_Session_Files(void) {
         _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
                              p.not_put_back, _German_Error_Text(p.put_back_error),
                              "Die Datei ist die der nicht gespeicherten Bearbeitung.");
-    // A refresh writes the list of the input next; in the window the files stay until saved.
+    // (A refresh says nothing of those: it writes the list of the input next.)
     if (p.left_behind_count > 0) {
         Init_Message();
         Set_Message_Title("Abgebrochene Sitzung");
