@@ -711,8 +711,12 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error) {
     // Copies of the files of another state of the owner than it holds now (saved after they
     // were held, or held with no record of it): the files beside it are the later ones.
     const bool stale = owner && !_Owner_As_Held(owner);
+    // Gone with them: path as the killed run left it, unless that is as they held it.
+    bool left = false;
     errno = 0;
     if (stale) {
+        left = !_As_Held(held.name, held.copy, path);
+        errno = 0;
         remove(held.name);
     } else if (held.copy) {
         changed = _Same_Bytes(held.name, path) != 1;
@@ -739,7 +743,7 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error) {
     char directory[Safe_Save_Path_Max + 1];
     if (_Folder(directory, sizeof directory, path) == 0)
         OS_Sync_Directory(directory);
-    return changed;
+    return changed ? 1 : left ? 2 : 0;
 }
 
 void Remove_Owner_Bytes(const char *owner) {

@@ -123,9 +123,10 @@ int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path)
 // holds the bytes the killed run held of it (Hold_Owner_Bytes, the oldest record no running
 // process holds): copies held with another state of owner (saved since), or with no record
 // of it, belong to no file beside it and only go. The owner's record stays for the other
-// files held with it. 1 when path changed so, 0 when nothing was held, the copies only went
-// or the file already was as held, -1 when it could not be put back (*error the errno; the
-// copy stays for the next run).
+// files held with it. 1 when path changed so; 2 when the copies only went, belonging to no
+// file beside owner, and path is not as they held it (it stays as the killed run left it);
+// 0 when nothing was held or the file already was as held; -1 when it could not be put back
+// (*error the errno; the copy stays for the next run).
 int Put_Back_Held_File(const char *path, const char *owner, int *error);
 // Removes the records of owner's bytes (Hold_Owner_Bytes) that no running process holds, once
 // the files held with them are put back or gone.

@@ -553,7 +553,8 @@ void Draw_Connection_Picture(int left, int top, int right, int bottom, const voi
     Map_Connection_To_Picture_Model(record, &picture_joint, 0);
     Preview_Mirrored_Flag = record->mirrored;
     Prepare_Joint_Preview(0, 0);
-    picture_result = Draw_Joint_Preview(left, top, right, bottom, 0.0, &picture_joint.geometry);
+    // Fields stand beside the picture's frame: it is kept within the frame it draws.
+    picture_result = Draw_Joint_Preview_In_Frame(left, top, right, bottom, &picture_joint.geometry);
 }
 
 void Choose_Column_Dialog_Form(const Typified_Connection *record) {

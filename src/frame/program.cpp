@@ -78,6 +78,10 @@ struct Program_State {
     int put_back_count;
     char not_put_back[COMPONENT_ID_MAX + 1];
     int put_back_error;
+    // The files a killed session's edits left whose held copies only went: held with another
+    // state of the input than it has now, or with no whole record of it.
+    char left_behind[3][COMPONENT_ID_MAX + 1];
+    int left_behind_count;
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -1219,7 +1223,9 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 // and PDF of those edits beside the saved input, and held copies of the saved position's
 // files with the input they belong to, whole on disk: those are put back while the input file
 // holds those bytes (a session still running holds its own). A kill just after the input file
-// was saved anew leaves copies of another input: those only go.
+// was saved anew leaves copies of another input: those only go, as do copies whose record of
+// the input is gone, cut or no file; the files beside the input then stay as the session left
+// them, and the window says so.
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
@@ -1233,8 +1239,10 @@ static void _Put_Back_Killed_Session_Files(void) {
     for (int k = 0; named && k < 3; k++) {
         int error = 0;
         int result = Put_Back_Held_File(paths[k], input[0] ? input : nullptr, &error);
-        if (result > 0) {
+        if (result == 1) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
+        } else if (result == 2) {
+            memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
         } else if (result < 0 && !p.not_put_back[0]) {
             memcpy(p.not_put_back, paths[k], sizeof paths[k]);
             p.put_back_error = error;
@@ -1245,7 +1253,8 @@ static void _Put_Back_Killed_Session_Files(void) {
         Remove_Owner_Bytes(input);
 }
 
-// What the start put back, said once: one line of a refresh, a box in the window.
+// What the start put back, or left as a killed session wrote it, said once: one line of a
+// refresh, a box in the window.
 static void _Tell_Killed_Session_Files(void) {
     const Program_State &p = program;
     if (Refresh_Mode) {
@@ -1279,6 +1288,20 @@ static void _Tell_Killed_Session_Files(void) {
         _Report_Session_File("Die gespeicherte Fassung kann nicht zurückgelegt werden:",
                              p.not_put_back, _German_Error_Text(p.put_back_error),
                              "Die Datei ist die der nicht gespeicherten Bearbeitung.");
+    // (A refresh says nothing of those: it writes the list of the input next.)
+    if (p.left_behind_count > 0) {
+        Init_Message();
+        Set_Message_Title("Abgebrochene Sitzung");
+        Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
+        Fill_Message("Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:");
+        Fill_Message("Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.");
+        Fill_Message("Die Dateien");
+        for (int k = 0; k < p.left_behind_count; k++)
+            Fill_Message(Path_File_Name(p.left_behind[k]));
+        Fill_Message("sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
+        Fill_Message("Sie werden beim nächsten Speichern der Position geschrieben.");
+        Draw_Message();
+    }
 }
 
 // The working files a killed run left beside the position's input file, list and sketch

@@ -296,7 +296,9 @@ int Row_Count(const Beam_Side_Data *side) {
 
 using namespace joint_preview;
 
-int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
+// The preview; in_frame: clipped to the frame it draws.
+static int _Draw_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g,
+                         bool in_frame) {
     if (!g)
         return 0;
     if (Check_Preview_Profiles(g, x1, y1, x2, y2) != 0)
@@ -342,6 +344,16 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
     }
     pxFgc(GetYRDColor(-21));
     pxRect(x1, y1, x2, y2);
+    int cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+    if (in_frame) {
+        pxQVwp(&cx1, &cy1, &cx2, &cy2);
+        const int fx1 = std::max(x1, cx1), fy1 = std::max(y1, cy1);
+        const int fx2 = std::min(x2, cx2), fy2 = std::min(y2, cy2);
+        if (fx1 <= fx2 && fy1 <= fy2)
+            pxView(fx1, fy1, fx2, fy2);
+        else
+            pxView(-1, -1, -1, -1);
+    }
     // The elevations, side 0 then side 1.
     const int column = g->kind != JOINT_KIND_BEAM_SPLICE;
     const int both = g->sides == 2 && Preview_Side_Selection == 2;
@@ -412,5 +424,15 @@ int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geome
         for (int k = 0; k < 2; ++k)
             if (drawn[k])
                 Draw_Preview_End_View(g, k, m, s, x1, y1, y2);
+    if (in_frame)
+        pxView(cx1, cy1, cx2, cy2);
     return y2 - y1;
+}
+
+int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *g) {
+    return _Draw_Preview(x1, y1, x2, y2, scale, g, false);
+}
+
+int Draw_Joint_Preview_In_Frame(int x1, int y1, int x2, int y2, Joint_Geometry *g) {
+    return _Draw_Preview(x1, y1, x2, y2, 0.0, g, true);
 }

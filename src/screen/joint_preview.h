@@ -22,6 +22,11 @@ int Prepare_Joint_Preview(int owner, int side_selection);
 // The height of the box after fitting (with a label row where one is added), or 0 when the
 // picture is refused or the model is too small, not finite or the box has no room.
 int Draw_Joint_Preview(int x1, int y1, int x2, int y2, double scale, Joint_Geometry *geometry);
+// Draw_Joint_Preview fitted (scale 0) and clipped to the frame it draws, for a picture with
+// fields beside it: a dimension typed wrong that the model's extents leave out would draw past
+// the frame over them. Draw_Joint_Preview itself keeps its caller's clip: a cover-plate
+// splice draws its plates' plan views below the frame.
+int Draw_Joint_Preview_In_Frame(int x1, int y1, int x2, int y2, Joint_Geometry *geometry);
 
 // Test support: the state as at program start.
 void Reset_Joint_Preview(void);

@@ -241,9 +241,9 @@ static void _Clamp_Caret(Multiline_Edit_State *s) {
 
 static void _Place_Caret_at_Mouse(Multiline_Edit_State *s) {
     Get_Mouse_Event();
+    // The division truncates toward zero: the top margin belongs to the first line shown; only
+    // a mouse dragged 7 pixels or more above the field reaches the hidden line above.
     int line = (M_YPOS - s->y1 - 7) / LINE_HEIGHT + s->first;
-    if (M_YPOS - s->y1 - 7 < 0)
-        line = s->first - 1;
     if (line < 0)
         line = 0;
     if (line > s->line_count - 1)

@@ -656,8 +656,9 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
 // The copies a killed run held go back only while the file they belong to (the input they
 // were written from) holds the bytes the run held of it, whatever its time says: a touch of
 // the unchanged input keeps them, a changed input drops them even with its time set back to
-// before the hold, and so does a copy held with no record of its input. The record itself
-// is never put back over the input, and goes with Remove_Owner_Bytes.
+// before the hold, and so does a copy held with no record of its input. Dropped so, they say
+// whether the file stays as the run left it (2), not as they held it. The record itself is
+// never put back over the input, and goes with Remove_Owner_Bytes.
 TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
     const std::string input = dir.File("list.INP.input");
     struct Case {
@@ -666,14 +667,17 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         const char *input_now;  // nullptr: none lies there
         long long input_age;    // seconds before the hold the input's time is set to
         int result;
+        bool listed = true; // the run wrote its list of edits after the hold
     } cases[] = {
         {"unchanged", "saved input\n", "saved input\n", 600, 1},
         {"touched after the hold", "saved input\n", "saved input\n", -60, 1},
-        {"saved anew after the hold", "saved input\n", "new input\n", -60, 0},
-        {"changed, its time set back", "saved input\n", "new input\n", 3600, 0},
+        {"saved anew after the hold", "saved input\n", "new input\n", -60, 2},
+        {"changed, its time set back", "saved input\n", "new input\n", 3600, 2},
         {"new position, still none", nullptr, nullptr, 0, 1},
-        {"new position, saved since", nullptr, "new input\n", -60, 0},
-        {"no record of the input", "-", "saved input\n", 600, 0},
+        {"new position, saved since", nullptr, "new input\n", -60, 2},
+        {"no record of the input", "-", "saved input\n", 600, 2},
+        {"changed, no list written after the hold", "saved input\n", "new input\n", -60, 0,
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -700,7 +704,8 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         if (recorded) {
             ASSERT_EQ(utimensat(AT_FDCWD, owner.working, held_at, 0), 0);
         }
-        Write_File(Target(), "list of edits\n");
+        if (c.listed)
+            Write_File(Target(), "list of edits\n");
         remove(input.c_str());
         if (c.input_now)
             Write_File(input, c.input_now);
@@ -711,7 +716,7 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         }
         if (recorded) {
             EXPECT_EQ(Held_Bytes_Are_Current(&owner, owner_existed, input.c_str()),
-                      c.result);
+                      c.result == 1);
             OS_Release_Hold(owner.hold);
         }
         OS_Release_Hold(held.hold);
@@ -719,8 +724,8 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         int error = -1;
         EXPECT_EQ(Put_Back_Held_File(Target().c_str(), input.c_str(), &error), c.result);
         EXPECT_EQ(error, 0);
-        EXPECT_EQ(Read_File(Target()),
-                  c.result == 1 ? "list of the saved input\n" : "list of edits\n");
+        EXPECT_EQ(Read_File(Target()), c.result == 1 || !c.listed ? "list of the saved input\n"
+                                                                   : "list of edits\n");
         if (c.input_now) {
             EXPECT_EQ(Read_File(input), c.input_now);
         } else {

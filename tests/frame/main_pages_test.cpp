@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -729,21 +730,102 @@ TEST_F(Pages_Test, PictureOfAMistypedColumnStaysInItsFrame) {
     char frame[64];
     snprintf(frame, sizeof frame, "pxView(%d, %d, %d, %d)", x1 + picture->x1, y1 + picture->y1,
              x1 + picture->x2, y1 + picture->y2);
-    // The picture's drawing follows its frame's clip, and the area's clip comes back after it.
+    // The picture's drawing follows its frame's clip, and the area's clip comes back after it
+    // (the picture's own narrower clip within, given back to the frame's before).
     const std::vector<std::string> calls = Platform_Calls();
     const auto clipped = std::find(calls.begin(), calls.end(), std::string(frame));
     ASSERT_NE(clipped, calls.end()) << frame;
     const auto drawn = std::find_if(clipped, calls.end(), [](const std::string &call) {
         return call.rfind("pxRect(", 0) == 0 || call.rfind("pxLine(", 0) == 0;
     });
-    const auto back = std::find_if(clipped + 1, calls.end(), [](const std::string &call) {
-        return call.rfind("pxView(", 0) == 0;
-    });
-    EXPECT_LT(drawn, back);
-    ASSERT_NE(back, calls.end());
     char area_clip[64];
     snprintf(area_clip, sizeof area_clip, "pxView(%d, %d, %d, %d)", x1, y1, x2, y2);
-    EXPECT_EQ(*back, area_clip);
+    const auto back = std::find(clipped + 1, calls.end(), std::string(area_clip));
+    EXPECT_LT(drawn, back);
+    ASSERT_NE(back, calls.end());
+    const auto before_back =
+        std::find_if(std::make_reverse_iterator(back), std::make_reverse_iterator(clipped),
+                     [](const std::string &call) { return call.rfind("pxView(", 0) == 0; });
+    ASSERT_NE(before_back, std::make_reverse_iterator(clipped));
+    EXPECT_EQ(*before_back, frame);
+}
+
+// The joint picture draws its grey frame as large as the model fits, often narrower or lower
+// than the box page 1 gives it. A dimension typed wrong that the model's extents leave out (a
+// column flange of 1900 mm at a column 300 mm high, a column 0 mm high) draws beyond that
+// frame: every drawing after the frame stands under a clip within it, not the box's clip that
+// reaches the page's edge.
+TEST_F(Pages_Test, PictureStaysInsideTheFrameItDraws) {
+    struct Case {
+        const char *what;
+        double h, t_f;
+    } cases[] = {
+        {"flange 1900 mm", 300.0, 1900.0},
+        {"height 0", 0.0, 19.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        position->column.h = c.h;
+        position->column.t_fo = position->column.t_fu = c.t_f;
+        Load_Editor_Fields(position);
+        Build(Build_System_Page);
+        const test_layout::Item_Box *picture = nullptr;
+        const std::vector<test_layout::Item_Box> boxes = test_layout::View_Item_Boxes(area);
+        for (const test_layout::Item_Box &b : boxes)
+            if (b.what == "picture" && b.x2 > b.x1)
+                picture = &b;
+        ASSERT_NE(picture, nullptr);
+        int x1, y1, x2, y2;
+        _View_Area_Screen(_View_Area_Slot(area), &x1, &y1, &x2, &y2);
+        Clear_Platform_Calls();
+        Show_View_Area(area);
+        char box[64], area_clip[64];
+        snprintf(box, sizeof box, "pxView(%d, %d, %d, %d)", x1 + picture->x1, y1 + picture->y1,
+                 x1 + picture->x2, y1 + picture->y2);
+        snprintf(area_clip, sizeof area_clip, "pxView(%d, %d, %d, %d)", x1, y1, x2, y2);
+        const std::vector<std::string> calls = Platform_Calls();
+        auto at = std::find(calls.begin(), calls.end(), std::string(box));
+        ASSERT_NE(at, calls.end()) << box;
+        const auto back = std::find(at, calls.end(), std::string(area_clip));
+        ASSERT_NE(back, calls.end());
+        const auto frame_call = std::find_if(at, back, [](const std::string &call) {
+            return call.rfind("pxRect(", 0) == 0;
+        });
+        ASSERT_NE(frame_call, back);
+        int frame[4], clip[4];
+        ASSERT_EQ(sscanf(frame_call->c_str(), "pxRect(%d, %d, %d, %d)", &frame[0], &frame[1],
+                         &frame[2], &frame[3]),
+                  4);
+        ASSERT_EQ(sscanf(box, "pxView(%d, %d, %d, %d)", &clip[0], &clip[1], &clip[2], &clip[3]),
+                  4);
+        // The case shows the fault only where the frame is smaller than the box.
+        ASSERT_TRUE(frame[2] < clip[2] || frame[3] < clip[3]) << *frame_call << " in " << box;
+        int drawn = 0;
+        for (auto call = frame_call + 1; call != back; ++call) {
+            if (call->rfind("pxView(", 0) == 0) {
+                ASSERT_EQ(sscanf(call->c_str(), "pxView(%d, %d, %d, %d)", &clip[0], &clip[1],
+                                 &clip[2], &clip[3]),
+                          4);
+                continue;
+            }
+            bool drawing = false;
+            for (const char *name : {"pxLine(", "pxTkLn(", "pxFill(", "pxRect(", "pxBTxt(",
+                                     "pxText(", "pxRTxt(", "pxMask(", "pxCrcl(", "pxTri("})
+                drawing = drawing || call->rfind(name, 0) == 0;
+            if (!drawing)
+                continue;
+            drawn++;
+            const bool inside = clip[0] >= frame[0] && clip[1] >= frame[1] &&
+                                clip[2] <= frame[2] && clip[3] <= frame[3];
+            const bool nothing = clip[0] < 0 && clip[2] < 0;
+            EXPECT_TRUE(inside || nothing) << *call << " under the clip " << clip[0] << ", "
+                                           << clip[1] << ", " << clip[2] << ", " << clip[3]
+                                           << " beside the frame " << *frame_call;
+            if (!(inside || nothing))
+                break;
+        }
+        EXPECT_GT(drawn, 0);
+    }
 }
 
 // A column name typed on page 1 that the profile table does not know: the column stays the

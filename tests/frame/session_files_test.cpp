@@ -284,12 +284,23 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
 // the session held of the saved position's files (a mark where it had no PDF) with the input
 // they belong to. The next start, a refresh or the window, puts those back and says so in one
 // line or one box; the window left without saving then leaves the saved position's files byte
-// for byte. So it does after a touch of the unchanged input file. Where the edits were saved
-// after the copies were held (a kill between that save and their dropping), the files beside
-// the input are its own: the copies only go, and nothing is said, also where the input's time
-// was set back to before the hold.
+// for byte. So it does after a touch of the unchanged input file. Where the input changed
+// after the copies were held (the edits saved, a kill between that save and the list written
+// from it), also with its time set back to before the hold, or where the record of the input
+// held with them is gone, cut short or no file (a link to the input, a FIFO), nothing shows
+// which input the copies belong to: they only go, the files the session wrote stay, and a box
+// says so, naming them, before the window shows the position.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
-    enum After_Hold { UNCHANGED, TOUCHED, SAVED_ANEW, SAVED_ANEW_TIME_SET_BACK };
+    enum After_Hold {
+        UNCHANGED,
+        TOUCHED,
+        SAVED_ANEW,
+        SAVED_ANEW_TIME_SET_BACK,
+        RECORD_DELETED,
+        RECORD_CUT,
+        RECORD_A_LINK,
+        RECORD_A_FIFO
+    };
     struct Case {
         const char *what;
         bool refresh;
@@ -303,6 +314,10 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         {"window, input touched after the hold", false, true, TOUCHED},
         {"window, edits saved after the hold", false, true, SAVED_ANEW},
         {"window, edits saved, the time set back", false, true, SAVED_ANEW_TIME_SET_BACK},
+        {"window, the input's record deleted", false, true, RECORD_DELETED},
+        {"window, no PDF before, the input's record cut", false, false, RECORD_CUT},
+        {"window, the input's record a link to the input", false, true, RECORD_A_LINK},
+        {"window, the input's record a FIFO", false, true, RECORD_A_FIFO},
     };
     const std::string saved_input = test_files::Read_File(File("_01.INP"));
     std::string edited_input = saved_input;
@@ -357,14 +372,28 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         } else if (saved_anew) {
             test_files::Write_File(File("_01.INP"), edited_input);
         }
-        if (c.input == UNCHANGED || c.input == SAVED_ANEW_TIME_SET_BACK) {
+        const bool record_spoilt = c.input >= RECORD_DELETED;
+        if (c.input == UNCHANGED || c.input == SAVED_ANEW_TIME_SET_BACK || record_spoilt) {
             // Written before the hold, as a session finds it; or set back to then.
-            const time_t at = hold_time - (c.input == UNCHANGED ? 600 : 3600);
+            const time_t at = hold_time - (c.input == SAVED_ANEW_TIME_SET_BACK ? 3600 : 600);
             const struct timespec times[2] = {{at, 0}, {at, 0}};
             ASSERT_EQ(utimensat(AT_FDCWD, File("_01.INP").c_str(), times, 0), 0);
         }
         for (Safe_Save &save : held)
             OS_Release_Hold(save.hold);
+        // The record of the input, as a cleaner or the user may leave it.
+        const std::string record = held[3].working;
+        if (c.input == RECORD_CUT) {
+            ASSERT_EQ(truncate(record.c_str(), (off_t)saved_input.size() / 2), 0);
+        } else if (record_spoilt) {
+            ASSERT_EQ(remove(record.c_str()), 0);
+            if (c.input == RECORD_A_LINK) {
+                ASSERT_EQ(symlink(File("_01.INP").c_str(), record.c_str()), 0);
+            } else if (c.input == RECORD_A_FIFO) {
+                ASSERT_EQ(mkfifo(record.c_str(), 0644), 0);
+            }
+        }
+        const bool left_behind = saved_anew || record_spoilt;
 
         std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
         const std::string log_file = directory.File("log.txt");
@@ -391,15 +420,31 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
                 "| Änderungen hinterlassen. Die Fassung der gespeicherten\n"
                 "| Position ist zurückgelegt:\n"
                 "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n";
-            EXPECT_EQ(log.find(saved_anew ? "MESSAGE Abgebrochene Sitzung\n" : box) !=
-                          std::string::npos,
-                      !saved_anew)
-                << log;
-            std::map<std::string, std::string> expected = saved_anew ? edited : saved;
+            const std::string left_box =
+                "MESSAGE Abgebrochene Sitzung\n"
+                "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
+                "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n"
+                "| Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.\n"
+                "| Die Dateien\n"
+                "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n"
+                "| sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.\n"
+                "| Sie werden beim nächsten Speichern der Position geschrieben.\n"
+                "= OK\n";
+            // One box, the one that is so, and it comes first: before the position is shown.
+            EXPECT_EQ(log.rfind(left_behind ? left_box : box, 0), 0u) << log;
+            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung\n", 1), std::string::npos) << log;
+            std::map<std::string, std::string> expected = left_behind ? edited : saved;
+            if (record_spoilt)
+                expected["_01.INP"] = saved_input;
             EXPECT_TRUE(Files() == expected);
         }
         EXPECT_EQ(Working_Files(), std::vector<std::string>());
-        EXPECT_EQ(Held_Files(), std::vector<std::string>());
+        // A record that is no file is no record of this program's: it stays as it lies.
+        std::vector<std::string> kept;
+        if (c.input == RECORD_A_LINK || c.input == RECORD_A_FIFO)
+            kept.push_back(record.substr(record.rfind('/') + 1));
+        EXPECT_EQ(Held_Files(), kept);
+        remove(record.c_str());
     }
 }
 

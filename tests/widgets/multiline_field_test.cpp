@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/widgets/widget_fixture.h"
+#include "widgets/view_area.h"
 #include "widgets/view_edit.h"
 #include "widgets/view_internal.h"
 
@@ -97,6 +98,29 @@ TEST_F(Multiline, ClickPlacesTheCaretAndDraggingSelects) {
     EXPECT_STREQ(buffer, "0123X456789");
     Edit(110 + 7 + 2, 75, {"press 119 75", "move 160 75", "release", "key Delete"});
     EXPECT_STREQ(buffer, "456789"); // 43 pixels in: five characters selected
+}
+
+// Scrolled down by the caret (lines 4 to 9 shown), a click in the field's top margin, above the
+// first line shown, puts the caret on that line, not on the hidden one above it; a click on a
+// line's own row puts it there.
+TEST_F(Multiline, ClickInTheTopMarginTakesTheFirstLineShown) {
+    struct Case {
+        int y;
+        const char *after;
+    } cases[] = {
+        {60 + 1, "1\n2\n3\nX4\n5\n6\n7\n8\n9\n10"},  // the margin, 1 pixel below the frame
+        {60 + 6, "1\n2\n3\nX4\n5\n6\n7\n8\n9\n10"},  // its last pixel
+        {60 + 7, "1\n2\n3\nX4\n5\n6\n7\n8\n9\n10"},  // the first line's row
+        {60 + 21, "1\n2\n3\n4\nX5\n6\n7\n8\n9\n10"}, // the second line's row
+    };
+    for (const Case &c : cases) {
+        Build("1\n2\n3\n4\n5\n6\n7\n8\n9\n10", 63);
+        char click[32];
+        snprintf(click, sizeof click, "click 119 %d", c.y);
+        Edit(200, 75, {"key Ctrl+End", click, "type X"});
+        EXPECT_STREQ(buffer, c.after) << c.y;
+        Release_View_Area(slot);
+    }
 }
 
 TEST_F(Multiline, EmptyTextKeepsTheCaretInItsBuffer) {
