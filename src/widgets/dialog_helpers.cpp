@@ -67,8 +67,8 @@ void _Report_Refused_Text(const char *name, const char *unit, const char *typed,
         snprintf(text, sizeof text, "\"%s\" ist keine Zahl; %s beh\x84lt den Wert %s", typed,
                  name ? name : "", value);
     else
-        snprintf(text, sizeof text, "Das Feld ist leer; %s beh\x84lt den Wert %s",
-                 name ? name : "", value);
+        snprintf(text, sizeof text, "Das Feld ist leer; %s beh\x84lt den Wert %s", name ? name : "",
+                 value);
     _Field_Hint(name, text);
 }
 
@@ -96,7 +96,7 @@ void Report_Field_Limit(const char *name, const char *unit, double limit, int de
     char number[120], text[MESSAGE_TEXT_LENGTH + 1];
     _Number_With_Unit(number, sizeof number, limit, decimals < 0 ? 0 : decimals, unit);
     snprintf(text, sizeof text, "%s darf den Wert %s nicht %s", name ? name : "", number,
-             above ? "\x81" "berschreiten" : "unterschreiten");
+             above ? "überschreiten" : "unterschreiten");
     _Field_Hint(name, text);
 }
 

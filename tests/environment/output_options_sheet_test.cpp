@@ -266,7 +266,7 @@ TEST_F(Output_Options_Run, Typed_Combination_Shown_Whole_At_Once_Or_Told) {
         {"type 10000", "10000", -10000, ""},
         {"type 20000", "10000", -10000,
          "Fill_Message(\"HINWEIS: Nummer der Lastkombination darf den Wert 10 000 nicht "
-         "\x81" "berschreiten.\")"},
+         "überschreiten.\")"},
         {"type 1,5", "   7", -7,
          "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Nummer der Lastkombination "
          "beh\x84lt den Wert 7.\")"},

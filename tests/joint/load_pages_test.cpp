@@ -305,9 +305,9 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         EXPECT_EQ(std::fabs(*cells[k]->number), 1e9) << k;
         EXPECT_EQ(*cells[k]->number > 0, typed[k % 4] > 0) << k;
         const std::string hint = test_files::Read_File(log);
-        EXPECT_NE(hint.find(typed[k % 4] > 0 ? "den Wert 1 000 000 000 k"
-                                              : "den Wert -1 000 000 000 k"),
-                  std::string::npos)
+        EXPECT_NE(
+            hint.find(typed[k % 4] > 0 ? "den Wert 1 000 000 000 k" : "den Wert -1 000 000 000 k"),
+            std::string::npos)
             << k << ": " << hint;
         // Within the range the cell keeps what was typed, without a word.
         Write_File(log, "");
@@ -390,7 +390,7 @@ TEST_F(Pages, TypedMomentShownWholeAtOnceOrTold) {
         {"type 123456789.12", 123456789.12, "123456789", ""},
         {"type 1e30", 1e9, "   1e+09",
          "Fill_Message(\"HINWEIS: Biegemoment darf den Wert 1 000 000 000 kNm nicht "
-         "\x81" "berschreiten.\")"},
+         "überschreiten.\")"},
         {"type nan", 12.5, "   12.50",
          "Fill_Message(\"HINWEIS: \\\"nan\\\" ist keine Zahl; Biegemoment beh\x84lt den Wert "
          "12.5 kNm.\")"},

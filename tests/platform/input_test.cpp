@@ -341,14 +341,10 @@ TEST(ShortEdit, FloatTellsTheTextItRefused) {
         double kept;
         const char *refused; // null: taken, or Esc
     } cases[] = {
-        {{"type 1,5", "key Enter"}, 2.5, "1,5"},
-        {{"key Backspace", "key Tab"}, 2.5, ""},
-        {{"type nan", "key Enter"}, 2.5, "nan"},
-        {{"type -nan", "key Up"}, 2.5, "-nan"},
-        {{"type 7x", "click 900 700"}, 2.5, "7x"},
-        {{"type 1e3", "key Enter"}, 1000, nullptr},
-        {{"type inf", "key Enter"}, HUGE_VAL, nullptr},
-        {{"type 1,5", "key Esc"}, 2.5, nullptr},
+        {{"type 1,5", "key Enter"}, 2.5, "1,5"},        {{"key Backspace", "key Tab"}, 2.5, ""},
+        {{"type nan", "key Enter"}, 2.5, "nan"},        {{"type -nan", "key Up"}, 2.5, "-nan"},
+        {{"type 7x", "click 900 700"}, 2.5, "7x"},      {{"type 1e3", "key Enter"}, 1000, nullptr},
+        {{"type inf", "key Enter"}, HUGE_VAL, nullptr}, {{"type 1,5", "key Esc"}, 2.5, nullptr},
     };
     for (const Case &c : cases) {
         Reset_Platform_State();

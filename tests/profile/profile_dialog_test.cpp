@@ -439,7 +439,7 @@ TEST_F(ProfileDialog, TypedDimensionShownWholeAtOnceOrToldByItsName) {
         {"type 10000", 10000, "10000.0", ""},
         {"type 20000", 10000, "10000.0",
          "Fill_Message(\"HINWEIS: Flanschdicke darf den Wert 10 000.0 mm nicht "
-         "\x81" "berschreiten.\")"},
+         "überschreiten.\")"},
         {"type 1,5", 20, "  20.0",
          "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Flanschdicke beh\x84lt den "
          "Wert 20.0 mm.\")"},
@@ -487,8 +487,8 @@ TEST_F(ProfileDialog, EveryFieldsHintNamesTheField) {
     struct Named {
         const double *value;
         const char *title;
-    } named[] = {{&p.h, "Profilhöhe"},    {&p.t_w, "Stegdicke"},
-                 {&p.b_fo, "Flanschbreite"}, {&p.t_fo, "Flanschdicke"},
+    } named[] = {{&p.h, "Profilhöhe"},        {&p.t_w, "Stegdicke"},
+                 {&p.b_fo, "Flanschbreite"},  {&p.t_fo, "Flanschdicke"},
                  {&p.r, "Ausrundungsradius"}, {&p.r2, "Ausrundungsradius r2"}};
     std::vector<View_Item *> fields = Items(KIND_NUMBER);
     for (const Named &n : named) {

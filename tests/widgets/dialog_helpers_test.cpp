@@ -113,13 +113,25 @@ TEST(ValueChecks, TextRefusedByTheEditIsToldWithTheValueKept) {
         double kept;
         const char *hint; // "" none
     } cases[] = {
-        {{"type 1,5", "key Enter"}, 7, nullptr, 7,
+        {{"type 1,5", "key Enter"},
+         7,
+         nullptr,
+         7,
          "HINWEIS: \"1,5\" ist keine Zahl; Feld beh\x84lt den Wert 7."},
-        {{"key Backspace", "key Enter"}, 7, nullptr, 7,
+        {{"key Backspace", "key Enter"},
+         7,
+         nullptr,
+         7,
          "HINWEIS: Das Feld ist leer; Feld beh\x84lt den Wert 7."},
-        {{"type nan", "key Tab"}, 12.5, "kNm", 12.5,
+        {{"type nan", "key Tab"},
+         12.5,
+         "kNm",
+         12.5,
          "HINWEIS: \"nan\" ist keine Zahl; Feld beh\x84lt den Wert 12.5 kNm."},
-        {{"type 12000,5", "click 900 700"}, 12000, "kN", 12000,
+        {{"type 12000,5", "click 900 700"},
+         12000,
+         "kN",
+         12000,
          "HINWEIS: \"12000,5\" ist keine Zahl; Feld beh\x84lt den Wert 12 000 kN."},
         {{"type 8", "key Enter"}, 7, nullptr, 8, ""},
         {{"type 1,5", "key Esc"}, 7, nullptr, 7, ""},
@@ -137,8 +149,7 @@ TEST(ValueChecks, TextRefusedByTheEditIsToldWithTheValueKept) {
         EXPECT_EQ(value, c.kept) << c.keys[0];
         const std::string written = test_files::Read_File(log);
         if (*c.hint)
-            EXPECT_EQ(written, std::string("MESSAGE Feld\n| ") + c.hint + "\n= OK\n")
-                << c.keys[0];
+            EXPECT_EQ(written, std::string("MESSAGE Feld\n| ") + c.hint + "\n= OK\n") << c.keys[0];
         else
             EXPECT_EQ(written, "") << c.keys[0];
     }
@@ -153,10 +164,18 @@ TEST(ValueChecks, ReadableNumbers) {
         int decimals;
         const char *text;
     } cases[] = {
-        {1e9, 0, "1 000 000 000"}, {-1e9, 0, "-1 000 000 000"}, {10000, 1, "10 000.0"},
-        {10000, 0, "10 000"},      {9999, 0, "9999"},           {-1000, 0, "-1000"},
-        {100000, 0, "100 000"},    {123456.78, 2, "123 456.78"}, {12.5, 0, "12.5"},
-        {0, 1, "0.0"},             {7, 0, "7"},                 {-0.25, 0, "-0.25"},
+        {1e9, 0, "1 000 000 000"},
+        {-1e9, 0, "-1 000 000 000"},
+        {10000, 1, "10 000.0"},
+        {10000, 0, "10 000"},
+        {9999, 0, "9999"},
+        {-1000, 0, "-1000"},
+        {100000, 0, "100 000"},
+        {123456.78, 2, "123 456.78"},
+        {12.5, 0, "12.5"},
+        {0, 1, "0.0"},
+        {7, 0, "7"},
+        {-0.25, 0, "-0.25"},
         {10, 1, "10.0"},
     };
     for (const Case &c : cases) {
