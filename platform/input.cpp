@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +43,9 @@ struct Input_State {
     int saved_x, saved_y;
     int cursor;
     int text_scroll_max;
+    // The text the last Short_Edit_Float refused; refused_float 0 when it took its text.
+    int refused_float;
+    std::string refused_float_text;
     std::vector<int> restrictions;
     std::string clipboard;
 };
@@ -806,14 +810,27 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     size_t start = text.find_first_not_of(' ');
     text = start == std::string::npos ? "" : text.substr(start);
     int visible = (int)strlen(shown);
+    input.refused_float = 0;
+    input.refused_float_text.clear();
     int result = _Edit_Line(x, y, &text, visible, 64);
+    if (LAST_SHEET_EDIT_KEY == 27)
+        return result;
     char *end;
     double v = strtod(text.c_str(), &end);
     while (*end == ' ')
         end++;
-    if (LAST_SHEET_EDIT_KEY != 27 && !text.empty() && *end == 0)
+    // "nan" reads as a double but as no number a field could hold.
+    if (!text.empty() && *end == 0 && !std::isnan(v)) {
         *value = v;
+    } else {
+        input.refused_float = 1;
+        input.refused_float_text = text;
+    }
     return result;
+}
+
+const char *Refused_Float_Edit_Text(void) {
+    return input.refused_float ? input.refused_float_text.c_str() : nullptr;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int max) {

@@ -361,6 +361,9 @@ void Wait_Seconds(double s);
 // Esc (old value back) and a click with 0; LAST_SHEET_EDIT_KEY holds the ending key (0: a
 // click). The field at (x, y) is the box's top left corner.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+// The text the last Short_Edit_Float refused, which left the value as it was: one that reads
+// as no number ("", "1,5", "nan"); null when it took its text or was left with Esc.
+const char *Refused_Float_Edit_Text(void);
 // Edits text in place, showing visible characters and taking at most max(visible, the
 // scroll-mode maximum) characters; the buffer must hold that many plus one.
 int Short_Edit_Text(int x, int y, char *text, int visible, int flags);

@@ -33,11 +33,15 @@ const int Item_Font = Sheet_Style_C;
 // Half the sheet's width, and the right end of the caption boxes.
 constexpr int Half_Width = 235, Caption_Right = 430;
 
+// The fields' formats: "%5.1f" and "%4.0f", widened to the value they show.
+enum { Scale_Width = 5, Scale_Decimals = 1, Combination_Width = 4 };
+
 // The drawing scale and the detailed combination's number within what the reader of the
 // position takes: a value beyond it would leave a position that cannot be opened again. A
-// typed value held so is told.
+// typed value held so is told, and the field shows what it holds whole at once.
 void _Hold_Graphics_Scale(int, double *value) {
     Hold_Typed_Value(value, 0.0, output_options_graphics_scale_max, "Maßstab", nullptr, 0);
+    Fit_Number_Field_To_Value(value, Scale_Width, Scale_Decimals, 0);
 }
 
 void _Clamp_Combination_Number(int, double *value) {
@@ -47,6 +51,7 @@ void _Clamp_Combination_Number(int, double *value) {
 void _Hold_Combination_Number(int, double *value) {
     Hold_Typed_Value(value, 1.0, output_options_combination_max, "Nummer der Lastkombination",
                      nullptr, 0);
+    Fit_Number_Field_To_Value(value, Combination_Width, 0, 0);
 }
 
 // Breaks each line that ends with a line feed and is too long at its last blank within the
@@ -163,7 +168,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     if (o->print_graphics) {
         Add_Text_to_View_Area(slot, 110, 69, "im Maßstab  1 :", Item_Font, BLACK_CI, 0);
         char format[16];
-        Whole_Value_Format(format, sizeof format, 5, 1, o->graphics_scale, 0);
+        Whole_Value_Format(format, sizeof format, Scale_Width, Scale_Decimals, o->graphics_scale,
+                           0);
         Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, format, Item_Font, BLACK_CI,
                                      nullptr);
         Set_Last_Field_Callback(slot, _Hold_Graphics_Scale);
@@ -205,7 +211,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
                                           &Output_Sheet.combination_choice, nullptr);
             if (c.value == 2 && Output_Sheet.combination_choice == 2) {
                 char format[16];
-                Whole_Value_Format(format, sizeof format, 4, 0, Output_Sheet.combination_number, 0);
+                Whole_Value_Format(format, sizeof format, Combination_Width, 0,
+                                   Output_Sheet.combination_number, 0);
                 Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number, format,
                                              Item_Font, BLACK_CI, nullptr);
                 Set_Last_Field_Callback(slot, _Hold_Combination_Number);

@@ -327,27 +327,33 @@ void _No_Number_As_Zero(double *value) {
         *value = 0.0;
 }
 
-// A typed cell held to the reader's range, with a hint; by the kind of value the cell holds.
-void _Hold_Normal_Force(int, double *value) {
+// A cell's format: "%8.2f"; a value longer than the nine characters the cell has room for
+// (before the next cell, 82 px on) with fewer decimals or its leading digits, so that it is
+// never cut.
+enum { Cell_Width = 8, Cell_Decimals = 2, Cell_Room = 9 };
+
+// A typed cell held to the reader's range, with a hint, and shown whole at once; by the kind of
+// value the cell holds.
+void _Hold_Cell(double *value, int record_index, const char *name, const char *unit) {
     _No_Number_As_Zero(value);
-    Hold_Typed_Value(value, -_Cell_Max(N_b1), _Cell_Max(N_b1), "Normalkraft", "kN", 0);
+    Hold_Typed_Value(value, -_Cell_Max(record_index), _Cell_Max(record_index), name, unit, 0);
+    Fit_Number_Field_To_Value(value, Cell_Width, Cell_Decimals, Cell_Room);
+}
+void _Hold_Normal_Force(int, double *value) {
+    _Hold_Cell(value, N_b1, "Normalkraft", "kN");
 }
 void _Hold_Moment(int, double *value) {
-    _No_Number_As_Zero(value);
-    Hold_Typed_Value(value, -_Cell_Max(M_b1), _Cell_Max(M_b1), "Biegemoment", "kNm", 0);
+    _Hold_Cell(value, M_b1, "Biegemoment", "kNm");
 }
 void _Hold_Shear_Force(int, double *value) {
-    _No_Number_As_Zero(value);
-    Hold_Typed_Value(value, -_Cell_Max(V_b1), _Cell_Max(V_b1), "Querkraft", "kN", 0);
+    _Hold_Cell(value, V_b1, "Querkraft", "kN");
 }
 
-// One number cell of a row: "%8.2f"; a value longer than the nine characters the cell has room
-// for (before the next cell, 82 px on) with fewer decimals or its leading digits, so that it is
-// never cut.
+// One number cell of a row.
 void _Add_Cell(int area, int x, int y, Load_Grid_Row *row, int record_index, bool face, int *flag) {
     double *value = &row->values[Load_Row_Index(record_index, face)];
     char format[16];
-    Whole_Value_Format(format, sizeof format, 8, 2, *value, 9);
+    Whole_Value_Format(format, sizeof format, Cell_Width, Cell_Decimals, *value, Cell_Room);
     Add_Float_Field_to_View_Area(area, x, y, value, format, Sheet_Style_C, Screen_Colours.black,
                                  flag);
     static const View_Change_Fct hold[] = {_Hold_Normal_Force, _Hold_Moment, _Hold_Shear_Force};
@@ -484,8 +490,9 @@ int Hold_Load_Grid_Row(Load_Grid_Row *row, bool face) {
 }
 
 void Report_Held_Imported_Loads(void) {
-    Route_Hint_Message(0, "Eingelesene Schnittgrößen wurden auf ±%.0f kN bzw. kNm begrenzt",
-                       _Cell_Max(N_b1));
+    char limit[80];
+    Readable_Number(limit, sizeof limit, _Cell_Max(N_b1), 0);
+    Route_Hint_Message(0, "Eingelesene Schnittgrößen wurden auf ±%s kN bzw. kNm begrenzt", limit);
 }
 
 void Append_Rows_To_Active_Grid(const Load_Grid_Row *rows, int count) {

@@ -37,6 +37,17 @@ char Notice_Line[PROFILE_NOTICE_SIZE];
 const char *const Profile_Type_Family_Letters[PROFILE_TYPE_COUNT] = {
     "ZKULTDR", "", "", "L", "D", "D", "U", "D", "R", "K", "D", "T", "U", "D", "Z", "T", "", ""};
 
+// The names of the dimension fields built last, by the value each is bound to: the hint on a
+// field names the field, and a page may show several dialogs (the records' values stay where
+// they are while the page is rebuilt).
+struct Field_Name {
+    const double *value;
+    const char *name;
+};
+enum { Field_Name_Capacity = 64 };
+Field_Name Field_Names[Field_Name_Capacity];
+int Field_Name_Count = 0;
+
 // Every text in the pages' body font: the small font (4098) is too small to read.
 enum { FONT_NORMAL = 4096 };
 
@@ -49,6 +60,7 @@ void Reset_Profile_Dialog(void) {
     Slots_Ready = 0;
     Profile_Notice_Flag = 0;
     memset(Notice_Line, 0, sizeof Notice_Line);
+    Field_Name_Count = 0;
 }
 
 int *Profile_Manager_Request(int instance) {
@@ -174,10 +186,34 @@ static void _Fill_Type_Entries(Profile_Dialog_Slot *slot, const int *types, int 
 
 namespace {
 
+// A dimension field's format: "%6.1f", widened to the value it shows.
+enum { Dimension_Width = 6, Dimension_Decimals = 1 };
+
+void _Name_Field(const double *value, const char *name) {
+    for (int i = 0; i < Field_Name_Count; i++)
+        if (Field_Names[i].value == value) {
+            Field_Names[i].name = name;
+            return;
+        }
+    if (Field_Name_Count == Field_Name_Capacity)
+        Field_Name_Count = 0; // full: start over, the fields of the page being built come back
+    Field_Names[Field_Name_Count++] = Field_Name{value, name};
+}
+
+const char *_Field_Name(const double *value) {
+    for (int i = 0; i < Field_Name_Count; i++)
+        if (Field_Names[i].value == value && Field_Names[i].name)
+            return Field_Names[i].name;
+    return "Abmessung";
+}
+
 // Every dimension, radius and weld of the dialog within what the profile's reader takes: a
-// larger one would leave a position that cannot be opened again. A typed value held so is told.
+// larger one would leave a position that cannot be opened again. A typed value held so is told,
+// and the field shows what it holds whole at once.
 void _Clamp_Dimension(int, double *value) {
-    Hold_Typed_Value(value, 0.0, Profile_Dimension_Max, "Abmessung", "mm", 1);
+    Hold_Typed_Value(value, 0.0, Profile_Dimension_Max, _Field_Name(value), "mm",
+                     Dimension_Decimals);
+    Fit_Number_Field_To_Value(value, Dimension_Width, Dimension_Decimals, 0);
 }
 
 // The layout of one build: columns, colours and the group entry.
@@ -185,11 +221,13 @@ struct Dialog {
     int area, x, line_step, choice_step, editable;
     int text, unit;
     int *enabled;
-    void Row(int *y, const char *label, const char *symbol, const char *sub, double *value) const {
+    // name: the field's name in a hint where the row has no label of its own.
+    void Row(int *y, const char *label, const char *symbol, const char *sub, double *value,
+             const char *name = nullptr) const {
         if (label)
             Add_Text_to_View_Area(area, x + 20, *y, label, FONT_NORMAL, text, 0);
         Symbol(*y, symbol, sub);
-        Field(*y, value);
+        Field(*y, value, name ? name : label);
         *y += line_step;
     }
     void Symbol(int y, const char *symbol, const char *sub) const {
@@ -198,9 +236,11 @@ struct Dialog {
             Add_Text_to_View_Area(area, x + (strlen(symbol) > 0 ? 171 : 173), y + 2, sub,
                                   FONT_NORMAL, text, 0);
     }
-    void Field(int y, double *value) const {
+    // name: the field's name in a hint.
+    void Field(int y, double *value, const char *name) const {
+        _Name_Field(value, name);
         char format[16];
-        Whole_Value_Format(format, sizeof format, 6, 1, *value, 0);
+        Whole_Value_Format(format, sizeof format, Dimension_Width, Dimension_Decimals, *value, 0);
         Add_Float_Field_to_View_Area(area, x + 200, y, value, format, FONT_NORMAL, text, enabled);
         Set_Last_Field_Callback(area, _Clamp_Dimension);
         Add_Text_to_View_Area(area, x + 265, y, "mm", FONT_NORMAL, unit, 0);
@@ -367,7 +407,7 @@ void _Construction(const Dialog &d, Profile_Record *p, int *y) {
     if (p->rolled == 1) {
         d.Row(y, "Ausrundungsradius", "r", "", &p->r);
         if (t == 3 || t == 6 || t == 8 || t == 11 || t == 12 || t == 14)
-            d.Row(y, nullptr, "r", "2", &p->r2);
+            d.Row(y, nullptr, "r", "2", &p->r2, "Ausrundungsradius r2");
         else
             p->r2 = 0.0;
     }
@@ -383,7 +423,10 @@ void _Weld_Pair(const Dialog &d, int *y, int *butt, double *a, const char *sub,
     if (*butt == 0) {
         Add_Text_to_View_Area(d.area, d.x + 111, *y, ": Dicke", FONT_NORMAL, d.text, 0);
         d.Symbol(*y, "a", sub);
-        d.Field(*y, a);
+        d.Field(*y, a,
+                *sub == 'o'   ? "Kehlnahtdicke oben"
+                : *sub == 'u' ? "Kehlnahtdicke unten"
+                              : "Kehlnahtdicke");
     }
     *y += d.choice_step;
     Add_Radio_Button_to_View_Area(d.area, d.x + 60, *y, "Stumpfnaht", FONT_NORMAL, d.text, 2, butt,
@@ -408,7 +451,7 @@ void _Welds(const Dialog &d, Profile_Record *p, int full, int *y) {
     } else {
         Add_Text_to_View_Area(d.area, d.x + 40, *y, "Schweißnahtdicke", FONT_NORMAL, d.text, 0);
         d.Symbol(*y, "a", "");
-        d.Field(*y, &p->a_o);
+        d.Field(*y, &p->a_o, "Schweißnahtdicke");
         *y += d.line_step;
     }
 }

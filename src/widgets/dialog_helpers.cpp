@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "base/memory.h"
+#include "base/small_services.h"
 #include "platform/ruvowin.h"
 #include "widgets/message.h"
-#include "widgets/view_items.h"
+#include "widgets/view_internal.h"
 
 void Clamp_Non_Negative(int, double *number) {
     if (number && *number < 0.0)
@@ -32,10 +35,55 @@ void Hold_In_Range(double *number, double minimum, double maximum) {
         *number = minimum;
 }
 
+namespace {
+
+// A hint on one field in a box titled with the field's name, the line as the router writes a
+// hint ("HINWEIS: <text>."): a box without a title would leave the user guessing which of the
+// page's fields it speaks of once it covers them.
+void _Field_Hint(const char *name, const char *text) {
+    if (!Are_Messages_Enabled())
+        return;
+    char line[sizeof "HINWEIS: ." + MESSAGE_TEXT_LENGTH];
+    snprintf(line, sizeof line, "HINWEIS: %s.", text);
+    Init_Message();
+    Set_Message_Title(name ? name : "");
+    Fill_Message(line);
+    Draw_Message();
+}
+
+// A number and its unit, as Readable_Number writes the number.
+void _Number_With_Unit(char *text, int size, double value, int decimals, const char *unit) {
+    char number[80];
+    Readable_Number(number, sizeof number, value, decimals);
+    snprintf(text, (size_t)size, "%s%s%s", number, unit && *unit ? " " : "", unit ? unit : "");
+}
+
+// A typed text the field's edit refused: what it was, and the value the field keeps.
+void _Report_Refused_Text(const char *name, const char *unit, const char *typed, double kept,
+                          int decimals) {
+    char value[120], text[MESSAGE_TEXT_LENGTH + 1];
+    _Number_With_Unit(value, sizeof value, kept, decimals, unit);
+    if (*typed)
+        snprintf(text, sizeof text, "\"%s\" ist keine Zahl; %s beh\x84lt den Wert %s", typed,
+                 name ? name : "", value);
+    else
+        snprintf(text, sizeof text, "Das Feld ist leer; %s beh\x84lt den Wert %s", name ? name : "",
+                 value);
+    _Field_Hint(name, text);
+}
+
+} // namespace
+
 int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
                      const char *unit, int decimals) {
     if (!number)
         return 0;
+    // Only the check run right after the field's edit sees the edit's refusal.
+    if (const char *refused = Refused_Float_Edit_Text()) {
+        Hold_In_Range(number, minimum, maximum);
+        _Report_Refused_Text(name, unit, refused, *number, decimals);
+        return 1;
+    }
     const bool above = *number > maximum;
     const bool below = !above && !(*number >= minimum);
     Hold_In_Range(number, minimum, maximum);
@@ -45,11 +93,41 @@ int Hold_Typed_Value(double *number, double minimum, double maximum, const char 
 }
 
 void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above) {
-    char number[96];
-    snprintf(number, sizeof number, "%.*f%s%s", decimals < 0 ? 0 : decimals, limit,
-             unit && *unit ? " " : "", unit ? unit : "");
-    Route_Hint_Message(0, "%s darf den Wert %s nicht %s", name ? name : "", number,
-                       above ? "überschreiten" : "unterschreiten");
+    char number[120], text[MESSAGE_TEXT_LENGTH + 1];
+    _Number_With_Unit(number, sizeof number, limit, decimals < 0 ? 0 : decimals, unit);
+    snprintf(text, sizeof text, "%s darf den Wert %s nicht %s", name ? name : "", number,
+             above ? "überschreiten" : "unterschreiten");
+    _Field_Hint(name, text);
+}
+
+void Readable_Number(char *text, int size, double value, int decimals) {
+    if (!text || size < 1)
+        return;
+    char printed[400];
+    if (!std::isfinite(value)) {
+        snprintf(text, (size_t)size, "%g", value);
+        return;
+    }
+    // The first count of decimals that reads back as the value.
+    int d = decimals < 0 ? 0 : decimals;
+    for (; d < 6; d++) {
+        snprintf(printed, sizeof printed, "%.*f", d, value);
+        if (std::fabs(strtod(printed, nullptr) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
+            break;
+    }
+    snprintf(printed, sizeof printed, "%.*f", d, value);
+    const char *digits = printed + (printed[0] == '-');
+    const char *point = strchr(digits, '.');
+    const int whole = point ? (int)(point - digits) : (int)strlen(digits);
+    std::string grouped(printed, (size_t)(digits - printed));
+    for (int i = 0; i < whole; i++) {
+        // Four digits read at a glance; from five on, the thousands are set apart.
+        if (i > 0 && whole > 4 && (whole - i) % 3 == 0)
+            grouped += ' ';
+        grouped += digits[i];
+    }
+    grouped += digits + whole;
+    snprintf(text, (size_t)size, "%s", grouped.c_str());
 }
 
 void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room) {
@@ -70,7 +148,31 @@ void Whole_Value_Format(char *format, int size, int width, int decimals, double 
     int digits = 15;
     while (digits > 1 && snprintf(printed, sizeof printed, "%.*g", digits, value) > room)
         digits--;
-    snprintf(format, (size_t)size, "%%%d.%dg", width, digits);
+    const int needed = snprintf(printed, sizeof printed, "%.*g", digits, value);
+    snprintf(format, (size_t)size, "%%%d.%dg", needed > width ? needed : width, digits);
+}
+
+void Fit_Number_Field_To_Value(const double *number, int width, int decimals, int room) {
+    if (!number)
+        return;
+    for (int slot = 0; slot < VIEW_AREA_SLOTS; slot++) {
+        Scrollable_View_Area *area = _View_Area_Slot(slot);
+        for (View_Item *item = area ? area->first : nullptr; item; item = item->next) {
+            if (item->kind != KIND_NUMBER || item->number != number)
+                continue;
+            char format[32];
+            Whole_Value_Format(format, sizeof format, width, decimals, *number, room);
+            Mem_Free(__FILE__, __LINE__, "view item", item->text);
+            item->text = (char *)Require_Block(Mem_Strdup(__FILE__, __LINE__, "view item", format));
+            // The characters the field draws, as when it was made with this format.
+            char printed[400];
+            item->aux = snprintf(printed, sizeof printed, format, 0.0);
+            snprintf(printed, sizeof printed, format, *number);
+            const int right = item->x + Get_Text_Pixel_Width_In_Font(printed, item->font) + 10;
+            if (right > area->content_width)
+                area->content_width = right;
+        }
+    }
 }
 
 void Take_Absolute_Value(int, double *number) {

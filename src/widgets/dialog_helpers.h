@@ -14,14 +14,20 @@ void Take_Absolute_Value(int value, double *number);
 // Holds a value to minimum ... maximum, the range the reader of its file takes: below it (and
 // a typed "nan") becomes minimum, above it (and "inf") maximum.
 void Hold_In_Range(double *number, double minimum, double maximum);
-// The same for a value the user typed, which is told when it was held: a hint names the limit
-// ("<name> darf den Wert <limit> <unit> nicht überschreiten.", the limit with decimals places;
-// unit may be null). 1 when the value was held.
+// The same for a value the user typed, which is told when it was held: a hint box titled with
+// the field's name names the limit ("<name> darf den Wert <limit> <unit> nicht
+// überschreiten.", the limit with decimals places as Readable_Number writes it; unit may be
+// null). A text the field's edit refused as no number ("1,5", an emptied field, "nan") is told
+// in the same box with the value the field keeps. 1 when the user was told.
 int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
                      const char *unit, int decimals);
 // The hint of a value held to its limit: the maximum's words when above is non-zero, else the
 // minimum's.
 void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above);
+// A number as people read it: with decimals places, or with as many more as it needs (up to
+// six) where those would round it ("12.5" at 0), and the digits before the point grouped in
+// threes by a blank from five digits on ("10 000.0", "-1 000 000 000"). text holds size bytes.
+void Readable_Number(char *text, int size, double value, int decimals);
 // The format "%<width>.<decimals>f" of a number field, widened to the characters the value
 // needs: a field draws no more characters than its format gives 0, so that a longer value
 // would be shown cut ("1000" for 10000). A field with room for only so many characters (room;
@@ -29,6 +35,10 @@ void Report_Field_Limit(const char *name, const char *unit, double limit, int de
 // leading digits with an exponent ("1e+09"), so that what it shows reads as the value. format
 // holds size bytes.
 void Whole_Value_Format(char *format, int size, int width, int decimals, double value, int room);
+// The number fields bound to number take the format Whole_Value_Format gives for the value
+// they hold now. A field's value check calls it: the format chosen when the page was built
+// fits the value before the edit, and the field shows the value the edit left whole at once.
+void Fit_Number_Field_To_Value(const double *number, int width, int decimals, int room);
 
 // A small action button on a page: the picture "act_but.bmp" left of (x, y) with a clickable
 // region over it; with a label the region gets it as tooltip, and with label_as_tooltip 0

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/memory.h"
 #include "environment/output_options_internal.h"
@@ -13,6 +15,7 @@
 #include "oli/output_options.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/field_edit.h"
 #include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
@@ -247,6 +250,53 @@ TEST_F(Output_Options_Run, Largest_Scale_And_Combination_Shown_Whole) {
         ADD_FAILURE() << overlap;
     Release_View_Area(slot);
     Undefine_Prop_Sheet();
+}
+
+// The combination's number typed into its field is shown whole as soon as the field is left,
+// and a text that is no number is told in a box titled with the field's name, with the number
+// the field keeps. Before, 10000 showed as "1000" until the sheet was built again, and "1,5" or
+// an emptied field kept the number without a word.
+TEST_F(Output_Options_Run, Typed_Combination_Shown_Whole_At_Once_Or_Told) {
+    struct Case {
+        const char *typed;
+        const char *drawn;
+        int stored;
+        const char *told; // "" none
+    } cases[] = {
+        {"type 10000", "10000", -10000, ""},
+        {"type 20000", "10000", -10000,
+         "Fill_Message(\"HINWEIS: Nummer der Lastkombination darf den Wert 10 000 nicht "
+         "überschreiten.\")"},
+        {"type 1,5", "   7", -7,
+         "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Nummer der Lastkombination "
+         "beh\x84lt den Wert 7.\")"},
+        {"key Backspace", "   7", -7,
+         "Fill_Message(\"HINWEIS: Das Feld ist leer; Nummer der Lastkombination beh\x84lt den "
+         "Wert 7.\")"},
+    };
+    for (const Case &c : cases) {
+        Options o;
+        o.result_detail = 3;
+        o.combination_detail = -7;
+        Script("click 637 462"); // the number at (340, 328)
+        Script("wait 0");
+        Script(c.typed);
+        Script("key Enter"); // on to the tolerance
+        Script("key Esc");   // which stays
+        Push_Scripted_Event(8);
+        Clear_Platform_Calls();
+        Edit_Output_Options(&o);
+        EXPECT_EQ(o.combination_detail, c.stored) << c.typed;
+        const std::vector<std::string> calls = Platform_Calls();
+        EXPECT_EQ(test_field_edit::Drawn_After_The_Edit(calls), c.drawn) << c.typed;
+        const std::vector<std::string> boxes = test_field_edit::Box_Texts(calls);
+        if (*c.told)
+            EXPECT_EQ(boxes, (std::vector<std::string>{
+                                 "Set_Message_Title(\"Nummer der Lastkombination\")", c.told}))
+                << c.typed;
+        else
+            EXPECT_TRUE(boxes.empty()) << c.typed;
+    }
 }
 
 // The count beside "Vorbemerkungen" is that of the remarks from the sheet's first drawing

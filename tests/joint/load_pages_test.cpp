@@ -13,6 +13,7 @@
 #include "environment/load_import.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/field_edit.h"
 #include "tests/support/test_files.h"
 #include "widgets/screen_colours.h"
 #include "widgets/table_grid.h"
@@ -304,8 +305,9 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         EXPECT_EQ(std::fabs(*cells[k]->number), 1e9) << k;
         EXPECT_EQ(*cells[k]->number > 0, typed[k % 4] > 0) << k;
         const std::string hint = test_files::Read_File(log);
-        EXPECT_NE(hint.find(typed[k % 4] > 0 ? "den Wert 1000000000 k" : "den Wert -1000000000 k"),
-                  std::string::npos)
+        EXPECT_NE(
+            hint.find(typed[k % 4] > 0 ? "den Wert 1 000 000 000 k" : "den Wert -1 000 000 000 k"),
+            std::string::npos)
             << k << ": " << hint;
         // Within the range the cell keeps what was typed, without a word.
         Write_File(log, "");
@@ -324,9 +326,9 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         double typed;
         const char *told;
     } named[] = {
-        {0, 1e30, "HINWEIS: Normalkraft darf den Wert 1000000000 kN nicht überschreiten."},
-        {1, 1e30, "HINWEIS: Biegemoment darf den Wert 1000000000 kNm nicht überschreiten."},
-        {2, -1e30, "HINWEIS: Querkraft darf den Wert -1000000000 kN nicht unterschreiten."}};
+        {0, 1e30, "HINWEIS: Normalkraft darf den Wert 1 000 000 000 kN nicht überschreiten."},
+        {1, 1e30, "HINWEIS: Biegemoment darf den Wert 1 000 000 000 kNm nicht überschreiten."},
+        {2, -1e30, "HINWEIS: Querkraft darf den Wert -1 000 000 000 kN nicht unterschreiten."}};
     for (const auto &n : named) {
         Write_File(log, "");
         *cells[n.cell]->number = n.typed;
@@ -369,6 +371,62 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         Mem_Free(__FILE__, __LINE__, "test", a);
 }
 
+// A moment typed into its cell through the window's editor: the cell shows what it holds
+// whole as soon as it is left, a value beyond the reader's range is held and told, and a text
+// that is no number is told with the value the cell keeps, each in a box titled with the cell's
+// name. Before, -1000000000 showed as "-1000000" until the page was built again, and "nan"
+// became 0 without a word.
+TEST_F(Pages, TypedMomentShownWholeAtOnceOrTold) {
+    Resize_Load_Table(&table, 1, LOAD_KIND_FACE_SYSTEM);
+    table.face_loads_system[0].values[M_b1] = 12.5e6;
+    const Load_Table_Layout both_sides = {2, 0, 0, 0, 0};
+    struct Case {
+        const char *typed;
+        double held;
+        const char *drawn;
+        const char *told; // "" none
+    } cases[] = {
+        {"type -1000000000", -1e9, "  -1e+09", ""},
+        {"type 123456789.12", 123456789.12, "123456789", ""},
+        {"type 1e30", 1e9, "   1e+09",
+         "Fill_Message(\"HINWEIS: Biegemoment darf den Wert 1 000 000 000 kNm nicht "
+         "überschreiten.\")"},
+        {"type nan", 12.5, "   12.50",
+         "Fill_Message(\"HINWEIS: \\\"nan\\\" ist keine Zahl; Biegemoment beh\x84lt den Wert "
+         "12.5 kNm.\")"},
+        {"type 1,5", 12.5, "   12.50",
+         "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Biegemoment beh\x84lt den Wert "
+         "12.5 kNm.\")"},
+    };
+    for (const Case &c : cases) {
+        Clear_View_Area(area);
+        Face_Page(both_sides, 0);
+        View_Item *moment = nullptr;
+        for (View_Item *cell : Items(KIND_NUMBER))
+            if (cell->number == &Rows()[0]->values[M_b1])
+                moment = cell;
+        ASSERT_NE(moment, nullptr);
+        *moment->number = 12.5;
+        char click[32];
+        snprintf(click, sizeof click, "click %d %d", moment->x + 10, moment->y - 4);
+        // Enter goes on to the next cell, which Esc leaves as it was.
+        for (const char *line : {(const char *)click, "wait 0", c.typed, "key Enter", "key Esc"})
+            ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Edit_View_Area(area), 1) << c.typed;
+        EXPECT_EQ(*moment->number, c.held) << c.typed;
+        const std::vector<std::string> calls = Platform_Calls();
+        EXPECT_EQ(test_field_edit::Drawn_After_The_Edit(calls), c.drawn) << c.typed;
+        const std::vector<std::string> boxes = test_field_edit::Box_Texts(calls);
+        if (*c.told)
+            EXPECT_EQ(boxes,
+                      (std::vector<std::string>{"Set_Message_Title(\"Biegemoment\")", c.told}))
+                << c.typed;
+        else
+            EXPECT_TRUE(boxes.empty()) << c.typed;
+    }
+}
+
 // A text import beyond the reader's range is held to it, and said once.
 TEST_F(Pages, ImportedValuesAreHeldToTheReadersRange) {
     const std::string log = dir.File("messages.log");
@@ -390,7 +448,7 @@ TEST_F(Pages, ImportedValuesAreHeldToTheReadersRange) {
     const std::string hints = test_files::Read_File(log);
     EXPECT_NE(
         hints.find(
-            "HINWEIS: Eingelesene Schnittgrößen wurden auf ±1000000000 kN bzw. kNm begrenzt."),
+            "HINWEIS: Eingelesene Schnittgrößen wurden auf ±1 000 000 000 kN bzw. kNm begrenzt."),
         std::string::npos)
         << hints;
     EXPECT_EQ(hints.find("HINWEIS"), hints.rfind("HINWEIS")) << hints; // once

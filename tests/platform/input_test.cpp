@@ -3,8 +3,10 @@
 // menus and the clipboard.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/kernel.h"
 #include "platform/recording.h"
@@ -328,6 +330,47 @@ TEST(ShortEdit, FloatKeepsItsValueOnEscAndBadText) {
     Queue("key Enter");
     EXPECT_EQ(Short_Edit_Float(0, 0, "%8.2f", &value), 1);
     EXPECT_DOUBLE_EQ(value, 12.75);
+}
+
+// A text that reads as no number leaves the value as it was and is kept as the edit's refused
+// text until the next edit, for the field's check to tell; "nan" reads as a double but is no
+// number a field holds. Before, "nan" was stored and a refused text was dropped unseen.
+TEST(ShortEdit, FloatTellsTheTextItRefused) {
+    struct Case {
+        std::vector<const char *> keys;
+        double kept;
+        const char *refused; // null: taken, or Esc
+    } cases[] = {
+        {{"type 1,5", "key Enter"}, 2.5, "1,5"},        {{"key Backspace", "key Tab"}, 2.5, ""},
+        {{"type nan", "key Enter"}, 2.5, "nan"},        {{"type -nan", "key Up"}, 2.5, "-nan"},
+        {{"type 7x", "click 900 700"}, 2.5, "7x"},      {{"type 1e3", "key Enter"}, 1000, nullptr},
+        {{"type inf", "key Enter"}, HUGE_VAL, nullptr}, {{"type 1,5", "key Esc"}, 2.5, nullptr},
+    };
+    for (const Case &c : cases) {
+        Reset_Platform_State();
+        for (const char *key : c.keys)
+            Queue(key);
+        double value = 2.5;
+        Short_Edit_Float(0, 0, "%8.2f", &value);
+        EXPECT_EQ(value, c.kept) << c.keys[0];
+        const char *refused = Refused_Float_Edit_Text();
+        if (c.refused) {
+            ASSERT_NE(refused, nullptr) << c.keys[0];
+            EXPECT_STREQ(refused, c.refused);
+        } else {
+            EXPECT_EQ(refused, nullptr) << c.keys[0];
+        }
+    }
+    Queue("type 1,5");
+    Queue("key Enter");
+    double value = 2.5;
+    Short_Edit_Float(0, 0, "%8.2f", &value);
+    Queue("type 3");
+    Queue("key Enter");
+    Short_Edit_Float(0, 0, "%8.2f", &value);
+    EXPECT_EQ(Refused_Float_Edit_Text(), nullptr); // the next edit took its text
+    Reset_Platform_State();
+    EXPECT_EQ(Refused_Float_Edit_Text(), nullptr);
 }
 
 int command_runs = 0;

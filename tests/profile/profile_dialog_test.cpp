@@ -19,6 +19,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_record.h"
 #include "tests/environment/tool_support.h"
+#include "tests/support/field_edit.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
@@ -396,14 +397,14 @@ TEST_F(ProfileDialog, DimensionHeldToTheReaderIsToldAndShownWhole) {
     struct Case {
         double typed, kept;
         const char *told; // "" none
-    } cases[] = {{20000, 10000, "Abmessung darf den Wert 10000.0 mm nicht überschreiten"},
-                 {-3, 0, "Abmessung darf den Wert 0.0 mm nicht unterschreiten"},
+    } cases[] = {{20000, 10000, "Profilhöhe darf den Wert 10 000.0 mm nicht überschreiten"},
+                 {-3, 0, "Profilhöhe darf den Wert 0.0 mm nicht unterschreiten"},
                  {450, 450, ""}};
     for (const Case &c : cases) {
         Clear_Platform_Calls();
-        double value = c.typed;
-        height->on_change(0, &value);
-        EXPECT_EQ(value, c.kept) << c.typed;
+        p.h = c.typed;
+        height->on_change(0, height->number);
+        EXPECT_EQ(p.h, c.kept) << c.typed;
         int hints = 0;
         for (const std::string &call : Platform_Calls())
             if (call.find("HINWEIS") != std::string::npos) {
@@ -420,6 +421,102 @@ TEST_F(ProfileDialog, DimensionHeldToTheReaderIsToldAndShownWhole) {
             snprintf(printed, sizeof printed, i->text, *i->number);
             printed[i->aux < (int)sizeof printed ? i->aux : (int)sizeof printed - 1] = '\0';
             EXPECT_STREQ(printed, "10000.0"); // what the field draws
+        }
+}
+
+// A dimension typed through the window's editor: the field shows what it holds whole as soon as
+// it is left, and a value held or a text that is no number is told in a box titled with the
+// field's name, the text naming the field too. Before, 10000 showed as "10000." until the
+// dialog was built again, every field's hint said "Abmessung", and "1,5" or an emptied field
+// kept the value without a word.
+TEST_F(ProfileDialog, TypedDimensionShownWholeAtOnceOrToldByItsName) {
+    struct Case {
+        const char *typed;
+        double held;
+        const char *drawn;
+        const char *told; // "" none
+    } cases[] = {
+        {"type 10000", 10000, "10000.0", ""},
+        {"type 20000", 10000, "10000.0",
+         "Fill_Message(\"HINWEIS: Flanschdicke darf den Wert 10 000.0 mm nicht "
+         "überschreiten.\")"},
+        {"type 1,5", 20, "  20.0",
+         "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Flanschdicke beh\x84lt den "
+         "Wert 20.0 mm.\")"},
+        {"key Backspace", 20, "  20.0",
+         "Fill_Message(\"HINWEIS: Das Feld ist leer; Flanschdicke beh\x84lt den Wert 20.0 "
+         "mm.\")"},
+    };
+    for (const Case &c : cases) {
+        p.kind = PROFILE_KIND_PARAMETRISED;
+        p.type = 5;
+        p.t_fo = 20;
+        Build(I_Types);
+        View_Item *flange = nullptr;
+        for (View_Item *i : Items(KIND_NUMBER))
+            if (i->number == &p.t_fo)
+                flange = i;
+        ASSERT_NE(flange, nullptr);
+        char click[32];
+        snprintf(click, sizeof click, "click %d %d", flange->x + 10, flange->y - 4);
+        // Enter goes on to the next field, which Esc leaves as it was.
+        for (const char *line : {(const char *)click, "wait 0", c.typed, "key Enter", "key Esc"})
+            ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Edit_View_Area(slot), 1) << c.typed;
+        EXPECT_EQ(p.t_fo, c.held) << c.typed;
+        const std::vector<std::string> calls = Platform_Calls();
+        EXPECT_EQ(test_field_edit::Drawn_After_The_Edit(calls), c.drawn) << c.typed;
+        const std::vector<std::string> boxes = test_field_edit::Box_Texts(calls);
+        if (*c.told)
+            EXPECT_EQ(boxes,
+                      (std::vector<std::string>{"Set_Message_Title(\"Flanschdicke\")", c.told}))
+                << c.typed;
+        else
+            EXPECT_TRUE(boxes.empty()) << c.typed;
+    }
+}
+
+// Each field of the dialog is named in its hint by its row: the dimensions, the radii and the
+// welds.
+TEST_F(ProfileDialog, EveryFieldsHintNamesTheField) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 11; // a T: radii r and r2
+    p.rolled = 1;
+    Build(All_Types);
+    struct Named {
+        const double *value;
+        const char *title;
+    } named[] = {{&p.h, "Profilhöhe"},        {&p.t_w, "Stegdicke"},
+                 {&p.b_fo, "Flanschbreite"},  {&p.t_fo, "Flanschdicke"},
+                 {&p.r, "Ausrundungsradius"}, {&p.r2, "Ausrundungsradius r2"}};
+    std::vector<View_Item *> fields = Items(KIND_NUMBER);
+    for (const Named &n : named) {
+        View_Item *field = nullptr;
+        for (View_Item *i : fields)
+            if (i->number == n.value)
+                field = i;
+        ASSERT_NE(field, nullptr) << n.title;
+        Clear_Platform_Calls();
+        *field->number = 1e6;
+        field->on_change(0, field->number);
+        const std::vector<std::string> boxes = test_field_edit::Box_Texts(Platform_Calls());
+        ASSERT_EQ(boxes.size(), 2u) << n.title;
+        EXPECT_EQ(boxes[0], "Set_Message_Title(\"" + std::string(n.title) + "\")");
+        EXPECT_EQ(boxes[1].find("Fill_Message(\"HINWEIS: " + std::string(n.title) + " darf "), 0u)
+            << boxes[1];
+    }
+    p.rolled = 0;
+    p.butt_o = 0;
+    Build(All_Types);
+    for (View_Item *i : Items(KIND_NUMBER))
+        if (i->number == &p.a_o) {
+            Clear_Platform_Calls();
+            *i->number = 1e6;
+            i->on_change(0, i->number);
+            const std::vector<std::string> boxes = test_field_edit::Box_Texts(Platform_Calls());
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(boxes[0], "Set_Message_Title(\"Kehlnahtdicke\")");
         }
 }
 

@@ -393,7 +393,8 @@ TEST_F(Fill, RangeEdgeCases) {
     } cases[] = {
         {"first row beyond the rows fills nothing", "type 7", "type 9", {10, 20, 30, 40}},
         {"huge first row fills nothing", "type 1e12", "type 1e13", {10, 20, 30, 40}},
-        {"not a number fills nothing", "type nan", "type 3", {10, 20, 30, 40}},
+        // "nan" is no number the field's editor takes: the first row stays at 1.
+        {"not a number keeps the first row", "type nan", "type 3", {0, 0, 0, 40}},
         {"last below first lowers first: one row", "type 2", "type 1", {0, 20, 30, 40}},
     };
     for (const Case &c : cases) {
