@@ -346,6 +346,7 @@ TEST_F(Stored_Connection, RefreshReadsTheCatalogueUpToItsEntry) {
     ASSERT_TRUE(test_files::Make_Directories(private_data));
     test_files::Write_File(private_data + "/EC3_TypV.dat", catalogue);
     setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    Reset_Catalogue(); // as a refresh starts: none read before
     ASSERT_EQ(Run(true), 1);
     const std::string list = List();
     EXPECT_FALSE(Has(list, "kann nicht gelesen werden")) << list.substr(0, 3000);
