@@ -31,6 +31,10 @@ static const char *const Box_Names[STORED_VALUE_COUNT] = {
 
 // The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
 static const double Same_Dimension = 1e-6;
+// A value the joint computes with carries the profile tables' single precision (h_p of an
+// IPEA200 plate 0.0000076 mm above the catalogue's 227): within 0.0005 mm it is the value
+// stored, and it is said to three decimals.
+static const double Same_Computed = 5e-4;
 
 enum { TEXT_VALUES = 3 };
 // The dimensions the joint model derives instead of taking them (in the order above).
@@ -72,6 +76,14 @@ static bool _Value_Differs(const Catalogue_Entry *a, const Catalogue_Entry *b, i
         return value == 0 ? strcmp(x, y) != 0 : !Same_Connection_Word(x, y);
     }
     return !(std::fabs(_Dimension(a, value) - _Dimension(b, value)) <= Same_Dimension);
+}
+
+// A computed value against a stored or listed one, within the tables' precision.
+static bool _Computed_Differs(const Catalogue_Entry *computed, const Catalogue_Entry *e,
+                              int value) {
+    if (value < TEXT_VALUES)
+        return _Value_Differs(computed, e, value);
+    return !(std::fabs(_Dimension(computed, value) - _Dimension(e, value)) <= Same_Computed);
 }
 
 static bool _Entries_Differ(const Catalogue_Entry *a, const Catalogue_Entry *b) {
@@ -132,6 +144,14 @@ static void _Value_Text(const Catalogue_Entry *e, int value, char *text, size_t 
     snprintf(text, size, "%s mm", number);
 }
 
+// A computed dimension with its unit, to three decimals: "330 mm", "187.5 mm".
+static void _Computed_Text(const Catalogue_Entry *computed, int value, char *text, size_t size) {
+    char number[40];
+    _Dimension_Text(std::round(_Dimension(computed, value) * 1000.0) / 1000.0, number,
+                    sizeof number);
+    snprintf(text, size, "%s mm", number);
+}
+
 // One value against another: "Schraubengröße: gespeichert M27, im Katalog M20" (other_name
 // "im Katalog", or "übernommen" for what the window takes); without other only the stored.
 static void _Value_Line(const Catalogue_Entry *stored, const Catalogue_Entry *other,
@@ -166,7 +186,7 @@ static Value_Use _Use(const Catalogue_Entry *stored, const Catalogue_Entry *comp
     if ((value == VALUE_P_12 && Get_Connection_Type_Rows(stored->connection_type) == 2) ||
         (value == VALUE_P_2 && Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 2))
         return USE_NONE;
-    return _Value_Differs(stored, computed, value) ? USE_CHANGED : USE_AS_STORED;
+    return _Computed_Differs(computed, stored, value) ? USE_CHANGED : USE_AS_STORED;
 }
 
 // Whether the list names a value whatever the catalogue holds: the computation does not take
@@ -176,7 +196,7 @@ static bool _Not_Taken_As_Stored(const Catalogue_Entry *stored, const Catalogue_
     switch (_Use(stored, computed, value)) {
     case USE_DERIVED:
     case USE_CHANGED:
-        return _Value_Differs(stored, computed, value);
+        return _Computed_Differs(computed, stored, value);
     case USE_NONE:
         return !(std::fabs(_Dimension(stored, value)) <= Same_Dimension);
     default:
@@ -205,12 +225,12 @@ static void _Use_Text(const Catalogue_Entry *stored, const Catalogue_Entry *comp
     char used[60];
     switch (_Use(stored, computed, value)) {
     case USE_DERIVED:
-        _Value_Text(computed, value, used, sizeof used);
+        _Computed_Text(computed, value, used, sizeof used);
         snprintf(text, size, "; gerechnet mit %s, ermittelt aus %s", used,
                  _Derived_From(stored, value));
         break;
     case USE_CHANGED:
-        _Value_Text(computed, value, used, sizeof used);
+        _Computed_Text(computed, value, used, sizeof used);
         snprintf(text, size, "; gerechnet mit %s", used);
         break;
     case USE_NONE:
@@ -273,7 +293,7 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
         _Use_Text(stored, computed, value, use, sizeof use);
         (use[0] ? named_otherwise : named_as_stored)++;
         if (computed_as_listed && _Use(stored, computed, value) != USE_NONE)
-            computed_as_listed = !_Value_Differs(computed, listed, value);
+            computed_as_listed = !_Computed_Differs(computed, listed, value);
         Write_Oli_Text(list, "%s%s%s%s%s\n", P, red, line, use, reset);
     }
     if (check.state != STORED_UNCHECKED)

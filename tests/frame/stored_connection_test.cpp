@@ -329,6 +329,31 @@ TEST_F(Stored_Connection_Frame, ListNamesWhatDiffers) {
     EXPECT_FALSE(Has(frame, Not_Literature));
 }
 
+// An entry whose beam height the profile table holds in single precision (38: IPEA200 IH1.1
+// M16, h = 197 mm, so h_p = 15 + 197 + 15 = 227 mm and e_1n = 227 - 52 - 123 = 52 mm, computed
+// 0.0000076 mm above them), with only t_p edited: t_p alone is named, and the stored values
+// hold; the derived ones are not taken for others.
+TEST_F(Stored_Connection, DerivedValuesWithinTheTablesPrecisionAreTheStoredOnes) {
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Typified_Connection record;
+    memset(&record, 0, sizeof record);
+    Set_Typified_Connection_Defaults(&record);
+    record.kind = JOINT_BEAM_SPLICE;
+    record.entry.id = 38;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+    record.entry.t_p = 20;
+    oli_test::Reset_Paragraph_Writer();
+    oli_test::List_Capture capture;
+    Calc_Typified_Connection(&record, capture.list);
+    const std::string list = capture.Text();
+    Free_Typified_Connection(&record);
+    EXPECT_TRUE(Has(list, std::string("Eintrag 38 des Katalogs ab !!") + Get_Colour_Reset_Mark() +
+                              "\n" + Red_Line("t╬\\p╬r: gespeichert 20 mm, im Katalog 15 mm") +
+                              Red_Line(Not_Literature)))
+        << list.substr(0, 3000);
+    EXPECT_TRUE(Has(list, "h╬\\p╬r = 227 mm"));
+}
+
 // The refresh compares the stored connection with the entry of its id alone: it reads the
 // catalogue up to that entry (9, on the file's tenth line), and an entry damaged behind it
 // neither costs the refresh its reading nor changes the list.
