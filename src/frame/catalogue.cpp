@@ -192,17 +192,33 @@ static int _Read_Catalogue_Entry(Word_Reader *r, Catalogue_Entry *entry) {
     return 0;
 }
 
-// Reads the count's entries one after the other; what follows the last is not read. 0 with
-// the entries when all of them are sound.
-static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
+// Whether a read entry is the one sought: its id when the sought one has an id, else its
+// designation as Find_Catalogue_Id compares it.
+static bool _Is_Sought(const Catalogue_Entry *entry, const Catalogue_Entry *sought) {
+    if (sought->id != 0)
+        return entry->id == sought->id;
+    return strncmp(entry->profile_name, sought->profile_name, sizeof entry->profile_name) == 0 &&
+           strncmp(entry->connection_type, sought->connection_type,
+                   sizeof entry->connection_type) == 0 &&
+           strncmp(entry->bolt_size, sought->bolt_size, sizeof entry->bolt_size) == 0;
+}
+
+// Reads the count's entries one after the other, up to the one sought when there is one (the
+// last read); what follows is not read. 0 with the entries and their number when all of them
+// are sound.
+static int _Read_Entries(Word_Reader *r, int count, const Catalogue_Entry *sought,
+                         Catalogue_Entry **read, int *read_count) {
     // The array grows with the entries actually read: a damaged count larger
     // than the file makes a short read (the previous catalogue stays), not a
     // request for memory the file never needed.
     Catalogue_Entry *entries = nullptr;
-    int capacity = 0, failed = 0;
-    for (int n = 0; n < count && !failed; n++) {
+    int capacity = 0, failed = 0, n = 0;
+    for (; n < count && !failed; n++) {
         if (n == capacity) {
-            int grown = capacity < count - 256 ? capacity + 256 : count;
+            // Where one entry is sought, the first ones are read in a small block: the
+            // entries of a refresh are mostly near the top.
+            const int step = sought && capacity == 0 ? 16 : 256;
+            int grown = capacity < count - step ? capacity + step : count;
             entries = (Catalogue_Entry *)Require_Block(Mem_Realloc(
                 __FILE__, __LINE__, "catalogue", entries, (size_t)grown * sizeof(Catalogue_Entry)));
             memset(entries + capacity, 0, (size_t)(grown - capacity) * sizeof(Catalogue_Entry));
@@ -216,21 +232,32 @@ static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
             break;
         }
         failed = _Read_Catalogue_Entry(r, &entries[n]);
+        if (!failed && sought) {
+            Upper_Case_String(entries[n].profile_name);
+            Upper_Case_String(entries[n].connection_type);
+            Upper_Case_String(entries[n].bolt_size);
+            if (_Is_Sought(&entries[n], sought)) {
+                n++;
+                break;
+            }
+        }
     }
     if (failed) {
         Mem_Free(__FILE__, __LINE__, "catalogue", entries);
         return 1;
     }
     *read = entries;
+    *read_count = n;
     return 0;
 }
 
 // The file holds the number of entries and then the entries, each of 18 words, read as
 // values separated by white space wherever the lines break; anything after the last entry
-// is not read. A missing file, a count that is not a whole number above 0, or an entry
-// that is not whole or holds a value outside its field keeps the catalogue read before (or
-// none), with the reason. The caller tells the user; this reader shows nothing.
-static int _Read_Catalogue_File(void) {
+// is not read, nor anything after the entry sought (null: none sought). A missing file, a
+// count that is not a whole number above 0, or an entry read that is not whole or holds a
+// value outside its field keeps the catalogue read before (or none), with the reason. The
+// caller tells the user; this reader shows nothing.
+static int _Read_Catalogue_File(const Catalogue_Entry *sought) {
     Read_Failure[0] = '\0';
     const char *directory = CurOb_Privat_Datapath();
     if (!directory)
@@ -245,18 +272,19 @@ static int _Read_Catalogue_File(void) {
     Word_Reader reader;
     reader.file = file;
     long long count = 0;
+    int read_count = 0;
     Catalogue_Entry *entries = nullptr;
     int failed = _Read_Whole(&reader, "count", 1, INT_MAX, &count);
     if (!failed)
-        failed = _Read_Entries(&reader, (int)count, &entries);
+        failed = _Read_Entries(&reader, (int)count, sought, &entries, &read_count);
     fclose(file);
     if (failed)
         return 1;
 
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = entries;
-    catalogue_count = (int)count;
-    for (int i = 0; i < catalogue_count; i++) {
+    catalogue_count = read_count;
+    for (int i = 0; !sought && i < catalogue_count; i++) {
         Upper_Case_String(catalogue[i].profile_name);
         Upper_Case_String(catalogue[i].connection_type);
         Upper_Case_String(catalogue[i].bolt_size);
@@ -265,7 +293,15 @@ static int _Read_Catalogue_File(void) {
 }
 
 int Read_Connection_Catalogue(void) {
-    const int failed = _Read_Catalogue_File();
+    const int failed = _Read_Catalogue_File(nullptr);
+    read_failed = failed != 0;
+    return failed;
+}
+
+int Read_Connection_Catalogue_Until(const Catalogue_Entry *sought) {
+    if (!sought)
+        return Read_Connection_Catalogue();
+    const int failed = _Read_Catalogue_File(sought);
     read_failed = failed != 0;
     return failed;
 }

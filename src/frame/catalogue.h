@@ -35,6 +35,11 @@ enum { CATALOGUE_HELD = 0, CATALOGUE_NOT_READ = 1, CATALOGUE_UNREADABLE = 2 };
 // ("line 7, h_p: \"1e300\" is not a length above 0 up to 10000 mm"); empty after a sound read or
 // when there is no file.
 int Read_Connection_Catalogue(void);
+// The same, read only up to the entry sought: the entry of its id when that is above 0, else
+// the first of its designation (as Find_Catalogue_Id finds it), the whole file when there is
+// none. The entries before it are read and checked as by a whole read; those after it are not
+// read, and the catalogue held is the entries read (a refresh needs no more).
+int Read_Connection_Catalogue_Until(const Catalogue_Entry *sought);
 const char *Get_Catalogue_Read_Failure(void);
 int Get_Catalogue_State(void);
 

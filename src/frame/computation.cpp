@@ -247,9 +247,12 @@ static bool _Has_Load_Combinations(const Typified_Connection *record) {
 
 // The connection's parameters: kind, steel and bolts, the catalogue entry, the
 // column and the load combinations.
-static void _Print_Parameters(FILE *list, Typified_Connection *record) {
+static void _Print_Parameters(FILE *list, Typified_Connection *record,
+                              const Catalogue_Entry *computed) {
     const char *P = Oli_Line_Prefix;
     const Catalogue_Entry &e = record->entry;
+    // The plate as computed: h_p, e_1n and w are the joint model's own, whatever is stored.
+    const Catalogue_Entry &c = computed ? *computed : e;
     char steel[EC3_GRADE_NAME_SIZE + 1];
     _Steel_Name(record->steel_grade, steel, sizeof steel);
     Write_Oli_Text(list, "%s%s,  Stahlgüte %s,  Festigkeitsklasse der Schrauben %.1lf\n", P,
@@ -262,18 +265,18 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
     Write_Oli_Text(list,
                    "%s ╬tStirnplatte: ╬tt╬\\p╬r = %.0lf mm,  b╬\\p╬r = %.0lf mm,  h╬\\p╬r = %.0lf "
                    "mm",
-                   P, e.t_p, e.b_p, e.h_p);
-    Write_Oli_Text(list, ",  e╬\\1╬r = %.0lf mm,  p╬\\1,1╬r = %.0lf mm", e.e_1, e.p_11);
-    if (e.p_12 > 0.001)
-        Write_Oli_Text(list, ",  p╬\\1,2╬r = %.0lf mm", e.p_12);
-    Write_Oli_Text(list, ",  e╬\\1n╬r = %.0lf mm\n", e.e_1n);
+                   P, c.t_p, c.b_p, c.h_p);
+    Write_Oli_Text(list, ",  e╬\\1╬r = %.0lf mm,  p╬\\1,1╬r = %.0lf mm", c.e_1, c.p_11);
+    if (c.p_12 > 0.001)
+        Write_Oli_Text(list, ",  p╬\\1,2╬r = %.0lf mm", c.p_12);
+    Write_Oli_Text(list, ",  e╬\\1n╬r = %.0lf mm\n", c.e_1n);
     Write_Oli_Text(list, "%s ╬t ╬tu╬\\1╬r = %.0lf mm,  u╬\\1n╬r = %.0lf mm,  w = %.0lf mm", P,
-                   e.u_1, e.u_1n, e.w);
-    if (e.p_2 > 0.001)
-        Write_Oli_Text(list, ",  p╬\\2╬r = %.0lf mm", e.p_2);
-    Write_Oli_Text(list, ",  e╬\\2╬r = %.0lf mm\n", e.e_2);
+                   c.u_1, c.u_1n, c.w);
+    if (c.p_2 > 0.001)
+        Write_Oli_Text(list, ",  p╬\\2╬r = %.0lf mm", c.p_2);
+    Write_Oli_Text(list, ",  e╬\\2╬r = %.0lf mm\n", c.e_2);
     Write_Oli_Text(list, "%s     ╬tKehlnähte: ╬ta╬\\w╬r = %.0lf mm,  a╬\\f╬r = %.0lf mm\n", P,
-                   e.a_w, e.a_f);
+                   c.a_w, c.a_f);
     if (record->kind == JOINT_BEAM_TO_COLUMN) {
         Write_Oli_Text(list, "%sStütze: ", P);
         Print_Profile_Parameters(&record->column, list, 0, 0, 0);
@@ -292,7 +295,7 @@ static void _Print_Parameters(FILE *list, Typified_Connection *record) {
 }
 
 // The frame of the list: heading, literature, notes, parameters, remarks.
-void _Print_List_Frame(FILE *list, Typified_Connection *record) {
+void _Print_List_Frame(FILE *list, Typified_Connection *record, const Catalogue_Entry *computed) {
     const char *P = Oli_Line_Prefix;
     const Catalogue_Entry &e = record->entry;
     Set_Bookmark_Depth(2);
@@ -310,7 +313,20 @@ void _Print_List_Frame(FILE *list, Typified_Connection *record) {
                    "%sDer Anschlusstyp sowie die Abmessungen des Trägers, der Schrauben, der "
                    "Stirnplatte, der Schweißnähte\n",
                    P);
-    Write_Oli_Text(list, "%sund das Material sind der folgenden Literatur entnommen:\n", P);
+    // Stored values that are not the entry's are not claimed for the literature.
+    const int standing = Get_Stored_Connection_Standing(&e);
+    if (standing == STORED_AS_LISTED)
+        Write_Oli_Text(list, "%sund das Material sind der folgenden Literatur entnommen:\n", P);
+    else if (standing == STORED_DIFFERS)
+        Write_Oli_Text(list,
+                       "%sund das Material sind der folgenden Literatur entnommen, bis auf die "
+                       "unten rot genannten Werte:\n",
+                       P);
+    else
+        Write_Oli_Text(list,
+                       "%sund das Material sind gespeichert; ob sie der folgenden Literatur "
+                       "entnommen sind, lässt sich nicht prüfen:\n",
+                       P);
     Write_Oli_Text(list,
                    "%s'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8, Stahlbau "
                    "Verlags- und Service GmbH, Ausgabe 2013'\n",
@@ -322,7 +338,7 @@ void _Print_List_Frame(FILE *list, Typified_Connection *record) {
                        "protokolliert.\n",
                        P);
     // Values that are not the catalogue's entry are not the literature's: said at once.
-    Write_Stored_Connection_Note(list, &e);
+    Write_Stored_Connection_Note(list, &e, computed);
     if (record->mirrored)
         Write_Oli_Text(list, "%sDer Anschluss ist gegenüber der Literaturvorlage gespiegelt.\n", P);
     if (record->kind == JOINT_BEAM_TO_COLUMN) {
@@ -340,7 +356,7 @@ void _Print_List_Frame(FILE *list, Typified_Connection *record) {
     Add_Oli_Vertical_Space(0.3);
 
     if (e.id > 0)
-        _Print_Parameters(list, record);
+        _Print_Parameters(list, record, computed);
     Write_Output_Remarks(list, record->options.remarks);
     Close_Oli_Paragraph(list);
 }
@@ -534,8 +550,6 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     if (!record)
         return;
     Clear_Typified_Connection_Results(record);
-    if (list)
-        _Print_List_Frame(list, record);
     Joint_Record *joint = &Position_Joint;
     Free_Load_Case_Results(joint);
     Init_Joint(joint);
@@ -545,8 +559,10 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
         // Nothing to compute is nothing verified: the list and the position say so.
         record->failure_flag = 1;
         _No_Entry_Reason(record, reason, reason_size);
-        if (list)
+        if (list) {
+            _Print_List_Frame(list, record, nullptr);
             _Write_Not_Computed_Result(list, reason);
+        }
         return;
     }
 
@@ -558,6 +574,14 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     // change, each list) would refuse them again.
     const int r =
         Map_Connection_To_Joint(record, joint, !Refresh_Mode && !Is_Four_Bolt_Column_Joint(record));
+    // The frame follows the mapping: its plate is the one computed with (the joint model
+    // derives h_p, e_1n and w), and a joint refused computes nothing.
+    if (list) {
+        Catalogue_Entry computed;
+        if (r == 0)
+            Get_Computed_Connection(record, joint, &computed);
+        _Print_List_Frame(list, record, r == 0 ? &computed : nullptr);
+    }
     if (r != 0) {
         // The data check reported to nobody; with a list its findings are written once more.
         // A type or bolt size outside the tables left the joint unmapped: nothing to check.

@@ -217,6 +217,33 @@ int Get_Connection_Bolt_Size_Index(const char *size) {
     return -1;
 }
 
+bool Same_Connection_Word(const char *a, const char *b) {
+    return a && b && _Same_Text(a, b);
+}
+
+void Get_Computed_Connection(const Typified_Connection *record, const Joint_Record *joint,
+                             Catalogue_Entry *computed) {
+    *computed = record->entry;
+    const Beam_Side_Data &s = joint->geometry.side[0];
+    const int n = std::clamp(s.bolt_rows, 0, (int)JOINT_MAX_BOLT_ROWS);
+    // Upside down the pitches run the other way and the edges change places.
+    const bool m = record->mirrored != 0;
+    computed->t_p = s.end_plate.t;
+    computed->b_p = s.end_plate.b;
+    computed->h_p = s.end_plate.l;
+    computed->e_1 = m ? s.e_u : s.e_o;
+    computed->e_1n = m ? s.e_o : s.e_u;
+    computed->p_11 = n > 1 ? s.p[m ? n - 2 : 0] : 0.0;
+    computed->p_12 = n > 2 ? s.p[m ? n - 3 : 1] : 0.0;
+    computed->u_1 = m ? s.h_p_u : s.h_p_o;
+    computed->u_1n = m ? s.h_p_o : s.h_p_u;
+    computed->w = s.inner_gauge;
+    computed->p_2 = s.bolts_per_row == 4 ? s.w_2 : 0.0;
+    computed->e_2 = s.e_2;
+    computed->a_w = s.web_weld.a;
+    computed->a_f = s.top_weld.a;
+}
+
 int Map_Connection_To_Joint(const Typified_Connection *record, Joint_Record *joint, int messages) {
     if (!joint)
         return 1;

@@ -475,6 +475,11 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         // The default connection's entry comes from the catalogue: a refresh without it would
         // list an empty connection (every plate 0 mm) and compute nothing. The window has said
         // so already in its box and offers the connection's choice.
+        if (Refresh_Mode) {
+            Catalogue_Entry sought = {};
+            sought.id = DEFAULT_CATALOGUE_ID;
+            Read_Connection_Catalogue_Until(&sought);
+        }
         if (Refresh_Mode && Get_Catalogue_State() != CATALOGUE_HELD) {
             const char *why = Get_Catalogue_Read_Failure();
             return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
@@ -519,7 +524,9 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 // is reported but does not fail the position, which keeps its stored dimensions.
 // A refresh shows nothing and offers no choice of connection, but its list says where the
 // stored connection is not the catalogue's entry of its id, as the window says it: so it
-// reads the catalogue too.
+// reads the catalogue too, after the record and only up to the entry the record names (by
+// its id, or without one by its designation, which the list's reason names): that entry is
+// all it compares, and the whole file was a fifteenth of the refresh.
 // On failure the record holds what was read so far on top of the defaults.
 int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     if (!record)
@@ -527,9 +534,12 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
     Read_Failure[0] = '\0';
     Sound_Version = -1;
     Init_Typified_Connection(record);
-    if (Read_Connection_Catalogue() != 0 && !Refresh_Mode)
+    if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
         Show_Catalogue_Read_Error();
     int result = file ? _Read_Record(file, record) : _Fail("no file");
+    // The default connection (version -1) has read its entry already.
+    if (Refresh_Mode && result == 0 && Sound_Version >= 0)
+        Read_Connection_Catalogue_Until(&record->entry);
     if (record->loads.kind == LOAD_KIND_FACE_SYSTEM) {
         record->loads.kind = LOAD_KIND_FACE_EC3;
         record->load_kind_fallback = 1;

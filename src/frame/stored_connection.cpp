@@ -1,21 +1,24 @@
 // A stored connection held against its catalogue entry.
 //
 // A position file stores the connection whole: its id, designation and 14 dimensions. The
-// computation takes them as stored, while the window's choice of connection takes the
-// catalogue's entry of the designation in their place. A file whose stored values are not
-// the entry of its id (edited by hand, or written against another catalogue) would so be
-// verified as one connection by a refresh and as another by the window, and the list would
-// name the literature for values that are not in it. Both roads say what differs, in the same
-// words: the list in red, the window in a box before anything is replaced.
+// computation takes them as stored, except h_p, e_1n and w, which the joint model derives from
+// the others, while the window's choice of connection takes the catalogue's entry of the
+// designation in their place. A file whose stored values are not the entry of its id (edited
+// by hand, or written against another catalogue) would so be verified as one connection by a
+// refresh and as another by the window, and the list would name the literature for values
+// that are not in it. Both roads say what differs, in the same words: the list in red with
+// what is computed with, the window in a box with what its choice replaces.
 #include "frame/stored_connection.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "frame/connection_selection.h"
+#include "frame/joint_mapping.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
+#include "profile/profile_record.h"
 
 // The names of the compared values in the list (with its subscript mark-up) and in the box.
 static const char *const List_Names[STORED_VALUE_COUNT] = {
@@ -28,8 +31,14 @@ static const char *const Box_Names[STORED_VALUE_COUNT] = {
 
 // The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
 static const double Same_Dimension = 1e-6;
+// A value the joint computes with carries the profile tables' single precision (h_p of an
+// IPEA200 plate 0.0000076 mm above the catalogue's 227): within 0.0005 mm it is the value
+// stored, and it is said to three decimals.
+static const double Same_Computed = 5e-4;
 
 enum { TEXT_VALUES = 3 };
+// The dimensions the joint model derives instead of taking them (in the order above).
+enum { VALUE_H_P = 5, VALUE_P_12 = 8, VALUE_E_1N = 9, VALUE_W = 12, VALUE_P_2 = 13 };
 
 static const char *_Text_Value(const Catalogue_Entry *e, int value) {
     return value == 0 ? e->profile_name : value == 1 ? e->connection_type : e->bolt_size;
@@ -47,10 +56,34 @@ static double _Dimension(const Catalogue_Entry *e, int value) {
     return dimensions[value - TEXT_VALUES];
 }
 
+// A word of the designation as the computation reads it: the profile's name as the beam's
+// profile is looked up (in any letter case, "HEA300" as "HE300A"), the type and the
+// bolt size in any letter case. The catalogue holds its words in upper case.
+static void _Word_As_Read(const Catalogue_Entry *e, int value, char *word, size_t size) {
+    const size_t length = strnlen(_Text_Value(e, value), _Text_Size(value));
+    snprintf(word, size, "%.*s", (int)length, _Text_Value(e, value));
+    if (value == 0) {
+        Upper_Case_String(word);
+        Normalize_Profile_Name(word);
+    }
+}
+
 static bool _Value_Differs(const Catalogue_Entry *a, const Catalogue_Entry *b, int value) {
-    if (value < TEXT_VALUES)
-        return strncmp(_Text_Value(a, value), _Text_Value(b, value), _Text_Size(value)) != 0;
+    if (value < TEXT_VALUES) {
+        char x[sizeof(Catalogue_Entry::profile_name) + 1], y[sizeof x];
+        _Word_As_Read(a, value, x, sizeof x);
+        _Word_As_Read(b, value, y, sizeof y);
+        return value == 0 ? strcmp(x, y) != 0 : !Same_Connection_Word(x, y);
+    }
     return !(std::fabs(_Dimension(a, value) - _Dimension(b, value)) <= Same_Dimension);
+}
+
+// A computed value against a stored or listed one, within the tables' precision.
+static bool _Computed_Differs(const Catalogue_Entry *computed, const Catalogue_Entry *e,
+                              int value) {
+    if (value < TEXT_VALUES)
+        return _Value_Differs(computed, e, value);
+    return !(std::fabs(_Dimension(computed, value) - _Dimension(e, value)) <= Same_Computed);
 }
 
 static bool _Entries_Differ(const Catalogue_Entry *a, const Catalogue_Entry *b) {
@@ -77,6 +110,16 @@ int Check_Stored_Connection(const Catalogue_Entry *stored, Stored_Connection_Che
     return check->state = check->count > 0 ? STORED_DIFFERS : STORED_AS_LISTED;
 }
 
+int Get_Stored_Connection_Standing(const Catalogue_Entry *stored) {
+    Stored_Connection_Check check;
+    if (!stored || Check_Stored_Connection(stored, &check) == STORED_AS_LISTED)
+        return STORED_AS_LISTED;
+    // A catalogue that was never read (no position file read) has nothing to say.
+    if (check.state == STORED_UNCHECKED && Get_Catalogue_State() == CATALOGUE_NOT_READ)
+        return STORED_AS_LISTED;
+    return check.state;
+}
+
 // A dimension as the file holds it: up to six decimals, without trailing zeros.
 static void _Dimension_Text(double value, char *text, size_t size) {
     snprintf(text, size, "%.6f", value);
@@ -90,18 +133,112 @@ static void _Dimension_Text(double value, char *text, size_t size) {
         *point = '\0';
 }
 
-// One differing value: "Schraubengröße: gespeichert M27, im Katalog M20".
-static void _Difference_Line(const Catalogue_Entry *stored, const Stored_Connection_Check *check,
-                             int value, const char *const names[], char *line, size_t size) {
+// A value with its unit: "M27", "20.5 mm".
+static void _Value_Text(const Catalogue_Entry *e, int value, char *text, size_t size) {
     if (value < TEXT_VALUES) {
-        snprintf(line, size, "%s: gespeichert %s, im Katalog %s", names[value],
-                 _Text_Value(stored, value), _Text_Value(&check->listed, value));
+        snprintf(text, size, "%s", _Text_Value(e, value));
         return;
     }
-    char now[40], listed[40];
-    _Dimension_Text(_Dimension(stored, value), now, sizeof now);
-    _Dimension_Text(_Dimension(&check->listed, value), listed, sizeof listed);
-    snprintf(line, size, "%s: gespeichert %s mm, im Katalog %s mm", names[value], now, listed);
+    char number[40];
+    _Dimension_Text(_Dimension(e, value), number, sizeof number);
+    snprintf(text, size, "%s mm", number);
+}
+
+// A computed dimension with its unit, to three decimals: "330 mm", "187.5 mm".
+static void _Computed_Text(const Catalogue_Entry *computed, int value, char *text, size_t size) {
+    char number[40];
+    _Dimension_Text(std::round(_Dimension(computed, value) * 1000.0) / 1000.0, number,
+                    sizeof number);
+    snprintf(text, size, "%s mm", number);
+}
+
+// One value against another: "Schraubengröße: gespeichert M27, im Katalog M20" (other_name
+// "im Katalog", or "übernommen" for what the window takes); without other only the stored.
+static void _Value_Line(const Catalogue_Entry *stored, const Catalogue_Entry *other,
+                        const char *other_name, int value, const char *const names[], char *line,
+                        size_t size) {
+    char now[60], then[60];
+    _Value_Text(stored, value, now, sizeof now);
+    if (!other) {
+        snprintf(line, size, "%s: gespeichert %s", names[value], now);
+        return;
+    }
+    _Value_Text(other, value, then, sizeof then);
+    snprintf(line, size, "%s: gespeichert %s, %s %s", names[value], now, other_name, then);
+}
+
+// What the computation does with a stored value.
+enum Value_Use {
+    USE_UNKNOWN,   // nothing computed
+    USE_AS_STORED, // computed with as stored
+    USE_DERIVED,   // derived by the joint model from the other values
+    USE_CHANGED,   // the joint model computes with another value (a pitch it fills in)
+    USE_NONE       // the type has no use for it
+};
+
+static Value_Use _Use(const Catalogue_Entry *stored, const Catalogue_Entry *computed, int value) {
+    if (!computed)
+        return USE_UNKNOWN;
+    if (value < TEXT_VALUES)
+        return USE_AS_STORED;
+    if (value == VALUE_H_P || value == VALUE_E_1N || value == VALUE_W)
+        return USE_DERIVED;
+    if ((value == VALUE_P_12 && Get_Connection_Type_Rows(stored->connection_type) == 2) ||
+        (value == VALUE_P_2 && Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 2))
+        return USE_NONE;
+    return _Computed_Differs(computed, stored, value) ? USE_CHANGED : USE_AS_STORED;
+}
+
+// Whether the list names a value whatever the catalogue holds: the computation does not take
+// it as stored and so computes with another value, or with none where one is stored.
+static bool _Not_Taken_As_Stored(const Catalogue_Entry *stored, const Catalogue_Entry *computed,
+                                 int value) {
+    switch (_Use(stored, computed, value)) {
+    case USE_DERIVED:
+    case USE_CHANGED:
+        return _Computed_Differs(computed, stored, value);
+    case USE_NONE:
+        return !(std::fabs(_Dimension(stored, value)) <= Same_Dimension);
+    default:
+        return false;
+    }
+}
+
+// The inputs of a derived value, in the list's mark-up.
+static const char *_Derived_From(const Catalogue_Entry *stored, int value) {
+    if (value == VALUE_H_P)
+        return "u╬\\1╬r, u╬\\1n╬r und der Trägerhöhe";
+    if (value == VALUE_E_1N)
+        return Get_Connection_Type_Rows(stored->connection_type) == 3
+                   ? "h╬\\p╬r, e╬\\1╬r, p╬\\1,1╬r und p╬\\1,2╬r"
+                   : "h╬\\p╬r, e╬\\1╬r und p╬\\1,1╬r";
+    return Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 4
+               ? "b╬\\p╬r, e╬\\2╬r und p╬\\2╬r"
+               : "b╬\\p╬r und e╬\\2╬r";
+}
+
+// What the computation takes, after the line of a stored value: nothing for a value computed
+// as stored, "; gerechnet mit 330 mm, ermittelt aus ..." for a derived one.
+static void _Use_Text(const Catalogue_Entry *stored, const Catalogue_Entry *computed, int value,
+                      char *text, size_t size) {
+    text[0] = '\0';
+    char used[60];
+    switch (_Use(stored, computed, value)) {
+    case USE_DERIVED:
+        _Computed_Text(computed, value, used, sizeof used);
+        snprintf(text, size, "; gerechnet mit %s, ermittelt aus %s", used,
+                 _Derived_From(stored, value));
+        break;
+    case USE_CHANGED:
+        _Computed_Text(computed, value, used, sizeof used);
+        snprintf(text, size, "; gerechnet mit %s", used);
+        break;
+    case USE_NONE:
+        snprintf(text, size, "; nicht verwendet");
+        break;
+    default:
+        break;
+    }
 }
 
 // The first line of what is said, without its end: "... weichen vom Eintrag 9 des Katalogs ab".
@@ -119,27 +256,50 @@ static void _Check_Head(const Stored_Connection_Check *check, int id, char *line
                  "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen");
 }
 
-void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored) {
+// The last line: which values hold. Every value the list names is computed with as stored,
+// some are, or none is (those that differ are derived or not used: the computation takes
+// the catalogue's values, or where the model derives another, that one).
+static const char *_Closing_Line(const Stored_Connection_Check *check, int named_as_stored,
+                                 int named_otherwise, bool computed_as_listed) {
+    if (named_otherwise == 0)
+        return "Es gelten die gespeicherten Werte; sie sind nicht der Literatur entnommen.";
+    if (check->state != STORED_DIFFERS || named_as_stored > 0)
+        return "Wo nichts anderes gesagt ist, gelten die gespeicherten Werte; sie sind nicht "
+               "der Literatur entnommen.";
+    return computed_as_listed ? "Gerechnet wird mit den Werten des Katalogs."
+                              : "Gerechnet wird mit den genannten Werten, sonst mit denen des "
+                                "Katalogs.";
+}
+
+void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
+                                  const Catalogue_Entry *computed) {
     Stored_Connection_Check check;
-    if (!list || !stored || Check_Stored_Connection(stored, &check) == STORED_AS_LISTED)
+    if (!list || Get_Stored_Connection_Standing(stored) == STORED_AS_LISTED)
         return;
-    // A catalogue that was never read (no position file read) has nothing to say.
-    if (check.state == STORED_UNCHECKED && Get_Catalogue_State() == CATALOGUE_NOT_READ)
-        return;
-    char line[240];
+    Check_Stored_Connection(stored, &check);
+    char line[400], use[160];
     _Check_Head(&check, stored->id, line, sizeof line);
     Write_Red_Warning_Line(list, line);
     const char *P = Oli_Line_Prefix;
     const char *red = Get_Red_Colour_Mark(), *reset = Get_Colour_Reset_Mark();
-    for (int i = 0; i < check.count; i++) {
-        _Difference_Line(stored, &check, check.values[i], List_Names, line, sizeof line);
-        Write_Oli_Text(list, "%s%s%s%s\n", P, red, line, reset);
+    const Catalogue_Entry *listed = check.state == STORED_DIFFERS ? &check.listed : nullptr;
+    int named_as_stored = 0, named_otherwise = 0;
+    bool computed_as_listed = listed && computed;
+    for (int value = 0; value < STORED_VALUE_COUNT; value++) {
+        const bool differs = listed && _Value_Differs(stored, listed, value);
+        if (!differs && !_Not_Taken_As_Stored(stored, computed, value))
+            continue;
+        _Value_Line(stored, listed, "im Katalog", value, List_Names, line, sizeof line);
+        _Use_Text(stored, computed, value, use, sizeof use);
+        (use[0] ? named_otherwise : named_as_stored)++;
+        if (computed_as_listed && _Use(stored, computed, value) != USE_NONE)
+            computed_as_listed = !_Computed_Differs(computed, listed, value);
+        Write_Oli_Text(list, "%s%s%s%s%s\n", P, red, line, use, reset);
     }
     if (check.state != STORED_UNCHECKED)
-        Write_Oli_Text(list,
-                       "%s%sEs gelten die gespeicherten Werte; sie sind nicht der Literatur "
-                       "entnommen.%s\n",
-                       P, red, reset);
+        Write_Oli_Text(list, "%s%s%s%s\n", P, red,
+                       _Closing_Line(&check, named_as_stored, named_otherwise, computed_as_listed),
+                       reset);
 }
 
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken) {
@@ -167,19 +327,35 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     }
     for (int i = 0; i < check.count; i++) {
         char difference[200];
-        _Difference_Line(stored, &check, check.values[i], Box_Names, difference, sizeof difference);
+        _Value_Line(stored, &check.listed, "im Katalog", check.values[i], Box_Names, difference,
+                    sizeof difference);
         snprintf(line, sizeof line, "   %s", difference);
         Fill_Message(line);
     }
+    // What the window's entry replaces: said above where it is the entry of the stored id;
+    // an entry of another id (the choice moved within what the catalogue offers) replaces
+    // values of its own, each named.
+    const bool replaced_said = check.state == STORED_DIFFERS && taken->id == check.listed.id;
+    int replaced = 0;
+    for (int value = 0; taken->id > 0 && !replaced_said && value < STORED_VALUE_COUNT; value++)
+        replaced += _Value_Differs(stored, taken, value);
     if (taken->id > 0)
-        snprintf(line, sizeof line,
-                 "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s.", taken->id,
-                 taken->profile_name, taken->connection_type, taken->bolt_size);
+        snprintf(line, sizeof line, "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s%s",
+                 taken->id, taken->profile_name, taken->connection_type, taken->bolt_size,
+                 replaced > 0 ? "; es ersetzt:" : ".");
     else
         snprintf(line, sizeof line,
                  "Das Fenster findet %s, %s, %s nicht im Katalog: es wird nichts berechnet.",
                  taken->profile_name, taken->connection_type, taken->bolt_size);
     Fill_Message(line);
+    for (int value = 0; replaced > 0 && value < STORED_VALUE_COUNT; value++) {
+        if (!_Value_Differs(stored, taken, value))
+            continue;
+        char difference[200];
+        _Value_Line(stored, taken, "übernommen", value, Box_Names, difference, sizeof difference);
+        snprintf(line, sizeof line, "   %s", difference);
+        Fill_Message(line);
+    }
     Fill_Message("Die Eingabedatei bleibt unverändert, bis sie gespeichert wird.");
     Draw_Message();
     return 1;

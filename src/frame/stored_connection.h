@@ -1,6 +1,6 @@
 // The connection a position file stores, held against the catalogue entry its id names: the
-// list says in red which stored values differ (they are computed as stored), and the window
-// says the same in a box before its choice of connection replaces them.
+// list says in red which stored values differ and what is computed with, and the window says
+// in a box which values its choice of connection replaces.
 #pragma once
 #include <cstdio>
 
@@ -27,11 +27,19 @@ struct Stored_Connection_Check {
 // Compare: the state, with the differing values. REQUIRES: a stored entry.
 int Check_Stored_Connection(const Catalogue_Entry *stored, Stored_Connection_Check *check);
 
-// Print: the list's red lines under the literature it names; nothing for a connection that is
-// the catalogue's, or that has no id (the final result gives the reason then).
-void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored);
+// The standing the list speaks of: STORED_AS_LISTED where it says nothing (a connection that
+// is the catalogue's, one without an id, or no catalogue ever read), else the state.
+int Get_Stored_Connection_Standing(const Catalogue_Entry *stored);
 
-// Show: the window's box before the entry taken by its choice replaces the stored one; none
+// Print: the list's red lines under the literature it names, one for each value that differs
+// from the entry or that the computation does not take as stored, saying what is computed
+// with (computed: the values of Get_Computed_Connection, null when nothing is computed);
+// nothing where the standing is STORED_AS_LISTED (the final result gives the reason then).
+void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
+                                  const Catalogue_Entry *computed);
+
+// Show: the window's box before the entry taken by its choice replaces the stored one, naming
+// each value replaced; none
 // when the entry taken is the stored connection, when none is stored (no id, no profile) or
 // when no catalogue is held. 1 when shown.
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken);

@@ -300,6 +300,56 @@ TEST_F(Catalogue_File, Private_Directory_Missing_Or_Too_Long_Gives_No_Catalogue)
     EXPECT_EQ(Read_Connection_Catalogue(), 1);
 }
 
+// A refresh compares one entry: it reads up to the entry of the id sought, or without an id
+// up to the first of the designation (lower case in the file as the catalogue holds it), and
+// nothing after it, where a damaged entry then does not matter; an entry before it is read
+// and checked as by a whole read, and one sought that is not there reads the whole file.
+TEST_F(Catalogue_File, Read_Until_The_Entry_Sought_Stops_There) {
+    const std::string damaged = "3 HEA300 IH1.1 M24 1 2 3 4 5 x 7 8 9 10 11 12 13 14\n";
+    Write("4\n" + Entry_Text(1, "IPE200", "IH1.1", "M16", 100) +
+          Entry_Text(2, "hea300", "ih1.1", "m24", 200) + damaged +
+          Entry_Text(4, "HEA300", "IH1.1", "M24", 400));
+    struct Case {
+        const char *what;
+        Catalogue_Entry sought;
+        int result;       // of the read
+        int held_until;   // the last id held after it (0: the catalogue read before)
+    } cases[] = {
+        {"by id", Pattern(""), 0, 2},
+        {"by designation", Pattern("HEA300", "IH1.1", "M24"), 0, 2},
+        {"by id, the first entry", Pattern(""), 0, 1},
+        {"behind the damaged entry", Pattern(""), 1, 0},
+        {"an id the file lacks", Pattern(""), 1, 0},
+    };
+    cases[0].sought.id = 2;
+    cases[2].sought.id = 1;
+    cases[3].sought.id = 4;
+    cases[4].sought.id = 9;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Catalogue();
+        EXPECT_EQ(Read_Connection_Catalogue_Until(&c.sought), c.result);
+        EXPECT_EQ(Get_Catalogue_State(), c.result == 0 ? CATALOGUE_HELD : CATALOGUE_UNREADABLE);
+        if (c.result != 0) {
+            EXPECT_NE(std::string(Get_Catalogue_Read_Failure()).find("line 4, p_12: \"x\""),
+                      std::string::npos)
+                << Get_Catalogue_Read_Failure();
+        }
+        for (int id = 1; id <= 4; id++) {
+            Catalogue_Entry entry;
+            Clear_Catalogue_Entry(&entry);
+            entry.id = id;
+            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), id <= c.held_until ? 0 : 1) << id;
+            if (id == 2 && id <= c.held_until) {
+                EXPECT_STREQ(entry.profile_name, "HEA300");
+                EXPECT_STREQ(entry.bolt_size, "M24");
+                EXPECT_EQ(entry.t_p, 200);
+                EXPECT_EQ(entry.a_f, 213);
+            }
+        }
+    }
+}
+
 TEST_F(Catalogue_File, Copy_By_Id_Clears_The_Entry_First) {
     Load(Entry_Text(1, "IPE200", "IH1.1", "M16", 100), 1);
     Catalogue_Entry entry;

@@ -229,3 +229,65 @@ TEST_F(Joint_Mapping, EveryCatalogueEntryAsASplice) {
 }
 
 } // namespace
+
+namespace {
+
+// The connection as computed with, against the catalogue's own values: every shipped entry as
+// a splice, upright and mirrored, gives back its entry (the catalogue's h_p, e_1n and w are
+// those the joint model derives; mirrored, the rows are turned back). A plate edited by hand
+// (h_p 400, e_1n 100, w 90 at entry 9, IPE300 with u_1 = u_1n = 15) is computed with the derived
+// 15 + 300 + 15 = 330 mm, 330 - 61 - 208 = 61 mm and 150 - 2 x 35 = 80 mm; a missing second
+// pitch of three rows is filled with the first, and a pitch of two bolts a row is not used.
+TEST_F(Joint_Mapping, ComputedConnectionIsTheEntryInItsOwnOrientation) {
+    FILE *file = fopen(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat", "r");
+    ASSERT_NE(file, nullptr);
+    int count = 0, id = 0;
+    ASSERT_EQ(fscanf(file, "%d", &count), 1);
+    std::vector<int> ids;
+    while (fscanf(file, "%d%*[^\n]", &id) == 1)
+        ids.push_back(id);
+    fclose(file);
+    const auto values = [](const Catalogue_Entry &e) {
+        return std::vector<double>{e.t_p, e.b_p,  e.h_p, e.e_1, e.p_11, e.p_12, e.e_1n,
+                                   e.u_1, e.u_1n, e.w,   e.p_2, e.e_2,  e.a_w,  e.a_f};
+    };
+    for (int entry : ids) {
+        Use_Entry(entry, JOINT_BEAM_SPLICE);
+        for (int mirrored = 0; mirrored < 2; mirrored++) {
+            record.mirrored = mirrored;
+            ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0) << entry;
+            Catalogue_Entry computed;
+            Get_Computed_Connection(&record, &joint, &computed);
+            const std::vector<double> got = values(computed), listed = values(record.entry);
+            for (size_t i = 0; i < got.size(); i++)
+                // The beam's height comes from the profile table in single precision.
+                EXPECT_NEAR(got[i], listed[i], 1e-4) << entry << " value " << i;
+        }
+    }
+
+    Use_Entry(9);
+    record.entry.h_p = 400;
+    record.entry.e_1n = 100;
+    record.entry.w = 90;
+    record.entry.p_12 = 50; // two rows: no second pitch
+    record.entry.p_2 = 20;  // two bolts a row: no inner pitch
+    ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+    Catalogue_Entry computed;
+    Get_Computed_Connection(&record, &joint, &computed);
+    EXPECT_NEAR(computed.h_p, 330.0, 1e-4);
+    EXPECT_NEAR(computed.e_1n, 61.0, 1e-4);
+    EXPECT_DOUBLE_EQ(computed.w, 80.0);
+    EXPECT_DOUBLE_EQ(computed.p_12, 0.0);
+    EXPECT_DOUBLE_EQ(computed.p_2, 0.0);
+
+    // Entry 433 (IPE300 IH3.1 M20: e_1 30, p_1,1 81, p_1,2 208, h_p 380) without its second
+    // pitch: 81 and 81, so e_1n = 380 - 30 - 81 - 81 = 188 mm.
+    Use_Entry(433, JOINT_BEAM_SPLICE);
+    record.entry.p_12 = 0;
+    ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+    Get_Computed_Connection(&record, &joint, &computed);
+    EXPECT_DOUBLE_EQ(computed.p_12, 81.0);
+    EXPECT_NEAR(computed.e_1n, 188.0, 1e-4);
+}
+
+} // namespace

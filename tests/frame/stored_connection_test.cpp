@@ -41,13 +41,16 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
     std::string Stem() const { return directory.File("POS1"); }
     std::string Input() const { return Stem() + "_01.INP"; }
     void Write_Example(const std::string &type_and_bolt) {
+        Write_Edited_Example("~ IH1.1 M20~\n", "~ " + type_and_bolt + "~\n");
+    }
+    // The example with the text shipped (one of its lines or part of one) replaced.
+    void Write_Edited_Example(const std::string &shipped, const std::string &edited) {
         const std::string example =
             std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/POS1_01.";
         std::string input = test_files::Read_File(example + "INP");
-        const std::string shipped = "~ IH1.1 M20~\n";
         const size_t at = input.find(shipped);
         ASSERT_NE(at, std::string::npos);
-        input.replace(at + 2, 9, type_and_bolt);
+        input.replace(at, shipped.size(), edited);
         test_files::Write_File(Input(), input);
         test_files::Write_File(Stem() + "_01.TXT", test_files::Read_File(example + "TXT"));
     }
@@ -121,10 +124,24 @@ TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
         if (differs) {
             char taken[120];
             snprintf(taken, sizeof taken,
-                     "Das Fenster übernimmt den Eintrag %d des Katalogs: IPE300, %s, %s.",
-                     c.taken_id, c.taken_type, c.taken_bolt);
-            expected = {std::string(Header_9) + ":", std::string("   ") + c.difference, taken,
-                        "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."};
+                     "Das Fenster übernimmt den Eintrag %d des Katalogs: IPE300, %s, %s%s",
+                     c.taken_id, c.taken_type, c.taken_bolt, c.taken_id == 9 ? "." : "; es ersetzt:");
+            expected = {std::string(Header_9) + ":", std::string("   ") + c.difference, taken};
+            // Entry 11 (15 200 330 56 218 0 56 15 15 60 45 25 4 6) is not entry 9 (20 150 330
+            // 61 208 0 61 15 15 80 0 35 4 6): each value it replaces is named.
+            if (c.taken_id == 11)
+                for (const char *replaced :
+                     {"Schraubengröße: gespeichert M20, übernommen M16",
+                      "t_p: gespeichert 20 mm, übernommen 15 mm",
+                      "b_p: gespeichert 150 mm, übernommen 200 mm",
+                      "e_1: gespeichert 61 mm, übernommen 56 mm",
+                      "p_1,1: gespeichert 208 mm, übernommen 218 mm",
+                      "e_1n: gespeichert 61 mm, übernommen 56 mm",
+                      "w: gespeichert 80 mm, übernommen 60 mm",
+                      "p_2: gespeichert 0 mm, übernommen 45 mm",
+                      "e_2: gespeichert 35 mm, übernommen 25 mm"})
+                    expected.push_back(std::string("   ") + replaced);
+            expected.push_back("Die Eingabedatei bleibt unverändert, bis sie gespeichert wird.");
         }
         EXPECT_EQ(Box("Gespeicherter Anschluss"), expected);
         EXPECT_EQ(record->entry.id, 9);
@@ -150,6 +167,112 @@ TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
                  c.taken_type, c.taken_bolt);
         EXPECT_TRUE(Has(saved, saved_line)) << saved.substr(0, 3000);
     }
+}
+
+// The list from the frame's parameters on (the plate, the column, the checks, the result).
+std::string From_Plate(const std::string &list) {
+    const size_t at = list.find("╬tStirnplatte:");
+    return at == std::string::npos ? std::string() : list.substr(at);
+}
+
+// Hand-edited plates of the column example (entry 9: 20 150 330 61 208 0 61 15 15 80 0 35 4 6).
+// The joint model derives h_p = u_1 + h + u_1n = 15 + 300 + 15 = 330 mm, e_1n = h_p - e_1 -
+// p_1,1 = 330 - 61 - 208 = 61 mm and w = b_p - 2 e_2 = 150 - 70 = 80 mm whatever is stored: the
+// list says so of each such value, prints the plate computed with, and computes the example's
+// joint. A value the model takes (t_p) is computed as stored.
+TEST_F(Stored_Connection, ListSaysOfEachStoredValueWhatIsComputedWith) {
+    const std::string plate = " 20.000000 150.000000 330.000000 61.000000 208.000000 0.000000 "
+                              "61.000000\n 15.000000 15.000000 80.000000 ";
+    Write_Edited_Example(plate, plate);
+    ASSERT_EQ(Run(true), 1);
+    const std::string shipped = List();
+    ASSERT_FALSE(From_Plate(shipped).empty());
+    const std::string Literature =
+        "und das Material sind der folgenden Literatur entnommen:\n";
+    EXPECT_TRUE(Has(shipped, Literature));
+
+    const char Derived_H_p[] = "h╬\\p╬r: gespeichert 400 mm, im Katalog 330 mm; gerechnet mit "
+                               "330 mm, ermittelt aus u╬\\1╬r, u╬\\1n╬r und der Trägerhöhe";
+    const char Derived_E_1n[] = "e╬\\1n╬r: gespeichert 100 mm, im Katalog 61 mm; gerechnet mit "
+                                "61 mm, ermittelt aus h╬\\p╬r, e╬\\1╬r und p╬\\1,1╬r";
+    const char Derived_W[] = "w: gespeichert 90 mm, im Katalog 80 mm; gerechnet mit 80 mm, "
+                             "ermittelt aus b╬\\p╬r und e╬\\2╬r";
+    const char Computed_As_Listed[] = "Gerechnet wird mit den Werten des Katalogs.";
+    struct Case {
+        const char *plate;
+        std::vector<std::string> lines; // red, after the head
+        bool as_shipped;                // the example's joint computed
+    } cases[] = {
+        {" 20.000000 150.000000 400.000000 61.000000 208.000000 0.000000 61.000000\n 15.000000 "
+         "15.000000 80.000000 ",
+         {Derived_H_p, Computed_As_Listed},
+         true},
+        {" 20.000000 150.000000 330.000000 61.000000 208.000000 0.000000 100.000000\n 15.000000 "
+         "15.000000 90.000000 ",
+         {Derived_E_1n, Derived_W, Computed_As_Listed},
+         true},
+        {" 25.000000 150.000000 400.000000 61.000000 208.000000 0.000000 61.000000\n 15.000000 "
+         "15.000000 80.000000 ",
+         {"t╬\\p╬r: gespeichert 25 mm, im Katalog 20 mm", Derived_H_p,
+          "Wo nichts anderes gesagt ist, gelten die gespeicherten Werte; sie sind nicht der "
+          "Literatur entnommen."},
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.plate);
+        Write_Edited_Example(plate, c.plate);
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        std::string note = std::string(" ") + Get_Red_Colour_Mark() + Header_9 + " !!" +
+                           Get_Colour_Reset_Mark() + "\n";
+        for (const std::string &line : c.lines)
+            note += Red_Line(line);
+        EXPECT_TRUE(Has(list, "protokolliert.\n" + note)) << list.substr(0, 3000);
+        EXPECT_FALSE(Has(list, Not_Literature));
+        // The plate printed is the plate computed with.
+        EXPECT_TRUE(Has(list, "h╬\\p╬r = 330 mm,  e╬\\1╬r = 61 mm,  p╬\\1,1╬r = 208 mm,  "
+                              "e╬\\1n╬r = 61 mm\n"))
+            << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, "w = 80 mm,  e╬\\2╬r = 35 mm\n"));
+        EXPECT_EQ(From_Plate(list) == From_Plate(shipped), c.as_shipped);
+        // The literature is not claimed for the values named in red.
+        EXPECT_FALSE(Has(list, Literature));
+        EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen, bis auf "
+                              "die unten rot genannten Werte:\n"));
+    }
+}
+
+// The words of the designation in lower case are read as the catalogue's: type and bolt size
+// in any case, the profile as its table is searched. Nothing differs, nothing is said, and
+// the list is the example's but for the words as stored.
+TEST_F(Stored_Connection, DesignationInAnyLetterCaseIsTheEntry) {
+    Write_Example("IH1.1 M20");
+    ASSERT_EQ(Run(true), 1);
+    const std::string shipped = From_Plate(List());
+    ASSERT_FALSE(shipped.empty());
+    // The drawing names the beam as stored.
+    const auto as_stored = [](std::string list) {
+        for (size_t at = list.find("ipe300"); at != std::string::npos; at = list.find("ipe300"))
+            list.replace(at, 6, "IPE300");
+        return list;
+    };
+    Write_Edited_Example(" IPE300~", " ipe300~");
+    ASSERT_EQ(Run(true), 1);
+    EXPECT_FALSE(Has(List(), "gespeichert"));
+    EXPECT_EQ(as_stored(From_Plate(List())), shipped);
+    Write_Edited_Example("IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~",
+                         "ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ih1.1 m20~");
+    ASSERT_EQ(Run(true), 1);
+    const std::string list = List();
+    EXPECT_FALSE(Has(list, "gespeichert")) << list.substr(0, 3000);
+    EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen:\n"));
+    EXPECT_TRUE(Has(list, "Anschlusstyp ih1.1,  Schraubengröße m20\n"));
+    EXPECT_EQ(as_stored(From_Plate(list)), shipped);
+    // The window takes entry 9 for it: it replaces nothing but the letters' case.
+    Clear_Platform_Calls();
+    Refresh_Mode = 0;
+    ASSERT_EQ(Read_Input_File(), 0);
+    EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
 }
 
 // The list frame against the sample catalogue (entry 433: IPE300 IH3.1 M20, 20 160 380 40 70
@@ -204,6 +327,95 @@ TEST_F(Stored_Connection_Frame, ListNamesWhatDiffers) {
                            "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
         << frame;
     EXPECT_FALSE(Has(frame, Not_Literature));
+}
+
+// An entry whose beam height the profile table holds in single precision (38: IPEA200 IH1.1
+// M16, h = 197 mm, so h_p = 15 + 197 + 15 = 227 mm and e_1n = 227 - 52 - 123 = 52 mm, computed
+// 0.0000076 mm above them), with only t_p edited: t_p alone is named, and the stored values
+// hold; the derived ones are not taken for others.
+TEST_F(Stored_Connection, DerivedValuesWithinTheTablesPrecisionAreTheStoredOnes) {
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Typified_Connection record;
+    memset(&record, 0, sizeof record);
+    Set_Typified_Connection_Defaults(&record);
+    record.kind = JOINT_BEAM_SPLICE;
+    record.entry.id = 38;
+    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+    record.entry.t_p = 20;
+    oli_test::Reset_Paragraph_Writer();
+    oli_test::List_Capture capture;
+    Calc_Typified_Connection(&record, capture.list);
+    const std::string list = capture.Text();
+    Free_Typified_Connection(&record);
+    EXPECT_TRUE(Has(list, std::string("Eintrag 38 des Katalogs ab !!") + Get_Colour_Reset_Mark() +
+                              "\n" + Red_Line("t╬\\p╬r: gespeichert 20 mm, im Katalog 15 mm") +
+                              Red_Line(Not_Literature)))
+        << list.substr(0, 3000);
+    EXPECT_TRUE(Has(list, "h╬\\p╬r = 227 mm"));
+}
+
+// The refresh compares the stored connection with the entry of its id alone: it reads the
+// catalogue up to that entry (9, on the file's tenth line), and an entry damaged behind it
+// neither costs the refresh its reading nor changes the list.
+TEST_F(Stored_Connection, RefreshReadsTheCatalogueUpToItsEntry) {
+    Write_Example("IH1.1 M20");
+    ASSERT_EQ(Run(true), 1);
+    const std::string shipped = List();
+    std::string catalogue =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    const size_t last = catalogue.rfind(" 20\n"); // a_f of the last entry, line 251
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_GT(last, catalogue.find("\n9 IPE300 IH1.1 M20 "));
+    catalogue.replace(last, 4, " x\n");
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    test_files::Write_File(private_data + "/EC3_TypV.dat", catalogue);
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    Reset_Catalogue(); // as a refresh starts: none read before
+    ASSERT_EQ(Run(true), 1);
+    const std::string list = List();
+    EXPECT_FALSE(Has(list, "kann nicht gelesen werden")) << list.substr(0, 3000);
+    EXPECT_EQ(From_Plate(list), From_Plate(shipped));
+    // The window reads it whole, and says that it cannot.
+    Reset_Catalogue();
+    EXPECT_EQ(Read_Connection_Catalogue(), 1);
+}
+
+// The literature sentence claims only what is the catalogue's: all of it for the entry as
+// listed, all but the values named in red where they differ, and nothing where the entry
+// cannot be found or the catalogue cannot be read.
+TEST_F(Stored_Connection_Frame, LiteratureIsNotClaimedForStoredValuesThatDiffer) {
+    const std::string all = "und das Material sind der folgenden Literatur entnommen:\n";
+    const std::string but_red = "und das Material sind der folgenden Literatur entnommen, bis "
+                                "auf die unten rot genannten Werte:\n";
+    const std::string unknown = "und das Material sind gespeichert; ob sie der folgenden "
+                                "Literatur entnommen sind, lässt sich nicht prüfen:\n";
+    struct Case {
+        const char *what;
+        int id;
+        double t_p;
+        bool catalogue;
+        const std::string &sentence;
+    } cases[] = {
+        {"as listed", 433, 20.0, true, all},
+        {"another plate thickness", 433, 20.5, true, but_red},
+        {"an id the catalogue lacks", 999, 20.0, true, unknown},
+        {"no id", 0, 20.5, true, all},
+        {"no catalogue", 433, 20.0, false, unknown},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Catalogue();
+        if (!c.catalogue)
+            remove(directory.File("EC3_TypV.dat").c_str());
+        EXPECT_EQ(Read_Connection_Catalogue(), c.catalogue ? 0 : 1);
+        record.entry.id = c.id;
+        record.entry.t_p = c.t_p;
+        const std::string frame = Frame();
+        for (const std::string *sentence : {&all, &but_red, &unknown})
+            EXPECT_EQ(Has(frame, *sentence), sentence == &c.sentence) << frame;
+        EXPECT_TRUE(Has(frame, "'Typisierte Anschlüsse im Stahlhochbau nach DIN EN 1993-1-8"));
+    }
 }
 
 // Without an id and without a catalogue, the reason does not claim that the catalogue lacks
