@@ -232,9 +232,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     }
                 }
             }
-        // No free place beside its line: a free one farther along, with a leader back to its
-        // point, reads better than one on a line or by another text.
-        if (!found && !own.empty() && fewest < Covers)
+        // No place beside its line free of other figures' lines and texts: a free one farther
+        // along, with a leader back to its point, reads better than one on another's line or
+        // by another text. (Its own lines through it are no reason to go.)
+        if (fewest > 0 && !own.empty() && fewest < Covers)
             for (const Candidate &c : candidates(1)) {
                 double b[4];
                 box_at(c, 1, b);
