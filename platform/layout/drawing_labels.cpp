@@ -242,6 +242,16 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 int own_crossed = 0;
                 if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 || own_crossed > 0)
                     continue;
+                // Its leader, from the ink's edge nearest its point, runs through no text.
+                const Drawing_Segment to_point{std::clamp(lead.x, b[0], b[2]),
+                                               std::clamp(lead.y, b[1], b[3]), lead.x, lead.y};
+                bool crosses = false;
+                for (const Label_Place &q : places)
+                    crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
+                for (const Page_Box &t : taken)
+                    crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
+                if (crosses)
+                    continue;
                 least = Label_Place();
                 least.dx = c.dx;
                 least.dy = c.dy;
