@@ -2,9 +2,12 @@
 // would come closer to one placed before it than the width of a character (closer, two
 // numbers of a dimension chain read as one), or a line other than its own runs through it,
 // the nearest place across its baseline or along it where neither happens (squeezed to four
-// fifths when there is none at its width); where there is no such place it stays. A raised
+// fifths when there is none at its width); where there is no such place it stays. A text of a
+// figure moves along its baseline only as far as it still stands over its point: farther, it
+// reads as the next dimension's number, and goes there only with a leader back. A raised
 // decimal that follows its dimension's number close by (a turned text) moves with it, and a
-// text drawn twice at one place is one.
+// text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
+// head to head write it over each other, and twice it reads bold).
 #include "platform/layout/drawing_labels.h"
 
 #include <algorithm>
@@ -87,6 +90,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     for (size_t i = 0; i < labels.size();) {
         // A group: the label and those that follow it close by.
         size_t end = i + 1;
+        std::vector<size_t> twice;
         double first[4];
         _Box_Of(labels[i], 0, 0, 1, first);
         double group[4] = {first[0], first[1], first[2], first[3]};
@@ -101,6 +105,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                          std::fabs(next[1] - group[1]) < 0.02;
             if (!again && labels[end].record->kind != 3)
                 break;
+            if (again)
+                twice.push_back(end);
             for (int k = 0; k < 2; ++k) {
                 group[k] = std::min(group[k], next[k]);
                 group[k + 2] = std::max(group[k + 2], next[k + 2]);
@@ -149,67 +155,126 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
         double long_step = 0.25 * (lead.x2 - lead.x1);
         double cross_step = 0.5 * (lead.y2 - lead.y1);
+        // A label of a figure keeps over its point along its baseline (a dimension's number
+        // over its own span, a weld's throat at its reference line's end), give or take a
+        // character: moved farther it reads as the number of the next dimension. Only one that
+        // covers another text wherever it may stand there goes farther; a text of no figure
+        // has no line to stay beside.
+        const double point = lead.x * along[0] + lead.y * along[1];
+        auto beside = [&](const double b[4]) {
+            if (own.empty())
+                return true;
+            double low = 1e9, high = -1e9;
+            for (double u : {b[0], b[2]})
+                for (double w : {b[1], b[3]}) {
+                    low = std::min(low, u * along[0] + w * along[1]);
+                    high = std::max(high, u * along[0] + w * along[1]);
+                }
+            return point >= low - character && point <= high + character;
+        };
         Label_Place best, least;
         int least_own = 0;
         // Where it collides with nothing it stays, its own lines through it or not; outside
         // the clip it moves in, whatever it meets there.
         const int Outside = 1 << 30;
         int fewest = inside(group) ? collisions(group, &least_own) : Outside;
-        bool found = fewest == 0;
-        // Near its point first; where every place near covers another text, farther off.
-        for (int reach : {1, 3})
-        for (double k : {1.0, 0.8}) {
-            if (found || (k < 1 && (end - i > 1 || fewest == 0)) || (reach > 1 && fewest < Covers))
-                break;
-            struct Candidate {
-                double dx, dy, distance;
-            };
-            std::vector<Candidate> candidates;
+        bool found = fewest == 0, leader = false;
+        struct Candidate {
+            double dx, dy, distance;
+        };
+        auto candidates = [&](int reach) {
+            std::vector<Candidate> near;
             for (int m = -6 * reach; m <= 6 * reach; ++m)
                 for (int n = -4 * reach; n <= 4 * reach; ++n) {
                     double dx = m * long_step * along[0] + n * cross_step * across[0];
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
-                    candidates.push_back({dx, dy, std::hypot(2 * m * long_step,
-                                                             n * cross_step)});
+                    near.push_back({dx, dy, std::hypot(2 * m * long_step, n * cross_step)});
                 }
-            std::stable_sort(candidates.begin(), candidates.end(),
-                             [](const Candidate &p, const Candidate &q) {
-                                 return p.distance < q.distance;
-                             });
-            for (const Candidate &c : candidates) {
-                double b[4];
-                if (end - i == 1) {
-                    _Box_Of(lead, c.dx, c.dy, k, b);
-                } else {
-                    b[0] = group[0] + c.dx;
-                    b[1] = group[1] + c.dy;
-                    b[2] = group[2] + c.dx;
-                    b[3] = group[3] + c.dy;
-                }
-                if (!inside(b))
-                    continue;
-                int own_crossed = 0;
-                const int count = collisions(b, &own_crossed);
-                if (count < fewest || (count == fewest && own_crossed < least_own)) {
-                    fewest = count;
-                    least_own = own_crossed;
-                    least.dx = c.dx;
-                    least.dy = c.dy;
-                    least.squeeze = k;
-                }
-                if (count == 0 && own_crossed == 0) {
-                    found = true;
+            std::stable_sort(near.begin(), near.end(), [](const Candidate &p, const Candidate &q) {
+                return p.distance < q.distance;
+            });
+            return near;
+        };
+        auto box_at = [&](const Candidate &c, double k, double b[4]) {
+            if (end - i == 1) {
+                _Box_Of(lead, c.dx, c.dy, k, b);
+            } else {
+                b[0] = group[0] + c.dx;
+                b[1] = group[1] + c.dy;
+                b[2] = group[2] + c.dx;
+                b[3] = group[3] + c.dy;
+            }
+        };
+        // Near its point first; where every place near covers another text, farther off.
+        for (int reach : {1, 3})
+            for (double k : {1.0, 0.8}) {
+                if (found || (k < 1 && (end - i > 1 || fewest == 0)) ||
+                    (reach > 1 && fewest < Covers))
                     break;
+                for (const Candidate &c : candidates(reach)) {
+                    double b[4];
+                    box_at(c, k, b);
+                    if (!inside(b) || (reach == 1 && !beside(b)))
+                        continue;
+                    int own_crossed = 0;
+                    const int count = collisions(b, &own_crossed);
+                    if (count < fewest || (count == fewest && own_crossed < least_own)) {
+                        fewest = count;
+                        least_own = own_crossed;
+                        least.dx = c.dx;
+                        least.dy = c.dy;
+                        least.squeeze = k;
+                    }
+                    if (count == 0 && own_crossed == 0) {
+                        found = true;
+                        break;
+                    }
                 }
             }
-        }
+        // No place beside its line free of other figures' lines and texts: a free one farther
+        // along, with a leader back to its point, reads better than one on another's line or
+        // by another text. (Its own lines through it are no reason to go.)
+        if (fewest > 0 && !own.empty() && fewest < Covers)
+            for (const Candidate &c : candidates(1)) {
+                double b[4];
+                box_at(c, 1, b);
+                int own_crossed = 0;
+                if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 || own_crossed > 0)
+                    continue;
+                // Its leader, from the ink's edge nearest its point, runs through no text.
+                const Drawing_Segment to_point{std::clamp(lead.x, b[0], b[2]),
+                                               std::clamp(lead.y, b[1], b[3]), lead.x, lead.y};
+                bool crosses = false;
+                for (const Label_Place &q : places)
+                    crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
+                for (const Page_Box &t : taken)
+                    crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
+                if (crosses)
+                    continue;
+                least = Label_Place();
+                least.dx = c.dx;
+                least.dy = c.dy;
+                leader = true;
+                break;
+            }
         // Without a free place, the one with the fewest collisions.
         best = least;
         for (size_t k = i; k < end; ++k) {
             Label_Place p = best;
             p.group = int(i);
             _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);
+            p.twice = std::count(twice.begin(), twice.end(), k) > 0;
+            if (leader && k == i) {
+                // From the edge of the group's ink nearest its point to the point.
+                double b[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
+                               group[3] + best.dy};
+                p.leader = true;
+                p.leader_to[0] = lead.x;
+                p.leader_to[1] = lead.y;
+                p.leader_from[0] = std::clamp(lead.x, b[0], b[2]);
+                p.leader_from[1] = std::clamp(lead.y, b[1], b[3]);
+            }
             places.push_back(p);
         }
         i = end;

@@ -1,7 +1,8 @@
 // The texts of a graphic block kept apart: where a text would come closer to one placed before
 // it than the width of a character, or lie on a line that is not its own, it is moved to the
-// nearest free place (or squeezed along its baseline). The places are found before anything of
-// the block is drawn.
+// nearest free place (or squeezed along its baseline). A text of a figure (a dimension's
+// number, a weld's throat) stays over its point along its baseline, or where it must go farther
+// gets a leader back to it. The places are found before anything of the block is drawn.
 #pragma once
 
 #include <string>
@@ -40,6 +41,10 @@ struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int group = 0; // the first label of the ones placed as one text (a number, its decimal)
+    bool twice = false; // the same text as the one before it at its place: drawn once, by that
+    // Moved away from its figure's line: a leader from its ink to its point (page cm).
+    bool leader = false;
+    double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
 };
 

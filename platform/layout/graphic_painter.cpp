@@ -86,6 +86,8 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
 const double Label_Margin = 0.5;
 // How far a line's ink (half its width) stands off its path, in cm.
 const double Line_Ink = 0.03;
+// A moved label's leader: a thin line, in cm.
+const double Leader_Width = 0.01;
 
 // The sizes a drawing's labels are tried at, over the size the list gives them: first the
 // drawing's own reduction, but not below Legible_Label_Factor, then smaller ones down to
@@ -166,6 +168,9 @@ class Graphic_Painter {
     // on the page and squeezed along its baseline.
     struct Text_Move {
         double dx = 0, dy = 0, squeeze = 1;
+        bool hidden = false; // the text drawn at its place before: not again
+        bool leader = false; // a line from (from) to its point (to), page cm
+        double from[2] = {0, 0}, to[2] = {0, 0};
     };
 
     double page_x(double x) const { return x0_ + (x - w_[0]) * sx_; }
@@ -450,6 +455,8 @@ void Graphic_Painter::move_to(double y0) {
     for (Label_Place &p : places_) {
         p.box[1] += dy;
         p.box[3] += dy;
+        p.leader_from[1] += dy;
+        p.leader_to[1] += dy;
     }
     for (Drawing_Segment &l : lines_) {
         l.y1 += dy;
@@ -492,13 +499,34 @@ void Graphic_Painter::keep_places() {
         const std::vector<double> &v = labels[i].record->values;
         const double dx = labels[i].x + p.dx - page_x(v[0]);
         const double dy = labels[i].y + p.dy - page_y(v[1]);
-        if (dx != 0 || dy != 0 || p.squeeze != 1)
-            moves_[labels[i].record] = {dx, dy, p.squeeze};
+        if (dx != 0 || dy != 0 || p.squeeze != 1 || p.twice || p.leader)
+            moves_[labels[i].record] = {dx,
+                                        dy,
+                                        p.squeeze,
+                                        p.twice,
+                                        p.leader,
+                                        {p.leader_from[0], p.leader_from[1]},
+                                        {p.leader_to[0], p.leader_to[1]}};
+        if (p.twice)
+            continue;
+        // The leader is a line of the page as any other, and the label's own.
+        int leader_line = -1;
+        if (p.leader) {
+            const Drawing_Segment l{p.leader_from[0], p.leader_from[1], p.leader_to[0],
+                                    p.leader_to[1]};
+            layout_.page_lines_.push_back(l);
+            if (layout_.drawing_lines_) {
+                leader_line = int(layout_.drawing_lines_->size());
+                layout_.drawing_lines_->push_back({layout_.page_, l.x1, l.y1, l.x2, l.y2});
+            }
+        }
         if (layout_.drawing_texts_) {
             Drawing_Text t{layout_.page_,       p.box[0], p.box[1], p.box[2], p.box[3],
                            labels[i].text,      labels[i].character, {}};
             for (int n : labels[i].own)
                 t.own.push_back(first_line + n);
+            if (leader_line >= 0)
+                t.own.push_back(leader_line);
             layout_.drawing_texts_->push_back(std::move(t));
         }
         if (painted) {
@@ -523,6 +551,18 @@ void Graphic_Painter::text(double x, double y, int code, double angle, const std
         return;
     auto moved = moves_.find(record);
     Text_Move move = moved == moves_.end() ? Text_Move() : moved->second;
+    if (move.hidden)
+        return;
+    if (move.leader) {
+        cairo_save(cr_);
+        Set_Colour(cr_, state_.line_colour);
+        cairo_set_line_width(cr_, Leader_Width);
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        cairo_move_to(cr_, move.from[0], move.from[1]);
+        cairo_line_to(cr_, move.to[0], move.to[1]);
+        cairo_stroke(cr_);
+        cairo_restore(cr_);
+    }
     cairo_save(cr_);
     cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
     cairo_rotate(cr_, t.angle * M_PI / 180.0);

@@ -19,6 +19,9 @@ static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
 
+// An end point's dot is 0.2 s across; its index stands this far (times s) from its centre.
+const double Point_Index_Offset = 0.15;
+
 int _Weld_Line_Pen(double s, double a) {
     double value = s * a;
     int pen = value >= 5.0 ? 5 : (int)value;
@@ -129,7 +132,9 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
             Set_Sketch_Colour(weld_colour);
             Draw_Filled_Circle(x, z, 0.2 * s);
             Draw_Arc(x, z, 0.2 * s, 0.0, 360.0);
-            Print_Aligned_Text(x < x0 ? x - 0.05 * s : x + 0.05 * s, z, 4, x < x0 ? 1 : 3, "%d", k);
+            // The index clear of its dot (radius 0.1 s), half a radius off its rim.
+            const double off = Point_Index_Offset * s;
+            Print_Aligned_Text(x < x0 ? x - off : x + off, z, 4, x < x0 ? 1 : 3, "%d", k);
             if (w->round)
                 continue;
             if (drawn % 2 == 1)

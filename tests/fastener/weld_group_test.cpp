@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -490,6 +492,64 @@ TEST_F(WeldGroup, SketchShowsTheSectionBeforeTheWeldLines) {
     EXPECT_FALSE(Contains(text, "nan"));
     EXPECT_FALSE(Contains(text, "inf"));
     EXPECT_TRUE(Contains(text, "╬tNaht 12: ╬ta╬\\w╬r = 10.0 mm╬tl╬\\w╬r = 19.0 mm"));
+}
+
+// Each end point's index stands clear of its dot, on the side away from the profile: the
+// index's point (the near end of its text, centred on the dot's height) at least half a
+// radius beyond the dot's rim. Read from the list's picture of the weld lines: the dots are
+// the 32-point polygons, an index the nearest one-digit text on its dot's height.
+TEST_F(WeldGroup, EndPointIndicesStandClearOfTheirDots) {
+    ASSERT_EQ(0, Init_Weld_Group_Check_Example(&g));
+    std::string text = Checked(1, 0, 0, 1, 0);
+    size_t section = text.find("#SHOWGRAFIC", text.find("Berechnungsquerschnitt:"));
+    ASSERT_NE(std::string::npos, section);
+    size_t welds = text.find("#SHOWGRAFIC", section + 1);
+    ASSERT_NE(std::string::npos, welds);
+    const size_t end = text.find("\n -1\n", welds);
+    ASSERT_NE(std::string::npos, end);
+    struct Point {
+        double x, y, r;
+    };
+    std::vector<Point> dots, indices;
+    for (size_t at = welds; at < end;) {
+        const size_t next = text.find('\n', at + 1);
+        const std::string line = text.substr(at + 1, next - at - 1);
+        at = next;
+        double x, y;
+        int code = 0, used = 0;
+        char digit[8] = "";
+        if (line.rfind(" 18 32 ", 0) == 0) {
+            const char *p = line.c_str() + 7;
+            double v[64];
+            int read = 0;
+            while (read < 64 && sscanf(p, "%lf%n", &v[read], &used) == 1) {
+                p += used;
+                ++read;
+            }
+            ASSERT_EQ(read, 64) << line;
+            double cx = 0, cy = 0;
+            for (int i = 0; i < 32; ++i) {
+                cx += v[2 * i] / 32;
+                cy += v[2 * i + 1] / 32;
+            }
+            dots.push_back({cx, cy, std::hypot(v[0] - cx, v[1] - cy)});
+        } else if (sscanf(line.c_str(), " 9 %lf %lf %*f %*f %d \xae%7[0-9]\xaf", &x, &y, &code,
+                          digit) == 4 &&
+                   strlen(digit) == 1 && (code == 209 || code == 212)) {
+            indices.push_back({x, y, 0});
+        }
+    }
+    // Each dot's index: the nearest of the texts on its height.
+    ASSERT_GE(dots.size(), 16u);
+    for (const Point &d : dots) {
+        double nearest = 1e9;
+        for (const Point &i : indices)
+            if (std::fabs(i.y - d.y) < 1e-6)
+                nearest = std::min(nearest, std::fabs(i.x - d.x));
+        ASSERT_LT(nearest, 1e9) << "dot at " << d.x << " " << d.y;
+        EXPECT_GE(nearest, 1.5 * d.r - 1e-6)
+            << "dot at " << d.x << " " << d.y << " of radius " << d.r;
+    }
 }
 
 TEST(WeldGroupSketch, PenOfAWeldLine) {

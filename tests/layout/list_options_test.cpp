@@ -369,6 +369,48 @@ TEST_F(List_Options_Test, DrawingLabelsStayLegibleApartAndInsideAtAnyScale) {
     }
 }
 
+// The beam splice at 1:20: the bolts' end plate chain of its "Details" (30, 55, 70, 55, 30
+// across 240) is tight, its numbers stand off the line in turn, and the plate's edge runs
+// through two of them. Each "55" stands over its own span (between the extension lines of
+// its dimension: the middle of its own longest level line, less the millimetre the line
+// runs beyond each end), or has a leader of its own from its ink into that span; not
+// beside the neighbouring "30", where it reads as another dimension.
+TEST_F(List_Options_Test, TheSplicesChainNumbersStayOverTheirSpansAt1To20) {
+    Read_Position(Positions[1]);
+    record.options.graphics_scale = 20;
+    const std::string list = Refreshed_List(Positions[1]);
+    std::vector<oli_layout::Drawing_Text> texts;
+    std::vector<oli_layout::Drawing_Line> lines;
+    ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+    int checked = 0;
+    for (const oli_layout::Drawing_Text &t : texts) {
+        if (t.text != "55" || t.own.empty())
+            continue;
+        const oli_layout::Drawing_Line *dimension = nullptr;
+        for (int n : t.own) {
+            const oli_layout::Drawing_Line &l = lines[size_t(n)];
+            if (std::fabs(l.y2 - l.y1) < 1e-6 &&
+                (!dimension || std::fabs(l.x2 - l.x1) > std::fabs(dimension->x2 - dimension->x1)))
+                dimension = &l;
+        }
+        ASSERT_NE(dimension, nullptr);
+        const double from = std::min(dimension->x1, dimension->x2) + 0.1,
+                     to = std::max(dimension->x1, dimension->x2) - 0.1;
+        const bool over = t.x2 > from && t.x1 < to;
+        bool leader = false;
+        for (int n : t.own) {
+            const oli_layout::Drawing_Line &l = lines[size_t(n)];
+            const bool from_ink = l.x1 >= t.x1 - 1e-6 && l.x1 <= t.x2 + 1e-6 &&
+                                  l.y1 >= t.y1 - 1e-6 && l.y1 <= t.y2 + 1e-6;
+            leader = leader || (from_ink && l.x2 > from && l.x2 < to);
+        }
+        EXPECT_TRUE(over || leader) << "\"55\" from " << t.x1 << " to " << t.x2 << " on page "
+                                    << t.page << ", its span from " << from << " to " << to;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
 // The PDF's layout counts the pages first and then draws them: each drawing's labels are
 // placed once, in the count, and drawn where it put them.
 TEST_F(List_Options_Test, EachDrawingsLabelsArePlacedOnce) {

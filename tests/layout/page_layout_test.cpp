@@ -1075,6 +1075,93 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
     EXPECT_GE(Gap_Between(chain[0], chain[1]), chain[0].character - 1e-6);
 }
 
+// A dimension's number keeps over its own span: where lines of another figure run all over
+// the span and the places across it, it does not wander along to the next span's place (there
+// it reads as that dimension's number) without a leader back to its point; where there is room
+// across its baseline it takes that, beside its line, with no leader. The dimension: a line
+// from x 2 to 4 at y 2 with its extension lines, the number "55" at its middle, 0.4 above.
+TEST(Layout_Drawings, AMovedDimensionsNumberStaysOverItsSpanOrGetsALeader) {
+    struct Case {
+        const char *name;
+        double from_y, to_y; // the foreign lines: upright, at x 2.8 to 3.2
+        bool leader;
+    } cases[] = {
+        {"other lines all over its span", 1.4, 3.4, true},
+        {"other lines through its place only", 2.3, 2.5, false},
+    };
+    for (const Case &c : cases) {
+        std::string records = " 30\n 1 2 2 4 2\n 1 2 1.8 2 2.2\n 1 4 1.8 4 2.2\n"
+                              " 9 3 2.4 3 2.4 210 \xae" "55\xaf\n 31\n";
+        for (int k = 0; k <= 4; ++k) {
+            const double x = 2.8 + 0.1 * k;
+            records += " 1 " + std::to_string(x) + " " + std::to_string(c.from_y) + " " +
+                       std::to_string(x) + " " + std::to_string(c.to_y) + "\n";
+        }
+        std::vector<Drawing_Text> texts;
+        std::vector<Drawing_Line> lines;
+        ASSERT_EQ(Drawing_Texts_Of_List("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records +
+                                            "-1\n",
+                                        &texts, &lines),
+                  0)
+            << c.name;
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        const Drawing_Text &t = texts[0];
+        ASSERT_GE(t.own.size(), 3u) << c.name;
+        // The span's middle on the page: the middle of the dimension line (the first line).
+        const double middle = (lines[0].x1 + lines[0].x2) / 2;
+        const bool over = t.x1 - t.character <= middle && middle <= t.x2 + t.character;
+        // A leader: a line of its own beyond its dimension's three, from its ink to its point.
+        bool leader = false;
+        for (int n : t.own) {
+            if (n < 3)
+                continue;
+            const Drawing_Line &l = lines[size_t(n)];
+            const bool from_ink = l.x1 >= t.x1 - 1e-6 && l.x1 <= t.x2 + 1e-6 &&
+                                  l.y1 >= t.y1 - 1e-6 && l.y1 <= t.y2 + 1e-6;
+            leader = leader || (from_ink && std::fabs(l.x2 - middle) < 1e-6);
+        }
+        EXPECT_TRUE(over || leader) << c.name << ": \"55\" from " << t.x1 << " to " << t.x2
+                                    << ", its span's middle at " << middle;
+        EXPECT_EQ(leader, c.leader) << c.name;
+        EXPECT_NE(over, c.leader) << c.name;
+    }
+}
+
+// Two weld marks of one throat that meet head to head (a stiffener welded at both ends, short
+// beside its marks) write their throat at one place, the one text ending where the other
+// begins: within 0.2 mm it is one text and is drawn once, not twice over itself (bold), so
+// its page shows the ink of one. Apart by a millimetre they are two texts, moved apart, both
+// drawn. (The dark pixels of the page at 200 dpi; pdftotext drops a character drawn over
+// itself, so it cannot tell.)
+TEST_F(Layout_Pdf_Test, ATextDrawnTwiceAtOnePlaceIsDrawnOnce) {
+    auto ink = [&](const std::string &texts) {
+        const std::string list =
+            std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n") + texts + "-1\n";
+        const std::string pdf = Lay_Out(list);
+        const std::string grey =
+            Output_Of("pdftoppm -r 200 -gray -f 1 -l 1 '" + pdf + "' 2>/dev/null");
+        // A PGM: "P5", width, height, 255, then a byte a pixel.
+        size_t at = 0;
+        for (int fields = 0; fields < 4 && at < grey.size(); ++fields) {
+            while (at < grey.size() && isspace((unsigned char)grey[at]))
+                ++at;
+            while (at < grey.size() && !isspace((unsigned char)grey[at]))
+                ++at;
+        }
+        int dark = 0;
+        for (size_t i = at + 1; i < grey.size(); ++i)
+            dark += (unsigned char)grey[i] < 128;
+        return dark;
+    };
+    const std::string first = " 9 3 2 3 2 201 \xae" "a10\xaf\n";
+    const int page = ink(""), one = ink(first) - page; // the page's own rules and head
+    ASSERT_GT(one, 50);
+    EXPECT_EQ(ink(first + " 9 3.01 2 3.01 2 201 \xae" "a10\xaf\n") - page, one) << "0.1 mm apart";
+    EXPECT_EQ(ink(first + first) - page, one) << "at the same point";
+    EXPECT_GT(ink(first + " 9 3.1 2 3.1 2 201 \xae" "a10\xaf\n") - page, 3 * one / 2)
+        << "a millimetre apart";
+}
+
 // A drawing's labels belong to its block: one standing above the window's top and one
 // hanging below its bottom push the block down and the text after it, which begins below
 // the lowest label; neither comes over the line before.
