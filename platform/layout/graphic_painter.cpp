@@ -96,16 +96,54 @@ const double Legible_Label_Factor = 0.85;
 const double Least_Label_Factor = 0.7;
 
 // A drawing reduced to the text width is drawn at another scale than its scale line says:
-// the line then says the scale drawn and the one asked for ("Maßstab 1:12.4 (gewählt
-// 1:2.5)"). True when the block has such a line, with the block so amended in amended.
-bool _Amend_Scale_Lines(const Graphic_Block &block, double scale, Graphic_Block *amended) {
-    static const std::string Scale_Line = "Ma\xe1stab 1:", Chosen = " (gew\x84hlt 1:";
+// the line then says the scale drawn, the one asked for and why ("Maßstab 1:20.0 (gewählt
+// 1:10.0, passt nicht auf die Seite)").
+const char Scale_Line[] = "Ma\xe1stab 1:", Chosen[] = " (gew\x84hlt 1:";
+const char Too_Large[] = "passt nicht auf die Seite";
+
+// The scale a block's scale line says it is drawn at and the one asked for (the same where
+// the line names one alone); false without such a line.
+bool _Scale_Line_Of(const Graphic_Block &block, double *drawn, double *chosen) {
+    const size_t head = sizeof Scale_Line - 1;
+    for (const Graphic_Record &r : block.records) {
+        if (r.text.compare(0, head, Scale_Line) != 0)
+            continue;
+        const char *start = r.text.c_str() + head;
+        char *end = nullptr;
+        const double n = strtod(start, &end);
+        if (end == start || !(n > 0))
+            continue;
+        *drawn = *chosen = n;
+        const size_t at = r.text.find(Chosen);
+        if (at != std::string::npos)
+            *chosen = strtod(r.text.c_str() + at + sizeof Chosen - 1, nullptr);
+        return true;
+    }
+    return false;
+}
+
+// The scale of the usual series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) nearest to 1:n on the side
+// of the smaller drawings: a drawing reduced to the page is drawn at one an engineer measures
+// with.
+double _Series_Scale_From(double n) {
+    for (double decade = 1; decade < 1e9; decade *= 10)
+        for (double d : {1.0, 2.0, 2.5, 5.0})
+            if (d * decade >= n * (1 - 1e-9))
+                return d * decade;
+    return n;
+}
+
+// The block with its scale lines saying that it is drawn at scale times the size its list
+// gives, and why: true when it has such a line, with the block so amended in amended.
+bool _Amend_Scale_Lines(const Graphic_Block &block, double scale, const char *reason,
+                        Graphic_Block *amended) {
+    const size_t head = sizeof Scale_Line - 1;
     bool found = false;
     for (size_t i = 0; i < block.records.size(); ++i) {
         const Graphic_Record &r = block.records[i];
-        if (r.text.compare(0, Scale_Line.size(), Scale_Line) != 0)
+        if (r.text.compare(0, head, Scale_Line) != 0)
             continue;
-        const char *start = r.text.c_str() + Scale_Line.size();
+        const char *start = r.text.c_str() + head;
         char *end = nullptr;
         const double n = strtod(start, &end);
         if (end == start || !(n > 0) || !(scale > 0))
@@ -113,12 +151,13 @@ bool _Amend_Scale_Lines(const Graphic_Block &block, double scale, Graphic_Block 
         double chosen = n;
         const size_t at = r.text.find(Chosen);
         if (at != std::string::npos)
-            chosen = strtod(r.text.c_str() + at + Chosen.size(), nullptr);
+            chosen = strtod(r.text.c_str() + at + sizeof Chosen - 1, nullptr);
         if (!found)
             *amended = block;
         found = true;
-        char line[96];
-        snprintf(line, sizeof line, "Ma\xe1stab 1:%.1f (gew\x84hlt 1:%.1f)", n / scale, chosen);
+        char line[128];
+        snprintf(line, sizeof line, "Ma\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, %s)", n / scale,
+                 chosen, reason);
         amended->records[i].text = line;
     }
     return found;
@@ -150,6 +189,10 @@ class Graphic_Painter {
     void move_to(double y0);
     // The places found taken for the drawing, and given to the layout's collections.
     void keep_places();
+    // The labels' space ends at right (cm on the page) instead of beyond the window.
+    void limit_right(double right) { right_limit_ = right; }
+    // How far the lines and the labels as placed reach to the right, on the page.
+    double ink_right() const;
     void clip() const;
     void draw(const Graphic_Record &r);
 
@@ -206,6 +249,7 @@ class Graphic_Painter {
     double label_factor_ = 1;
     size_t taken_ = 0; // other drawings' labels in the block's space on its page
     bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
+    double right_limit_ = 1e9;
 };
 
 void Graphic_Painter::stroke() {
@@ -414,8 +458,17 @@ void Graphic_Painter::space(double box[4]) const {
     const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
     box[0] = x0_ - Label_Margin;
     box[1] = y0_ - Label_Margin;
-    box[2] = x0_ + width * scale_ + Label_Margin;
+    box[2] = std::min(x0_ + width * scale_ + Label_Margin, right_limit_);
     box[3] = y0_ + height * scale_ + Label_Margin;
+}
+
+double Graphic_Painter::ink_right() const {
+    double right = x0_;
+    for (const Drawing_Segment &l : lines_)
+        right = std::max({right, l.x1 + Line_Ink, l.x2 + Line_Ink});
+    for (const Label_Place &p : places_)
+        right = std::max(right, p.box[2]);
+    return right;
 }
 
 void Graphic_Painter::reach(double *above, double *below) const {
@@ -855,13 +908,29 @@ void List_Layout::graphic(const Graphic_Block &given) {
     if (room < Area_Bottom - Area_Top - 2 * Label_Margin && height * scale > room &&
         room >= 0.5 * height * scale)
         scale = room / height;
-    // A scale line says the scale drawn, however the block was shrunk.
+    // A drawing with a scale line whose block is wider than the text width only by label rows
+    // it leaves empty keeps its scale: its lines and labels stand within the text width.
+    double drawn_n = 0, chosen_n = 0;
+    const bool scale_line = _Scale_Line_Of(given, &drawn_n, &chosen_n);
+    double right_limit = 1e9;
+    if (scale_line && width > available && height <= Area_Bottom - Area_Top - 1.0) {
+        Graphic_Painter probe(*this, given, left(), y_, 1.0);
+        probe.limit_right(right());
+        if (probe.place_texts(1.0) == 0 && probe.ink_right() <= right() + 1e-9) {
+            scale = 1.0;
+            right_limit = right();
+        }
+    }
+    // Reduced, it is drawn at a scale of the usual series, and its line says so.
+    if (scale_line && scale < 1)
+        scale = drawn_n / _Series_Scale_From(drawn_n / scale);
     Graphic_Block amended;
     const Graphic_Block &block =
-        scale < 1 && _Amend_Scale_Lines(given, scale, &amended) ? amended : given;
+        scale < 1 && _Amend_Scale_Lines(given, scale, Too_Large, &amended) ? amended : given;
     // The labels' places are found before the page is known: they move with the block. The
     // layout after the count finds the drawing where the count had it and keeps its places.
     Graphic_Painter painter(*this, block, left(), y_, scale);
+    painter.limit_right(right_limit);
     Text_Widths &shared = pdf_.shared_widths();
     const size_t number = drawings_++;
     if (shared.labels.size() <= number)

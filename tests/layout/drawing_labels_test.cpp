@@ -41,24 +41,29 @@ TEST(Drawing_Labels, TextsThatTouchCountAsOneOverTheOther) {
 }
 
 // A block with the scale line "Maßstab 1:2.5" 40 cm wide is drawn reduced to the text width of
-// 17 cm: at 1:2.5 x 40 / 17 = 1:5.9; 40 cm high, to 25 cm: at 1:4.0; a block that fits keeps
-// its line. (The window: left, right, top, bottom.)
+// 17 cm: at 1:2.5 x 40 / 17 = 1:5.9, of the usual series 1:10; 40 cm high, to 25 cm: at 1:4.0,
+// so 1:5; each line says the scale drawn, the one chosen and why. A block that fits keeps its
+// line, and so does one wider than the text width whose lines and labels stand within it (its
+// label rows empty). (The window: left, right, top, bottom; the line drawn: from, to.)
 TEST(Drawing_Labels, AReducedDrawingSaysTheScaleItIsDrawnAt) {
     struct Case {
-        const char *window;
+        const char *window, *line_drawn;
         const char *line; // UTF-8
     } cases[] = {
-        {"0 40 8 0", "Ma\xC3\x9Fstab 1:5.9 (gew\xC3\xA4hlt 1:2.5)"},
-        {"0 8 40 0", "Ma\xC3\x9Fstab 1:4.0 (gew\xC3\xA4hlt 1:2.5)"},
-        {"0 12 8 0", "Ma\xC3\x9Fstab 1:2.5"},
+        {"0 40 8 0", " 1  0 1 40 1\n",
+         "Ma\xC3\x9Fstab 1:10.0 (gew\xC3\xA4hlt 1:2.5, passt nicht auf die Seite)"},
+        {"0 8 40 0", " 1  0 1 8 40\n",
+         "Ma\xC3\x9Fstab 1:5.0 (gew\xC3\xA4hlt 1:2.5, passt nicht auf die Seite)"},
+        {"0 12 8 0", " 1  0 1 12 1\n", "Ma\xC3\x9Fstab 1:2.5"},
+        {"0 40 8 0", " 1  0 1 12 1\n", "Ma\xC3\x9Fstab 1:2.5"},
     };
     for (const Case &c : cases) {
         const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.window +
-                                 "\n 1  0 1 12 1\n 2 0.5 0.3 \xae" "Ma\xe1stab 1:2.5\xaf\n -1\n";
+                                 "\n" + c.line_drawn + " 2 0.5 0.3 \xae" "Ma\xe1stab 1:2.5\xaf\n -1\n";
         std::vector<Drawing_Text> texts;
         ASSERT_EQ(Drawing_Texts_Of_List(list, &texts), 0);
         ASSERT_EQ(texts.size(), 1u) << c.window;
-        EXPECT_EQ(texts[0].text, c.line) << c.window;
+        EXPECT_EQ(texts[0].text, c.line) << c.window << c.line_drawn;
     }
 }
 
