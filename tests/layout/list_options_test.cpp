@@ -345,8 +345,10 @@ TEST_F(List_Options_Test, DrawingLabelsStayLegibleApartAndInsideAtAnyScale) {
                 ++measured;
             }
         // Below half a centimetre a dimension's own ends outrun its line: not measured.
-        if (330 / 10 / drawn >= 0.5) {
+        if (150 / 10.0 / drawn >= 0.5) {
             EXPECT_GE(measured, 4); // the plate's height, its width and the flange's beside it
+        } else if (330 / 10.0 / drawn >= 0.5) {
+            EXPECT_GE(measured, 1);
         }
         if (drawn <= 25) {
             EXPECT_LE(Labels_On_Other_Lines(texts, lines), 2);
@@ -383,8 +385,9 @@ TEST_F(List_Options_Test, TheScaleChosenIsDrawnWhereThePageTakesIt) {
         const Position_Case &position;
         double scale;
         const char *line; // UTF-8
-    } cases[] = {{Positions[0], 20, "Ma\xC3\x9Fstab 1:20.0"},
-                 {Positions[1], 10, "Ma\xC3\x9Fstab 1:10.0"}};
+        std::string measure[2]; // dimensions of the elevation and the views
+    } cases[] = {{Positions[0], 20, "Ma\xC3\x9Fstab 1:20.0", {"330", "150"}},
+                 {Positions[1], 10, "Ma\xC3\x9Fstab 1:10.0", {"240", "400"}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.position.name);
         Free_Typified_Connection(&record);
@@ -400,7 +403,7 @@ TEST_F(List_Options_Test, TheScaleChosenIsDrawnWhereThePageTakesIt) {
                 EXPECT_EQ(t.text, c.line);
                 ++scale_lines;
             }
-            if (t.text == "330" || t.text == "150") {
+            if (t.text == c.measure[0] || t.text == c.measure[1]) {
                 EXPECT_NEAR(Drawn_Length(t, lines), atof(t.text.c_str()) / 10 / c.scale, 0.02)
                     << t.text << " on page " << t.page;
                 ++measured;
