@@ -100,6 +100,7 @@ const double Least_Label_Factor = 0.7;
 // 1:10.0, passt nicht auf die Seite)").
 const char Scale_Line[] = "Ma\xe1stab 1:", Chosen[] = " (gew\x84hlt 1:";
 const char Too_Large[] = "passt nicht auf die Seite";
+const char Too_Small[] = "zu klein f\x81r die Beschriftung";
 
 // The scale a block's scale line says it is drawn at and the one asked for (the same where
 // the line names one alone); false without such a line.
@@ -131,6 +132,16 @@ double _Series_Scale_From(double n) {
             if (d * decade >= n * (1 - 1e-9))
                 return d * decade;
     return n;
+}
+
+// The scale of the usual series next below 1:n (a larger drawing), 0 below 1:1.
+double _Series_Scale_Below(double n) {
+    double below = 0;
+    for (double decade = 1; decade < n; decade *= 10)
+        for (double d : {1.0, 2.0, 2.5, 5.0})
+            if (d * decade < n * (1 - 1e-9))
+                below = d * decade;
+    return below;
 }
 
 // The block with its scale lines saying that it is drawn at scale times the size its list
@@ -182,6 +193,7 @@ class Graphic_Painter {
     const std::vector<Label_Place> &places() const { return places_; }
     size_t taken() const { return taken_; }
     double label_factor() const { return label_factor_; }
+    double scale() const { return scale_; }
     // How far the labels and lines reach above the window's top and below its bottom (0 or
     // more), within the space the block is drawn in.
     void reach(double *above, double *below) const;
@@ -924,26 +936,15 @@ void List_Layout::graphic(const Graphic_Block &given) {
     // Reduced, it is drawn at a scale of the usual series, and its line says so.
     if (scale_line && scale < 1)
         scale = drawn_n / _Series_Scale_From(drawn_n / scale);
-    Graphic_Block amended;
-    const Graphic_Block &block =
-        scale < 1 && _Amend_Scale_Lines(given, scale, Too_Large, &amended) ? amended : given;
-    // The labels' places are found before the page is known: they move with the block. The
-    // layout after the count finds the drawing where the count had it and keeps its places.
-    Graphic_Painter painter(*this, block, left(), y_, scale);
-    painter.limit_right(right_limit);
     Text_Widths &shared = pdf_.shared_widths();
     const size_t number = drawings_++;
     if (shared.labels.size() <= number)
         shared.labels.resize(number + 1);
     Text_Widths::Kept_Labels &kept = shared.labels[number];
-    const bool same = kept.page == page_ && kept.x0 == left() && kept.y0 == y_ &&
-                      kept.scale == scale &&
-                      painter.place_texts(kept.factor, &kept.places) == 0 &&
-                      painter.places().size() == kept.places.size() &&
-                      painter.taken() == kept.taken;
-    if (!same) {
-        const double first = std::max(std::min(scale, 1.0), Legible_Label_Factor);
-        double best_factor = first;
+    // The labels at a size of the list's or smaller, the fewest faults first: how many remain.
+    auto place = [&](Graphic_Painter &painter, double *best_factor) {
+        const double first = std::max(std::min(painter.scale(), 1.0), Legible_Label_Factor);
+        *best_factor = first;
         int fewest = -1;
         for (double factor : {first, Legible_Label_Factor, Least_Label_Factor}) {
             if (factor > first || (factor == first && fewest >= 0))
@@ -951,13 +952,63 @@ void List_Layout::graphic(const Graphic_Block &given) {
             const int faults = painter.place_texts(factor);
             if (fewest < 0 || faults < fewest) {
                 fewest = faults;
-                best_factor = factor;
+                *best_factor = factor;
             }
             if (faults == 0)
                 break;
         }
-        if (best_factor != painter.label_factor())
-            painter.place_texts(best_factor);
+        if (*best_factor != painter.label_factor())
+            painter.place_texts(*best_factor);
+        return fewest;
+    };
+    const bool here = kept.page == page_ && kept.x0 == left() && kept.y0 == y_;
+    const char *reason = Too_Large;
+    // A drawing with a scale line whose labels cannot be placed apart at its scale is drawn at
+    // the nearest scale of the usual series at which they can and the page takes it, and its
+    // line says so. The count found it: the layout after it keeps that scale.
+    if (scale_line && scale == 1 && here && kept.scale > 1) {
+        scale = kept.scale;
+        reason = Too_Small;
+    } else if (scale_line && scale == 1 && !here) {
+        Graphic_Painter probe(*this, given, left(), y_, 1.0);
+        probe.limit_right(right_limit);
+        double factor;
+        if (place(probe, &factor) > 0) {
+            for (double d = _Series_Scale_Below(drawn_n); d > 0; d = _Series_Scale_Below(d)) {
+                const double enlarged = drawn_n / d;
+                if (height * enlarged > Area_Bottom - Area_Top - 1.0)
+                    break;
+                Graphic_Block trial;
+                _Amend_Scale_Lines(given, enlarged, Too_Small, &trial);
+                Graphic_Painter larger(*this, trial, left(), y_, enlarged);
+                larger.limit_right(right());
+                if (place(larger, &factor) == 0 &&
+                    (width * enlarged <= available || larger.ink_right() <= right() + 1e-9)) {
+                    scale = enlarged;
+                    reason = Too_Small;
+                    if (width * enlarged > available)
+                        right_limit = right();
+                    break;
+                }
+            }
+        }
+    }
+    Graphic_Block amended;
+    const Graphic_Block &block =
+        scale != 1 && _Amend_Scale_Lines(given, scale, reason, &amended) ? amended : given;
+    if (scale > 1 && width * scale > available)
+        right_limit = right();
+    // The labels' places are found before the page is known: they move with the block. The
+    // layout after the count finds the drawing where the count had it and keeps its places.
+    Graphic_Painter painter(*this, block, left(), y_, scale);
+    painter.limit_right(right_limit);
+    const bool same = here && kept.scale == scale &&
+                      painter.place_texts(kept.factor, &kept.places) == 0 &&
+                      painter.places().size() == kept.places.size() &&
+                      painter.taken() == kept.taken;
+    if (!same) {
+        double best_factor;
+        place(painter, &best_factor);
         ++shared.placements;
         kept = {page_, left(), y_, scale, painter.taken(), best_factor, painter.places()};
     }

@@ -253,6 +253,37 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
     EXPECT_TRUE(Contains(list, "\xaeMa\xe1stab 1:10.0\xaf"));
 }
 
+// The views under the elevation ("Details", detail 1) stand at the elevation's scale, the one
+// its line states: an IPE500 at an HE600M at 1:100, and the column joint at 1:20 and 1:200,
+// give the same list as the drawing whose views take the elevation's scale by definition.
+TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
+    struct Case {
+        bool large;
+        double scale;
+    } cases[] = {{true, 100}, {false, 20}, {false, 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scale);
+        TearDown();
+        SetUp();
+        Column_Joint();
+        if (c.large) {
+            Joint_Geometry *g = &joint.geometry;
+            Set_Double_T(&g->column.profile, "HE600M", 620, 305, 21, 40, 27);
+            Set_End_Plate_Side(&g->side[0], "IPE500", 500, 200, 10.2, 16, 21, 25, 220, 7, 5, 70,
+                               360);
+        }
+        double r = 0;
+        const std::string fitted = test_files::Written([&](FILE *f) {
+            r = Draw_Fitted_Joint_Sketch(&joint, 0, c.scale, 0, f, 1, 0);
+        });
+        EXPECT_DOUBLE_EQ(r, 10 * c.scale);
+        double r_exact = 0;
+        const std::string exact = Draw(&r_exact, 0, c.scale, 0, 0, 1);
+        EXPECT_TRUE(Contains(exact, "Details"));
+        EXPECT_EQ(fitted, exact);
+    }
+}
+
 TEST_F(JointDrawing, BothSidesPutTheScaleLabelInTheMiddleAndNoConnectionLabel) {
     Column_Joint();
     Joint_Geometry *g = &joint.geometry;

@@ -67,4 +67,31 @@ TEST(Drawing_Labels, AReducedDrawingSaysTheScaleItIsDrawnAt) {
     }
 }
 
+
+// A drawing at "Maßstab 1:5.0" whose labels cannot be placed apart in its space (two dozen
+// numbers on a block 2 cm by 1 cm) is drawn larger, at the nearest scale of the usual series
+// at which they can, and its line names both and why; the labels then cover none another.
+TEST(Drawing_Labels, ADrawingTooSmallForItsLabelsIsDrawnLargerAndSaysWhy) {
+    std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0.5 2 0.5\n";
+    for (int i = 0; i < 24; ++i)
+        list += " 2 " + std::to_string(0.2 + 0.05 * (i % 6)) + " " +
+                std::to_string(0.2 + 0.1 * (i / 6)) + " \xae" + std::to_string(1000 + i) + "\xaf\n";
+    list += " 2 0 -0.3 \xae" "Ma\xe1stab 1:5.0\xaf\n -1\n";
+    std::vector<Drawing_Text> texts;
+    ASSERT_EQ(Drawing_Texts_Of_List(list, &texts), 0);
+    const std::string head = "Ma\xC3\x9Fstab 1:",
+                      tail = " (gew\xC3\xA4hlt 1:5.0, zu klein f\xC3\xBCr die Beschriftung)";
+    const std::string &line = texts.back().text;
+    ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+    ASSERT_GT(line.size(), tail.size());
+    EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+    const std::string drawn = line.substr(head.size(), line.size() - tail.size() - head.size());
+    EXPECT_TRUE(drawn == "1.0" || drawn == "2.0" || drawn == "2.5") << line;
+    std::vector<Painted_Drawing> drawings;
+    ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(Labels_Covering(drawings[0]), 0);
+    EXPECT_EQ(Labels_Outside(drawings[0]), 0);
+}
+
 } // namespace
