@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -963,6 +964,12 @@ void List_Layout::graphic(const Graphic_Block &given) {
     };
     const bool here = kept.page == page_ && kept.x0 == left() && kept.y0 == y_;
     const char *reason = Too_Large;
+    // The labels' places are found before the page is known: they move with the block. The
+    // layout after the count finds the drawing where the count had it and keeps its places.
+    Graphic_Block amended;
+    std::optional<Graphic_Painter> painter;
+    double best_factor = 1;
+    bool placed = false;
     // A drawing with a scale line whose labels cannot be placed apart at its scale is drawn at
     // the nearest scale of the usual series at which they can and the page takes it, and its
     // line says so. The count found it: the layout after it keeps that scale.
@@ -970,10 +977,10 @@ void List_Layout::graphic(const Graphic_Block &given) {
         scale = kept.scale;
         reason = Too_Small;
     } else if (scale_line && scale == 1 && !here) {
-        Graphic_Painter probe(*this, given, left(), y_, 1.0);
-        probe.limit_right(right_limit);
-        double factor;
-        if (place(probe, &factor) > 0) {
+        painter.emplace(*this, given, left(), y_, 1.0);
+        painter->limit_right(right_limit);
+        placed = true;
+        if (place(*painter, &best_factor) > 0) {
             for (double d = _Series_Scale_Below(drawn_n); d > 0; d = _Series_Scale_Below(d)) {
                 const double enlarged = drawn_n / d;
                 if (height * enlarged > Area_Bottom - Area_Top - 1.0)
@@ -982,50 +989,49 @@ void List_Layout::graphic(const Graphic_Block &given) {
                 _Amend_Scale_Lines(given, enlarged, Too_Small, &trial);
                 Graphic_Painter larger(*this, trial, left(), y_, enlarged);
                 larger.limit_right(right());
+                double factor;
                 if (place(larger, &factor) == 0 &&
                     (width * enlarged <= available || larger.ink_right() <= right() + 1e-9)) {
                     scale = enlarged;
                     reason = Too_Small;
-                    if (width * enlarged > available)
-                        right_limit = right();
+                    placed = false;
                     break;
                 }
             }
         }
     }
-    Graphic_Block amended;
     const Graphic_Block &block =
         scale != 1 && _Amend_Scale_Lines(given, scale, reason, &amended) ? amended : given;
     if (scale > 1 && width * scale > available)
         right_limit = right();
-    // The labels' places are found before the page is known: they move with the block. The
-    // layout after the count finds the drawing where the count had it and keeps its places.
-    Graphic_Painter painter(*this, block, left(), y_, scale);
-    painter.limit_right(right_limit);
-    const bool same = here && kept.scale == scale &&
-                      painter.place_texts(kept.factor, &kept.places) == 0 &&
-                      painter.places().size() == kept.places.size() &&
-                      painter.taken() == kept.taken;
+    if (!placed) {
+        painter.emplace(*this, block, left(), y_, scale);
+        painter->limit_right(right_limit);
+    }
+    const bool same = !placed && here && kept.scale == scale &&
+                      painter->place_texts(kept.factor, &kept.places) == 0 &&
+                      painter->places().size() == kept.places.size() &&
+                      painter->taken() == kept.taken;
     if (!same) {
-        double best_factor;
-        place(painter, &best_factor);
+        if (!placed)
+            place(*painter, &best_factor);
         ++shared.placements;
-        kept = {page_, left(), y_, scale, painter.taken(), best_factor, painter.places()};
+        kept = {page_, left(), y_, scale, painter->taken(), best_factor, painter->places()};
     }
     double above, below;
-    painter.reach(&above, &below);
+    painter->reach(&above, &below);
     need(above + height * scale + below + caption_height, true, false);
     Paragraph_Format plain;
     for (const std::string &caption : block.captions[0])
         emit_lines(lay_text(caption, plain, caption_size, false), false);
     const double y0 = y_ + above;
-    painter.move_to(y0);
-    painter.keep_places();
+    painter->move_to(y0);
+    painter->keep_places();
     if (!pdf_.counting()) {
         cairo_save(cr_);
-        painter.clip();
+        painter->clip();
         for (const Graphic_Record &r : block.records)
-            painter.draw(r);
+            painter->draw(r);
         cairo_restore(cr_);
         cairo_new_path(cr_);
     }
