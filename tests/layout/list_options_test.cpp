@@ -270,8 +270,8 @@ TEST_F(List_Options_Test, EveryOptionGivesAListThatLaysOutWithoutOverlaps) {
     }
 }
 
-// The scale a drawing is printed at, from its scale line ("Maßstab 1:12.5 (gewählt 1:200.0)"),
-// and the one asked for; 0 without a line.
+// The scale a drawing is printed at, from its scale line ("Maßstab 1:10.0 (gewählt 1:5.0,
+// passt nicht auf die Seite)"), and the one asked for; 0 without a line.
 void Printed_Scale(const std::vector<oli_layout::Drawing_Text> &texts, double *drawn,
                    double *chosen) {
     // The layout's texts are UTF-8, this file's literals code page 850.
