@@ -934,6 +934,12 @@ void List_Layout::graphic(const Graphic_Block &given) {
             right_limit = right();
         }
     }
+    // The views after a drawing drawn larger for its labels follow it where they fit.
+    if (!scale_line && drawing_follow_ != 1 && width * drawing_follow_ <= available + 1e-9 &&
+        height * drawing_follow_ <= Area_Bottom - Area_Top - 1.0)
+        scale = drawing_follow_;
+    else if (!scale_line)
+        drawing_follow_ = 1;
     // Reduced, it is drawn at a scale of the usual series, and its line says so.
     if (scale_line && scale < 1)
         scale = drawn_n / _Series_Scale_From(drawn_n / scale);
@@ -1001,7 +1007,10 @@ void List_Layout::graphic(const Graphic_Block &given) {
         }
     }
     const Graphic_Block &block =
-        scale != 1 && _Amend_Scale_Lines(given, scale, reason, &amended) ? amended : given;
+        scale_line && scale != 1 && _Amend_Scale_Lines(given, scale, reason, &amended) ? amended
+                                                                                     : given;
+    if (scale_line)
+        drawing_follow_ = reason == Too_Small ? scale : 1;
     if (scale > 1 && width * scale > available)
         right_limit = right();
     if (!placed) {

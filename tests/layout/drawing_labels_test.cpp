@@ -3,6 +3,7 @@
 // drawn at.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,25 @@ TEST(Drawing_Labels, ADrawingTooSmallForItsLabelsIsDrawnLargerAndSaysWhy) {
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(Labels_Covering(drawings[0]), 0);
     EXPECT_EQ(Labels_Outside(drawings[0]), 0);
+
+    // The views under it, under their heading and side by side by their margins, follow it at
+    // the scale its line states; the text after them is laid out as before.
+    const double enlarged = 5.0 / atof(drawn.c_str());
+    std::string views = list;
+    views += "#SHOWPARA\n0x0\n4\n-1\n Details\n#END_OF_TEXT\n0x0\n-1\n";
+    views += "#OLI storeYPosition 1\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0 2 1\n -1\n";
+    views += "#OLI restoreYPosition 1\n#OLI setMarginsCM 1 2.400 0.000\n";
+    views += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0 2 1\n -1\n";
+    views += "#OLI setMarginsCM 1 0.000 0.000\n";
+    views += "#SHOWPARA\n0x0\n4\n-1\n Datencheck\n#END_OF_TEXT\n0x0\n-1\n";
+    views += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0 2 1\n -1\n";
+    ASSERT_EQ(Painted_Drawings_Of_List(views, &drawings), 0);
+    ASSERT_EQ(drawings.size(), 4u);
+    for (size_t i : {1, 2}) {
+        EXPECT_NEAR(drawings[i].space[2] - drawings[i].space[0], 2 * enlarged + 1.0, 1e-6) << i;
+    }
+    EXPECT_NEAR(drawings[2].space[0] - drawings[1].space[0], 2.4 * enlarged, 1e-6);
+    EXPECT_NEAR(drawings[3].space[2] - drawings[3].space[0], 2 + 1.0, 1e-6);
 }
 
 } // namespace
