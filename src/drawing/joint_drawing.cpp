@@ -145,14 +145,11 @@ bool _Finite(double v) {
     return std::isfinite(v);
 }
 
-// The scales a drawing is drawn at when the one asked for does not fit (denominators).
-const double Drawn_Scales[] = {1,   2,   2.5, 5,   7.5, 10,  12.5, 15,  20,   25,   30,  40,
-                               50,  75,  100, 125, 150, 200, 250,  300, 400,  500,  750, 1000};
+// The scales of the usual series a drawing is drawn at when the one asked for does not fit
+// (denominators; the next decades follow).
+const double Drawn_Scales[] = {1, 2, 2.5, 5};
 // The page's text width and the height a drawing may take on it, in cm.
 const double Sheet_Width = 17.0, Sheet_Height = 24.0;
-// The elevation drawn smaller than this part of the size that fills its space leaves its
-// labels no room between its dimension lines.
-const double Least_Label_Size = 0.5;
 
 // The right end of the elevation's content at r (model mm per sheet cm): the reserves for
 // the label rows grow with r.
@@ -167,49 +164,28 @@ double _Right_End(const Drawing_Geometry *geo, double r, int n_x) {
     return X_r;
 }
 
-// Whether the elevation's block at the scale 1:n fits the page.
-bool _Elevation_Fits(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+// Whether the elevation at the scale 1:n, and the views under it at the same scale, fit the
+// page: the elevation's content with its margin and the first row of labels beside it (the
+// rows its block keeps beyond that stay empty where the drawing has fewer chains), the
+// views' widest row within the text width.
+bool _Fits_The_Page(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
     const double r = 10 * n, k = 0.1 / n;
-    const double width = (_Right_End(geo, r, n_x) + (0.8 + 0.6 * n_x) * r) * k;
+    const double width = (_Right_End(geo, r, n_x) + 1.0 * r) * k;
     const double height = (geo->H + (2.4 + 0.6 * (n_y - 2)) * r) * k;
-    return width <= Sheet_Width + 1e-9 && height <= Sheet_Height + 1e-9;
+    return width <= Sheet_Width + 1e-9 && height <= Sheet_Height + 1e-9 &&
+           (!geo->scale_given || _Views_Width_At(geo, n) <= Sheet_Width + 1e-9);
 }
 
-} // namespace
-
-double Fitting_Drawing_Scale(double wanted, double coarsest, bool (*fits)(double, const void *),
-                             const void *drawing) {
-    double n = wanted;
-    // Finer than the labels need, then coarser until it fits the page; the page wins.
-    if (coarsest > 0 && n > coarsest * (1 + 1e-9)) {
-        n = Drawn_Scales[0];
+// The scale the elevation asked for at 1:wanted is drawn at: the one asked for where the page
+// takes it, else the first of the usual series beyond it that the page takes.
+double _Drawn_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y) {
+    if (_Fits_The_Page(geo, wanted, n_x, n_y))
+        return wanted;
+    for (double decade = 1; decade < 1e7; decade *= 10)
         for (double d : Drawn_Scales)
-            if (d <= coarsest * (1 + 1e-9))
-                n = d;
-    }
-    if (fits(n, drawing))
-        return n;
-    for (double d : Drawn_Scales)
-        if (d > n && fits(d, drawing))
-            return d;
-    // Beyond the series: the next of its decades.
-    for (double decade = 10; decade < 1e6; decade *= 10)
-        for (double d : Drawn_Scales)
-            if (d >= 100 && d * decade > n && fits(d * decade, drawing))
+            if (d * decade > wanted * (1 + 1e-9) && _Fits_The_Page(geo, d * decade, n_x, n_y))
                 return d * decade;
-    return n;
-}
-
-namespace {
-
-struct Elevation_Fit {
-    const Drawing_Geometry *geo;
-    int n_x, n_y;
-};
-
-bool _Elevation_Fit(double n, const void *drawing) {
-    const Elevation_Fit *fit = static_cast<const Elevation_Fit *>(drawing);
-    return _Elevation_Fits(fit->geo, n, fit->n_x, fit->n_y);
+    return wanted;
 }
 
 } // namespace
@@ -267,7 +243,6 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
     geo->detail = detail;
     geo->load_kind = load_kind;
     geo->scale_given = scale > 0.1;
-    geo->fitted = fitted;
     int n_x, n_y;
     if (geo->cover_splice) {
         n_y = 3;
@@ -277,25 +252,13 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
         n_x = (side_selection == 1 || side_selection == 2) && geo->sides == JOINT_SIDE_BOTH ? 6 : 4;
     }
     bool scale_given = scale > 0.001;
-    double k_fill = Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
-    // A scale asked for is drawn where the page takes the drawing and its labels have room;
-    // elsewhere the nearest that does, and the scale line names both.
+    // A scale asked for is drawn where the page takes the drawing; elsewhere at the nearest of
+    // the usual series that it takes, and the scale line names both and why.
     double drawn = scale;
-    if (scale_given && fitted) {
-        Elevation_Fit fit = {geo, n_x, n_y};
-        double coarsest = k_fill > 0 ? 0.1 / (Least_Label_Size * k_fill) : 0.0;
-        drawn = Fitting_Drawing_Scale(scale, coarsest, _Elevation_Fit, &fit);
-    }
-    if (scale_given && fitted && geo->scale_given) {
-        // The views under it at its scale too, where the page takes it at theirs.
-        const double views = _Views_Scale_At(geo, drawn);
-        for (double d : Drawn_Scales)
-            if (d >= views && d < drawn && _Elevation_Fits(geo, d, n_x, n_y)) {
-                drawn = d;
-                break;
-            }
-    }
-    double k = scale_given ? 0.1 / drawn : k_fill;
+    if (scale_given && fitted)
+        drawn = _Drawn_Scale(geo, scale, n_x, n_y);
+    double k = scale_given ? 0.1 / drawn
+                           : Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
     if (!_Finite(k) || k <= 0.0) {
         Mem_Free(__FILE__, __LINE__, "drawing", geo);
         return 0.0;
@@ -364,7 +327,9 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
         if (drawn == scale)
             snprintf(line, sizeof line, "Ma\xe1stab 1:%.1lf", drawn);
         else
-            snprintf(line, sizeof line, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf)", drawn, scale);
+            snprintf(line, sizeof line,
+                     "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, passt nicht auf die Seite)", drawn,
+                     scale);
         Set_Sketch_Colour(10);
         if (geo->cover_splice)
             Print_Aligned_Text(-0.4 * r, -(n_y - 2) * 0.6 * r, 2, 3, "%s", line);

@@ -37,11 +37,11 @@ const char *Get_Joint_Sketch_File_Name(void);
 double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Side_Result *second,
                          double scale, int load_kind, FILE *stream, int detail, int sketch_file);
 
-// The same for the list's first drawings, drawn at the wanted scale where it fits: where
-// the page does not take the drawing at 1:scale, or its labels have no room between its
-// lines, at the nearest round scale that does (the views side by side under it at one scale
-// too); the scale line then names both ("Maßstab 1:12.5 (gewählt 1:2.5)"). Returns r of
-// the scale drawn.
+// The same for the list's first drawings, drawn at the wanted scale where the page takes the
+// drawing and the views under it at that scale; elsewhere at the nearest scale of the usual
+// series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) that it takes, the scale line then naming both and
+// why ("Maßstab 1:20.0 (gewählt 1:5.0, passt nicht auf die Seite)"). Returns r of the scale
+// drawn.
 double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, double scale,
                                 int load_kind, FILE *stream, int detail, int sketch_file);
 

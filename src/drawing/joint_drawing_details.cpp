@@ -346,6 +346,31 @@ void _Draw_Section(const Profile_Record *p, double x, double y, double r, bool m
     Draw_Sketch_Profile(&request, nullptr, 0, 0, 0);
 }
 
+// The size of a weld view (model mm): the widest of the section's flanges and the plate, and
+// the section with its head plates or the plate, whichever is higher. False when the beam's
+// slope leaves no view.
+bool _Weld_View_Extent(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind,
+                       double *W, double *H) {
+    const Beam_Side_Data *S = v->S;
+    const Beam_Member_Data *m = &S->member;
+    const double cb = std::cos(m->inclined ? m->alpha_b * Deg : 0.0);
+    if (!_Divisor_Ok(cb))
+        return false;
+    Profile_Record column;
+    const Profile_Record *sec = m->joint_profile.h > 0.1 ? &m->joint_profile : &m->profile;
+    if (kind == WELD_VIEW_COLUMN) {
+        column = g->column.profile;
+        column.h /= cb;
+        sec = &column;
+    }
+    double t_ko = 0.0, t_ku = 0.0;
+    if (kind == WELD_VIEW_BEAM_END)
+        _Head_Plate_Thicknesses(g, S, v->u_o, v->u_u, &t_ko, &t_ku);
+    *W = std::max({sec->b_fu, sec->b_fo, v->b_p});
+    *H = std::max(t_ko + sec->h + t_ku, v->l_p);
+    return true;
+}
+
 // The weld views: the plate face on with a section standing on it and their fillet welds.
 double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, int fill_slot,
                   int pattern, int outline, double r_given, FILE *stream, int plot) {
@@ -379,7 +404,8 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
     double t_ko = 0.0, t_ku = 0.0;
     if (kind == WELD_VIEW_BEAM_END)
         _Head_Plate_Thicknesses(g, S, u_o, u_u, &t_ko, &t_ku);
-    double W = std::max({b_fu, b_f, b_p}), H = std::max(t_ko + h + t_ku, l_p);
+    double W, H;
+    _Weld_View_Extent(g, v, kind, &W, &H);
     if (W < 1.0 || H < 1.0)
         return -1.0;
     double f, r;
@@ -712,6 +738,44 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     return width;
 }
 
+double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flags) {
+    if (!g || (side != 0 && side != 1) || !(r >= 0.001))
+        return 0.0;
+    const Beam_Side_Data *S = &g->side[side];
+    bool end_plate = S->connection_type == CONNECTION_END_PLATE;
+    bool welded_splice = S->connection_type == CONNECTION_WELDED &&
+                         (g->kind == JOINT_KIND_BEAM_SPLICE ||
+                          (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) &&
+                         g->intermediate_plate.t > 0.1;
+    if (!end_plate && !welded_splice)
+        return 0.0;
+    Plate_View v;
+    _Set_View(g, side, &v);
+    double width = 0.0;
+    if ((flags & 2) && end_plate) {
+        if (v.W < 1.0 || v.H < 1.0)
+            return 0.0;
+        width += v.W / r + 2.4;
+    }
+    const Beam_Member_Data *m = &S->member;
+    struct {
+        int bit;
+        Weld_View_Kind kind;
+        bool drawn;
+    } views[] = {{4, WELD_VIEW_BEAM_END, true},
+                 {8, WELD_VIEW_HAUNCH, m->haunched && m->profile.rolled},
+                 {16, WELD_VIEW_COLUMN, g->kind != JOINT_KIND_BEAM_SPLICE}};
+    for (const auto &view : views) {
+        if (!(flags & view.bit) || !view.drawn)
+            continue;
+        double W = 0.0, H = 0.0;
+        if (!_Weld_View_Extent(g, &v, view.kind, &W, &H) || W < 1.0 || H < 1.0)
+            return width;
+        width += W / r + 2.4;
+    }
+    return width;
+}
+
 namespace {
 
 // One flange angle of a side with its bolts, in the measures of both views.
@@ -1001,6 +1065,18 @@ void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v, int
 }
 
 } // namespace
+
+double Section_Detail_Width(const Joint_Geometry *g, double r, int side, int flags) {
+    if (!g || (side != 0 && side != 1) || !(r >= 0.001) || !(flags & 2))
+        return 0.0;
+    if (g->side[side].connection_type != CONNECTION_FLANGE_CLEATS)
+        return 0.0;
+    Angle_View v;
+    _Set_Angle_View(g, side, flags, &v);
+    if (v.W1 < 1.0 || v.H < 1.0)
+        return 0.0;
+    return v.W1 / r + 2.0;
+}
 
 double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                   double x0, double y0, double r, int side, FILE *stream,

@@ -23,3 +23,8 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
 double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                   double x0, double y0, double r, int side, FILE *stream,
                                   int flags);
+
+// The sheet widths (cm) the two functions above return for a list's views of their own at r,
+// worked out from the joint's measures without drawing them.
+double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flags);
+double Section_Detail_Width(const Joint_Geometry *g, double r, int side, int flags);

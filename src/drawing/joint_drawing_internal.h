@@ -40,7 +40,6 @@ struct Drawing_Geometry {
     bool sketch_open;
     int detail, load_kind;
     bool scale_given; // a scale above 0.1 was asked for: the views under it keep it
-    bool fitted;      // the scale fitted to the page and the labels, the views' too
     // Cover-plate splice levels: the second beam's top face lies d_2 farther from the stack's
     // top than the first beam's; the web plates' centre lies z_W below the second beam's top
     // face; chain_W: the web bolts get a pitch chain (flat bars without flange plates).
@@ -93,19 +92,17 @@ void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
 // The section view beside the elevation, and the views under it after the elevation.
 void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
-// The finest scale the views under the elevation are drawn at when it is drawn at 1:n (n
-// where they fit at it and have room for their labels).
-double _Views_Scale_At(Drawing_Geometry *geo, double n);
+// How wide the widest row of views under the elevation is at the scale 1:n (cm), from the
+// views' measures; 0 without views.
+double _Views_Width_At(const Drawing_Geometry *geo, double n);
 // The views return how far they reach from the page's left margin (the splice view: its own
 // width beside used), in cm; 0 when not drawn.
 double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.
 double _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used);
-// The scale 1:n a drawing asked for at 1:wanted is drawn at: not coarser than coarsest (its
-// labels need the room; 0: any) and the first that fits (fits(n, drawing)) from there on,
-// both taken from a series of round scales.
-double Fitting_Drawing_Scale(double wanted, double coarsest, bool (*fits)(double, const void *),
-                             const void *drawing);
+// The splice-plate views' row width at r beside used (cm): used and the views, 0 for a side
+// without cover plates.
+double _Splice_Position_Views_Width(const Drawing_Geometry *geo, int s, double r, double used);
 
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);

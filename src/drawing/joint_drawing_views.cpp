@@ -56,6 +56,8 @@ struct Details_View {
     Profile_Record Q;
     double x_c, y_0, y_t, h, t_w, t_1, b_2, t_2, r_1, r_2;
     double a_b, a_v, c_b, e_1, a_1, a_w, a_2, B, gamma, r;
+    double t_pp, o_t; // the plate under the beam (negative), the reach above it
+    bool ribs;
 };
 
 void _Detail_Weld(double x1, double y1, double x2, double y2, double mx, double my, double a,
@@ -240,17 +242,17 @@ void _Details_Welds(const Drawing_Geometry *geo, const Beam_Side_Data *S, const 
     }
 }
 
-// The "Details" view of a welded side: the supporting profile with the beam's welds.
-// Returns its width in the row, 0 when it is not drawn.
-double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
-    FILE *stream = geo->stream;
+// The "Details" view's measures for a welded side: the supporting profile with the beam's
+// welds, its width W and height H (model mm). False when the side gets no such view.
+bool _Set_Details_View(const Drawing_Geometry *geo, int s, Details_View &v, double *W_out,
+                       double *H_out) {
     const Beam_Side_Data *S = &geo->g->side[s];
     const Beam_Member_Data *m = &S->member;
     bool Fk = (geo->kind == JOINT_KIND_BEAM_SPLICE || geo->F23) &&
               S->connection_type == CONNECTION_WELDED && geo->gap > 0.1;
-    if (!stream || S->connection_type != CONNECTION_WELDED || Fk)
-        return 0.0;
-    Details_View v{};
+    if (S->connection_type != CONNECTION_WELDED || Fk)
+        return false;
+    v = Details_View{};
     v.a_b = m->inclined ? m->alpha_b * 0.017453292519943295 : 0.0;
     v.c_b = std::cos(v.a_b);
     v.a_v = m->haunched ? m->alpha_v * 0.017453292519943295 : v.a_b;
@@ -262,7 +264,7 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     bool corner = geo->F22 || geo->F32;
     if (corner) {
         if (!_Divisor_Ok(v.c_b))
-            return 0.0;
+            return false;
         v.Q = geo->g->column.profile;
         v.Q.h /= v.c_b;
         v.Q.t_fo /= v.c_b;
@@ -311,8 +313,27 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
         v.a_w = v.t_w;
         v.a_1 = v.t_1;
     }
-    double W = std::max(B, v.b_2), H = o_b + v.h + o_t;
+    const double W = std::max(B, v.b_2), H = o_b + v.h + o_t;
     if (W < 1.0 || H < 1.0 || !std::isfinite(H))
+        return false;
+    v.B = B;
+    v.y_0 = o_b;
+    v.y_t = o_b + v.h;
+    v.x_c = W / 2;
+    v.t_pp = t_pp;
+    v.o_t = o_t;
+    v.ribs = ribs;
+    *W_out = W;
+    *H_out = H;
+    return true;
+}
+
+// The "Details" view of a welded side. Returns its width in the row, 0 when it is not drawn.
+double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
+    FILE *stream = geo->stream;
+    Details_View v;
+    double W = 0.0, H = 0.0;
+    if (!stream || !_Set_Details_View(geo, s, v, &W, &H))
         return 0.0;
     double k =
         geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
@@ -320,10 +341,10 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
         return 0.0;
     double r = 1.0 / k;
     v.r = r;
-    v.B = B;
-    v.y_0 = o_b;
-    v.y_t = o_b + v.h;
-    v.x_c = W / 2;
+    const Beam_Side_Data *S = &geo->g->side[s];
+    const Profile_Record *Q = &v.Q;
+    const double B = v.B, t_pp = v.t_pp, o_t = v.o_t;
+    const bool ribs = v.ribs;
     Set_Sketch_Colour(0);
     OLI_reserveSpaceCM(stream, (float)(H * k + 3.0));
     Write_Oli_Text(stream, "%sDetails", Oli_Line_Prefix);
@@ -408,6 +429,18 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     return W * k + 2.0;
 }
 
+// The end-plate splice view's measures (model mm); false when the side has none.
+bool _End_Plate_Splice_Extent(const Drawing_Geometry *geo, int s, double *W, double *H) {
+    const Beam_Side_Data *S = &geo->g->side[s];
+    const Beam_Member_Data *m = &S->member;
+    if (!geo->F21 || S->connection_type != CONNECTION_WELDED || !m->end_plate_splice)
+        return false;
+    const double b_c = geo->g->column.profile.b_fo;
+    *W = std::max(m->profile.b_fu, b_c);
+    *H = m->profile.h + 0.25 * b_c;
+    return *W >= 1.0 && *H >= 1.0;
+}
+
 } // namespace
 
 // The splice's end plate face on with its four bolts, the beam profile and its welds.
@@ -425,9 +458,9 @@ double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double us
     double h = P->h, t_w = P->t_w, b_1 = P->b_fo, t_1 = P->t_fo, b_2 = P->b_fu, t_2 = P->t_fu;
     double b_p = m->splice_plate.b, h_p = m->splice_plate.l;
     double e = m->splice_e_2, e_1 = m->splice_e_o, p = m->splice_p;
-    double b_c = geo->g->column.profile.b_fo;
-    double W = std::max(b_2, b_c), H = h + 0.25 * b_c;
-    if (W < 1.0 || H < 1.0)
+    const double b_c = geo->g->column.profile.b_fo;
+    double W = 0.0, H = 0.0;
+    if (!_End_Plate_Splice_Extent(geo, s, &W, &H))
         return 0.0;
     double f =
         geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
@@ -558,53 +591,23 @@ double _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
     return std::max({beside + splice, positions});
 }
 
-// The row's width at 1:n, drawn into a file that is thrown away.
-double _Trial_Row(Drawing_Geometry *geo, int s, double n, FILE *trial) {
-    const Plot_Writer_State writer = Plot_Writer;
-    FILE *stream = geo->stream;
-    const double r = geo->r;
-    const bool given = geo->scale_given;
-    geo->stream = trial;
-    // Whatever the views write outside a block of their own (a colour before the details'
-    // block opens) goes to the trial too: the writer's block may be one closed long ago.
-    Plot_Writer.block = trial;
-    geo->r = 10 * n;
-    geo->scale_given = n > 0;
-    const double width = _Views_Row(geo, s, n > 0 ? geo->r : 0.0);
-    geo->stream = stream;
-    geo->r = r;
-    geo->scale_given = given;
-    Plot_Writer = writer;
-    return width;
-}
-
-struct Views_Fit {
-    Drawing_Geometry *geo;
-    int s;
-    FILE *trial;
-};
-
-bool _Views_Fit(double n, const void *views) {
-    const Views_Fit *fit = static_cast<const Views_Fit *>(views);
-    return _Trial_Row(fit->geo, fit->s, n, fit->trial) <= 17.0 + 1e-9;
-}
-
-// The one scale of the views side by side: the elevation's where they fit the text width
-// together and are large enough for their labels (a third of the size each takes at a scale
-// of its own), else the nearest that does.
-double _Views_Scale(Drawing_Geometry *geo, int s) {
-    const double n = geo->r / 10;
-    FILE *trial = tmpfile();
-    if (!trial)
-        return n;
-    const double frame = _Trial_Row(geo, s, 1e7, trial); // the margins and label rows alone
-    const double own = _Trial_Row(geo, s, 0, trial) - frame;
-    const double at_n = _Trial_Row(geo, s, n, trial) - frame;
-    const double coarsest = own > 0.01 && at_n > 0.01 ? n * at_n / (0.35 * own) : 0.0;
-    Views_Fit fit = {geo, s, trial};
-    const double drawn = Fitting_Drawing_Scale(n, coarsest, _Views_Fit, &fit);
-    fclose(trial);
-    return drawn;
+// The width of the row _Views_Row draws at r, in cm, worked out from the views' measures.
+double _Views_Row_Width(const Drawing_Geometry *geo, int s, double r) {
+    int code = geo->detail == 1 ? 6 : 14;
+    if ((geo->kind == JOINT_KIND_FRAME_CORNER || geo->kind == JOINT_KIND_CORNER_HEAD) &&
+        geo->sub == 2)
+        code = 18;
+    else if (geo->F23)
+        code = 22;
+    const double w_S = Section_Detail_Width(geo->g, r, s, 6);
+    Details_View v;
+    double W = 0.0, H = 0.0;
+    const double w_D = _Set_Details_View(geo, s, v, &W, &H) ? W / r + 2.0 : 0.0;
+    const double used = Joint_Details_Width(geo->g, r, s, code);
+    const double beside = std::max({used, w_S, w_D, 0.0});
+    const double splice = _End_Plate_Splice_Extent(geo, s, &W, &H) ? W / r + 2.0 : 0.0;
+    const double positions = _Splice_Position_Views_Width(geo, s, r, beside);
+    return std::max({beside + splice, positions});
 }
 
 bool _Has_Views(const Drawing_Geometry *geo, int s) {
@@ -620,27 +623,15 @@ bool _Has_Views(const Drawing_Geometry *geo, int s) {
 
 } // namespace
 
-double _Views_Scale_At(Drawing_Geometry *geo, double n) {
-    double finest = n;
+double _Views_Width_At(const Drawing_Geometry *geo, double n) {
+    double widest = 0.0;
     for (int s = 0; s < 2; s++)
-        if (_Has_Views(geo, s)) {
-            const double r = geo->r;
-            geo->r = 10 * n;
-            finest = std::min(finest, _Views_Scale(geo, s));
-            geo->r = r;
-        }
-    return finest;
+        if (_Has_Views(geo, s))
+            widest = std::max(widest, _Views_Row_Width(geo, s, 10 * n));
+    return widest;
 }
 
 void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s) {
-    if (!_Has_Views(geo, s))
-        return;
-    if (!geo->scale_given || !geo->fitted) {
+    if (_Has_Views(geo, s))
         _Views_Row(geo, s, geo->scale_given ? geo->r : 0.0);
-        return;
-    }
-    const double r = geo->r;
-    geo->r = 10 * _Views_Scale(geo, s);
-    _Views_Row(geo, s, geo->r);
-    geo->r = r;
 }

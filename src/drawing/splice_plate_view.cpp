@@ -182,6 +182,20 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
 }
 
+double _Splice_Position_Views_Width(const Drawing_Geometry *geo, int s, double r, double used) {
+    if (geo->side[s].cs != CONNECTION_COVER_PLATES || !(r >= 0.001))
+        return 0.0;
+    double W_L = 0;
+    for (int k = 0; k < 3; k++)
+        if (geo->g->splice[k].has_outer_plate)
+            W_L = std::max(W_L, geo->g->splice[k].outer_plate.l);
+    const double w_P = W_L / r + 2.0;
+    const int views = (geo->g->splice[0].has_outer_plate ? 1 : 0) +
+                      (geo->g->splice[2].has_outer_plate ? 1 : 0) +
+                      (geo->g->splice[1].has_outer_plate && !geo->chain_W ? 1 : 0);
+    return used + views * w_P;
+}
+
 double _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
     FILE *stream = geo->stream;
     if (!stream || geo->side[s].cs != CONNECTION_COVER_PLATES)

@@ -205,13 +205,18 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
     EXPECT_TRUE(Contains(model, "-0.400000 8.900000 4.950000 -0.600000"));
 }
 
-// The list's first drawing at the user's scale: drawn at it where the page (17 cm by 24 cm)
-// takes it and it is at least half the size that fills its space (1:83.6 / 10 / 0.5 = 1:16.7
-// for this joint), else at the nearest round scale that is, the line naming both.
-TEST_F(JointDrawing, FittedScaleIsTheScaleDrawnAndNamesTheOneChosen) {
+// The list's first drawing at the user's scale: drawn at it wherever the page takes it, however
+// small, else at the nearest scale of the usual series that it takes, the line naming both
+// and why. This joint's block at 1:20 (above) is 9.3 cm wide: its content up to the right
+// end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100 mm). Its
+// width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8 takes
+// (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than the
+// 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm.
+TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     struct Case {
         double chosen, drawn;
-    } cases[] = {{15, 15}, {1, 0}, {2.5, 0}, {20, 15}, {200, 15}, {10000, 15}};
+    } cases[] = {{1, 10}, {2.5, 10}, {5, 10},   {7, 10},     {8, 8},
+                 {15, 15}, {20, 20}, {200, 200}, {10000, 10000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -221,27 +226,61 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleDrawnAndNamesTheOneChosen) {
         const std::string list = test_files::Written([&](FILE *f) {
             r = Draw_Fitted_Joint_Sketch(&joint, 0, c.chosen, 0, f, 0, 0);
         });
-        const double drawn = r / 10;
-        if (c.drawn > 0)
-            EXPECT_NEAR(drawn, c.drawn, 1e-9);
-        else
-            EXPECT_GT(drawn, c.chosen); // too large for the page
+        EXPECT_NEAR(r / 10, c.drawn, 1e-9 * c.drawn);
         char line[96];
         if (c.drawn == c.chosen) {
             snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", c.chosen);
             double r_exact = 0;
             EXPECT_EQ(list, Draw(&r_exact, 0, c.chosen));
         } else {
-            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f)\xaf", drawn,
-                     c.chosen);
+            snprintf(line, sizeof line,
+                     "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, passt nicht auf die Seite)\xaf",
+                     c.drawn, c.chosen);
         }
         EXPECT_TRUE(Contains(list, line)) << line;
-        double x1, y1, x2, y2;
-        const size_t at = list.find("\n-0.400000 ");
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(sscanf(list.c_str() + at, "%lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
-        EXPECT_LE(x2 - x1, 17.0);
-        EXPECT_LE(y1 - y2, 24.0);
+    }
+}
+
+// The beam splice drawn at 1:10 with the views under it: its block is wider than the text
+// width only by its empty label rows, and the views stand side by side at the same scale.
+TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
+    Beam_Splice();
+    double r = 0;
+    const std::string list = test_files::Written([&](FILE *f) {
+        r = Draw_Fitted_Joint_Sketch(&joint, 0, 10, 0, f, 1, 0);
+    });
+    EXPECT_DOUBLE_EQ(100.0, r);
+    EXPECT_TRUE(Contains(list, "\xaeMa\xe1stab 1:10.0\xaf"));
+}
+
+// The views under the elevation ("Details", detail 1) stand at the elevation's scale, the one
+// its line states: an IPE500 at an HE600M at 1:100, and the column joint at 1:20 and 1:200,
+// give the same list as the drawing whose views take the elevation's scale by definition.
+TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
+    struct Case {
+        bool large;
+        double scale;
+    } cases[] = {{true, 100}, {false, 20}, {false, 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scale);
+        TearDown();
+        SetUp();
+        Column_Joint();
+        if (c.large) {
+            Joint_Geometry *g = &joint.geometry;
+            Set_Double_T(&g->column.profile, "HE600M", 620, 305, 21, 40, 27);
+            Set_End_Plate_Side(&g->side[0], "IPE500", 500, 200, 10.2, 16, 21, 25, 220, 7, 5, 70,
+                               360);
+        }
+        double r = 0;
+        const std::string fitted = test_files::Written([&](FILE *f) {
+            r = Draw_Fitted_Joint_Sketch(&joint, 0, c.scale, 0, f, 1, 0);
+        });
+        EXPECT_DOUBLE_EQ(r, 10 * c.scale);
+        double r_exact = 0;
+        const std::string exact = Draw(&r_exact, 0, c.scale, 0, 0, 1);
+        EXPECT_TRUE(Contains(exact, "Details"));
+        EXPECT_EQ(fitted, exact);
     }
 }
 

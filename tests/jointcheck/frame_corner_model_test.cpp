@@ -305,8 +305,9 @@ TEST_F(CornerRun, OrdinaryJointHasNoModelDescription) {
     record.options.graphics_scale = 20.0;
     const std::string list = Run();
     EXPECT_FALSE(Has(list, "Berechnungsmodell"));
-    EXPECT_EQ(1, Count(list, "Maßstab 1:")) << "the joint's drawing alone";
-    EXPECT_EQ(1, Count(list, "(gewählt 1:20.0)")) ;
+    // The joint's drawing alone, drawn at the scale chosen, which its page takes.
+    EXPECT_EQ(1, Count(list, "Maßstab 1:"));
+    EXPECT_EQ(1, Count(list, "Maßstab 1:20.0\xaf"));
 }
 
 // The second model's loads are the joint's forces at its cut: at the beam splice 500 mm
