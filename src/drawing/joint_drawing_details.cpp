@@ -371,6 +371,21 @@ bool _Weld_View_Extent(const Joint_Geometry *g, const Plate_View *v, Weld_View_K
     return true;
 }
 
+// The weld views of a side, in the order they stand beside one another: the flag bit that
+// asks for each and whether the side has it.
+struct Weld_View_Entry {
+    int bit;
+    Weld_View_Kind kind;
+    bool drawn;
+};
+
+void _Weld_Views_Of(const Joint_Geometry *g, const Beam_Side_Data *S, Weld_View_Entry views[3]) {
+    const Beam_Member_Data *m = &S->member;
+    views[0] = {4, WELD_VIEW_BEAM_END, true};
+    views[1] = {8, WELD_VIEW_HAUNCH, m->haunched && m->profile.rolled};
+    views[2] = {16, WELD_VIEW_COLUMN, g->kind != JOINT_KIND_BEAM_SPLICE};
+}
+
 // The weld views: the plate face on with a section standing on it and their fillet welds.
 double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, int fill_slot,
                   int pattern, int outline, double r_given, FILE *stream, int plot) {
@@ -714,15 +729,9 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
         width += w;
     }
     // The weld views stand to the right of the views before them.
-    const Beam_Member_Data *m = &S->member;
-    struct {
-        int bit;
-        Weld_View_Kind kind;
-        bool drawn;
-    } views[] = {{4, WELD_VIEW_BEAM_END, true},
-                 {8, WELD_VIEW_HAUNCH, m->haunched && m->profile.rolled},
-                 {16, WELD_VIEW_COLUMN, g->kind != JOINT_KIND_BEAM_SPLICE}};
-    for (const auto &view : views) {
+    Weld_View_Entry views[3];
+    _Weld_Views_Of(g, S, views);
+    for (const Weld_View_Entry &view : views) {
         if (!(flags & view.bit) || !view.drawn)
             continue;
         OLI_restoreYPosition(stream, 1);
@@ -757,15 +766,9 @@ double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flag
             return 0.0;
         width += v.W / r + 2.4;
     }
-    const Beam_Member_Data *m = &S->member;
-    struct {
-        int bit;
-        Weld_View_Kind kind;
-        bool drawn;
-    } views[] = {{4, WELD_VIEW_BEAM_END, true},
-                 {8, WELD_VIEW_HAUNCH, m->haunched && m->profile.rolled},
-                 {16, WELD_VIEW_COLUMN, g->kind != JOINT_KIND_BEAM_SPLICE}};
-    for (const auto &view : views) {
+    Weld_View_Entry views[3];
+    _Weld_Views_Of(g, S, views);
+    for (const Weld_View_Entry &view : views) {
         if (!(flags & view.bit) || !view.drawn)
             continue;
         double W = 0.0, H = 0.0;

@@ -568,15 +568,20 @@ double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double us
 
 namespace {
 
+// What the joint details view draws of the joint's kind (its view code).
+int _Details_Code(const Drawing_Geometry *geo) {
+    if ((geo->kind == JOINT_KIND_FRAME_CORNER || geo->kind == JOINT_KIND_CORNER_HEAD) &&
+        geo->sub == 2)
+        return 18;
+    if (geo->F23)
+        return 22;
+    return geo->detail == 1 ? 6 : 14;
+}
+
 // The views of a side after the elevation at r_g (0: each at a scale of its own): how wide
 // their widest row is, in cm.
 double _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
-    int code = geo->detail == 1 ? 6 : 14;
-    if ((geo->kind == JOINT_KIND_FRAME_CORNER || geo->kind == JOINT_KIND_CORNER_HEAD) &&
-        geo->sub == 2)
-        code = 18;
-    else if (geo->F23)
-        code = 22;
+    const int code = _Details_Code(geo);
     OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
     double w_S =
         Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
@@ -593,12 +598,7 @@ double _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
 
 // The width of the row _Views_Row draws at r, in cm, worked out from the views' measures.
 double _Views_Row_Width(const Drawing_Geometry *geo, int s, double r) {
-    int code = geo->detail == 1 ? 6 : 14;
-    if ((geo->kind == JOINT_KIND_FRAME_CORNER || geo->kind == JOINT_KIND_CORNER_HEAD) &&
-        geo->sub == 2)
-        code = 18;
-    else if (geo->F23)
-        code = 22;
+    const int code = _Details_Code(geo);
     const double w_S = Section_Detail_Width(geo->g, r, s, 6);
     Details_View v;
     double W = 0.0, H = 0.0;
