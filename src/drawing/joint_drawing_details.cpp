@@ -371,6 +371,16 @@ bool _Weld_View_Extent(const Joint_Geometry *g, const Plate_View *v, Weld_View_K
     return true;
 }
 
+// Whether a side has the details views: an end plate, or the intermediate plate of a welded
+// splice.
+bool _Has_Details(const Joint_Geometry *g, const Beam_Side_Data *S) {
+    const bool welded_splice = S->connection_type == CONNECTION_WELDED &&
+                               (g->kind == JOINT_KIND_BEAM_SPLICE ||
+                                (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) &&
+                               g->intermediate_plate.t > 0.1;
+    return S->connection_type == CONNECTION_END_PLATE || welded_splice;
+}
+
 // The weld views of a side, in the order they stand beside one another: the flag bit that
 // asks for each and whether the side has it.
 struct Weld_View_Entry {
@@ -697,12 +707,8 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     if (!g || (side != 0 && side != 1))
         return 0.0;
     const Beam_Side_Data *S = &g->side[side];
-    bool end_plate = S->connection_type == CONNECTION_END_PLATE;
-    bool welded_splice = S->connection_type == CONNECTION_WELDED &&
-                         (g->kind == JOINT_KIND_BEAM_SPLICE ||
-                          (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) &&
-                         g->intermediate_plate.t > 0.1;
-    if (!end_plate && !welded_splice)
+    const bool end_plate = S->connection_type == CONNECTION_END_PLATE;
+    if (!_Has_Details(g, S))
         return 0.0;
     Init_Sketch_Palette();
     Fill_Joint_Drawing_Style();
@@ -751,12 +757,8 @@ double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flag
     if (!g || (side != 0 && side != 1) || !(r >= 0.001))
         return 0.0;
     const Beam_Side_Data *S = &g->side[side];
-    bool end_plate = S->connection_type == CONNECTION_END_PLATE;
-    bool welded_splice = S->connection_type == CONNECTION_WELDED &&
-                         (g->kind == JOINT_KIND_BEAM_SPLICE ||
-                          (g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3)) &&
-                         g->intermediate_plate.t > 0.1;
-    if (!end_plate && !welded_splice)
+    const bool end_plate = S->connection_type == CONNECTION_END_PLATE;
+    if (!_Has_Details(g, S))
         return 0.0;
     Plate_View v;
     _Set_View(g, side, &v);
