@@ -204,8 +204,8 @@ static bool _Is_Sought(const Catalogue_Entry *entry, const Catalogue_Entry *soug
 }
 
 // Reads the count's entries one after the other, up to the one sought when there is one (the
-// last read); what follows is not read. 0 with the entries and their number when all of them
-// are sound.
+// last read), their names in capitals; what follows is not read. 0 with the entries and their
+// number when all of them are sound.
 static int _Read_Entries(Word_Reader *r, int count, const Catalogue_Entry *sought,
                          Catalogue_Entry **read, int *read_count) {
     // The array grows with the entries actually read: a damaged count larger
@@ -232,14 +232,14 @@ static int _Read_Entries(Word_Reader *r, int count, const Catalogue_Entry *sough
             break;
         }
         failed = _Read_Catalogue_Entry(r, &entries[n]);
-        if (!failed && sought) {
-            Upper_Case_String(entries[n].profile_name);
-            Upper_Case_String(entries[n].connection_type);
-            Upper_Case_String(entries[n].bolt_size);
-            if (_Is_Sought(&entries[n], sought)) {
-                n++;
-                break;
-            }
+        if (failed)
+            break;
+        Upper_Case_String(entries[n].profile_name);
+        Upper_Case_String(entries[n].connection_type);
+        Upper_Case_String(entries[n].bolt_size);
+        if (sought && _Is_Sought(&entries[n], sought)) {
+            n++;
+            break;
         }
     }
     if (failed) {
@@ -284,11 +284,6 @@ static int _Read_Catalogue_File(const Catalogue_Entry *sought) {
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = entries;
     catalogue_count = read_count;
-    for (int i = 0; !sought && i < catalogue_count; i++) {
-        Upper_Case_String(catalogue[i].profile_name);
-        Upper_Case_String(catalogue[i].connection_type);
-        Upper_Case_String(catalogue[i].bolt_size);
-    }
     return 0;
 }
 
