@@ -135,6 +135,46 @@ TEST_F(SidePreparation, FlangeWeldsOfAMirroredSideChangePlaces) {
     EXPECT_DOUBLE_EQ(4.0, j.Result(1, 0).welds[1].a);
 }
 
+// A mirrored side turns the beam over: the former bottom weld lies at the tension flange and
+// takes the opening angle of a top weld, the former top weld that of a bottom weld. With
+// alpha_b = 10 and alpha_v = 25 degrees: a top weld of an inclined beam opens 90 - 10 = 80,
+// with a haunch on both sides 80 + (10 - 25) = 65; a bottom weld of an inclined beam 90 + 10 =
+// 100, with a haunch 100 + (25 - 10) = 115; a level beam with a haunch 90 + 25 = 115. A weld
+// without throat stays at the right angle.
+TEST_F(SidePreparation, FlangeWeldAnglesOfAMirroredSide) {
+    const struct {
+        const char *name;
+        int inclined, haunched, both_sides;
+        double alpha_b, bottom_a;
+        double tension, compression; // welds[0] and welds[2], degrees
+    } cases[] = {
+        {"inclined", 1, 0, 0, 10.0, 5.0, 80.0, 100.0},
+        {"inclined, haunch", 1, 1, 0, 10.0, 5.0, 80.0, 115.0},
+        {"inclined, haunch on both sides", 1, 1, 1, 10.0, 5.0, 65.0, 115.0},
+        {"level, haunch", 0, 1, 0, 0.0, 5.0, 90.0, 115.0},
+        {"inclined, no bottom weld", 1, 0, 0, 10.0, 0.0, 90.0, 100.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Joint j;
+        Beam_Member_Data &m = j.Side(0).member;
+        m.inclined = c.inclined;
+        m.haunched = c.haunched;
+        m.double_sided_haunch = c.both_sides;
+        m.alpha_b = c.alpha_b;
+        m.alpha_v = 25.0;
+        j.Side(0).top_weld.a = 7.0;
+        j.Side(0).bottom_weld.a = c.bottom_a;
+        j.Set(0, M_b1, -50.0);
+        Prepare_Side_Load_Cases(j.get(), j.Work());
+        const Side_Result &r = j.Result(0, 0);
+        ASSERT_EQ(1, r.mirrored);
+        EXPECT_DOUBLE_EQ(c.tension, r.welds[0].theta);
+        EXPECT_DOUBLE_EQ(c.compression, r.welds[2].theta);
+        EXPECT_DOUBLE_EQ(7.0, r.welds[2].a);
+    }
+}
+
 TEST_F(SidePreparation, AbsentSideKeepsAZeroBlock) {
     for (int sides : {JOINT_SIDE_RIGHT, JOINT_SIDE_LEFT}) {
         Joint j;

@@ -415,6 +415,54 @@ TEST_F(SpliceCheck, GoverningWalkAndResultLines) {
     EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << text;
 }
 
+// The closing value over both beams: each beam's governing value and its two section-at-cut
+// utilisations, the left beam's in the first block, the right beam's in the second. Whichever
+// of the six is largest is printed for the load case; one not computable gives the error line
+// however large the others are.
+TEST_F(SpliceCheck, ClosingValueOverBothBeams) {
+    const struct {
+        const char *name;
+        double left[3], right[3]; // U_beam, U_sigma at the cut, U_c/t at the cut
+        const char *line;         // null: the calculation error line
+    } cases[] = {
+        {"left beam", {0.640, 0.210, 0.330}, {0.420, 0.150, 0.120}, "max U╬\\Lf2╬r = 0.640  "},
+        {"left stress at the cut", {0.420, 0.785, 0.330}, {0.420, 0.150, 0.120},
+         "max U╬\\Lf2╬r = 0.785  "},
+        {"left c/t at the cut", {0.420, 0.210, 0.912}, {0.420, 0.150, 0.120},
+         "max U╬\\Lf2╬r = 0.912  "},
+        {"right beam", {0.420, 0.210, 0.330}, {0.731, 0.150, 0.120}, "max U╬\\Lf2╬r = 0.731  "},
+        {"right stress at the cut", {0.420, 0.210, 0.330}, {0.420, 0.854, 0.120},
+         "max U╬\\Lf2╬r = 0.854  "},
+        {"right c/t at the cut", {0.420, 0.210, 0.330}, {0.420, 0.150, 1.064},
+         "max U╬\\Lf2╬r = 1.064  "},
+        {"right c/t not computable", {1.200, 0.210, 0.330}, {0.420, 0.150, -1.0}, nullptr},
+    };
+    for (const auto &c : cases) {
+        result = {};
+        Splice_Result *beam[2] = {&Left(), &Right()};
+        const double *values[2] = {c.left, c.right};
+        for (int b = 0; b < 2; b++) {
+            beam[b]->U_beam = values[b][0];
+            beam[b]->U_sigma_cut_moved = values[b][1];
+            beam[b]->U_ct_cut_moved = values[b][2];
+        }
+        Close_Oli_Paragraph(nullptr);
+        Reset_Oli_Paragraph_Format();
+        const std::string text = test_files::Written([&](FILE *list) {
+            _Write_Splice_Closing_Result(&result, list, 1, 1, 0);
+            Close_Oli_Paragraph(list);
+        });
+        EXPECT_TRUE(Has(text, "Nachweisergebnis gesamt")) << c.name << text;
+        if (!c.line) {
+            EXPECT_FALSE(Has(text, "Maximale Ausnutzung")) << c.name << text;
+            EXPECT_TRUE(Has(text, "Fehler bei der Berechnung")) << c.name << text;
+            continue;
+        }
+        EXPECT_TRUE(Has(text, std::string("Maximale Ausnutzung:  ") + c.line)) << c.name << text;
+        EXPECT_FALSE(Has(text, "Fehler bei der Berechnung")) << c.name << text;
+    }
+}
+
 // Without the utilisation option the resistances are computed but no plate, bolt or shear
 // utilisation is formed; the stresses still count.
 TEST_F(SpliceCheck, ResistancesOnlyWithoutUtilisationOption) {

@@ -742,6 +742,33 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     EXPECT_NEAR(864e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 864.0);
 }
 
+// Four bolts a row: across the load the bolts stand w_2 apart at the edges and the inner gauge
+// b_p - 2 (e_2 + w_2) apart in the middle, and the closer of the two is p_2 (EN 1993-1-8
+// Table 3.4). Shear rows 2 and 3 between the flanges (no edge, alpha_b = 1), e_2 = 40,
+// d_0 = 22, 15 mm S235 plate: per bolt k_1 x 360 x 20 x 15 / 1.25 = k_1 x 86.4 kN, eight bolts.
+//   b_p 250, w_2 60: inner gauge 250 - 200 = 50, p_2 = 50:
+//     k_1 = min(2.8 x 40/22 - 1.7, 1.4 x 50/22 - 1.7, 2.5) = 1.4818, 8 x 128.03 = 1024.23 kN
+//   b_p 300, w_2 50: inner gauge 120, p_2 = 50: the same 1024.23 kN
+//   b_p 400, w_2 70: inner gauge 180, p_2 = 70: 1.4 x 70/22 - 1.7 = 2.75, k_1 = 2.5: 1728 kN
+TEST_F(EndPlateSide, BearingOfFourBoltsARowTakesTheCloserSpacingAcross) {
+    const struct {
+        double b_p, w_2, F;
+    } cases[] = {{250.0, 60.0, 1024.23e3}, {300.0, 50.0, 1024.23e3}, {400.0, 70.0, 1728.0e3}};
+    joint.geometry.no_block_tearing = 1;
+    Beam_Side_Data *sd = &joint.geometry.side[0];
+    sd->bolts_per_row = 4;
+    for (int i = 0; i < 3; ++i)
+        Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 4;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.b_p);
+        sd->end_plate.b = k.b_p;
+        sd->w_2 = k.w_2;
+        Side()->status_flags = 0;
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(k.F, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 20.0);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -91,6 +91,29 @@ TEST_F(Multiline, CaretKeysAtTheEdgesDoNothing) {
     EXPECT_STREQ(buffer, "1ab4\n3c2d");
 }
 
+// Down keeps the caret's column on the next line and leaves it where it is on the last line,
+// wherever on that line it stands (the line list ends with the text's end, so the last line
+// is the one before it). The click puts the caret before column 1 of the line in its row.
+TEST_F(Multiline, DownStaysOnTheLastLine) {
+    const struct Case {
+        const char *text;
+        int y; // row of the clicked line
+        const char *after;
+    } cases[] = {
+        {"ab\ncdef", 60 + 8, "ab\ncXdef"},        // line 0 to line 1, column 1
+        {"ab\ncdef", 60 + 22, "ab\ncXdef"},       // the last line: stays
+        {"ab\ncd\nefgh", 60 + 22, "ab\ncd\neXfgh"}, // second-last to the last line
+        {"ab\ncd\nefgh", 60 + 36, "ab\ncd\neXfgh"}, // the last of three lines: stays
+        {"abcd", 60 + 8, "aXbcd"},                  // a single line: stays
+    };
+    for (const Case &c : cases) {
+        Build(c.text, 63);
+        Edit(110 + 7 + 10 + 1, c.y, {"key Down", "type X"});
+        EXPECT_STREQ(buffer, c.after) << c.text << " " << c.y;
+        Release_View_Area(slot);
+    }
+}
+
 TEST_F(Multiline, ClickPlacesTheCaretAndDraggingSelects) {
     Build("0123456789", 63);
     // Column 4 starts 4 * 8 + 2 pixels after x1 + 7.
