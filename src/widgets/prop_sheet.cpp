@@ -798,16 +798,15 @@ static int _Run_Tabbed(int page_height, int page_width, const char *title, int c
         int event = Edit_Prop_Sheet();
         origin_x = x1 + l->dx;
         origin_y = y1 + l->dy;
+        // Only a cancelled sheet hands the place it was moved to on to the next one; a
+        // confirmed sheet leaves the remembered centre where it was.
         if (event == 1) {
             tabbed_centre_x += l->dx;
             tabbed_centre_y += l->dy;
             result = 0;
         } else if (event == 2) {
-            if (!Commit_Sheet_Level_Values(level_count - 1)) {
-                tabbed_centre_x += l->dx;
-                tabbed_centre_y += l->dy;
+            if (!Commit_Sheet_Level_Values(level_count - 1))
                 result = 1;
-            }
         } else if (event >= 1000 && event <= 1999 && several) {
             int p = event - 1000;
             // Tabs of pages that are disabled or not there are ignored.

@@ -524,6 +524,43 @@ TEST_F(Unit_Sheets, TabbedOnePageLayoutAndCancelLeavesStoredUnits) {
     EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Kompakt", 1, pages, nullptr, "hilfe"), 1);
 }
 
+// The user drags the sheet 40 pixels right and 20 up while it is open: the platform writes the
+// distance into the displacement the sheet bound to its page.
+void Drag_The_Sheet(int area, int table) {
+    (void)area;
+    (void)table;
+    const Page_State *page = Get_Page_State_Record();
+    ASSERT_NE(page->displacement_x, nullptr);
+    *page->displacement_x = 40;
+    *page->displacement_y = -20;
+}
+
+// The next compact sheet opens where a cancelled one was left; a confirmed sheet leaves the
+// place of the next one as it was. The one-page sheet of 150 x 200 starts at (395, 270).
+TEST_F(Unit_Sheets, TabbedSheetOpensWhereTheCancelledOneWasLeft) {
+    const struct {
+        int event; // 2 confirms the dragged sheet, 1 cancels it
+        const char *dragged, *next;
+    } steps[] = {
+        {2, "Define_Prop_Sheet(395, 270, 628, 498, 1, 0, \"Kompakt\", 140, 1)",
+         "Define_Prop_Sheet(395, 270, 628, 498, 1, 0, \"Kompakt\", 140, 1)"},
+        {1, "Define_Prop_Sheet(395, 270, 628, 498, 1, 0, \"Kompakt\", 140, 1)",
+         "Define_Prop_Sheet(435, 250, 668, 478, 1, 0, \"Kompakt\", 140, 1)"},
+    };
+    for (const auto &c : steps) {
+        Clear_Platform_Calls();
+        pages[0].draw = Drag_The_Sheet;
+        Push_Scripted_Event(c.event);
+        EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Kompakt", 1, pages, nullptr, ""), c.event - 1);
+        EXPECT_TRUE(Called(c.dragged)) << c.event;
+        Clear_Platform_Calls();
+        pages[0].draw = [](int, int) {}; // not dragged: the centre stays for the next step
+        Push_Scripted_Event(1);
+        EXPECT_EQ(Run_Tabbed_Sheet(150, 200, "Kompakt", 1, pages, nullptr, ""), 0);
+        EXPECT_TRUE(Called(c.next)) << c.event;
+    }
+}
+
 int second_draws = 0;
 void Disable_Myself(int area, int table) {
     (void)area;
