@@ -987,15 +987,15 @@ void _Column_Second_Half(Check_Run *run, Joint_Geometry *g) {
     }
 }
 
-// Bolt arrangement of an end-plate side.
-void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bool *finding,
-                            bool *error) {
+// The bolt gauge of an end-plate or flange-cleat side across the beam and the column: with two
+// bolts a row the bolt axes within the beam's flanges (a warning only), and with a column the
+// bolts within its flange and their washers clear of its web.
+void _Check_Bolt_Gauge(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, double B,
+                       bool *finding, bool *error) {
     const int level = g->bolt_arrangement_check;
     const Profile_Record *p = &s->member.profile;
     const Profile_Record *c = &g->column.profile;
     const double d_w = _Washer(&s->fastener);
-    const int n = s->bolt_rows;
-    const double B = s->end_plate.b;
     const double gauge = B - 2.0 * s->e_2;
     FILE *list = level == 1 ? run->list : nullptr;
     Check_Run quiet = {list, run->detail, run->messages && level == 1, 0};
@@ -1017,45 +1017,68 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
                            "beträgt úe╬\\2╬r = %.1lf mm < 0 %s\n",
                            Oli_Line_Prefix, least, Get_Red_Exclamation_Mark());
     }
-    if (g->kind != JOINT_KIND_BEAM_SPLICE) {
-        const double e2c = (c->b_fu - gauge) / 2.0;
-        if (e2c < 0.001) {
-            if (level == 2) {
-                _Finding(run, false, nullptr,
-                         "Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar "
-                         "(e'╬\\2╬r = %.1lf mm ¾ 0) %s\n",
-                         e2c, Get_Red_Exclamation_Mark());
-                *finding = true;
-            } else {
-                char box[160];
-                std::snprintf(box, sizeof box,
-                              "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = "
-                              "%.1lf mm ¾ 0) !",
-                              e2c);
-                _Finding(&quiet, true, box,
-                         "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = "
-                         "%.1lf mm ¾ 0) %s\n",
-                         e2c, Get_Red_Exclamation_Mark());
-                *finding = *error = true;
-            }
-        }
-        // The washers clear the column web, its welds and web plates.
-        double r = 0.0;
-        if (!c->rolled) {
-            double leg_o = 0.0, leg_u = 0.0;
-            Get_Profile_Weld_Legs(c, &leg_o, &leg_u, nullptr);
-            r = std::max(leg_o, leg_u);
-        }
-        if (g->column.web_plates > 0)
-            r = std::max(r, g->column.web_plate.t);
-        const double e_wc = (gauge - c->t_w) / 2.0 - r - d_w / 2.0;
-        if (e_wc < -0.001) {
-            *finding = true;
+    if (g->kind == JOINT_KIND_BEAM_SPLICE)
+        return;
+    const double e2c = (c->b_fu - gauge) / 2.0;
+    if (e2c < 0.001) {
+        if (level == 2) {
             _Finding(run, false, nullptr,
-                     "Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
-                     e_wc, Get_Red_Exclamation_Mark());
+                     "Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar "
+                     "(e'╬\\2╬r = %.1lf mm ¾ 0) %s\n",
+                     e2c, Get_Red_Exclamation_Mark());
+            *finding = true;
+        } else {
+            char box[160];
+            std::snprintf(box, sizeof box,
+                          "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = "
+                          "%.1lf mm ¾ 0) !",
+                          e2c);
+            _Finding(&quiet, true, box,
+                     "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = "
+                     "%.1lf mm ¾ 0) %s\n",
+                     e2c, Get_Red_Exclamation_Mark());
+            *finding = *error = true;
         }
     }
+    // The washers clear the column web, its welds and web plates.
+    double r = 0.0;
+    if (!c->rolled) {
+        double leg_o = 0.0, leg_u = 0.0;
+        Get_Profile_Weld_Legs(c, &leg_o, &leg_u, nullptr);
+        r = std::max(leg_o, leg_u);
+    }
+    if (g->column.web_plates > 0)
+        r = std::max(r, g->column.web_plate.t);
+    const double e_wc = (gauge - c->t_w) / 2.0 - r - d_w / 2.0;
+    if (e_wc < -0.001) {
+        *finding = true;
+        _Finding(run, false, nullptr,
+                 "Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
+                 e_wc, Get_Red_Exclamation_Mark());
+    }
+}
+
+// A heading of the edge and spacing checks, set apart from an error the side already has.
+void _Spacing_Heading(FILE *list, bool error, const char *heading) {
+    if (!list)
+        return;
+    if (error)
+        Add_Oli_Vertical_Space(0.3);
+    Write_Oli_Text(list, "%s%s\n", Oli_Line_Prefix, heading);
+}
+
+// Bolt arrangement of an end-plate side.
+void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bool *finding,
+                            bool *error) {
+    const int level = g->bolt_arrangement_check;
+    const Profile_Record *p = &s->member.profile;
+    const Profile_Record *c = &g->column.profile;
+    const double d_w = _Washer(&s->fastener);
+    const int n = s->bolt_rows;
+    const double B = s->end_plate.b;
+    const double gauge = B - 2.0 * s->e_2;
+    FILE *list = level == 1 ? run->list : nullptr;
+    _Check_Bolt_Gauge(run, g, s, B, finding, error);
     // T-stub model of a row in an overhang.
     if (s->e_o + 0.01 < s->h_p_o) {
         const double x = s->h_p_o - s->e_o;
@@ -1118,7 +1141,8 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
             e_w = std::min(e_w, v);
         }
     }
-    if (e_fl_o < -0.001 || e_fl_u < -0.001 || e_w < -0.001) {
+    const bool weld_lines = e_fl_o < -0.001 || e_fl_u < -0.001 || e_w < -0.001;
+    if (weld_lines) {
         if (run->messages)
             Show_Box_Message("%s", "Schraubenabstände zu den Schweißnähten überprüfen !");
         if (run->list) {
@@ -1143,6 +1167,9 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
                            Oli_Line_Prefix, line, Get_Red_Exclamation_Mark());
         }
     }
+    // The side's findings so far stand apart from its edge and spacing checks.
+    if ((weld_lines || *finding) && run->list)
+        Add_Oli_Vertical_Space(0.3);
     // Edge and spacing distances.
     double t = s->end_plate.t;
     int weathering = Is_Weathering_Grade(s->end_plate.material.grade);
@@ -1150,8 +1177,7 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
         t = std::min(t, c->t_fu);
         weathering = weathering || Is_Weathering_Grade(c->material.grade);
     }
-    if (list)
-        Write_Oli_Text(list, "%s╬_Schraubenabstände am Stirnblech\n", Oli_Line_Prefix);
+    _Spacing_Heading(list, *error, "╬_Schraubenabstände am Stirnblech");
     int bits = 0;
     const Fastener *f = &s->fastener;
     // Across the plate from its edge: e_2, with four bolts a row the spacing w_2 of the outer
@@ -1179,8 +1205,7 @@ void _Check_End_Plate_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s
     if (g->kind != JOINT_KIND_BEAM_SPLICE) {
         const double e2c = (c->b_fu - gauge) / 2.0;
         if (e2c > 0.001) {
-            if (list)
-                Write_Oli_Text(list, "%s╬_Schraubenabstand vom Stützenrand\n", Oli_Line_Prefix);
+            _Spacing_Heading(list, *error, "╬_Schraubenabstand vom Stützenrand");
             bits |= Check_Fastener_Spacing(f, t, e2c, 0.0, 0, weathering, "horizontal:", list, 0,
                                            level == 1, 1);
         }
@@ -1224,6 +1249,7 @@ void _Check_Cleat_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bo
     const Profile_Record *c = &g->column.profile;
     const Profile_Record *a = &s->cleat_angle;
     const double gauge = s->b_a - 2.0 * s->e_2;
+    _Check_Bolt_Gauge(run, g, s, s->b_a, finding, error);
     const double clear = std::max(f->d_p, (f->d_s + f->d_e) / 2.0) / 2.0;
     FILE *list = level == 1 ? run->list : nullptr;
     struct Clearance {
@@ -1258,9 +1284,7 @@ void _Check_Cleat_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bo
         Is_Weathering_Grade(a->material.grade) || Is_Weathering_Grade(p->material.grade);
     int bits = 0;
     const double w_2 = s->bolts_per_row == 4 ? s->w_2 : 0.0;
-    if (list)
-        Write_Oli_Text(list, "%s╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n",
-                       Oli_Line_Prefix);
+    _Spacing_Heading(list, *error, "╬_Schraubenabstände am Winkelschenkel 2 (Stütze)");
     bits |= Check_Fastener_Spacing(f, t, s->e_2, s->b_a - 2.0 * (s->e_2 + w_2), 0, weathering,
                                    "horizontal:", list, 0, level == 1, 1);
     bits |= Check_Fastener_Spacing(f, t, s->e_o, 0.0, 1, weathering, "oben-unten:", list, 0,
@@ -1270,9 +1294,7 @@ void _Check_Cleat_Bolts(Check_Run *run, Joint_Geometry *g, Beam_Side_Data *s, bo
                                        list, 0, level == 1, 1);
     bits |= Check_Fastener_Spacing(f, t, 0.0, 2.0 * (a->b_fo - s->e_o) + p->h, 1, weathering,
                                    "oben-unten:", list, 0, level == 1, 1);
-    if (list)
-        Write_Oli_Text(list, "%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n",
-                       Oli_Line_Prefix);
+    _Spacing_Heading(list, *error, "╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)");
     bits |= Check_Fastener_Spacing(f, t, s->e_t, s->cleat_rows > 1 ? s->p_t : 0.0, 1, weathering,
                                    "in Kraftrichtung:", list, 0, level == 1, 1);
     if (level == 2) {

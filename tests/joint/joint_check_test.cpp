@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "joint/joint_example.h"
 #include "joint/joint_prepare.h"
@@ -333,6 +335,57 @@ TEST_F(JointCheck, FlangeCleatBoltsClearTheWasher) {
     side.e_2 = 10.0;
     text = Checked(&result);
     EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände nicht ausführbar")) << text;
+}
+
+// A flange-cleat side's gauge b_a - 2 e_2 against the beam's and the column's flanges (both
+// HE 280 A, 280 mm broad, t_wc 8 mm) and the column web, as an end plate's gauge: M20 washers
+// 37 mm.
+//   b_a 200, e_2 50: gauge 100, (280 - 100) / 2 = 90 mm, e_wc = (100 - 8) / 2 - 18.5 = 27.5 mm;
+//   b_a 400, e_2 50: gauge 300, (280 - 300) / 2 = -10 mm to both flanges' edges;
+//   b_a 200, e_2 80: gauge 40, e_wc = (40 - 8) / 2 - 18.5 = -2.5 mm.
+TEST_F(JointCheck, FlangeCleatGaugeClearsTheFlangesAndTheColumnWeb) {
+    const std::string beam_edge = "Der seitliche Abstand der Schraubenachse zum Rand des "
+                                  "Trägerflanschs beträgt úe╬\\2╬r = ";
+    const struct {
+        double b_a, e_2;
+        int level;
+        const char *beam, *column, *web; // the values said; null: no line
+        int result;
+    } cases[] = {
+        {200.0, 50.0, 1, nullptr, nullptr, nullptr, 0},
+        {400.0, 50.0, 1, "-10.0", "überprüfen (e'╬\\2╬r = -10.0 mm ¾ 0)", nullptr, 1},
+        {400.0, 50.0, 2, "-10.0", "nicht ausführbar (e'╬\\2╬r = -10.0 mm ¾ 0)", nullptr, 0},
+        // The gauge 40 mm also fails as a spacing (2.4 d_0 = 52.8 mm): the error.
+        {200.0, 80.0, 1, nullptr, nullptr, "-2.5", 1},
+    };
+    for (const auto &c : cases) {
+        g.bolt_arrangement_check = c.level;
+        side.connection_type = CONNECTION_FLANGE_CLEATS;
+        side.b_a = c.b_a;
+        side.e_2 = c.e_2;
+        Clear_Platform_Calls();
+        int result = -1;
+        const std::string text = Checked(&result);
+        const std::string where = std::to_string(c.b_a) + " " + std::to_string(c.e_2) + " " +
+                                  std::to_string(c.level) + "\n" + text;
+        EXPECT_EQ(c.result, result) << where;
+        EXPECT_EQ(c.beam != nullptr, Has(text, beam_edge)) << where;
+        if (c.beam)
+            EXPECT_TRUE(Has(text, beam_edge + c.beam + " mm < 0 ")) << where;
+        EXPECT_EQ(c.column != nullptr, Has(text, "Seitl. Schraubenabstände zum Stützenflansch"))
+            << where;
+        if (c.column)
+            EXPECT_TRUE(Has(text, std::string("Seitl. Schraubenabstände zum Stützenflansch ") +
+                                      c.column))
+                << where;
+        EXPECT_EQ(c.column && c.level == 1, Box_Shown("(e'2 = -10.0 mm ¾ 0) !")) << where;
+        EXPECT_EQ(c.web != nullptr, Has(text, "Schraubenabstände zum Stützensteg")) << where;
+        if (c.web)
+            EXPECT_TRUE(Has(text, std::string("Schraubenabstände zum Stützensteg überprüfen "
+                                              "(úe╬\\wc╬r = ") +
+                                  c.web + " mm ¾ 0) "))
+                << where;
+    }
 }
 
 TEST_F(JointCheck, HaunchFlangeTooCloseToTheBeamFlange) {
@@ -869,6 +922,72 @@ TEST_F(JointCheck, SpliceContactNeedsFlangesThatMeetOrAPlate) {
     g.contact_compression = 1;
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
     EXPECT_EQ(1, g.contact_compression);
+}
+
+
+// The edge and spacing checks of a side stand apart from what the side found before them:
+// 0.3 cm after the lines of the bolts against the welds or any earlier finding, 0.3 cm more
+// before a heading when the side already has an error. A heading with nothing before it goes
+// on in the paragraph of the check's heading.
+TEST_F(JointCheck, SpacingChecksStandApartFromTheSidesFindings) {
+    // The space the list sets before the paragraph that the heading begins ("" when the
+    // heading goes on in the paragraph before it).
+    auto space_before = [](const std::string &text, const std::string &heading) {
+        const size_t at = text.find("\n " + heading + "\n");
+        if (at == std::string::npos)
+            return std::string("no heading");
+        const size_t end = text.rfind("#END_OF_TEXT\n", at);
+        if (end == std::string::npos)
+            return std::string();
+        const std::string format = text.substr(end, at + 1 - end);
+        if (format.find("\n ") != std::string::npos) // a text line between: same paragraph
+            return std::string();
+        for (const char *space : {"\n2 0.3\n", "\n2 0.6\n"})
+            if (format.find(space) != std::string::npos)
+                return std::string(space + 1, 5);
+        return std::string();
+    };
+    const std::string plate = "╬_Schraubenabstände am Stirnblech";
+    const std::string leg_2 = "╬_Schraubenabstände am Winkelschenkel 2 (Stütze)";
+    const std::string leg_1 = "╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)";
+    const struct {
+        const char *name;
+        std::function<void(Beam_Side_Data &)> set;
+        std::vector<std::pair<std::string, std::string>> headings;
+    } cases[] = {
+        {"end plate, nothing found", [](Beam_Side_Data &) {}, {{plate, ""}}},
+        {"end plate, a row too close to the top flange weld",
+         [](Beam_Side_Data &s) {
+             s.top_weld.a = 5.0;
+             s.h_p_o = 20.0;
+             s.e_o = 20.0 + 13.0 + 20.0;
+         },
+         {{plate, "2 0.3"}}},
+        {"end plate, beyond the column flange",
+         [](Beam_Side_Data &s) {
+             s.end_plate.b = 380.0;
+             s.e_2 = 47.0;
+         },
+         {{plate, "2 0.6"}}},
+        {"flange cleats, nothing found",
+         [](Beam_Side_Data &s) { s.connection_type = CONNECTION_FLANGE_CLEATS; },
+         {{leg_2, ""}, {leg_1, ""}}},
+        {"flange cleats, beyond both flanges",
+         [](Beam_Side_Data &s) {
+             s.connection_type = CONNECTION_FLANGE_CLEATS;
+             s.b_a = 400.0;
+         },
+         {{leg_2, "2 0.3"}, {leg_1, "2 0.3"}}},
+    };
+    for (const auto &c : cases) {
+        TearDown();
+        SetUp();
+        c.set(side);
+        int result = -1;
+        const std::string text = Checked(&result);
+        for (const auto &h : c.headings)
+            EXPECT_EQ(h.second, space_before(text, h.first)) << c.name << "\n" << text;
+    }
 }
 
 } // namespace
