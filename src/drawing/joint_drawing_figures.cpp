@@ -567,8 +567,12 @@ void _Draw_End_Plate(Drawing_Geometry *geo, Side_Refs *ref) {
     _Sketch_Pen(geo, 1, 1);
     double X = x_f + sg * d->t_p;
     double y_t = ref->y_t, y_jh = ref->y_t + d->h_j;
+    // A rolled beam's root radii lie between its web and flanges, not at the plate: its
+    // flange welds have the whole overhang for their outer roots.
     double w_1 = 0, w_2 = 0;
-    Get_Profile_Weld_Legs(&d->data->member.joint_profile, &w_1, &w_2, nullptr);
+    const Profile_Record *section = &d->data->member.joint_profile;
+    if (!section->rolled)
+        Get_Profile_Weld_Legs(section, &w_1, &w_2, nullptr);
     // Marks and labels of the right plate, mirrored for the left one.
     auto mark = [&](double x, double y, double L, double phi, double omega) {
         if (sg > 0)
