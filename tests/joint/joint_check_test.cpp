@@ -370,21 +370,24 @@ TEST_F(JointCheck, FlangeCleatGaugeClearsTheFlangesAndTheColumnWeb) {
                                   std::to_string(c.level) + "\n" + text;
         EXPECT_EQ(c.result, result) << where;
         EXPECT_EQ(c.beam != nullptr, Has(text, beam_edge)) << where;
-        if (c.beam)
+        if (c.beam) {
             EXPECT_TRUE(Has(text, beam_edge + c.beam + " mm < 0 ")) << where;
+        }
         EXPECT_EQ(c.column != nullptr, Has(text, "Seitl. Schraubenabstände zum Stützenflansch"))
             << where;
-        if (c.column)
-            EXPECT_TRUE(Has(text, std::string("Seitl. Schraubenabstände zum Stützenflansch ") +
-                                      c.column))
+        if (c.column) {
+            EXPECT_TRUE(
+                Has(text, std::string("Seitl. Schraubenabstände zum Stützenflansch ") + c.column))
                 << where;
+        }
         EXPECT_EQ(c.column && c.level == 1, Box_Shown("(e'2 = -10.0 mm ¾ 0) !")) << where;
         EXPECT_EQ(c.web != nullptr, Has(text, "Schraubenabstände zum Stützensteg")) << where;
-        if (c.web)
+        if (c.web) {
             EXPECT_TRUE(Has(text, std::string("Schraubenabstände zum Stützensteg überprüfen "
                                               "(úe╬\\wc╬r = ") +
-                                  c.web + " mm ¾ 0) "))
+                                      c.web + " mm ¾ 0) "))
                 << where;
+        }
     }
 }
 

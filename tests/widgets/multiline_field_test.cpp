@@ -100,8 +100,8 @@ TEST_F(Multiline, DownStaysOnTheLastLine) {
         int y; // row of the clicked line
         const char *after;
     } cases[] = {
-        {"ab\ncdef", 60 + 8, "ab\ncXdef"},        // line 0 to line 1, column 1
-        {"ab\ncdef", 60 + 22, "ab\ncXdef"},       // the last line: stays
+        {"ab\ncdef", 60 + 8, "ab\ncXdef"},          // line 0 to line 1, column 1
+        {"ab\ncdef", 60 + 22, "ab\ncXdef"},         // the last line: stays
         {"ab\ncd\nefgh", 60 + 22, "ab\ncd\neXfgh"}, // second-last to the last line
         {"ab\ncd\nefgh", 60 + 36, "ab\ncd\neXfgh"}, // the last of three lines: stays
         {"abcd", 60 + 8, "aXbcd"},                  // a single line: stays
