@@ -2,10 +2,12 @@
 """scripts/check-layers on a small tree of its own: a table of four layers and two modules.
 The call check: a few tiny sources compiled into one library per folder (and the four of
 platform/), once as written and once with upward calls and an include through a macro
-planted (PLANT defined), and headers whose inline functions, templates and macros call up.
-The include check: a source of base/ with one include at a time.
+planted (PLANT defined), headers whose inline functions, templates, default arguments and
+macros call up or only name something of their own alike, and files dated away from their
+objects. The include check: a source of base/ with one include at a time.
 
-Run by CTest (CXX names the compiler) or alone: python3 tests/scripts/check_layers_test.py
+Run by CTest (CXX names the compiler; clang++, or CLANG, reads the headers' syntax trees) or
+alone: python3 tests/scripts/check_layers_test.py
 """
 import os
 import shutil
