@@ -430,11 +430,13 @@ class CallCheck(unittest.TestCase):
         self.assertEqual(status, 1, out + err)
         self.assertIn(BASE_MACRO_INCLUDE, err)
         self.assertIn("layer check FAILED (1 problems)", err)
-        header_object = os.path.join(build, "header-objects", "src__top__top.h.o")
-        made = os.stat(header_object).st_mtime_ns
+        # The header's object and its syntax tree's names, both kept.
+        kept = [os.path.join(build, "header-objects", "src__top__top.h" + ending)
+                for ending in (".o", ".names")]
+        made = [os.stat(path).st_mtime_ns for path in kept]
         status, out, err = self.check(build, tail)
         self.assertEqual(status, 1, out + err)
-        self.assertEqual(os.stat(header_object).st_mtime_ns, made)
+        self.assertEqual([os.stat(path).st_mtime_ns for path in kept], made)
         # The include taken out, the source dated three hours behind its object: the object
         # was compiled from other text, so its dependency file is left unread.
         with open(os.path.join(tree, "src/base/base.cpp"), encoding="utf-8") as f:
