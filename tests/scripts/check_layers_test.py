@@ -2,10 +2,12 @@
 """scripts/check-layers on a small tree of its own: a table of four layers and two modules.
 The call check: a few tiny sources compiled into one library per folder (and the four of
 platform/), once as written and once with upward calls and an include through a macro
-planted (PLANT defined), and headers whose inline functions, templates and macros call up.
-The include check: a source of base/ with one include at a time.
+planted (PLANT defined), headers whose inline functions, templates, default arguments and
+macros call up or only name something of their own alike, and files dated away from their
+objects. The include check: a source of base/ with one include at a time.
 
-Run by CTest (CXX names the compiler) or alone: python3 tests/scripts/check_layers_test.py
+Run by CTest (CXX names the compiler; clang++, or CLANG, reads the headers' syntax trees) or
+alone: python3 tests/scripts/check_layers_test.py
 """
 import os
 import shutil
@@ -90,6 +92,8 @@ template int Thrice<int>(int);
 void Left_Service();
 void Top_Entry() { Left_Service(); }
 void Top_Hook() {}
+int Top_Value() { return 4; }
+int Top_Count = 0;
 """),
 }
 
@@ -236,20 +240,69 @@ struct Base_Pair { int Left_Service; };
 template <class T> T Base_Call(T x) { void Top_Entry(); Top_Entry(); return x; }
 """)
 
+# What the compiler resolves a name to decides, not how the text looks around it: each header
+# (of base) holds one form, and its line names the upper function it calls, or None where
+# the name means something of the header's own.
+FORMS = [
+    ("variable_template.h", "int Top_Value();\n"
+     "template <class T> inline T Base_Start = T(Top_Value());\n",
+     "its text (a template or a macro) calls Top_Value()"),
+    ("default_brace.h", "void Top_Entry();\n"
+     "template <class T> T Base_Made(T x = T{}) { Top_Entry(); return x; }\n",
+     "its text (a template or a macro) calls Top_Entry()"),
+    ("trailing_brace.h", "void Top_Entry();\n"
+     "template <class T> auto Base_Sum(T x) -> decltype(T{} + x) { Top_Entry(); return x; }\n",
+     "its text (a template or a macro) calls Top_Entry()"),
+    ("requires.h", "void Top_Entry();\n"
+     "template <class T> requires requires (T x) { x + 1; }\n"
+     "T Base_Plus(T x) { Top_Entry(); return x; }\n",
+     "its text (a template or a macro) calls Top_Entry()"),
+    ("default_argument.h", "int Top_Value();\n"
+     "inline int Base_Default(int x = Top_Value()) { return x; }\n",
+     "Base_Default (its text, compiled by its users) calls Top_Value()"),
+    ("declared_default.h", "int Top_Value();\nint Base_Declared(int x = Top_Value());\n",
+     "Base_Declared (its text, compiled by its users) calls Top_Value()"),
+    ("global_return.h", "int Top_Value();\n"
+     "template <class T> T Base_Global(T x) { return ::Top_Value() + x; }\n",
+     "its text (a template or a macro) calls Top_Value()"),
+    ("using_global.h", "void Top_Entry();\nnamespace base_names { using ::Top_Entry; }\n"
+     "template <class T> T Base_Named(T x) { base_names::Top_Entry(); return x; }\n",
+     "its text (a template or a macro) calls Top_Entry()"),
+    ("macro_return.h", "int Top_Value();\n#define BASE_VALUE() [] { return ::Top_Value(); }()\n",
+     "its text (a template or a macro) calls Top_Value()"),
+    ("local_variable.h",
+     "template <class T> T Base_Local(T x) { T Top_Entry = x; return Top_Entry; }\n", None),
+    ("parameter.h", "template <class T> T Base_Parameter(T Top_Hook) { return Top_Hook; }\n",
+     None),
+    ("enum_class.h", "enum class Left_Service { Off, On };\n"
+     "template <class T> Left_Service Base_State(T x) {\n"
+     "    return x ? Left_Service::On : Left_Service::Off;\n}\n", None),
+    ("own_namespace.h", "namespace base_own {\ninline int Top_Value() { return 1; }\n"
+     "template <class T> T Base_Own(T x) { return x + Top_Value(); }\n}\n", None),
+    ("value_parameter.h", "template <int Top_Count> int Base_Counted() { return Top_Count; }\n",
+     None),
+    ("capture.h", "template <class T> T Base_Capture(T x) {\n"
+     "    return [Top_Entry = x] { return Top_Entry; }();\n}\n", None),
+]
+
 
 class CallCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.mkdtemp(prefix="check_layers_")
-        cls.clean, cls.planted, cls.inline, cls.texts, cls.generic, cls.shadows = build_trees(
+        (cls.clean, cls.planted, cls.inline, cls.texts, cls.generic, cls.shadows,
+         cls.forms) = build_trees(
             [(os.path.join(cls.directory, "clean"), []),
              (os.path.join(cls.directory, "planted"), ["-DPLANT"]),
              (os.path.join(cls.directory, "inline"), []),
              (os.path.join(cls.directory, "texts"), []),
              (os.path.join(cls.directory, "generic"), []),
-             (os.path.join(cls.directory, "shadows"), [])])
+             (os.path.join(cls.directory, "shadows"), []),
+             (os.path.join(cls.directory, "forms"), [])])
+        forms = [(f"src/base/{name}", "#pragma once\n" + text) for name, text, _ in FORMS]
         for tree, headers in (("inline", [INLINE_HEADER]), ("texts", TEXT_HEADERS),
-                              ("generic", [GENERIC_HEADER]), ("shadows", [SHADOW_HEADER])):
+                              ("generic", [GENERIC_HEADER]), ("shadows", [SHADOW_HEADER]),
+                              ("forms", forms)):
             for path, text in headers:
                 with open(os.path.join(cls.directory, tree, path), "w", encoding="utf-8") as f:
                     f.write(text)
@@ -348,6 +401,54 @@ class CallCheck(unittest.TestCase):
                       "of src/top/top.cpp: from base (layer 0) up to top (layer 2)", err)
         self.assertIn("layer check FAILED (1 problems)", err)
         self.assertIn("1 upward calls across 1 folder pairs", out)
+
+    def test_names_as_the_compiler_resolves_them(self):
+        status, out, err = self.check(self.forms)
+        self.assertEqual(status, 1, out + err)
+        upward = [(name, line) for name, _, line in FORMS if line]
+        for name, line in upward:
+            with self.subTest(header=name):
+                self.assertIn(f"src/base/{name}: {line} of src/top/top.cpp: from base (layer 0) "
+                              f"up to top (layer 2), and not in the exception list", err)
+        for name, _, line in FORMS:
+            if line is None:
+                with self.subTest(header=name):
+                    self.assertNotIn(f"src/base/{name}:", err)
+        self.assertIn(f"layer check FAILED ({len(upward)} problems)", err)
+
+    def test_files_judged_by_their_contents_not_their_clocks(self):
+        # A fresh planted build with the macro include not excepted: a source dated three
+        # hours ahead of its fresh object still counts, and a header dated ahead is not compiled
+        # again while it holds the same text.
+        tree = os.path.join(self.directory, "skew")
+        build, = build_trees([(tree, ["-DPLANT"])])
+        tail = EXCEPTIONS.replace("src/base/base.cpp -> top/top.h\n", "")
+        ahead = os.path.getmtime(os.path.join(build, "base", "base.cpp.o")) + 3 * 3600
+        for path in ("src/base/base.cpp", "src/top/top.h"):
+            os.utime(os.path.join(tree, path), (ahead, ahead))
+        status, out, err = self.check(build, tail)
+        self.assertEqual(status, 1, out + err)
+        self.assertIn(BASE_MACRO_INCLUDE, err)
+        self.assertIn("layer check FAILED (1 problems)", err)
+        # The header's object and its syntax tree's names, both kept.
+        kept = [os.path.join(build, "header-objects", "src__top__top.h" + ending)
+                for ending in (".o", ".names")]
+        made = [os.stat(path).st_mtime_ns for path in kept]
+        status, out, err = self.check(build, tail)
+        self.assertEqual(status, 1, out + err)
+        self.assertEqual([os.stat(path).st_mtime_ns for path in kept], made)
+        # The include taken out, the source dated three hours behind its object: the object
+        # was compiled from other text, so its dependency file is left unread.
+        with open(os.path.join(tree, "src/base/base.cpp"), encoding="utf-8") as f:
+            text = f.read()
+        with open(os.path.join(tree, "src/base/base.cpp"), "w", encoding="utf-8") as f:
+            f.write(text.replace("#include BASE_UPPER\n", ""))
+        behind = ahead - 6 * 3600
+        os.utime(os.path.join(tree, "src/base/base.cpp"), (behind, behind))
+        status, out, err = self.check(build, tail)
+        self.assertEqual(status, 0, out + err)
+        self.assertIn("0 upward includes found by the compiler", out)
+        self.assertIn("of an earlier build left unread", out)
 
     def test_dependency_files_left_from_an_earlier_build(self):
         # A program of no library (so no symbol of it is checked) whose include through a
