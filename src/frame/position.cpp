@@ -166,7 +166,14 @@ int Write_Typified_Connection(FILE *file, Typified_Connection *record) {
 }
 
 
-void Show_Catalogue_Read_Error(void) {
+// Whether a stored connection can be computed without the catalogue: one that names its entry
+// and its designation (the default connection's id alone, without a catalogue, cannot).
+static bool _Computable_Without_Catalogue(const Catalogue_Entry *stored) {
+    return stored && stored->id > 0 && stored->profile_name[0] && stored->connection_type[0] &&
+           stored->bolt_size[0];
+}
+
+void Show_Catalogue_Read_Error(const Catalogue_Entry *stored) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
@@ -179,7 +186,18 @@ void Show_Catalogue_Read_Error(void) {
         snprintf(where, sizeof where, "(Katalog fehlerhaft in Zeile %d)", line);
         Fill_Message(where);
     }
-    Fill_Message("Eine Berechnung ist nicht möglich!");
+    if (!_Computable_Without_Catalogue(stored)) {
+        Fill_Message("Eine Berechnung ist nicht möglich!");
+        Draw_Message();
+        return;
+    }
+    char kept[160];
+    snprintf(kept, sizeof kept, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(kept);
+    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
+    Fill_Message("ohne Vergleich mit dem Katalog; ein anderer Anschluss kann");
+    Fill_Message("erst mit lesbarem Katalog gewählt werden.");
     Draw_Message();
 }
 
@@ -521,22 +539,25 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 }
 
 // The catalogue is read anew with every position; a catalogue that cannot be read
-// is reported but does not fail the position, which keeps its stored dimensions.
+// is reported but does not fail the position, which keeps its stored connection: the window
+// can then choose no other, and computes it as stored, as a refresh does (one box says so,
+// once the record names what is kept).
 // A refresh shows nothing and offers no choice of connection, but its list says where the
 // stored connection is not the catalogue's entry of its id, as the window says it: so it
 // reads the catalogue too, after the record and only up to the entry the record names (by
 // its id, or without one by its designation, which the list's reason names): that entry is
 // all it compares, and the whole file was a fifteenth of the refresh.
 // On failure the record holds what was read so far on top of the defaults.
-int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
+static int _Read_Position(FILE *file, Typified_Connection *record, bool window_reads_catalogue) {
     if (!record)
         return 1;
     Read_Failure[0] = '\0';
     Sound_Version = -1;
     Init_Typified_Connection(record);
-    if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
-        Show_Catalogue_Read_Error();
+    const bool catalogue_failed = window_reads_catalogue && Read_Connection_Catalogue() != 0;
     int result = file ? _Read_Record(file, record) : _Fail("no file");
+    if (catalogue_failed)
+        Show_Catalogue_Read_Error(result == 0 ? &record->entry : nullptr);
     // The default connection (version -1) has read its entry already.
     if (Refresh_Mode && result == 0 && Sound_Version >= 0)
         Read_Connection_Catalogue_Until(&record->entry);
@@ -545,4 +566,12 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
         record->load_kind_fallback = 1;
     }
     return result;
+}
+
+int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
+    return _Read_Position(file, record, !Refresh_Mode);
+}
+
+int Read_Saved_Typified_Connection(FILE *file, Typified_Connection *record) {
+    return _Read_Position(file, record, false);
 }

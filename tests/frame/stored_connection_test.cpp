@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/computation.h"
 #include "frame/computation_internal.h"
@@ -481,6 +483,96 @@ TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) 
                 lines.push_back(call.substr(14, call.size() - 16));
         EXPECT_EQ(lines, c.lines) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The column example opened in the window while the catalogue cannot be read (missing, a
+// folder or a FIFO in its place, empty, damaged before entry 9 or behind it): one box says
+// why and that the stored connection is kept; "Vorschau" and "speichern und beenden" keep its
+// id and values in the file, and the list computes them as the refresh does.
+TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBeRead) {
+    Write_Example("IH1.1 M20");
+    const std::string shipped_input = test_files::Read_File(Input());
+    ASSERT_EQ(Run(true), 1);
+    const std::string shipped_plate = From_Plate(List());
+    ASSERT_NE(shipped_plate.find("Endergebnis"), std::string::npos);
+    const std::string sound =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    const size_t entry_9 = sound.find("\n9 IPE300 IH1.1 M20 ");
+    const size_t line_14 = [&] {
+        size_t at = 0;
+        for (int line = 1; line < 14; line++)
+            at = sound.find('\n', at) + 1;
+        return at;
+    }();
+    ASSERT_LT(entry_9, line_14);
+    const std::string private_data = directory.File("private");
+    const std::string catalogue = private_data + "/EC3_TypV.dat";
+    struct Case {
+        const char *what;
+        int kind;         // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
+        std::string text;
+        int damaged_line; // named in the box, 0 for none
+    } cases[] = {
+        {"missing", 0, "", 0},
+        {"a folder", 1, "", 0},
+        {"a FIFO", 2, "", 0},
+        {"empty", 3, "", 1},
+        {"damaged before entry 9", 3, std::string(sound).replace(sound.find(" 190 "), 5, " x "),
+         2},
+        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14},
+    };
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Example("IH1.1 M20");
+        rmdir(catalogue.c_str());
+        remove(catalogue.c_str());
+        if (c.kind == 1)
+            ASSERT_EQ(mkdir(catalogue.c_str(), 0755), 0);
+        else if (c.kind == 2)
+            ASSERT_EQ(mkfifo(catalogue.c_str(), 0644), 0);
+        else if (c.kind == 3)
+            test_files::Write_File(catalogue, c.text);
+        Reset_Catalogue();
+        Reset_Platform_State();
+        for (const char *line : {"click 815 27", "click 994 27"})
+            Push_Scripted_Line(line);
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        // One box: why, and what is kept.
+        std::vector<std::string> expected = {
+            "Die Daten der 'Typisierten Verbindungen nach EC 3'",
+            "können nicht eingelesen werden."};
+        if (c.damaged_line > 0)
+            expected.push_back("(Katalog fehlerhaft in Zeile " + std::to_string(c.damaged_line) +
+                               ")");
+        for (const char *kept :
+             {"Der gespeicherte Anschluss (Eintrag 9: IPE300, IH1.1, M20)",
+              "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",
+              "ohne Vergleich mit dem Katalog; ein anderer Anschluss kann",
+              "erst mit lesbarem Katalog gewählt werden."})
+            expected.push_back(kept);
+        EXPECT_EQ(Box("Lesefehler"), expected);
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+        // The file is saved as it was stored, id 9 and every value.
+        EXPECT_EQ(test_files::Read_File(Input()), shipped_input);
+        // The list computes the stored connection: the example's plate and results.
+        const std::string list = List();
+        EXPECT_EQ(From_Plate(list), shipped_plate) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
+                              "Schraubengröße M20\n"));
+        EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
+                              "werden: die gespeicherten Werte des Anschlusses sind nicht mit "
+                              "ihm verglichen"));
+        EXPECT_FALSE(Has(list, "Nicht nachgewiesen"));
+    }
+    rmdir(catalogue.c_str());
+    remove(catalogue.c_str());
 }
 
 } // namespace
