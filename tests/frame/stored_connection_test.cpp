@@ -244,6 +244,38 @@ TEST_F(Stored_Connection, ListSaysOfEachStoredValueWhatIsComputedWith) {
     }
 }
 
+// A stored e_2 beyond what the washer leaves on the column example's plate (IPE300, t_w =
+// 7.1 mm; M20, washer 37 mm; b_p = 150 mm): e_2 = (150 - 7.1 - 37) / 2 = 52.95 mm is computed
+// with, and the gauge the list names is the one the checks take, 150 - 2 x 52.95 = 44.1 mm,
+// not the 150 - 2 x 60 = 30 mm of the stored e_2. An e_2 within the rule (50 mm) is taken as
+// stored: w = 150 - 100 = 50 mm.
+TEST_F(Stored_Connection, GaugeListedIsTheOneOfTheEdgeDistanceComputedWith) {
+    const std::string shipped = " 15.000000 15.000000 80.000000 0.000000 35.000000 ";
+    struct Case {
+        const char *e_2;
+        const char *e_2_line, *w_line; // red, w first in the record's order
+        const char *parameters;        // as rounded in the parameters
+    } cases[] = {
+        {"60.000000", "e╬\\2╬r: gespeichert 60 mm, im Katalog 35 mm; gerechnet mit 52.95 mm",
+         "w: gespeichert 80 mm, im Katalog 80 mm; gerechnet mit 44.1 mm, ermittelt aus b╬\\p╬r "
+         "und e╬\\2╬r",
+         "w = 44 mm,  e╬\\2╬r = 53 mm\n"},
+        {"50.000000", "e╬\\2╬r: gespeichert 50 mm, im Katalog 35 mm",
+         "w: gespeichert 80 mm, im Katalog 80 mm; gerechnet mit 50 mm, ermittelt aus b╬\\p╬r "
+         "und e╬\\2╬r",
+         "w = 50 mm,  e╬\\2╬r = 50 mm\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.e_2);
+        Write_Edited_Example(shipped, std::string(" 15.000000 15.000000 80.000000 0.000000 ") +
+                                          c.e_2 + " ");
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        EXPECT_TRUE(Has(list, Red_Line(c.w_line) + Red_Line(c.e_2_line))) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, c.parameters)) << list.substr(0, 3000);
+    }
+}
+
 // The words of the designation in lower case are read as the catalogue's: type and bolt size
 // in any case, the profile as its table is searched. Nothing differs, nothing is said, and
 // the list is the example's but for the words as stored.
