@@ -378,6 +378,11 @@ static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
                    sizeof e->connection_type) ||
         _Read_Word(file, start, FIELD_ON_LINE, "bolt size", e->bolt_size, sizeof e->bolt_size))
         return 1;
+    // The designation as the catalogue writes it, whatever letters the file holds ("ipe300
+    // ih1.1 m20" is entry 9): computed as the entry, it is printed and drawn as one.
+    Upper_Case_String(e->profile_name);
+    Upper_Case_String(e->connection_type);
+    Upper_Case_String(e->bolt_size);
     char why[sizeof Read_Failure];
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
         snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",

@@ -276,37 +276,47 @@ TEST_F(Stored_Connection, GaugeListedIsTheOneOfTheEdgeDistanceComputedWith) {
     }
 }
 
-// The words of the designation in lower case are read as the catalogue's: type and bolt size
-// in any case, the profile as its table is searched. Nothing differs, nothing is said, and
-// the list is the example's but for the words as stored.
+// The words of the designation in lower case are read as the catalogue's, in capitals: the
+// list's header line and the drawing name them as the entry's, nothing differs, nothing is
+// said, and the list is the example's; the window saves them as the catalogue writes them.
 TEST_F(Stored_Connection, DesignationInAnyLetterCaseIsTheEntry) {
     Write_Example("IH1.1 M20");
+    const std::string shipped_input = test_files::Read_File(Input());
     ASSERT_EQ(Run(true), 1);
     const std::string shipped = From_Plate(List());
     ASSERT_FALSE(shipped.empty());
-    // The drawing names the beam as stored.
-    const auto as_stored = [](std::string list) {
-        for (size_t at = list.find("ipe300"); at != std::string::npos; at = list.find("ipe300"))
-            list.replace(at, 6, "IPE300");
-        return list;
+    struct Case {
+        const char *what, *stored;
+    } cases[] = {
+        {"the profile", " ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~"},
+        {"every word", " ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ih1.1 m20~"},
+        {"mixed", " Ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ iH1.1 m20~"},
     };
-    Write_Edited_Example(" IPE300~", " ipe300~");
-    ASSERT_EQ(Run(true), 1);
-    EXPECT_FALSE(Has(List(), "gespeichert"));
-    EXPECT_EQ(as_stored(From_Plate(List())), shipped);
-    Write_Edited_Example("IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~",
-                         "ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ih1.1 m20~");
-    ASSERT_EQ(Run(true), 1);
-    const std::string list = List();
-    EXPECT_FALSE(Has(list, "gespeichert")) << list.substr(0, 3000);
-    EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen:\n"));
-    EXPECT_TRUE(Has(list, "Anschlusstyp ih1.1,  Schraubengröße m20\n"));
-    EXPECT_EQ(as_stored(From_Plate(list)), shipped);
-    // The window takes entry 9 for it: it replaces nothing but the letters' case.
-    Clear_Platform_Calls();
-    Refresh_Mode = 0;
-    ASSERT_EQ(Read_Input_File(), 0);
-    EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Edited_Example(" IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~", c.stored);
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        EXPECT_FALSE(Has(list, "gespeichert")) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen:\n"));
+        EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
+                              "Schraubengröße M20\n"))
+            << list.substr(0, 3000);
+        // The drawing's label too: the list from the plate on is the example's.
+        EXPECT_EQ(From_Plate(list), shipped);
+        for (const char *lower : {"ipe300", "Ipe300", "ih1.1", "iH1.1", "m20"})
+            EXPECT_FALSE(Has(list, lower)) << lower;
+        // The window takes entry 9 for it: it replaces nothing, and the save writes the words
+        // as the catalogue does.
+        Clear_Platform_Calls();
+        Refresh_Mode = 0;
+        ASSERT_EQ(Read_Input_File(), 0);
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
+        Push_Scripted_Line("click 994 27");
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        EXPECT_EQ(test_files::Read_File(Input()), shipped_input);
+    }
 }
 
 // The list frame against the sample catalogue (entry 433: IPE300 IH3.1 M20, 20 160 380 40 70
