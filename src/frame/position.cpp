@@ -39,6 +39,7 @@
 #include "base/text_stream.h"
 #include "frame/catalogue.h"
 #include "frame/joint_mapping.h"
+#include "frame/stored_connection.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
@@ -343,23 +344,21 @@ static const double Entry_Dimension_Max = 10000.0;
 
 // The entry's two lines of seven dimensions each, by their symbols.
 static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
-    double *values[] = {&e->t_p, &e->b_p,  &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
-                        &e->u_1, &e->u_1n, &e->w,   &e->p_2, &e->e_2,  &e->a_w,  &e->a_f};
-    static const char *const names[] = {"t_p", "b_p",  "h_p", "e_1", "p_1,1", "p_1,2", "e_1n",
-                                        "u_1", "u_1n", "w",   "p_2", "e_2",   "a_w",   "a_f"};
-    static_assert(sizeof names / sizeof names[0] == sizeof values / sizeof values[0]);
-    for (size_t i = 0; i < sizeof values / sizeof values[0]; i++) {
+    enum { DIMENSIONS = STORED_VALUE_COUNT - STORED_WORD_COUNT, PER_LINE = 7 };
+    for (int i = 0; i < DIMENSIONS; i++) {
+        const Stored_Value &field = Stored_Values[STORED_WORD_COUNT + i];
+        double *value = &(e->*field.dimension);
         char text[FIELD_TEXT_SIZE];
-        const int where = i == 0 || i == 7 ? FIELD_LINE_START : FIELD_ON_LINE;
-        switch (Read_Decimal_Field(file, where, values[i], text, sizeof text)) {
+        const int where = i % PER_LINE == 0 ? FIELD_LINE_START : FIELD_ON_LINE;
+        switch (Read_Decimal_Field(file, where, value, text, sizeof text)) {
         case NUMBER_NONE:
-            return _Fail_Missing(file, start, names[i]);
+            return _Fail_Missing(file, start, field.name);
         case NUMBER_MALFORMED:
-            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
+            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
         }
-        if (!(*values[i] >= 0.0 && *values[i] <= Entry_Dimension_Max))
-            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
-        if ((i == 6 || i == 13) && _Read_Line_End(file, start, names[i]))
+        if (!(*value >= 0.0 && *value <= Entry_Dimension_Max))
+            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
+        if (i % PER_LINE == PER_LINE - 1 && _Read_Line_End(file, start, field.name))
             return 1;
     }
     return 0;
