@@ -243,10 +243,12 @@ static int _Allowed_Height(int series, int h) {
     }
 }
 
-// Without a catalogue no entry can be chosen: a stored connection (one with its id) stays as
-// stored, id and values, rather than a designation of the drop-downs without either.
+// Without a catalogue no entry can be chosen: a stored connection (its id and designation)
+// stays as stored, id and values, rather than a designation of the drop-downs without either.
+// An id alone (the default connection's, not found) has nothing to keep.
 static bool _Keeps_Stored_Entry(const Catalogue_Entry *entry) {
-    return entry->id > 0 && Get_Catalogue_State() != CATALOGUE_HELD;
+    return entry->id > 0 && entry->profile_name[0] && entry->connection_type[0] &&
+           entry->bolt_size[0] && Get_Catalogue_State() != CATALOGUE_HELD;
 }
 
 static void _Form_Designation(Catalogue_Entry *entry) {

@@ -617,4 +617,29 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
     remove(catalogue.c_str());
 }
 
+// The default connection (entry 433 by its id alone) opened without a catalogue has nothing to
+// keep: the box says that nothing can be computed, claims no connection kept, and the list
+// computes none.
+TEST_F(Stored_Connection, WindowWithoutCatalogueKeepsNoDefaultConnection) {
+    Write_Example("IH1.1 M20");
+    test_files::Write_File(Input(), " -1\n");
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    Reset_Catalogue();
+    Reset_Platform_State();
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(false), 1);
+    const std::vector<std::string> box = Box("Lesefehler");
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.back(), "Eine Berechnung ist nicht möglich!");
+    for (const std::string &line : box)
+        EXPECT_EQ(line.find("gespeicherte Anschluss"), std::string::npos) << line;
+    EXPECT_TRUE(Has(List(), "Nicht nachgewiesen"));
+    // No id is saved without the designation it names.
+    const std::string saved = test_files::Read_File(Input());
+    EXPECT_FALSE(Has(saved, "\n 433\n ~")) << saved;
+}
+
 } // namespace
