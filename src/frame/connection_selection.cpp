@@ -243,6 +243,14 @@ static int _Allowed_Height(int series, int h) {
     }
 }
 
+// Without a catalogue no entry can be chosen: a stored connection (its id and designation)
+// stays as stored, id and values, rather than a designation of the drop-downs without either.
+// An id alone (the default connection's, not found) has nothing to keep.
+static bool _Keeps_Stored_Entry(const Catalogue_Entry *entry) {
+    return entry->id > 0 && entry->profile_name[0] && entry->connection_type[0] &&
+           entry->bolt_size[0] && Get_Catalogue_State() != CATALOGUE_HELD;
+}
+
 static void _Form_Designation(Catalogue_Entry *entry) {
     snprintf(entry->profile_name, sizeof entry->profile_name, "%s%d",
              _series_names[Selection.series], _Height_Of(Selection.height));
@@ -301,7 +309,8 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
         Selection.bolt = 0;
     Selection.height =
         _Index_Of_Height(_Allowed_Height(Selection.series, _Height_Of(Selection.height)));
-    _Form_Designation(entry);
+    if (!_Keeps_Stored_Entry(entry))
+        _Form_Designation(entry);
 
     Catalogue_Entry hit;
     for (Drop_Down_Entry &choice : Type_Choices)
@@ -352,7 +361,7 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
 }
 
 void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry) {
-    if (!entry)
+    if (!entry || _Keeps_Stored_Entry(entry))
         return;
     int hit = Selection.selected_hit;
     entry->id = hit >= 0 && hit < SELECTION_MATCH_SLOTS ? Selection.matches[hit].id : 0;

@@ -23,8 +23,9 @@ struct Type_Row {
 const Type_Row Connection_Types[] = {
     {"IH1.1", 2, 2}, {"IH2.1", 2, 4}, {"IH3.1", 3, 2}, {"IH4.1", 3, 4}};
 
-// The catalogue writes its texts in upper case; a hand-edited input file may not.
-bool _Same_Text(const char *a, const char *b) {
+// Whether two words are the same in any letter case: the catalogue writes its texts in upper
+// case, a hand-edited input file may not.
+bool _Same_Word_Any_Case(const char *a, const char *b) {
     for (; *a && *b; ++a, ++b)
         if (std::toupper((unsigned char)*a) != std::toupper((unsigned char)*b))
             return false;
@@ -35,7 +36,7 @@ const Type_Row *_Find_Type(const char *type) {
     if (!type)
         return nullptr;
     for (const Type_Row &row : Connection_Types)
-        if (_Same_Text(type, row.name))
+        if (_Same_Word_Any_Case(type, row.name))
             return &row;
     return nullptr;
 }
@@ -212,13 +213,13 @@ int Get_Connection_Bolt_Size_Index(const char *size) {
     if (!size)
         return -1;
     for (int i = 0; i < 6; i++)
-        if (_Same_Text(size, Sizes[i]))
+        if (_Same_Word_Any_Case(size, Sizes[i]))
             return 5 + i;
     return -1;
 }
 
 bool Same_Connection_Word(const char *a, const char *b) {
-    return a && b && _Same_Text(a, b);
+    return a && b && _Same_Word_Any_Case(a, b);
 }
 
 void Get_Computed_Connection(const Typified_Connection *record, const Joint_Record *joint,

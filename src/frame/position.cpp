@@ -39,6 +39,7 @@
 #include "base/text_stream.h"
 #include "frame/catalogue.h"
 #include "frame/joint_mapping.h"
+#include "frame/stored_connection.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_text.h"
@@ -166,7 +167,14 @@ int Write_Typified_Connection(FILE *file, Typified_Connection *record) {
 }
 
 
-void Show_Catalogue_Read_Error(void) {
+// Whether a stored connection can be computed without the catalogue: one that names its entry
+// and its designation (the default connection's id alone, without a catalogue, cannot).
+static bool _Computable_Without_Catalogue(const Catalogue_Entry *stored) {
+    return stored && stored->id > 0 && stored->profile_name[0] && stored->connection_type[0] &&
+           stored->bolt_size[0];
+}
+
+void Show_Catalogue_Read_Error(const Catalogue_Entry *stored) {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
@@ -179,7 +187,18 @@ void Show_Catalogue_Read_Error(void) {
         snprintf(where, sizeof where, "(Katalog fehlerhaft in Zeile %d)", line);
         Fill_Message(where);
     }
-    Fill_Message("Eine Berechnung ist nicht möglich!");
+    if (!_Computable_Without_Catalogue(stored)) {
+        Fill_Message("Eine Berechnung ist nicht möglich!");
+        Draw_Message();
+        return;
+    }
+    char kept[160];
+    snprintf(kept, sizeof kept, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(kept);
+    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
+    Fill_Message("ohne Vergleich mit dem Katalog; ein anderer Anschluss kann");
+    Fill_Message("erst mit lesbarem Katalog gewählt werden.");
     Draw_Message();
 }
 
@@ -325,23 +344,21 @@ static const double Entry_Dimension_Max = 10000.0;
 
 // The entry's two lines of seven dimensions each, by their symbols.
 static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
-    double *values[] = {&e->t_p, &e->b_p,  &e->h_p, &e->e_1, &e->p_11, &e->p_12, &e->e_1n,
-                        &e->u_1, &e->u_1n, &e->w,   &e->p_2, &e->e_2,  &e->a_w,  &e->a_f};
-    static const char *const names[] = {"t_p", "b_p",  "h_p", "e_1", "p_1,1", "p_1,2", "e_1n",
-                                        "u_1", "u_1n", "w",   "p_2", "e_2",   "a_w",   "a_f"};
-    static_assert(sizeof names / sizeof names[0] == sizeof values / sizeof values[0]);
-    for (size_t i = 0; i < sizeof values / sizeof values[0]; i++) {
+    enum { DIMENSIONS = STORED_VALUE_COUNT - STORED_WORD_COUNT, PER_LINE = 7 };
+    for (int i = 0; i < DIMENSIONS; i++) {
+        const Stored_Value &field = Stored_Values[STORED_WORD_COUNT + i];
+        double *value = &(e->*field.dimension);
         char text[FIELD_TEXT_SIZE];
-        const int where = i == 0 || i == 7 ? FIELD_LINE_START : FIELD_ON_LINE;
-        switch (Read_Decimal_Field(file, where, values[i], text, sizeof text)) {
+        const int where = i % PER_LINE == 0 ? FIELD_LINE_START : FIELD_ON_LINE;
+        switch (Read_Decimal_Field(file, where, value, text, sizeof text)) {
         case NUMBER_NONE:
-            return _Fail_Missing(file, start, names[i]);
+            return _Fail_Missing(file, start, field.name);
         case NUMBER_MALFORMED:
-            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
+            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
         }
-        if (!(*values[i] >= 0.0 && *values[i] <= Entry_Dimension_Max))
-            return _Fail_Field(file, start, names[i], text, "a number from 0 to 10000");
-        if ((i == 6 || i == 13) && _Read_Line_End(file, start, names[i]))
+        if (!(*value >= 0.0 && *value <= Entry_Dimension_Max))
+            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
+        if (i % PER_LINE == PER_LINE - 1 && _Read_Line_End(file, start, field.name))
             return 1;
     }
     return 0;
@@ -360,6 +377,11 @@ static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
                    sizeof e->connection_type) ||
         _Read_Word(file, start, FIELD_ON_LINE, "bolt size", e->bolt_size, sizeof e->bolt_size))
         return 1;
+    // The designation as the catalogue writes it, whatever letters the file holds ("ipe300
+    // ih1.1 m20" is entry 9): computed as the entry, it is printed and drawn as one.
+    Upper_Case_String(e->profile_name);
+    Upper_Case_String(e->connection_type);
+    Upper_Case_String(e->bolt_size);
     char why[sizeof Read_Failure];
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
         snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
@@ -521,22 +543,25 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 }
 
 // The catalogue is read anew with every position; a catalogue that cannot be read
-// is reported but does not fail the position, which keeps its stored dimensions.
+// is reported but does not fail the position, which keeps its stored connection: the window
+// can then choose no other, and computes it as stored, as a refresh does (one box says so,
+// once the record names what is kept).
 // A refresh shows nothing and offers no choice of connection, but its list says where the
 // stored connection is not the catalogue's entry of its id, as the window says it: so it
 // reads the catalogue too, after the record and only up to the entry the record names (by
 // its id, or without one by its designation, which the list's reason names): that entry is
 // all it compares, and the whole file was a fifteenth of the refresh.
 // On failure the record holds what was read so far on top of the defaults.
-int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
+static int _Read_Position(FILE *file, Typified_Connection *record, bool window_reads_catalogue) {
     if (!record)
         return 1;
     Read_Failure[0] = '\0';
     Sound_Version = -1;
     Init_Typified_Connection(record);
-    if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
-        Show_Catalogue_Read_Error();
+    const bool catalogue_failed = window_reads_catalogue && Read_Connection_Catalogue() != 0;
     int result = file ? _Read_Record(file, record) : _Fail("no file");
+    if (catalogue_failed)
+        Show_Catalogue_Read_Error(result == 0 ? &record->entry : nullptr);
     // The default connection (version -1) has read its entry already.
     if (Refresh_Mode && result == 0 && Sound_Version >= 0)
         Read_Connection_Catalogue_Until(&record->entry);
@@ -545,4 +570,12 @@ int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
         record->load_kind_fallback = 1;
     }
     return result;
+}
+
+int Read_Typified_Connection(FILE *file, Typified_Connection *record) {
+    return _Read_Position(file, record, !Refresh_Mode);
+}
+
+int Read_Saved_Typified_Connection(FILE *file, Typified_Connection *record) {
+    return _Read_Position(file, record, false);
 }

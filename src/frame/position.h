@@ -87,11 +87,16 @@ void Clear_Typified_Connection_Results(Typified_Connection *record);
 // Input file: 0 on success, 1 on failure.
 int Write_Typified_Connection(FILE *file, Typified_Connection *record);
 int Read_Typified_Connection(FILE *file, Typified_Connection *record);
+// The same for a file the window has just saved: the catalogue it read when it opened the
+// position stays, and nothing is shown.
+int Read_Saved_Typified_Connection(FILE *file, Typified_Connection *record);
 // Why the last read failed ("damaged at line 7", "bolt class 999 is not ..."); empty
 // after a sound read. Valid until the next read.
 const char *Get_Position_Read_Failure(void);
 // Whether the last read was sound and of a version whose writer always ends the file with the
 // national-annex section: such a file without it has lost it. Older files never had it.
 int Position_Ends_With_NAD_Section(void);
-// The "Lesefehler" box of a catalogue that cannot be read.
-void Show_Catalogue_Read_Error(void);
+// The "Lesefehler" box of a catalogue that cannot be read: with the connection the position
+// stores (null for none), that it is kept and computed with as stored, since no other can be
+// chosen; without one, that nothing can be computed.
+void Show_Catalogue_Read_Error(const Catalogue_Entry *stored);

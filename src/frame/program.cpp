@@ -328,7 +328,7 @@ int Read_Input_File(void) {
         if (errno == 0 || errno == ENOENT) {
             Set_Typified_Connection_Defaults(record);
             if (!Refresh_Mode && Read_Connection_Catalogue() != 0)
-                Show_Catalogue_Read_Error();
+                Show_Catalogue_Read_Error(nullptr);
         } else {
             program.read_error = errno;
             snprintf(program.read_failure, sizeof program.read_failure, "%s",
@@ -878,7 +878,7 @@ static void _Leave_Main_Sheet(void) {
 static int _Take_Saved_Record(void) {
     FILE *file = Open_Component_File(program.input_suffix, "r");
     Typified_Connection saved = {};
-    const int failed = Read_Typified_Connection(file, &saved);
+    const int failed = Read_Saved_Typified_Connection(file, &saved);
     if (file)
         fclose(file);
     if (failed) {

@@ -20,14 +20,39 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_record.h"
 
-// The names of the compared values in the list (with its subscript mark-up) and in the box.
-static const char *const List_Names[STORED_VALUE_COUNT] = {
-    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t╬\\p╬r", "b╬\\p╬r",  "h╬\\p╬r", "e╬\\1╬r",
-    "p╬\\1,1╬r",    "p╬\\1,2╬r",    "e╬\\1n╬r",       "u╬\\1╬r", "u╬\\1n╬r", "w",       "p╬\\2╬r",
-    "e╬\\2╬r",      "a╬\\w╬r",      "a╬\\f╬r"};
-static const char *const Box_Names[STORED_VALUE_COUNT] = {
-    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t_p", "b_p", "h_p", "e_1", "p_1,1", "p_1,2",
-    "e_1n",         "u_1",          "u_1n",           "w",   "p_2", "e_2", "a_w", "a_f"};
+// The joint model (its data check) derives h_p from u_1, u_1n and the beam's height, e_1n
+// from the plate's height and the pitches, and w from b_p, e_2 and p_2; it takes the others.
+static const char *_H_P_From(const char *) {
+    return "u╬\\1╬r, u╬\\1n╬r und der Trägerhöhe";
+}
+static const char *_E_1N_From(const char *type) {
+    return Get_Connection_Type_Rows(type) == 3 ? "h╬\\p╬r, e╬\\1╬r, p╬\\1,1╬r und p╬\\1,2╬r"
+                                               : "h╬\\p╬r, e╬\\1╬r und p╬\\1,1╬r";
+}
+static const char *_W_From(const char *type) {
+    return Get_Connection_Type_Bolts_Per_Row(type) == 4 ? "b╬\\p╬r, e╬\\2╬r und p╬\\2╬r"
+                                                        : "b╬\\p╬r und e╬\\2╬r";
+}
+
+const Stored_Value Stored_Values[STORED_VALUE_COUNT] = {
+    {"Trägerprofil", "Trägerprofil", nullptr, VALUE_WORD, nullptr},
+    {"Anschlusstyp", "Anschlusstyp", nullptr, VALUE_WORD, nullptr},
+    {"Schraubengröße", "Schraubengröße", nullptr, VALUE_WORD, nullptr},
+    {"t_p", "t╬\\p╬r", &Catalogue_Entry::t_p, VALUE_TAKEN, nullptr},
+    {"b_p", "b╬\\p╬r", &Catalogue_Entry::b_p, VALUE_TAKEN, nullptr},
+    {"h_p", "h╬\\p╬r", &Catalogue_Entry::h_p, VALUE_DERIVED, _H_P_From},
+    {"e_1", "e╬\\1╬r", &Catalogue_Entry::e_1, VALUE_TAKEN, nullptr},
+    {"p_1,1", "p╬\\1,1╬r", &Catalogue_Entry::p_11, VALUE_TAKEN, nullptr},
+    {"p_1,2", "p╬\\1,2╬r", &Catalogue_Entry::p_12, VALUE_IF_THREE_ROWS, nullptr},
+    {"e_1n", "e╬\\1n╬r", &Catalogue_Entry::e_1n, VALUE_DERIVED, _E_1N_From},
+    {"u_1", "u╬\\1╬r", &Catalogue_Entry::u_1, VALUE_TAKEN, nullptr},
+    {"u_1n", "u╬\\1n╬r", &Catalogue_Entry::u_1n, VALUE_TAKEN, nullptr},
+    {"w", "w", &Catalogue_Entry::w, VALUE_DERIVED, _W_From},
+    {"p_2", "p╬\\2╬r", &Catalogue_Entry::p_2, VALUE_IF_FOUR_BOLTS, nullptr},
+    {"e_2", "e╬\\2╬r", &Catalogue_Entry::e_2, VALUE_TAKEN, nullptr},
+    {"a_w", "a╬\\w╬r", &Catalogue_Entry::a_w, VALUE_TAKEN, nullptr},
+    {"a_f", "a╬\\f╬r", &Catalogue_Entry::a_f, VALUE_TAKEN, nullptr},
+};
 
 // The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
 static const double Same_Dimension = 1e-6;
@@ -35,10 +60,6 @@ static const double Same_Dimension = 1e-6;
 // IPEA200 plate 0.0000076 mm above the catalogue's 227): within 0.0005 mm it is the value
 // stored, and it is said to three decimals.
 static const double Same_Computed = 5e-4;
-
-enum { TEXT_VALUES = 3 };
-// The dimensions the joint model derives instead of taking them (in the order above).
-enum { VALUE_H_P = 5, VALUE_P_12 = 8, VALUE_E_1N = 9, VALUE_W = 12, VALUE_P_2 = 13 };
 
 static const char *_Text_Value(const Catalogue_Entry *e, int value) {
     return value == 0 ? e->profile_name : value == 1 ? e->connection_type : e->bolt_size;
@@ -51,9 +72,7 @@ static size_t _Text_Size(int value) {
 }
 
 static double _Dimension(const Catalogue_Entry *e, int value) {
-    const double dimensions[14] = {e->t_p, e->b_p,  e->h_p, e->e_1, e->p_11, e->p_12, e->e_1n,
-                                   e->u_1, e->u_1n, e->w,   e->p_2, e->e_2,  e->a_w,  e->a_f};
-    return dimensions[value - TEXT_VALUES];
+    return e->*Stored_Values[value].dimension;
 }
 
 // A word of the designation as the computation reads it: the profile's name as the beam's
@@ -69,7 +88,7 @@ static void _Word_As_Read(const Catalogue_Entry *e, int value, char *word, size_
 }
 
 static bool _Value_Differs(const Catalogue_Entry *a, const Catalogue_Entry *b, int value) {
-    if (value < TEXT_VALUES) {
+    if (value < STORED_WORD_COUNT) {
         char x[sizeof(Catalogue_Entry::profile_name) + 1], y[sizeof x];
         _Word_As_Read(a, value, x, sizeof x);
         _Word_As_Read(b, value, y, sizeof y);
@@ -81,7 +100,7 @@ static bool _Value_Differs(const Catalogue_Entry *a, const Catalogue_Entry *b, i
 // A computed value against a stored or listed one, within the tables' precision.
 static bool _Computed_Differs(const Catalogue_Entry *computed, const Catalogue_Entry *e,
                               int value) {
-    if (value < TEXT_VALUES)
+    if (value < STORED_WORD_COUNT)
         return _Value_Differs(computed, e, value);
     return !(std::fabs(_Dimension(computed, value) - _Dimension(e, value)) <= Same_Computed);
 }
@@ -135,7 +154,7 @@ static void _Dimension_Text(double value, char *text, size_t size) {
 
 // A value with its unit: "M27", "20.5 mm".
 static void _Value_Text(const Catalogue_Entry *e, int value, char *text, size_t size) {
-    if (value < TEXT_VALUES) {
+    if (value < STORED_WORD_COUNT) {
         snprintf(text, size, "%s", _Text_Value(e, value));
         return;
     }
@@ -155,16 +174,16 @@ static void _Computed_Text(const Catalogue_Entry *computed, int value, char *tex
 // One value against another: "Schraubengröße: gespeichert M27, im Katalog M20" (other_name
 // "im Katalog", or "übernommen" for what the window takes); without other only the stored.
 static void _Value_Line(const Catalogue_Entry *stored, const Catalogue_Entry *other,
-                        const char *other_name, int value, const char *const names[], char *line,
-                        size_t size) {
+                        const char *other_name, int value, bool in_list, char *line, size_t size) {
+    const char *name = in_list ? Stored_Values[value].list_name : Stored_Values[value].name;
     char now[60], then[60];
     _Value_Text(stored, value, now, sizeof now);
     if (!other) {
-        snprintf(line, size, "%s: gespeichert %s", names[value], now);
+        snprintf(line, size, "%s: gespeichert %s", name, now);
         return;
     }
     _Value_Text(other, value, then, sizeof then);
-    snprintf(line, size, "%s: gespeichert %s, %s %s", names[value], now, other_name, then);
+    snprintf(line, size, "%s: gespeichert %s, %s %s", name, now, other_name, then);
 }
 
 // What the computation does with a stored value.
@@ -179,13 +198,22 @@ enum Value_Use {
 static Value_Use _Use(const Catalogue_Entry *stored, const Catalogue_Entry *computed, int value) {
     if (!computed)
         return USE_UNKNOWN;
-    if (value < TEXT_VALUES)
+    switch (Stored_Values[value].use) {
+    case VALUE_WORD:
         return USE_AS_STORED;
-    if (value == VALUE_H_P || value == VALUE_E_1N || value == VALUE_W)
+    case VALUE_DERIVED:
         return USE_DERIVED;
-    if ((value == VALUE_P_12 && Get_Connection_Type_Rows(stored->connection_type) == 2) ||
-        (value == VALUE_P_2 && Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 2))
-        return USE_NONE;
+    case VALUE_IF_THREE_ROWS:
+        if (Get_Connection_Type_Rows(stored->connection_type) == 2)
+            return USE_NONE;
+        break;
+    case VALUE_IF_FOUR_BOLTS:
+        if (Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 2)
+            return USE_NONE;
+        break;
+    case VALUE_TAKEN:
+        break;
+    }
     return _Computed_Differs(computed, stored, value) ? USE_CHANGED : USE_AS_STORED;
 }
 
@@ -204,19 +232,6 @@ static bool _Not_Taken_As_Stored(const Catalogue_Entry *stored, const Catalogue_
     }
 }
 
-// The inputs of a derived value, in the list's mark-up.
-static const char *_Derived_From(const Catalogue_Entry *stored, int value) {
-    if (value == VALUE_H_P)
-        return "u╬\\1╬r, u╬\\1n╬r und der Trägerhöhe";
-    if (value == VALUE_E_1N)
-        return Get_Connection_Type_Rows(stored->connection_type) == 3
-                   ? "h╬\\p╬r, e╬\\1╬r, p╬\\1,1╬r und p╬\\1,2╬r"
-                   : "h╬\\p╬r, e╬\\1╬r und p╬\\1,1╬r";
-    return Get_Connection_Type_Bolts_Per_Row(stored->connection_type) == 4
-               ? "b╬\\p╬r, e╬\\2╬r und p╬\\2╬r"
-               : "b╬\\p╬r und e╬\\2╬r";
-}
-
 // What the computation takes, after the line of a stored value: nothing for a value computed
 // as stored, "; gerechnet mit 330 mm, ermittelt aus ..." for a derived one.
 static void _Use_Text(const Catalogue_Entry *stored, const Catalogue_Entry *computed, int value,
@@ -227,7 +242,7 @@ static void _Use_Text(const Catalogue_Entry *stored, const Catalogue_Entry *comp
     case USE_DERIVED:
         _Computed_Text(computed, value, used, sizeof used);
         snprintf(text, size, "; gerechnet mit %s, ermittelt aus %s", used,
-                 _Derived_From(stored, value));
+                 Stored_Values[value].derived_from(stored->connection_type));
         break;
     case USE_CHANGED:
         _Computed_Text(computed, value, used, sizeof used);
@@ -289,7 +304,7 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
         const bool differs = listed && _Value_Differs(stored, listed, value);
         if (!differs && !_Not_Taken_As_Stored(stored, computed, value))
             continue;
-        _Value_Line(stored, listed, "im Katalog", value, List_Names, line, sizeof line);
+        _Value_Line(stored, listed, "im Katalog", value, true, line, sizeof line);
         _Use_Text(stored, computed, value, use, sizeof use);
         (use[0] ? named_otherwise : named_as_stored)++;
         if (computed_as_listed && _Use(stored, computed, value) != USE_NONE)
@@ -327,7 +342,7 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     }
     for (int i = 0; i < check.count; i++) {
         char difference[200];
-        _Value_Line(stored, &check.listed, "im Katalog", check.values[i], Box_Names, difference,
+        _Value_Line(stored, &check.listed, "im Katalog", check.values[i], false, difference,
                     sizeof difference);
         snprintf(line, sizeof line, "   %s", difference);
         Fill_Message(line);
@@ -352,7 +367,7 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
         if (!_Value_Differs(stored, taken, value))
             continue;
         char difference[200];
-        _Value_Line(stored, taken, "übernommen", value, Box_Names, difference, sizeof difference);
+        _Value_Line(stored, taken, "übernommen", value, false, difference, sizeof difference);
         snprintf(line, sizeof line, "   %s", difference);
         Fill_Message(line);
     }

@@ -15,7 +15,30 @@ enum {
 };
 
 // The values compared: profile, type, bolt size, then the 14 dimensions in the record's order.
-enum { STORED_VALUE_COUNT = 17 };
+enum { STORED_VALUE_COUNT = 17, STORED_WORD_COUNT = 3 };
+
+// What the computation does with a stored value.
+enum Stored_Value_Use {
+    VALUE_WORD,          // a word of the designation, taken as stored
+    VALUE_TAKEN,         // a dimension the joint model takes as stored
+    VALUE_DERIVED,       // a dimension the joint model derives from the others (its checks)
+    VALUE_IF_THREE_ROWS, // the second vertical pitch: taken with three rows, else not used
+    VALUE_IF_FOUR_BOLTS  // the pitch of the outer bolt: taken with four bolts a row, else not
+};
+
+// One value of a connection: its names, where an entry holds it, and its use.
+struct Stored_Value {
+    const char *name;                   // as the box and the reader's reasons name it: "p_1,1"
+    const char *list_name;              // in the list's subscript mark-up
+    double Catalogue_Entry::*dimension; // null for the words
+    Stored_Value_Use use;
+    // The inputs of a derived value in the list's mark-up, by the connection type (null for
+    // the values that are not derived).
+    const char *(*derived_from)(const char *connection_type);
+};
+
+// The values in the order above: the words, then the dimensions in the record's order.
+extern const Stored_Value Stored_Values[STORED_VALUE_COUNT];
 
 struct Stored_Connection_Check {
     int state;                      // STORED_*
@@ -39,9 +62,8 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
                                   const Catalogue_Entry *computed);
 
 // Show: the window's box before the entry taken by its choice replaces the stored one, naming
-// each value replaced; none
-// when the entry taken is the stored connection, when none is stored (no id, no profile) or
-// when no catalogue is held. 1 when shown.
+// each value replaced. None when the entry taken is the stored connection, when none is
+// stored (no id, no profile) or when no catalogue is held. 1 when shown.
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken);
 
 // The same for the entry that the window's choice takes for the stored connection

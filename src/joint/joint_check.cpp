@@ -376,9 +376,6 @@ bool _Check_Side(Check_Run *run, Joint_Geometry *g, int i, bool cover) {
         if (s->e_u < 0.001)
             _Finding(run, true, "Schraubenreihe außerhalb des Stirnblechs!",
                      "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n");
-        s->inner_gauge = s->end_plate.b - 2.0 * s->e_2;
-        if (s->bolts_per_row == 4)
-            s->inner_gauge -= 2.0 * s->w_2;
         if (s->bolts_per_row == 4 && g->kind != JOINT_KIND_BEAM_SPLICE)
             _Finding(run, true,
                      "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß "
@@ -455,6 +452,11 @@ bool _Check_Side(Check_Run *run, Joint_Geometry *g, int i, bool cover) {
     if (s->connection_type == CONNECTION_END_PLATE) {
         Prepare_Fastener(&s->fastener, nullptr, 0);
         s->e_2 = std::min(s->e_2, (s->end_plate.b - p->t_w - _Washer(&s->fastener)) / 2.0);
+        // The gauge follows the edge distance the washer leaves, as the checks and the drawing
+        // take it.
+        s->inner_gauge = s->end_plate.b - 2.0 * s->e_2;
+        if (s->bolts_per_row == 4)
+            s->inner_gauge -= 2.0 * s->w_2;
         if (s->thermal_layer) {
             Steel_Plate *e = &s->layer_plate;
             e->t = std::min(e->t, std::max(s->end_plate.t, 20.0));

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
+#include "frame/stored_connection.h"
 #include "profile/profile_defaults.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
@@ -288,6 +290,41 @@ TEST_F(Joint_Mapping, ComputedConnectionIsTheEntryInItsOwnOrientation) {
     Get_Computed_Connection(&record, &joint, &computed);
     EXPECT_DOUBLE_EQ(computed.p_12, 81.0);
     EXPECT_NEAR(computed.e_1n, 188.0, 1e-4);
+}
+
+// What the table of the stored values says of each dimension is what the joint model does with
+// it: each entry's dimensions 2 mm larger one at a time, the computed one is the stored one
+// where the table says it is taken, the entry's own where it is derived from the others
+// (which are the entry's), and none (0) where the type has no use for it. Entries 9 (IH1.1,
+// two rows of two), 433 (IH3.1, three rows) and 13 (IH4.1, three rows of four, a splice).
+TEST_F(Joint_Mapping, EachDimensionIsTakenOrDerivedAsTheTableOfStoredValuesSays) {
+    struct Case {
+        int id, kind;
+    } cases[] = {{9, JOINT_BEAM_TO_COLUMN}, {433, JOINT_BEAM_TO_COLUMN}, {13, JOINT_BEAM_SPLICE}};
+    for (const Case &c : cases) {
+        for (int value = STORED_WORD_COUNT; value < STORED_VALUE_COUNT; value++) {
+            const Stored_Value &field = Stored_Values[value];
+            SCOPED_TRACE(std::to_string(c.id) + " " + field.name);
+            Use_Entry(c.id, c.kind);
+            const Catalogue_Entry listed = record.entry;
+            record.entry.*field.dimension += 2.0;
+            ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+            Catalogue_Entry computed;
+            Get_Computed_Connection(&record, &joint, &computed);
+            const double got = computed.*field.dimension, stored = record.entry.*field.dimension;
+            const bool used = (field.use != VALUE_IF_THREE_ROWS ||
+                               Get_Connection_Type_Rows(listed.connection_type) == 3) &&
+                              (field.use != VALUE_IF_FOUR_BOLTS ||
+                               Get_Connection_Type_Bolts_Per_Row(listed.connection_type) == 4);
+            if (!used)
+                EXPECT_EQ(got, 0.0);
+            else if (field.use == VALUE_DERIVED)
+                EXPECT_NEAR(got, listed.*field.dimension, 1e-4);
+            else
+                EXPECT_NEAR(got, stored, 1e-4);
+            EXPECT_EQ(field.derived_from != nullptr, field.use == VALUE_DERIVED);
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "frame/computation.h"
 #include "frame/computation_internal.h"
@@ -242,37 +244,79 @@ TEST_F(Stored_Connection, ListSaysOfEachStoredValueWhatIsComputedWith) {
     }
 }
 
-// The words of the designation in lower case are read as the catalogue's: type and bolt size
-// in any case, the profile as its table is searched. Nothing differs, nothing is said, and
-// the list is the example's but for the words as stored.
+// A stored e_2 beyond what the washer leaves on the column example's plate (IPE300, t_w =
+// 7.1 mm; M20, washer 37 mm; b_p = 150 mm): e_2 = (150 - 7.1 - 37) / 2 = 52.95 mm is computed
+// with, and the gauge the list names is the one the checks take, 150 - 2 x 52.95 = 44.1 mm,
+// not the 150 - 2 x 60 = 30 mm of the stored e_2. An e_2 within the rule (50 mm) is taken as
+// stored: w = 150 - 100 = 50 mm.
+TEST_F(Stored_Connection, GaugeListedIsTheOneOfTheEdgeDistanceComputedWith) {
+    const std::string shipped = " 15.000000 15.000000 80.000000 0.000000 35.000000 ";
+    struct Case {
+        const char *e_2;
+        const char *e_2_line, *w_line; // red, w first in the record's order
+        const char *parameters;        // as rounded in the parameters
+    } cases[] = {
+        {"60.000000", "e╬\\2╬r: gespeichert 60 mm, im Katalog 35 mm; gerechnet mit 52.95 mm",
+         "w: gespeichert 80 mm, im Katalog 80 mm; gerechnet mit 44.1 mm, ermittelt aus b╬\\p╬r "
+         "und e╬\\2╬r",
+         "w = 44 mm,  e╬\\2╬r = 53 mm\n"},
+        {"50.000000", "e╬\\2╬r: gespeichert 50 mm, im Katalog 35 mm",
+         "w: gespeichert 80 mm, im Katalog 80 mm; gerechnet mit 50 mm, ermittelt aus b╬\\p╬r "
+         "und e╬\\2╬r",
+         "w = 50 mm,  e╬\\2╬r = 50 mm\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.e_2);
+        Write_Edited_Example(shipped, std::string(" 15.000000 15.000000 80.000000 0.000000 ") +
+                                          c.e_2 + " ");
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        EXPECT_TRUE(Has(list, Red_Line(c.w_line) + Red_Line(c.e_2_line))) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, c.parameters)) << list.substr(0, 3000);
+    }
+}
+
+// The words of the designation in lower case are read as the catalogue's, in capitals: the
+// list's header line and the drawing name them as the entry's, nothing differs, nothing is
+// said, and the list is the example's; the window saves them as the catalogue writes them.
 TEST_F(Stored_Connection, DesignationInAnyLetterCaseIsTheEntry) {
     Write_Example("IH1.1 M20");
+    const std::string shipped_input = test_files::Read_File(Input());
     ASSERT_EQ(Run(true), 1);
     const std::string shipped = From_Plate(List());
     ASSERT_FALSE(shipped.empty());
-    // The drawing names the beam as stored.
-    const auto as_stored = [](std::string list) {
-        for (size_t at = list.find("ipe300"); at != std::string::npos; at = list.find("ipe300"))
-            list.replace(at, 6, "IPE300");
-        return list;
+    struct Case {
+        const char *what, *stored;
+    } cases[] = {
+        {"the profile", " ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~"},
+        {"every word", " ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ih1.1 m20~"},
+        {"mixed", " Ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ iH1.1 m20~"},
     };
-    Write_Edited_Example(" IPE300~", " ipe300~");
-    ASSERT_EQ(Run(true), 1);
-    EXPECT_FALSE(Has(List(), "gespeichert"));
-    EXPECT_EQ(as_stored(From_Plate(List())), shipped);
-    Write_Edited_Example("IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~",
-                         "ipe300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ ih1.1 m20~");
-    ASSERT_EQ(Run(true), 1);
-    const std::string list = List();
-    EXPECT_FALSE(Has(list, "gespeichert")) << list.substr(0, 3000);
-    EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen:\n"));
-    EXPECT_TRUE(Has(list, "Anschlusstyp ih1.1,  Schraubengröße m20\n"));
-    EXPECT_EQ(as_stored(From_Plate(list)), shipped);
-    // The window takes entry 9 for it: it replaces nothing but the letters' case.
-    Clear_Platform_Calls();
-    Refresh_Mode = 0;
-    ASSERT_EQ(Read_Input_File(), 0);
-    EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Edited_Example(" IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~", c.stored);
+        ASSERT_EQ(Run(true), 1);
+        const std::string list = List();
+        EXPECT_FALSE(Has(list, "gespeichert")) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, "und das Material sind der folgenden Literatur entnommen:\n"));
+        EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
+                              "Schraubengröße M20\n"))
+            << list.substr(0, 3000);
+        // The drawing's label too: the list from the plate on is the example's.
+        EXPECT_EQ(From_Plate(list), shipped);
+        for (const char *lower : {"ipe300", "Ipe300", "ih1.1", "iH1.1", "m20"})
+            EXPECT_FALSE(Has(list, lower)) << lower;
+        // The window takes entry 9 for it: it replaces nothing, and the save writes the words
+        // as the catalogue does.
+        Clear_Platform_Calls();
+        Refresh_Mode = 0;
+        ASSERT_EQ(Read_Input_File(), 0);
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
+        Push_Scripted_Line("click 994 27");
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        EXPECT_EQ(test_files::Read_File(Input()), shipped_input);
+    }
 }
 
 // The list frame against the sample catalogue (entry 433: IPE300 IH3.1 M20, 20 160 380 40 70
@@ -481,6 +525,121 @@ TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) 
                 lines.push_back(call.substr(14, call.size() - 16));
         EXPECT_EQ(lines, c.lines) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The column example opened in the window while the catalogue cannot be read (missing, a
+// folder or a FIFO in its place, empty, damaged before entry 9 or behind it): one box says
+// why and that the stored connection is kept; "Vorschau" and "speichern und beenden" keep its
+// id and values in the file, and the list computes them as the refresh does.
+TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBeRead) {
+    Write_Example("IH1.1 M20");
+    const std::string shipped_input = test_files::Read_File(Input());
+    ASSERT_EQ(Run(true), 1);
+    const std::string shipped_plate = From_Plate(List());
+    ASSERT_NE(shipped_plate.find("Endergebnis"), std::string::npos);
+    const std::string sound =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    const size_t entry_9 = sound.find("\n9 IPE300 IH1.1 M20 ");
+    const size_t line_14 = [&] {
+        size_t at = 0;
+        for (int line = 1; line < 14; line++)
+            at = sound.find('\n', at) + 1;
+        return at;
+    }();
+    ASSERT_LT(entry_9, line_14);
+    const std::string private_data = directory.File("private");
+    const std::string catalogue = private_data + "/EC3_TypV.dat";
+    struct Case {
+        const char *what;
+        int kind;         // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
+        std::string text;
+        int damaged_line; // named in the box, 0 for none
+    } cases[] = {
+        {"missing", 0, "", 0},
+        {"a folder", 1, "", 0},
+        {"a FIFO", 2, "", 0},
+        {"empty", 3, "", 1},
+        {"damaged before entry 9", 3, std::string(sound).replace(sound.find(" 190 "), 5, " x "),
+         2},
+        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14},
+    };
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Example("IH1.1 M20");
+        rmdir(catalogue.c_str());
+        remove(catalogue.c_str());
+        if (c.kind == 1)
+            ASSERT_EQ(mkdir(catalogue.c_str(), 0755), 0);
+        else if (c.kind == 2)
+            ASSERT_EQ(mkfifo(catalogue.c_str(), 0644), 0);
+        else if (c.kind == 3)
+            test_files::Write_File(catalogue, c.text);
+        Reset_Catalogue();
+        Reset_Platform_State();
+        for (const char *line : {"click 815 27", "click 994 27"})
+            Push_Scripted_Line(line);
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        // One box: why, and what is kept.
+        std::vector<std::string> expected = {
+            "Die Daten der 'Typisierten Verbindungen nach EC 3'",
+            "können nicht eingelesen werden."};
+        if (c.damaged_line > 0)
+            expected.push_back("(Katalog fehlerhaft in Zeile " + std::to_string(c.damaged_line) +
+                               ")");
+        for (const char *kept :
+             {"Der gespeicherte Anschluss (Eintrag 9: IPE300, IH1.1, M20)",
+              "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",
+              "ohne Vergleich mit dem Katalog; ein anderer Anschluss kann",
+              "erst mit lesbarem Katalog gewählt werden."})
+            expected.push_back(kept);
+        EXPECT_EQ(Box("Lesefehler"), expected);
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+        // The file is saved as it was stored, id 9 and every value.
+        EXPECT_EQ(test_files::Read_File(Input()), shipped_input);
+        // The list computes the stored connection: the example's plate and results.
+        const std::string list = List();
+        EXPECT_EQ(From_Plate(list), shipped_plate) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
+                              "Schraubengröße M20\n"));
+        EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
+                              "werden: die gespeicherten Werte des Anschlusses sind nicht mit "
+                              "ihm verglichen"));
+        EXPECT_FALSE(Has(list, "Nicht nachgewiesen"));
+    }
+    rmdir(catalogue.c_str());
+    remove(catalogue.c_str());
+}
+
+// The default connection (entry 433 by its id alone) opened without a catalogue has nothing to
+// keep: the box says that nothing can be computed, claims no connection kept, and the list
+// computes none.
+TEST_F(Stored_Connection, WindowWithoutCatalogueKeepsNoDefaultConnection) {
+    Write_Example("IH1.1 M20");
+    test_files::Write_File(Input(), " -1\n");
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    Reset_Catalogue();
+    Reset_Platform_State();
+    Push_Scripted_Line("click 994 27");
+    Push_Scripted_Event(2);
+    ASSERT_EQ(Run(false), 1);
+    const std::vector<std::string> box = Box("Lesefehler");
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.back(), "Eine Berechnung ist nicht möglich!");
+    for (const std::string &line : box)
+        EXPECT_EQ(line.find("gespeicherte Anschluss"), std::string::npos) << line;
+    EXPECT_TRUE(Has(List(), "Nicht nachgewiesen"));
+    // No id is saved without the designation it names.
+    const std::string saved = test_files::Read_File(Input());
+    EXPECT_FALSE(Has(saved, "\n 433\n ~")) << saved;
 }
 
 } // namespace
