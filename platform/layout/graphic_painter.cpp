@@ -435,6 +435,7 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
                 label.y = number.y + (label.y - previous_at_scale.y) * ratio;
             }
         }
+        label.kind = r.kind;
         previous_at_scale = at_scale;
         labels.push_back(std::move(label));
     }
