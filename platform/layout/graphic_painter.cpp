@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_layout.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/page_layout.h"
 
 namespace {

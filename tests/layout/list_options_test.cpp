@@ -23,7 +23,7 @@
 #include "frame/position.h"
 #include "frame/program.h"
 #include "material/nad_active.h"
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "tests/support/test_files.h"
