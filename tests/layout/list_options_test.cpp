@@ -534,6 +534,42 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
     }
 }
 
+// The sketch file beside the list follows the scale drawn: the column example asked for at
+// 1:100 and drawn at a finer scale for its labels writes the same sketch file as when asked
+// for at that scale, but for its scale line, which names both scales and why.
+TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
+    std::string sketches[2];
+    std::string drawn;
+    for (int i = 0; i < 2; ++i) {
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[0]);
+        record.options.graphics_scale = i == 0 ? 100 : atof(drawn.c_str());
+        const std::string list = Refreshed_List(Positions[0]);
+        const std::vector<std::string> lines = Written_Scale_Lines(list);
+        ASSERT_GE(lines.size(), 1u);
+        if (i == 0) {
+            const size_t from = strlen("Ma\xe1stab 1:");
+            drawn = lines[0].substr(from, lines[0].find(" ", from) - from);
+            ASSERT_LT(atof(drawn.c_str()), 100) << lines[0];
+        }
+        sketches[i] = test_files::Read_File(directory.File("POS10001.SPF"));
+        ASSERT_FALSE(sketches[i].empty());
+    }
+    // The same but for the scale line's words, which name the scale asked for too.
+    std::string lines[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = sketches[i].find("Ma\xe1stab 1:" + drawn);
+        ASSERT_NE(at, std::string::npos);
+        const size_t start = sketches[i].rfind("-text", at), end = sketches[i].find('\n', at);
+        lines[i] = sketches[i].substr(start, end - start);
+        sketches[i].erase(start, end - start);
+    }
+    EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, zu klein f\x81r die Beschriftung)"),
+              std::string::npos)
+        << lines[0];
+}
+
 // The PDF's layout counts the pages first and then draws them: each drawing's labels are
 // placed once, in the count, and drawn where it put them.
 TEST_F(List_Options_Test, EachDrawingsLabelsArePlacedOnce) {
