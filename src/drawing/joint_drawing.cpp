@@ -1,7 +1,8 @@
-// Joint drawing driver: derives the geometry, chooses the scale, opens the elevation block
-// (and the sketch file through a safe save joined to the open list, so that a failed write
-// keeps the old sketch and the old list), draws the figures of every drawn side in their
-// fixed order and closes both.
+// Joint drawing driver: derives the geometry, decides the scale (at a scale asked for, with the
+// elevation's block written in memory first and its labels' reading counted), opens the
+// elevation block (and the sketch file through a safe save joined to the open list, so that a
+// failed write keeps the old sketch and the old list), draws the figures of every drawn side
+// in their fixed order and closes both.
 #include "drawing/joint_drawing.h"
 
 #include <cmath>
