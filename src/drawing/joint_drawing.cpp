@@ -478,8 +478,12 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
         Set_Sketch_Colour(10);
         if (geo->cover_splice)
             Print_Aligned_Text(-0.4 * r, -(n_y - 2) * 0.6 * r, 2, 3, "%s", line);
-        else if (side_selection == 0)
+        else if (side_selection == 0 && decided.reason == SCALE_AS_ASKED)
             Print_Aligned_Text(-0.4 * r, -0.4 * r, 0, 3, "%s", line);
+        else if (side_selection == 0)
+            // Naming both scales and why, the line runs under the section's heading beside
+            // it: a row lower, clear of it.
+            Print_Aligned_Text(-0.4 * r, -0.7 * r, 0, 3, "%s", line);
         else if (side_selection == 1)
             Print_Aligned_Text(X_r + 0.4 * r, -0.4 * r, 0, 1, "%s", line);
         else

@@ -262,7 +262,7 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
 // The views under the elevation ("Details", detail 1) stand at the elevation's scale, the one
 // its line states: an IPE500 at an HE600M at 1:100, and the column joint at 1:20 and 1:200,
 // give the same list as the drawing at the scale drawn whose views take the elevation's scale
-// by definition, but for the line's reason where it is drawn finer than asked.
+// by definition, but for the scale line where it is drawn finer than asked.
 TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
     struct Case {
         bool large;
@@ -288,13 +288,16 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
         double r_exact = 0;
         std::string exact = Draw(&r_exact, 0, r / 10, 0, 0, 1);
         EXPECT_TRUE(Contains(exact, "Details"));
-        // The line as the fitted drawing words it.
-        const size_t at = exact.find("\xaeMa\xe1stab 1:"), from = fitted.find("\xaeMa\xe1stab 1:");
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_NE(from, std::string::npos);
-        exact.replace(at, exact.find('\xaf', at) - at,
-                      fitted.substr(from, fitted.find('\xaf', from) - from));
-        EXPECT_EQ(fitted, exact);
+        // The same but for the scale line, which the fitted drawing words (and places) with
+        // the scale asked for too.
+        std::string lists[2] = {fitted, exact};
+        for (std::string &list : lists) {
+            const size_t at = list.find("\xaeMa\xe1stab 1:");
+            ASSERT_NE(at, std::string::npos);
+            const size_t start = list.rfind('\n', at) + 1;
+            list.erase(start, list.find('\n', at) + 1 - start);
+        }
+        EXPECT_EQ(lists[0], lists[1]);
     }
 }
 
