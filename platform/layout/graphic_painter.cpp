@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
@@ -98,83 +98,11 @@ const double Leader_Width = 0.01;
 const double Legible_Label_Factor = 0.85;
 const double Least_Label_Factor = 0.7;
 
-// A drawing reduced to the text width is drawn at another scale than its scale line says:
-// the line then says the scale drawn, the one asked for and why ("Maßstab 1:20.0 (gewählt
-// 1:10.0, passt nicht auf die Seite)").
-const char Scale_Line[] = "Ma\xe1stab 1:", Chosen[] = " (gew\x84hlt 1:";
-const char Too_Large[] = "passt nicht auf die Seite";
-const char Too_Small[] = "zu klein f\x81r die Beschriftung";
-
-// The scale a block's scale line says it is drawn at and the one asked for (the same where
-// the line names one alone); false without such a line.
-bool _Scale_Line_Of(const Graphic_Block &block, double *drawn, double *chosen) {
-    const size_t head = sizeof Scale_Line - 1;
-    for (const Graphic_Record &r : block.records) {
-        if (r.text.compare(0, head, Scale_Line) != 0)
-            continue;
-        const char *start = r.text.c_str() + head;
-        char *end = nullptr;
-        const double n = strtod(start, &end);
-        if (end == start || !(n > 0))
-            continue;
-        *drawn = *chosen = n;
-        const size_t at = r.text.find(Chosen);
-        if (at != std::string::npos)
-            *chosen = strtod(r.text.c_str() + at + sizeof Chosen - 1, nullptr);
-        return true;
-    }
-    return false;
-}
-
-// The scale of the usual series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) nearest to 1:n on the side
-// of the smaller drawings: a drawing reduced to the page is drawn at one an engineer measures
-// with.
-double _Series_Scale_From(double n) {
-    for (double decade = 1; decade < 1e9; decade *= 10)
-        for (double d : {1.0, 2.0, 2.5, 5.0})
-            if (d * decade >= n * (1 - 1e-9))
-                return d * decade;
-    return n;
-}
-
-// The scale of the usual series next below 1:n (a larger drawing), 0 below 1:1.
-double _Series_Scale_Below(double n) {
-    double below = 0;
-    for (double decade = 1; decade < n; decade *= 10)
-        for (double d : {1.0, 2.0, 2.5, 5.0})
-            if (d * decade < n * (1 - 1e-9))
-                below = d * decade;
-    return below;
-}
-
-// The block with its scale lines saying that it is drawn at scale times the size its list
-// gives, and why: true when it has such a line, with the block so amended in amended.
-bool _Amend_Scale_Lines(const Graphic_Block &block, double scale, const char *reason,
-                        Graphic_Block *amended) {
-    const size_t head = sizeof Scale_Line - 1;
-    bool found = false;
-    for (size_t i = 0; i < block.records.size(); ++i) {
-        const Graphic_Record &r = block.records[i];
-        if (r.text.compare(0, head, Scale_Line) != 0)
-            continue;
-        const char *start = r.text.c_str() + head;
-        char *end = nullptr;
-        const double n = strtod(start, &end);
-        if (end == start || !(n > 0) || !(scale > 0))
-            continue;
-        double chosen = n;
-        const size_t at = r.text.find(Chosen);
-        if (at != std::string::npos)
-            chosen = strtod(r.text.c_str() + at + sizeof Chosen - 1, nullptr);
-        if (!found)
-            *amended = block;
-        found = true;
-        char line[128];
-        snprintf(line, sizeof line, "Ma\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, %s)", n / scale,
-                 chosen, reason);
-        amended->records[i].text = line;
-    }
-    return found;
+// Whether a block has a scale line ("Maßstab 1:20.0"): a drawing at a scale of its own.
+bool _Has_Scale_Line(const Graphic_Block &block) {
+    return std::any_of(block.records.begin(), block.records.end(), [](const Graphic_Record &r) {
+        return r.text.rfind("Ma\xe1stab 1:", 0) == 0;
+    });
 }
 
 } // namespace
@@ -435,6 +363,7 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
                 label.y = number.y + (label.y - previous_at_scale.y) * ratio;
             }
         }
+        label.kind = r.kind;
         previous_at_scale = at_scale;
         labels.push_back(std::move(label));
     }
@@ -961,28 +890,18 @@ void List_Layout::graphic(const Graphic_Block &given) {
     if (room < Area_Bottom - Area_Top - 2 * Label_Margin && height * scale > room &&
         room >= 0.5 * height * scale)
         scale = room / height;
-    // A drawing with a scale line whose block is wider than the text width only by label rows
-    // it leaves empty keeps its scale: its lines and labels stand within the text width.
-    double drawn_n = 0, chosen_n = 0;
-    const bool scale_line = _Scale_Line_Of(given, &drawn_n, &chosen_n);
+    // A drawing with a scale line (of an earlier build: this one's end within the text width)
+    // whose block is wider than the text width only by label rows it leaves empty keeps its
+    // scale, its labels within the text width. The line itself is drawn as the list gives it.
     double right_limit = 1e9;
-    if (scale_line && width > available && height <= Area_Bottom - Area_Top - 1.0) {
+    if (width > available && height <= Area_Bottom - Area_Top - 1.0 && _Has_Scale_Line(given)) {
         Graphic_Painter probe(*this, given, left(), y_, 1.0);
         probe.limit_right(right());
-        if (probe.place_texts(1.0) == 0 && probe.ink_right() <= right() + 1e-9) {
+        if (probe.place_texts(1.0) == 0 && probe.ink_right() <= right() + 1e-9)
             scale = 1.0;
-            right_limit = right();
-        }
     }
-    // The views after a drawing drawn larger for its labels follow it where they fit.
-    if (!scale_line && drawing_follow_ != 1 && width * drawing_follow_ <= available + 1e-9 &&
-        height * drawing_follow_ <= Area_Bottom - Area_Top - 1.0)
-        scale = drawing_follow_;
-    else if (!scale_line)
-        drawing_follow_ = 1;
-    // Reduced, it is drawn at a scale of the usual series, and its line says so.
-    if (scale_line && scale < 1)
-        scale = drawn_n / _Series_Scale_From(drawn_n / scale);
+    if (width * scale > available)
+        right_limit = right();
     Text_Widths &shared = pdf_.shared_widths();
     const size_t number = drawings_++;
     if (shared.labels.size() <= number)
@@ -1009,61 +928,19 @@ void List_Layout::graphic(const Graphic_Block &given) {
         return fewest;
     };
     const bool here = kept.page == page_ && kept.x0 == left() && kept.y0 == y_;
-    const char *reason = Too_Large;
     // The labels' places are found before the page is known: they move with the block. The
     // layout after the count finds the drawing where the count had it and keeps its places.
-    Graphic_Block amended;
+    const Graphic_Block &block = given;
     std::optional<Graphic_Painter> painter;
     double best_factor = 1;
-    bool placed = false;
-    // A drawing with a scale line whose labels cannot be placed apart at its scale is drawn at
-    // the nearest scale of the usual series at which they can and the page takes it, and its
-    // line says so. The count found it: the layout after it keeps that scale.
-    if (scale_line && scale == 1 && here && kept.scale > 1) {
-        scale = kept.scale;
-        reason = Too_Small;
-    } else if (scale_line && scale == 1 && !here) {
-        painter.emplace(*this, given, left(), y_, 1.0);
-        painter->limit_right(right_limit);
-        placed = true;
-        if (place(*painter, &best_factor) > 0) {
-            for (double d = _Series_Scale_Below(drawn_n); d > 0; d = _Series_Scale_Below(d)) {
-                const double enlarged = drawn_n / d;
-                if (height * enlarged > Area_Bottom - Area_Top - 1.0)
-                    break;
-                Graphic_Block trial;
-                _Amend_Scale_Lines(given, enlarged, Too_Small, &trial);
-                Graphic_Painter larger(*this, trial, left(), y_, enlarged);
-                larger.limit_right(right());
-                double factor;
-                if (place(larger, &factor) == 0 &&
-                    (width * enlarged <= available || larger.ink_right() <= right() + 1e-9)) {
-                    scale = enlarged;
-                    reason = Too_Small;
-                    placed = false;
-                    break;
-                }
-            }
-        }
-    }
-    const Graphic_Block &block =
-        scale_line && scale != 1 && _Amend_Scale_Lines(given, scale, reason, &amended) ? amended
-                                                                                     : given;
-    if (scale_line)
-        drawing_follow_ = reason == Too_Small ? scale : 1;
-    if (scale > 1 && width * scale > available)
-        right_limit = right();
-    if (!placed) {
-        painter.emplace(*this, block, left(), y_, scale);
-        painter->limit_right(right_limit);
-    }
-    const bool same = !placed && here && kept.scale == scale &&
+    painter.emplace(*this, block, left(), y_, scale);
+    painter->limit_right(right_limit);
+    const bool same = here && kept.scale == scale &&
                       painter->place_texts(kept.factor, &kept.places) == 0 &&
                       painter->places().size() == kept.places.size() &&
                       painter->taken() == kept.taken;
     if (!same) {
-        if (!placed)
-            place(*painter, &best_factor);
+        place(*painter, &best_factor);
         ++shared.placements;
         kept = {page_, left(), y_, scale, painter->taken(), best_factor, painter->places()};
     }

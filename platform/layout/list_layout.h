@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
 #include "platform/layout/page_layout.h"
@@ -450,10 +450,6 @@ class List_Layout {
     int page_labels_page_ = -1;
     int blocks_ = 0; // tables and drawings so far: the owner of their boxes
     size_t drawings_ = 0; // drawings so far: the number of their kept labels
-    // A drawing with a scale line drawn larger for its labels: the views after it (blocks
-    // without a line of their own, set side by side by their margins) follow it by this
-    // factor up to the next text that is not their heading; 1 otherwise.
-    double drawing_follow_ = 1;
     int owner_ = 0;
     int total_ = 0;
     std::string position_;

@@ -691,7 +691,7 @@ void List_Layout::directive(const List_Item &item) {
     auto clamp_margin = [](double cm) { return std::clamp(cm, 0.0, Area_Width - 1.0); };
     const std::string &name = item.name;
     if (name == "setMarginsCM") {
-        margin_left_ = clamp_margin(arg(1) * drawing_follow_);
+        margin_left_ = clamp_margin(arg(1));
         margin_right_ = clamp_margin(arg(2));
     } else if (name == "setMarginsChar") {
         double cw = Area_Width / Chars_Per_Line[4];
@@ -935,11 +935,6 @@ void List_Layout::settle_table(double following) {
 }
 
 void List_Layout::item(const List_Item &item) {
-    if (item.kind == List_Item::Text_Line && drawing_follow_ != 1 &&
-        Plain_Text(item.text).find_first_not_of(' ') != Plain_Text(item.text).find("Details"))
-        drawing_follow_ = 1; // the views of the drawing drawn larger end here
-    if (item.kind == List_Item::Table)
-        drawing_follow_ = 1;
     if (item.kind == List_Item::Text_Line) {
         // A paragraph of more lines than any page holds cannot be kept together anyway.
         if (pending_lines_.size() >= 1000)

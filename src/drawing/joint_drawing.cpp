@@ -1,11 +1,14 @@
-// Joint drawing driver: derives the geometry, chooses the scale, opens the elevation block
-// (and the sketch file through a safe save joined to the open list, so that a failed write
-// keeps the old sketch and the old list), draws the figures of every drawn side in their
-// fixed order and closes both.
+// Joint drawing driver: derives the geometry, decides the scale (at a scale asked for, with the
+// elevation's block written in memory first and its labels' reading counted), opens the
+// elevation block (and the sketch file through a safe save joined to the open list, so that a
+// failed write keeps the old sketch and the old list), draws the figures of every drawn side
+// in their fixed order and closes both.
 #include "drawing/joint_drawing.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/base_helpers.h"
 #include "base/memory.h"
@@ -145,11 +148,41 @@ bool _Finite(double v) {
     return std::isfinite(v);
 }
 
-// The scales of the usual series a drawing is drawn at when the one asked for does not fit
+// The scales of the usual series a drawing is drawn at when the one asked for cannot be
 // (denominators; the next decades follow).
 const double Drawn_Scales[] = {1, 2, 2.5, 5};
-// The page's text width and the height a drawing may take on it, in cm.
+// The page's text width and the height a drawing may take on it, in cm: the page the scale
+// is decided for, the labels' room included.
 const double Sheet_Width = 17.0, Sheet_Height = 24.0;
+
+// The scale of the usual series next coarser than 1:n.
+double _Series_Coarser(double n) {
+    for (double decade = 1; decade < 1e9; decade *= 10)
+        for (double d : Drawn_Scales)
+            if (d * decade > n * (1 + 1e-9))
+                return d * decade;
+    return n;
+}
+
+// Why a drawing is drawn at another scale than the one asked for.
+enum Scale_Reason { SCALE_AS_ASKED, SCALE_TOO_LARGE, SCALE_TOO_SMALL };
+
+// The scale a drawing is drawn at, the one asked for and why: the scale line's words are made
+// from these, here alone ("Maßstab 1:20.0 (gewählt 1:50.0, zu klein für die Beschriftung)").
+struct Drawing_Scale {
+    double drawn = 0, chosen = 0;
+    Scale_Reason reason = SCALE_AS_ASKED;
+};
+
+void _Scale_Line_Words(const Drawing_Scale &scale, char *line, size_t size) {
+    if (scale.reason == SCALE_AS_ASKED)
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf", scale.drawn);
+    else
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, %s)", scale.drawn,
+                 scale.chosen,
+                 scale.reason == SCALE_TOO_LARGE ? "passt nicht auf die Seite"
+                                                 : "zu klein f\x81r die Beschriftung");
+}
 
 // The right end of the elevation's content at r (model mm per sheet cm): the reserves for
 // the label rows grow with r.
@@ -176,16 +209,163 @@ bool _Fits_The_Page(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
            (!geo->scale_given || _Views_Width_At(geo, n) <= Sheet_Width + 1e-9);
 }
 
-// The scale the elevation asked for at 1:wanted is drawn at: the one asked for where the page
-// takes it, else the first of the usual series beyond it that the page takes.
-double _Drawn_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y) {
+// The scale the elevation asked for at 1:wanted is drawn at by the page: the one asked for
+// where the page takes it, else the first of the usual series beyond it that the page takes.
+double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y) {
     if (_Fits_The_Page(geo, wanted, n_x, n_y))
         return wanted;
-    for (double decade = 1; decade < 1e7; decade *= 10)
-        for (double d : Drawn_Scales)
-            if (d * decade > wanted * (1 + 1e-9) && _Fits_The_Page(geo, d * decade, n_x, n_y))
-                return d * decade;
+    for (double d = _Series_Coarser(wanted); d < 1e8; d = _Series_Coarser(d))
+        if (_Fits_The_Page(geo, d, n_x, n_y))
+            return d;
     return wanted;
+}
+
+// The elevation's frame at k (sheet cm per model mm): the reserves of the label rows beside
+// and under the joint grow with r = 1 / k.
+void _Set_Scale(Drawing_Geometry *geo, double k, int n_x) {
+    const double r = 1.0 / k;
+    geo->r = r;
+    geo->R = std::fmax(geo->R, (geo->cover_splice ? 1.2 : 0.6) * r);
+    geo->X_r = geo->W + geo->R;
+    if (geo->cover_splice && !geo->symmetric) {
+        geo->X_r += 0.6 * r;
+        geo->x_0 += 0.6 * r;
+        geo->x_A += 0.6 * r;
+    }
+    if (geo->kind == JOINT_KIND_BEAM_SPLICE)
+        geo->X_r += 0.6 * r;
+    if (geo->kind == JOINT_KIND_BEAM_TO_COLUMN && n_x == 6) {
+        double add = (n_x - 4) * 0.6 * r;
+        geo->R += add;
+        geo->X_r += add;
+        geo->x_0 += add;
+        geo->x_A += add;
+    }
+}
+
+// Opens the elevation's block on stream at k. A drawing at a scale asked for whose label rows
+// would reach beyond the text width ends there: its rows beyond the first stay empty where it
+// has fewer chains, and the page takes it as it is, at its scale.
+void _Open_Elevation(const Drawing_Geometry *geo, double k, int n_x, int n_y, FILE *stream) {
+    const double r = geo->r;
+    double right = geo->X_r + (0.4 + 0.6 * n_x) * r;
+    if (geo->scale_given && (right + 0.4 * r) * k > Sheet_Width)
+        right = Sheet_Width / k - 0.4 * r;
+    Open_Graphic_Block(stream, -0.4 * r, geo->H + 1.8 * r, right, -(0.6 + 0.6 * (n_y - 2)) * r,
+                       k, k, 0.0, nullptr);
+    Set_Extended_Graphic_Mode(1);
+    Begin_Graphic_Group();
+}
+
+// The block's first records: the pens, the dimension style and the colour.
+void _Begin_Elevation_Records(const Drawing_Geometry *geo) {
+    FILE *block = Plot_Writer.block;
+    Print_To_Optional_File(block, " 8 %d\n", 6);
+    Print_To_Optional_File(block, " 7 %d\n", 9);
+    Print_To_Optional_File(block, " 4 %d\n", 1);
+    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
+    Set_Dimension_Style(8);
+    Set_Sketch_Colour(0);
+    if (geo->sketch_open) {
+        Set_Plot_Font(0);
+        Set_Plot_Layer(0);
+        Set_Plot_Linetype(0);
+        Set_Plot_Pen(0);
+        Set_Plot_Filling(-1);
+    }
+}
+
+// The figures of every drawn side, then their sections; the block closed.
+void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
+    bool column_drawn = false;
+    for (int s = 0; s < 2; s++) {
+        if (!geo->side[s].drawn)
+            continue;
+        _Draw_Side(geo, s, column_drawn);
+        column_drawn = true;
+    }
+    for (int s = 0; s < 2; s++) {
+        if (!geo->side[s].drawn)
+            continue;
+        Side_Refs ref;
+        _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
+        _Draw_Section_View(geo, &ref);
+        _Draw_Splice_Sections(geo, &ref);
+    }
+    End_Graphic_Group();
+    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+}
+
+// How the elevation's labels read at k: the block written in memory, nothing else (no sketch
+// file, no list, the drawing state as it was), and its labels placed as the layout places
+// them.
+Drawing_Reading _Reading_At(const Drawing_Geometry *derived, double k, int n_x, int n_y) {
+    Drawing_Reading reading;
+    Drawing_Geometry *geo =
+        (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
+    if (!geo)
+        Exit_Out_Of_Memory();
+    *geo = *derived;
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&text, &size);
+    if (memory) {
+        const Plot_Writer_State kept = Plot_Writer;
+        geo->stream = memory;
+        geo->sketch_open = false;
+        _Set_Scale(geo, k, n_x);
+        _Open_Elevation(geo, k, n_x, n_y, memory);
+        _Begin_Elevation_Records(geo);
+        _Draw_Elevation_Figures(geo);
+        Plot_Writer = kept;
+        if (fclose(memory) == 0 && text)
+            reading = _Read_Drawing_Block(std::string(text, size), Sheet_Width);
+        free(text);
+    }
+    Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    return reading;
+}
+
+// The scale a drawing asked for at 1:wanted is drawn at. The page decides first (too large:
+// the first scale of the series beyond that it takes). Coarser than the scale the program
+// would choose itself (k_own), the drawing is drawn there only where its labels read as well
+// as at that one; elsewhere at the coarsest scale of the series from the program's own on
+// where they do, the nearest finer one that reads.
+Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k_own, int n_x,
+                            int n_y) {
+    Drawing_Scale scale;
+    scale.chosen = wanted;
+    scale.drawn = _Page_Scale(geo, wanted, n_x, n_y);
+    scale.reason = scale.drawn == wanted ? SCALE_AS_ASKED : SCALE_TOO_LARGE;
+    const double own = 0.1 / k_own;
+    if (!(own > 0) || scale.drawn <= own * (1 + 1e-9))
+        return scale;
+    // The labels read worse the coarser the drawing: the scales of the series from the
+    // program's own on, then the one the page gives, each tried until one reads worse (the
+    // coarsest drawings, where every label would be tried against every line, never are).
+    const Drawing_Reading reference = _Reading_At(geo, k_own, n_x, n_y);
+    const double first = _Series_Coarser(own * (1 - 1e-6));
+    double reads = 0;
+    for (double d = std::fmin(first, scale.drawn);;
+         d = std::fmin(_Series_Coarser(d), scale.drawn)) {
+        const bool last = d >= scale.drawn * (1 - 1e-9);
+        if (!last && !_Fits_The_Page(geo, d, n_x, n_y))
+            continue;
+        if (!_Reads_As_Well(_Reading_At(geo, 0.1 / d, n_x, n_y), reference))
+            break;
+        reads = d;
+        if (last)
+            return scale;
+    }
+    // Where not even the first of the series reads as well, that one: the nearest to the
+    // program's own scale.
+    if (reads == 0 && first < scale.drawn * (1 - 1e-9) && _Fits_The_Page(geo, first, n_x, n_y))
+        reads = first;
+    if (reads > 0) {
+        scale.drawn = reads;
+        scale.reason = SCALE_TOO_SMALL;
+    }
+    return scale;
 }
 
 } // namespace
@@ -252,41 +432,23 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
         n_x = (side_selection == 1 || side_selection == 2) && geo->sides == JOINT_SIDE_BOTH ? 6 : 4;
     }
     bool scale_given = scale > 0.001;
-    // A scale asked for is drawn where the page takes the drawing; elsewhere at the nearest of
-    // the usual series that it takes, and the scale line names both and why.
-    double drawn = scale;
+    // A scale asked for is drawn where the page takes the drawing and its labels read there;
+    // elsewhere at the nearest of the usual series where both hold, and the scale line names
+    // both and why. Decided here, once, before anything is written.
+    const double k_own = Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
+    Drawing_Scale decided;
+    decided.drawn = decided.chosen = scale;
     if (scale_given && fitted)
-        drawn = _Drawn_Scale(geo, scale, n_x, n_y);
-    double k = scale_given ? 0.1 / drawn
-                           : Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
+        decided = _Decide_Scale(geo, scale, k_own, n_x, n_y);
+    const double drawn = decided.drawn;
+    double k = scale_given ? 0.1 / drawn : k_own;
     if (!_Finite(k) || k <= 0.0) {
         Mem_Free(__FILE__, __LINE__, "drawing", geo);
         return 0.0;
     }
-    double r = 1.0 / k;
-    geo->r = r;
-    geo->R = std::fmax(geo->R, (geo->cover_splice ? 1.2 : 0.6) * r);
-    geo->X_r = W + geo->R;
-    if (geo->cover_splice && !geo->symmetric) {
-        geo->X_r += 0.6 * r;
-        geo->x_0 += 0.6 * r;
-        geo->x_A += 0.6 * r;
-    }
-    if (geo->kind == JOINT_KIND_BEAM_SPLICE)
-        geo->X_r += 0.6 * r;
-    if (geo->kind == JOINT_KIND_BEAM_TO_COLUMN && n_x == 6) {
-        double add = (n_x - 4) * 0.6 * r;
-        geo->R += add;
-        geo->X_r += add;
-        geo->x_0 += add;
-        geo->x_A += add;
-    }
-    double X_r = geo->X_r;
-    Open_Graphic_Block(stream, -0.4 * r, H + 1.8 * r, X_r + (0.4 + 0.6 * n_x) * r,
-                       -(0.6 + 0.6 * (n_y - 2)) * r, k, k, 0.0, nullptr);
-    Set_Extended_Graphic_Mode(1);
-    Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
+    _Set_Scale(geo, k, n_x);
+    const double r = geo->r, X_r = geo->X_r;
+    _Open_Elevation(geo, k, n_x, n_y, stream);
     Safe_Save save;
     memset(&save, 0, sizeof save);
     save.hold = -1;
@@ -309,55 +471,26 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
             Cancel_Safe_Save(&save);
     }
     geo->sketch_open = plot != nullptr;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
-    if (geo->sketch_open) {
-        Set_Plot_Font(0);
-        Set_Plot_Layer(0);
-        Set_Plot_Linetype(0);
-        Set_Plot_Pen(0);
-        Set_Plot_Filling(-1);
-    }
+    _Begin_Elevation_Records(geo);
     if (scale_given) {
-        char line[80];
-        if (drawn == scale)
-            snprintf(line, sizeof line, "Ma\xe1stab 1:%.1lf", drawn);
-        else
-            snprintf(line, sizeof line,
-                     "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, passt nicht auf die Seite)", drawn,
-                     scale);
+        char line[128];
+        _Scale_Line_Words(decided, line, sizeof line);
         Set_Sketch_Colour(10);
         if (geo->cover_splice)
             Print_Aligned_Text(-0.4 * r, -(n_y - 2) * 0.6 * r, 2, 3, "%s", line);
-        else if (side_selection == 0)
+        else if (side_selection == 0 && decided.reason == SCALE_AS_ASKED)
             Print_Aligned_Text(-0.4 * r, -0.4 * r, 0, 3, "%s", line);
+        else if (side_selection == 0)
+            // Naming both scales and why, the line runs under the section's heading beside
+            // it: a row lower, clear of it.
+            Print_Aligned_Text(-0.4 * r, -0.7 * r, 0, 3, "%s", line);
         else if (side_selection == 1)
             Print_Aligned_Text(X_r + 0.4 * r, -0.4 * r, 0, 1, "%s", line);
         else
             Print_Aligned_Text(0.5 * X_r, -0.4 * r, 0, 4, "%s", line);
         Set_Sketch_Colour(0);
     }
-    bool column_drawn = false;
-    for (int s = 0; s < 2; s++) {
-        if (!geo->side[s].drawn)
-            continue;
-        _Draw_Side(geo, s, column_drawn);
-        column_drawn = true;
-    }
-    for (int s = 0; s < 2; s++) {
-        if (!geo->side[s].drawn)
-            continue;
-        Side_Refs ref;
-        _Set_Refs(geo, s, s == 0 ? 1.0 : -1.0, &ref);
-        _Draw_Section_View(geo, &ref);
-        _Draw_Splice_Sections(geo, &ref);
-    }
-    End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    _Draw_Elevation_Figures(geo);
     if (plot) {
         // The old file is replaced only by a sketch that was written, flushed to disk and
         // closed whole: with the list when one is open (both new or both old), else alone.

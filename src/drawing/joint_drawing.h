@@ -38,10 +38,13 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
                          double scale, int load_kind, FILE *stream, int detail, int sketch_file);
 
 // The same for the list's first drawings, drawn at the wanted scale where the page takes the
-// drawing and the views under it at that scale; elsewhere at the nearest scale of the usual
-// series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) that it takes, the scale line then naming both and
-// why ("Maßstab 1:20.0 (gewählt 1:5.0, passt nicht auf die Seite)"). Returns r of the scale
-// drawn.
+// drawing and the views under it at that scale, and the drawing's labels read there as well as
+// at the scale it would be drawn at without one (none crossed by more lines of other figures,
+// covering another or out of its space and the text width); elsewhere at the nearest scale of
+// the usual series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) where both hold, the scale line then
+// naming both and why ("Maßstab 1:20.0 (gewählt 1:5.0, passt nicht auf die Seite)", "Maßstab
+// 1:20.0 (gewählt 1:100.0, zu klein für die Beschriftung)"). Decided before anything is
+// written; the sketch file and the views follow it. Returns r of the scale drawn.
 double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, double scale,
                                 int load_kind, FILE *stream, int detail, int sketch_file);
 

@@ -2,6 +2,7 @@
 // the per-side references of the drawing loop and the figures of the elevation.
 #pragma once
 #include <cstdio>
+#include <string>
 
 #include "joint/joint_record.h"
 
@@ -95,6 +96,20 @@ void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
 // How wide the widest row of views under the elevation is at the scale 1:n (cm), from the
 // views' measures; 0 without views.
 double _Views_Width_At(const Drawing_Geometry *geo, double n);
+
+// How the labels of a drawing's graphic block read (joint_drawing_reading.cpp): of its labels
+// (a text drawn twice at one place counted once), those with a line of another figure through
+// their ink, the pairs covering or touching one another, and those the placer could not keep
+// within the drawing's space and the page's text width.
+struct Drawing_Reading {
+    int labels = 0, crossed = 0, covering = 0, outside = 0;
+};
+// The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
+// a text page_width cm wide.
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width);
+// Whether a drawing's labels read as well as the reference's: no more of them crossed,
+// covering one another or outside.
+bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
 // The views return how far they reach from the page's left margin (the splice view: its own
 // width beside used), in cm; 0 when not drawn.
 double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);

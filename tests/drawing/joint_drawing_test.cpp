@@ -205,18 +205,25 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
     EXPECT_TRUE(Contains(model, "-0.400000 8.900000 4.950000 -0.600000"));
 }
 
-// The list's first drawing at the user's scale: drawn at it wherever the page takes it, however
-// small, else at the nearest scale of the usual series that it takes, the line naming both
-// and why. This joint's block at 1:20 (above) is 9.3 cm wide: its content up to the right
-// end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100 mm). Its
-// width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8 takes
-// (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than the
-// 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm.
+// The list's first drawing at the user's scale: drawn at it where the page takes it and its
+// labels read there, else at the nearest scale of the usual series that the page takes, the
+// line naming both and why. This joint's block at 1:20 (above) is 9.3 cm wide: its content up
+// to the right end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100
+// mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
+// takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
+// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Coarser than 1:20 its
+// 300 mm column is 1.2 cm wide or less under labels 2.1 mm high: drawn at 1:20, the nearest
+// scale of the series where its labels read, and the line says so.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
+    const char *Too_Large = "passt nicht auf die Seite",
+               *Too_Small = "zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
-    } cases[] = {{1, 10}, {2.5, 10}, {5, 10},   {7, 10},     {8, 8},
-                 {15, 15}, {20, 20}, {200, 200}, {10000, 10000}};
+        const char *reason;
+    } cases[] = {{1, 10, Too_Large},  {2.5, 10, Too_Large}, {5, 10, Too_Large},
+                 {7, 10, Too_Large},  {8, 8, nullptr},      {15, 15, nullptr},
+                 {20, 20, nullptr},   {50, 20, Too_Small},  {200, 20, Too_Small},
+                 {10000, 20, Too_Small}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -227,15 +234,14 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
             r = Draw_Fitted_Joint_Sketch(&joint, 0, c.chosen, 0, f, 0, 0);
         });
         EXPECT_NEAR(r / 10, c.drawn, 1e-9 * c.drawn);
-        char line[96];
-        if (c.drawn == c.chosen) {
+        char line[112];
+        if (!c.reason) {
             snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", c.chosen);
             double r_exact = 0;
             EXPECT_EQ(list, Draw(&r_exact, 0, c.chosen));
         } else {
-            snprintf(line, sizeof line,
-                     "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, passt nicht auf die Seite)\xaf",
-                     c.drawn, c.chosen);
+            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, %s)\xaf",
+                     c.drawn, c.chosen, c.reason);
         }
         EXPECT_TRUE(Contains(list, line)) << line;
     }
@@ -255,7 +261,8 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
 
 // The views under the elevation ("Details", detail 1) stand at the elevation's scale, the one
 // its line states: an IPE500 at an HE600M at 1:100, and the column joint at 1:20 and 1:200,
-// give the same list as the drawing whose views take the elevation's scale by definition.
+// give the same list as the drawing at the scale drawn whose views take the elevation's scale
+// by definition, but for the scale line where it is drawn finer than asked.
 TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
     struct Case {
         bool large;
@@ -276,11 +283,21 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
         const std::string fitted = test_files::Written([&](FILE *f) {
             r = Draw_Fitted_Joint_Sketch(&joint, 0, c.scale, 0, f, 1, 0);
         });
-        EXPECT_DOUBLE_EQ(r, 10 * c.scale);
+        ASSERT_GT(r, 0);
+        EXPECT_LE(r, 10 * c.scale);
         double r_exact = 0;
-        const std::string exact = Draw(&r_exact, 0, c.scale, 0, 0, 1);
+        std::string exact = Draw(&r_exact, 0, r / 10, 0, 0, 1);
         EXPECT_TRUE(Contains(exact, "Details"));
-        EXPECT_EQ(fitted, exact);
+        // The same but for the scale line, which the fitted drawing words (and places) with
+        // the scale asked for too.
+        std::string lists[2] = {fitted, exact};
+        for (std::string &list : lists) {
+            const size_t at = list.find("\xaeMa\xe1stab 1:");
+            ASSERT_NE(at, std::string::npos);
+            const size_t start = list.rfind('\n', at) + 1;
+            list.erase(start, list.find('\n', at) + 1 - start);
+        }
+        EXPECT_EQ(lists[0], lists[1]);
     }
 }
 

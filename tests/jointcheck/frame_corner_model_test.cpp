@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <regex>
+#include <cstdlib>
 #include <string>
 
 #include "base/application_numbers.h"
@@ -477,6 +478,30 @@ TEST_F(FrameCorner, CalculationModelDrawings) {
             << "sketches " << c.sketches << " scale " << c.scale;
         Expect_Finite_List(list);
     }
+}
+
+// A scale too coarse for the joint drawing's labels: the list's first drawing is drawn finer
+// and says both scales, and the calculation model's drawings follow the scale drawn, not the
+// one asked for.
+TEST_F(FrameCorner, CalculationModelDrawingsFollowTheScaleDrawn) {
+    Load("frame_corner_v1_welded.joint");
+    record.options.print_graphics = 1;
+    record.options.print_sketches = 1;
+    record.options.graphics_scale = 200.0;
+    const std::string list = Run();
+    const std::string head = "«Maßstab 1:";
+    const size_t at = list.find(head);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = list.find("»", at);
+    const std::string first = list.substr(at, end - at);
+    const std::string tail = " (gewählt 1:200.0, zu klein für die Beschriftung)";
+    ASSERT_GT(first.size(), head.size() + tail.size()) << first;
+    EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
+    const std::string drawn = first.substr(head.size(), first.size() - tail.size() - head.size());
+    EXPECT_LT(atof(drawn.c_str()), 200.0) << first;
+    EXPECT_EQ(2, Count(list, head + drawn + "»")) << first;
+    EXPECT_EQ(0, Count(list, "«Maßstab 1:200.0»"));
+    Expect_Finite_List(list);
 }
 
 TEST_F(FrameCorner, WeldedCornerGolden) {

@@ -23,7 +23,7 @@
 #include "frame/position.h"
 #include "frame/program.h"
 #include "material/nad_active.h"
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "tests/support/test_files.h"
@@ -454,6 +454,120 @@ TEST_F(List_Options_Test, TheScaleChosenIsDrawnWhereThePageTakesIt) {
         EXPECT_GE(scale_lines, 1);
         EXPECT_GE(measured, 2);
     }
+}
+
+// The scale lines of a list as written (code page 850), in their order.
+std::vector<std::string> Written_Scale_Lines(const std::string &list) {
+    std::vector<std::string> found;
+    for (size_t at = list.find("Ma\xe1stab 1:"); at != std::string::npos;
+         at = list.find("Ma\xe1stab 1:", at + 1))
+        found.push_back(list.substr(at, list.find('\xaf', at) - at));
+    return found;
+}
+
+// A scale too coarse for the drawing's labels: the column example asked for at 1:50, 1:100
+// and 1:200 (its 300 mm column 6, 3 and 1.5 mm wide under labels 2.1 mm high) is drawn at a
+// finer scale of the usual series, its line naming both and why, and at that scale lines run
+// through no more of its labels than down to 1:25; at 1:20, and the beam splice at 1:10, it
+// stays as asked. The drawing decides it when the list is written; the layout prints the line
+// as written, and the 330 mm of the end plate measure the scale printed.
+TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothScales) {
+    const struct {
+        const Position_Case &position;
+        double scale;
+        bool finer;
+    } cases[] = {{Positions[0], 50, true},  {Positions[0], 100, true},
+                 {Positions[0], 200, true}, {Positions[0], 20, false},
+                 {Positions[1], 10, false}};
+    const std::string series[] = {"10.0", "20.0", "25.0"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.scale));
+        Free_Typified_Connection(&record);
+        Read_Position(c.position);
+        record.options.graphics_scale = c.scale;
+        const std::string list = Refreshed_List(c.position);
+        const std::vector<std::string> written = Written_Scale_Lines(list);
+        ASSERT_GE(written.size(), 1u);
+        char chosen[16];
+        snprintf(chosen, sizeof chosen, "%.1f", c.scale);
+        const std::string head = "Ma\xe1stab 1:",
+                          tail = std::string(" (gew\x84hlt 1:") + chosen +
+                                 ", zu klein f\x81r die Beschriftung)";
+        const std::string &line = written[0];
+        double drawn = c.scale;
+        if (c.finer) {
+            ASSERT_GT(line.size(), head.size() + tail.size()) << line;
+            EXPECT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+            const std::string n = line.substr(head.size(), line.size() - tail.size() - head.size());
+            EXPECT_NE(std::find(std::begin(series), std::end(series), n), std::end(series))
+                << line;
+            drawn = atof(n.c_str());
+        } else {
+            EXPECT_EQ(line, head + chosen);
+        }
+        std::vector<oli_layout::Drawing_Text> texts;
+        std::vector<oli_layout::Drawing_Line> lines;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+        // The layout prints each line as the list writes it.
+        std::vector<std::string> printed;
+        for (const oli_layout::Drawing_Text &t : texts)
+            if (t.text.rfind("Ma\xC3\x9Fstab 1:", 0) == 0)
+                printed.push_back(t.text);
+        ASSERT_EQ(printed.size(), written.size());
+        for (size_t i = 0; i < written.size(); ++i) {
+            std::string utf8;
+            for (char ch : written[i])
+                utf8 += ch == '\xe1' ? "\xC3\x9F" : ch == '\x84' ? "\xC3\xA4"
+                        : ch == '\x81' ? "\xC3\xBC" : std::string(1, ch);
+            EXPECT_EQ(printed[i], utf8);
+        }
+        int measured = 0;
+        for (const oli_layout::Drawing_Text &t : texts)
+            if (t.text == "330" && c.position.stem == std::string("POS1")) {
+                EXPECT_NEAR(Drawn_Length(t, lines), 33.0 / drawn, 0.02) << "page " << t.page;
+                ++measured;
+            }
+        if (c.position.stem == std::string("POS1")) {
+            EXPECT_GE(measured, 1);
+            EXPECT_LE(Labels_On_Other_Lines(texts, lines), 2);
+        }
+    }
+}
+
+// The sketch file beside the list follows the scale drawn: the column example asked for at
+// 1:100 and drawn at a finer scale for its labels writes the same sketch file as when asked
+// for at that scale, but for its scale line, which names both scales and why.
+TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
+    std::string sketches[2];
+    std::string drawn;
+    for (int i = 0; i < 2; ++i) {
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[0]);
+        record.options.graphics_scale = i == 0 ? 100 : atof(drawn.c_str());
+        const std::string list = Refreshed_List(Positions[0]);
+        const std::vector<std::string> lines = Written_Scale_Lines(list);
+        ASSERT_GE(lines.size(), 1u);
+        if (i == 0) {
+            const size_t from = strlen("Ma\xe1stab 1:");
+            drawn = lines[0].substr(from, lines[0].find(" ", from) - from);
+            ASSERT_LT(atof(drawn.c_str()), 100) << lines[0];
+        }
+        sketches[i] = test_files::Read_File(directory.File("POS10001.SPF"));
+        ASSERT_FALSE(sketches[i].empty());
+    }
+    // The same but for the scale line's words, which name the scale asked for too.
+    std::string lines[2];
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = sketches[i].find("Ma\xe1stab 1:" + drawn);
+        ASSERT_NE(at, std::string::npos);
+        const size_t start = sketches[i].rfind("-text", at), end = sketches[i].find('\n', at);
+        lines[i] = sketches[i].substr(start, end - start);
+        sketches[i].erase(start, end - start);
+    }
+    EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, zu klein f\x81r die Beschriftung)"),
+              std::string::npos)
+        << lines[0];
 }
 
 // The PDF's layout counts the pages first and then draws them: each drawing's labels are

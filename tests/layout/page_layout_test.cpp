@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/layout/drawing_labels.h"
+#include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "platform/layout/page_render.h"

@@ -8,7 +8,7 @@
 // decimal that follows its dimension's number close by (a turned text) moves with it, and a
 // text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
 // head to head write it over each other, and twice it reads bold).
-#include "platform/layout/drawing_labels.h"
+#include "drawing_labels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +103,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             bool again = labels[end].text == labels[end - 1].text &&
                          std::fabs(next[0] - group[0]) < 0.02 &&
                          std::fabs(next[1] - group[1]) < 0.02;
-            if (!again && labels[end].record->kind != 3)
+            if (!again && labels[end].kind != 3)
                 break;
             if (again)
                 twice.push_back(end);

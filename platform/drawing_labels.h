@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/layout/list_reader.h"
-
 namespace oli_layout {
+
+struct Graphic_Record;
 
 // A text of a drawing as laid out, on the page in cm.
 struct Drawing_Label {
@@ -22,6 +22,7 @@ struct Drawing_Label {
     std::string text;                       // UTF-8
     double character = 0;                   // one character's width at its size: the least gap
     std::vector<int> own;                   // its own lines (its dimension's, its leader)
+    int kind = 0;                           // its record's: 3 a decimal raised by its number
 };
 
 // A line of the block on the page (a line, or an edge of a polygon or a rectangle), in cm.

@@ -1,0 +1,218 @@
+// How a drawing's labels read, seen from its graphic block as written: the block's texts in
+// the face and at the size the layout sets them (platform/label_widths), placed apart by the
+// labels' placer (platform/drawing_labels) as the layout places them, and counted where they
+// still cover or touch another, lie outside the drawing's space or the page's text width, or
+// have a line of another figure through their ink.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "drawing/joint_drawing_internal.h"
+#include "platform/drawing_labels.h"
+#include "platform/label_widths.h"
+
+namespace {
+
+using oli_layout::Drawing_Label;
+using oli_layout::Drawing_Segment;
+
+// How far labels may stand off the block's window, in cm (as the layout gives them room).
+const double Label_Room = 0.5;
+
+// The numbers of a record line before its text, and the text between its guillemets.
+void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
+    values->clear();
+    text->clear();
+    std::string numbers = line;
+    const size_t open = line.find('\xae');
+    if (open != std::string::npos) {
+        const size_t close = line.find('\xaf', open + 1);
+        *text = line.substr(open + 1,
+                            close == std::string::npos ? std::string::npos : close - open - 1);
+        numbers = line.substr(0, open);
+    }
+    const char *p = numbers.c_str();
+    for (;;) {
+        char *end = nullptr;
+        const double v = strtod(p, &end);
+        if (end == p)
+            break;
+        values->push_back(v);
+        p = end;
+    }
+}
+
+// A label's ink laid out from its point as the layout lays it: code 200 + horizontal (1 left,
+// 2 centre, 4 right) + vertical (0 bottom, 8 middle, 24 top), plus 256 turned by 90 degrees.
+bool _Lay_Out(const std::string &text, int code, double angle, double height,
+              Drawing_Label *label) {
+    const double size = height / 0.73;
+    if (size <= 0.001)
+        return false;
+    double ink[4];
+    const double total = Label_Ink(text, size, ink);
+    if (ink[2] <= ink[0] || ink[3] <= ink[1])
+        return false;
+    int c = code - 200;
+    if (c >= 256) {
+        c -= 256;
+        angle = -90;
+    }
+    const int horizontal = c & 7, vertical = c - horizontal;
+    const double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
+    const double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+    label->angle = angle;
+    label->x1 = dx + ink[0];
+    label->y1 = dy + ink[1];
+    label->x2 = dx + ink[2];
+    label->y2 = dy + ink[3];
+    double zero[4];
+    label->character = Label_Ink("0", size, zero);
+    label->text = text;
+    return true;
+}
+
+} // namespace
+
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width) {
+    Drawing_Reading reading;
+    const size_t head = block.find("#SHOWGRAFIC\n");
+    if (head == std::string::npos)
+        return reading;
+    std::vector<std::string> lines;
+    for (size_t at = head; at < block.size();) {
+        size_t end = block.find('\n', at);
+        if (end == std::string::npos)
+            end = block.size();
+        lines.push_back(block.substr(at, end - at));
+        at = end + 1;
+    }
+    // The captions' flags and captions, the mode line, the window (sheet cm).
+    size_t i = 1;
+    for (int group = 0; group < 2 && i < lines.size(); ++group) {
+        int flags[3] = {0, 0, 0};
+        sscanf(lines[i++].c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
+        i += size_t(flags[0] != 0) + size_t(flags[1] != 0) + size_t(flags[2] != 0);
+    }
+    ++i;
+    if (i >= lines.size())
+        return reading;
+    double w[4];
+    if (sscanf(lines[i++].c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
+        return reading;
+    // The block at the page's left edge of the text, its top at 0.
+    const double sx = w[1] >= w[0] ? 1 : -1, sy = w[2] >= w[3] ? -1 : 1;
+    auto page_x = [&](double x) { return (x - w[0]) * sx; };
+    auto page_y = [&](double y) { return (y - w[2]) * sy; };
+    std::vector<Drawing_Label> labels;
+    std::vector<Drawing_Segment> segments;
+    auto segment = [&](double xa, double ya, double xb, double yb) {
+        segments.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
+    };
+    // A text's own lines are those of the bracket (records 30 to 31) that holds it, where the
+    // bracket holds no other bracket with texts: the figure it belongs to.
+    struct Bracket {
+        size_t lines, labels;
+        bool holds_figures = false;
+    };
+    std::vector<Bracket> open;
+    double text_height = 0.21, angle = 0, saved = 0;
+    std::vector<double> v;
+    std::string text;
+    for (; i < lines.size(); ++i) {
+        _Split_Record(lines[i], &v, &text);
+        if (v.empty())
+            continue;
+        const int kind = int(v[0]);
+        if (kind == -1)
+            break;
+        v.erase(v.begin());
+        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+            continue;
+        int code = 0;
+        double turn = 0;
+        if (kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
+            text_height = v[0];
+        } else if (kind == 14 && !v.empty()) {
+            angle = v[0];
+        } else if (kind == 30) {
+            saved = angle;
+            open.push_back({segments.size(), labels.size()});
+        } else if (kind == 31) {
+            angle = saved;
+            if (!open.empty()) {
+                const Bracket b = open.back();
+                open.pop_back();
+                const bool texts = labels.size() > b.labels;
+                if (texts && !b.holds_figures)
+                    for (size_t k = b.labels; k < labels.size(); ++k)
+                        for (size_t n = b.lines; n < segments.size(); ++n)
+                            labels[k].own.push_back(int(n));
+                if (texts && !open.empty())
+                    open.back().holds_figures = true;
+            }
+        } else if (kind == 1 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[3]);
+        } else if (kind == 18 && !v.empty()) {
+            const size_t n = size_t(v[0]);
+            if (n >= 2 && v.size() >= 1 + 2 * n)
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t j = (k + 1) % n;
+                    segment(v[1 + 2 * k], v[2 + 2 * k], v[1 + 2 * j], v[2 + 2 * j]);
+                }
+        } else if (kind == 24 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[1]);
+            segment(v[2], v[1], v[2], v[3]);
+            segment(v[2], v[3], v[0], v[3]);
+            segment(v[0], v[3], v[0], v[1]);
+        } else if ((kind == 2 || kind == 3) && v.size() >= 2) {
+            code = 201;
+            turn = kind == 3 ? std::fmod(angle, 360.0) : 0;
+        } else if ((kind == 9 || kind == 10) && v.size() >= 5) {
+            code = int(v[4]);
+            turn = kind == 10 ? std::fmod(angle, 360.0) : 0;
+        }
+        if (code == 0)
+            continue;
+        Drawing_Label label;
+        if (!_Lay_Out(text, code, turn, text_height, &label))
+            continue;
+        label.x = page_x(v[0]);
+        label.y = page_y(v[1]);
+        label.kind = kind;
+        labels.push_back(std::move(label));
+    }
+    // The drawing's space: its window and the labels' room around it, within the text width.
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    const double clip[4] = {-Label_Room, -Label_Room, std::min(width + Label_Room, page_width),
+                            height + Label_Room};
+    const std::vector<oli_layout::Label_Place> places =
+        oli_layout::Place_Drawing_Labels(labels, segments, clip);
+    oli_layout::Painted_Drawing painted;
+    std::copy(clip, clip + 4, painted.space);
+    for (size_t k = 0; k < places.size(); ++k) {
+        painted.labels.push_back({{}, labels[k].text, places[k].group});
+        std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
+        if (places[k].twice)
+            continue;
+        ++reading.labels;
+        const std::vector<int> &own = labels[k].own;
+        for (size_t n = 0; n < segments.size(); ++n)
+            if (std::find(own.begin(), own.end(), int(n)) == own.end() &&
+                oli_layout::Segment_Crosses_Box(segments[n], places[k].box, 0)) {
+                ++reading.crossed;
+                break;
+            }
+    }
+    reading.covering = oli_layout::Labels_Covering(painted);
+    reading.outside = oli_layout::Labels_Outside(painted);
+    return reading;
+}
+
+bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
+    return reading.covering <= reference.covering && reading.outside <= reference.outside &&
+           reading.crossed <= reference.crossed;
+}
