@@ -32,13 +32,14 @@ enum { CATALOGUE_HELD = 0, CATALOGUE_NOT_READ = 1, CATALOGUE_UNREADABLE = 2 };
 
 // Reading the catalogue: 0 when a new array was read; 1 otherwise (the old array stays).
 // Why the last read refused a file that is there: its line, field and word as written
-// ("line 7, h_p: \"1e300\" is not a length above 0 up to 10000 mm"); empty after a sound read or
-// when there is no file.
+// ("line 7, h_p: \"1e300\" is not a length above 0 up to 10000 mm", "line 14, id: \"9\" is the
+// id of line 10 already"); empty after a sound read or when there is no file.
 int Read_Connection_Catalogue(void);
-// The same, read only up to the entry sought: the entry of its id when that is above 0, else
-// the first of its designation (as Find_Catalogue_Id finds it), the whole file when there is
-// none. The entries before it are read and checked as by a whole read; those after it are not
-// read, and the catalogue held is the entries read (a refresh needs no more).
+// The same for one entry sought: the entry of its id when that is above 0, else the first of
+// its designation (as Find_Catalogue_Id finds it). The whole file is checked as by a whole
+// read, with the same result and reason, but the catalogue held is that entry alone, or none
+// when the file lacks it (a refresh needs no more). Its cost hardly depends on where the
+// entry stands.
 int Read_Connection_Catalogue_Until(const Catalogue_Entry *sought);
 const char *Get_Catalogue_Read_Failure(void);
 int Get_Catalogue_State(void);

@@ -300,54 +300,256 @@ TEST_F(Catalogue_File, Private_Directory_Missing_Or_Too_Long_Gives_No_Catalogue)
     EXPECT_EQ(Read_Connection_Catalogue(), 1);
 }
 
-// A refresh compares one entry: it reads up to the entry of the id sought, or without an id
-// up to the first of the designation (lower case in the file as the catalogue holds it), and
-// nothing after it, where a damaged entry then does not matter; an entry before it is read
-// and checked as by a whole read, and one sought that is not there reads the whole file.
-TEST_F(Catalogue_File, Read_Until_The_Entry_Sought_Stops_There) {
-    const std::string damaged = "3 HEA300 IH1.1 M24 1 2 3 4 5 x 7 8 9 10 11 12 13 14\n";
-    Write("4\n" + Entry_Text(1, "IPE200", "IH1.1", "M16", 100) +
-          Entry_Text(2, "hea300", "ih1.1", "m24", 200) + damaged +
-          Entry_Text(4, "HEA300", "IH1.1", "M24", 400));
+// A refresh compares one entry: the entry of the id sought, or without an id the first of
+// the designation (lower case in the file as the catalogue holds it), is the one entry held;
+// one sought that the file lacks holds none, and the catalogue counts as read all the same.
+// A damage before the entry or behind it refuses the file as the whole read does, with the
+// same reason, and the catalogue read before stays.
+TEST_F(Catalogue_File, Read_Until_The_Entry_Sought_Holds_It_Alone_And_Checks_The_Whole_File) {
+    const std::string sound = "4\n" + Entry_Text(1, "IPE200", "IH1.1", "M16", 100) +
+                              Entry_Text(2, "hea300", "ih1.1", "m24", 200) +
+                              Entry_Text(3, "HEA300", "IH1.1", "M24", 300) +
+                              Entry_Text(4, "HEA300", "IH1.1", "M24", 400);
     struct Case {
         const char *what;
         Catalogue_Entry sought;
-        int result;       // of the read
-        int held_until;   // the last id held after it (0: the catalogue read before)
+        int held; // the one id held after the read, 0 for none
     } cases[] = {
-        {"by id", Pattern(""), 0, 2},
-        {"by designation", Pattern("HEA300", "IH1.1", "M24"), 0, 2},
-        {"by id, the first entry", Pattern(""), 0, 1},
-        {"behind the damaged entry", Pattern(""), 1, 0},
-        {"an id the file lacks", Pattern(""), 1, 0},
+        {"by id", Pattern(""), 2},
+        {"by designation", Pattern("HEA300", "IH1.1", "M24"), 2},
+        {"by id, the first entry", Pattern(""), 1},
+        {"by id, the last entry", Pattern(""), 4},
+        {"an id the file lacks", Pattern(""), 0},
+        {"a designation the file lacks", Pattern("HEA300", "IH3.1", "M24"), 0},
     };
     cases[0].sought.id = 2;
     cases[2].sought.id = 1;
     cases[3].sought.id = 4;
     cases[4].sought.id = 9;
+    // One value of the first entry and of the last made a word: line 2 and line 5.
+    const struct {
+        const char *what;
+        std::string content, reason;
+    } damages[] = {
+        {"a damage before the entry",
+         "4\n1 IPE200 IH1.1 M16 100 101 102 103 104 x 106 107 108 109 110 111 112 113\n" +
+             sound.substr(sound.find("2 hea300")),
+         "line 2, p_12: \"x\" is not a finite number"},
+        {"a damage behind the entry",
+         sound.substr(0, sound.find("4 HEA300")) +
+             "4 HEA300 IH1.1 M24 400 401 402 403 404 405 406 407 408 409 410 411 412 0\n",
+         "line 5, a_f: \"0\" is not a length above 0 up to 10000 mm"},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Reset_Catalogue();
-        EXPECT_EQ(Read_Connection_Catalogue_Until(&c.sought), c.result);
-        EXPECT_EQ(Get_Catalogue_State(), c.result == 0 ? CATALOGUE_HELD : CATALOGUE_UNREADABLE);
-        if (c.result != 0) {
-            EXPECT_NE(std::string(Get_Catalogue_Read_Failure()).find("line 4, p_12: \"x\""),
-                      std::string::npos)
-                << Get_Catalogue_Read_Failure();
-        }
+        Write(sound);
+        EXPECT_EQ(Read_Connection_Catalogue_Until(&c.sought), 0) << Get_Catalogue_Read_Failure();
+        EXPECT_EQ(Get_Catalogue_State(), CATALOGUE_HELD);
+        EXPECT_STREQ(Get_Catalogue_Read_Failure(), "");
         for (int id = 1; id <= 4; id++) {
             Catalogue_Entry entry;
             Clear_Catalogue_Entry(&entry);
             entry.id = id;
-            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), id <= c.held_until ? 0 : 1) << id;
-            if (id == 2 && id <= c.held_until) {
+            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), id == c.held ? 0 : 1) << id;
+            if (id == 2 && id == c.held) {
                 EXPECT_STREQ(entry.profile_name, "HEA300");
+                EXPECT_STREQ(entry.connection_type, "IH1.1");
                 EXPECT_STREQ(entry.bolt_size, "M24");
                 EXPECT_EQ(entry.t_p, 200);
                 EXPECT_EQ(entry.a_f, 213);
             }
         }
+        for (const auto &damage : damages) {
+            SCOPED_TRACE(damage.what);
+            Load(Entry_Text(7, "IPE200", "IH1.1", "M16", 700), 1);
+            Write(damage.content);
+            EXPECT_EQ(Read_Connection_Catalogue_Until(&c.sought), 1);
+            EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), damage.reason);
+            EXPECT_EQ(Get_Catalogue_State(), CATALOGUE_HELD); // the catalogue read before
+            Catalogue_Entry entry;
+            Clear_Catalogue_Entry(&entry);
+            entry.id = 7;
+            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), 0);
+            EXPECT_EQ(entry.t_p, 700);
+            Reset_Catalogue();
+            EXPECT_EQ(Read_Connection_Catalogue_Until(&c.sought), 1);
+            EXPECT_EQ(Get_Catalogue_State(), CATALOGUE_UNREADABLE);
+            EXPECT_EQ(Read_Connection_Catalogue(), 1); // the window's whole read says the same
+            EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), damage.reason);
+        }
     }
+}
+
+// An id given twice is a damage: where an id picks the entry, the second would be taken for
+// the first, or the first for a stored second, and saved so. The whole read and the read up
+// to one entry refuse it alike, naming the line of the first repetition in the file and the
+// line of the id's first entry; the catalogue read before stays. Ids from 2^16 up, and ids
+// written with leading zeros, count as well; distinct ones are read.
+TEST_F(Catalogue_File, Repeated_Id_Is_Refused_By_Both_Reads) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> ids; // of the entries in file order, from line 2
+        std::string reason;           // "" for a sound file
+    } cases[] = {
+        {"entry 4 given id 2",
+         {"1", "2", "3", "2", "5"},
+         "line 5, id: \"2\" is the id of line 3 already"},
+        {"ids from 2^16 up",
+         {"70000", "80000", "70000"},
+         "line 4, id: \"70000\" is the id of line 2 already"},
+        {"one id three times: its first repetition",
+         {"5", "6", "5", "5"},
+         "line 4, id: \"5\" is the id of line 2 already"},
+        {"two large pairs: the earlier repetition",
+         {"90000", "70001", "70001", "90000"},
+         "line 4, id: \"70001\" is the id of line 3 already"},
+        {"a large pair before a small one",
+         {"70001", "3", "70001", "3"},
+         "line 4, id: \"70001\" is the id of line 2 already"},
+        {"a small pair before a large one",
+         {"70001", "3", "3", "70001"},
+         "line 4, id: \"3\" is the id of line 3 already"},
+        {"leading zeros", {"9", "10", "009"}, "line 4, id: \"9\" is the id of line 2 already"},
+        {"the largest ids, each once", {"2147483647", "65535", "65536", "1", "2147483646"}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string content = std::to_string(c.ids.size()) + "\n";
+        for (size_t i = 0; i < c.ids.size(); i++)
+            content += Entry_Text(1, "HEA300", "IH1.1", i % 2 ? "M24" : "M20", 10 * (int)i + 10)
+                           .replace(0, 1, c.ids[i]);
+        Catalogue_Entry by_id = Pattern(""), by_designation = Pattern("HEA300", "IH1.1", "M24");
+        by_id.id = atoi(c.ids.back().c_str());
+        const Catalogue_Entry *const reads[] = {nullptr, &by_id, &by_designation};
+        for (const Catalogue_Entry *sought : reads) {
+            SCOPED_TRACE(sought ? (sought->id ? "up to an id" : "up to a designation") : "whole");
+            Load(Entry_Text(7, "IPE200", "IH1.1", "M16", 700), 1);
+            Write(content);
+            const int result = Read_Connection_Catalogue_Until(sought);
+            EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), c.reason);
+            EXPECT_EQ(result, c.reason.empty() ? 0 : 1);
+            Catalogue_Entry entry;
+            Clear_Catalogue_Entry(&entry);
+            entry.id = 7;
+            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&entry), c.reason.empty() ? 1 : 0);
+        }
+    }
+}
+
+// Whether two entries hold the same id, names and dimensions.
+bool Same_Entry(const Catalogue_Entry &a, const Catalogue_Entry &b) {
+    const double *da = &a.t_p, *db = &b.t_p;
+    for (int i = 0; i < 14; i++)
+        if (da[i] != db[i])
+            return false;
+    return a.id == b.id && strcmp(a.profile_name, b.profile_name) == 0 &&
+           strcmp(a.connection_type, b.connection_type) == 0 &&
+           strcmp(a.bolt_size, b.bolt_size) == 0;
+}
+
+// The read up to one entry refuses what the whole read refuses, with the same reason, and
+// takes what it takes, wherever the entry stands: the shipped catalogue with one word changed
+// at a time, on the count's line, on entry 433's (the 12th, the default connection) and on
+// the last one's, into damages, into forms of a value the catalogue is not written in but the
+// reader takes (a sign, leading zeros, an exponent, a point without digits on one side,
+// 10000 itself, four decimals) and into the edges of its own forms (9999.999, 0.001, 0.000
+// where 0 is allowed and where it is not).
+TEST_F(Catalogue_File, Read_Until_An_Entry_Refuses_And_Takes_What_The_Whole_Read_Does) {
+    const std::string shipped =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    // For the numbers; the names' words take the last five, and a DOS end-of-file byte.
+    const std::vector<std::string> numbers = {
+        "",
+        "x",
+        "0",
+        "-1",
+        "+5",
+        "5.",
+        ".5",
+        "007",
+        "1e3",
+        "0.000",
+        "0.001",
+        "10000",
+        "10000.5",
+        "9999.999",
+        "9999.9999",
+        "0.000001",
+        "5x",
+        "2147483648",
+        "1" + std::string(24, '0'),
+    };
+    const std::vector<std::string> names = {
+        "",
+        "x",
+        std::string(40, 'N'),
+        "IH1.10",
+        std::string("IPE\0"
+                    "300",
+                    7),
+        "\x1a",
+    };
+    Catalogue_Entry by_433 = Pattern(""), by_last = Pattern(""),
+                    by_designation = Pattern("IPEV500", "IH3.1", "M30");
+    by_433.id = 433;
+    by_last.id = 249;
+    std::vector<size_t> line_starts = {0};
+    for (size_t at = shipped.find('\n'); at != std::string::npos; at = shipped.find('\n', at + 1))
+        line_starts.push_back(at + 1);
+    int damages = 0, refused = 0;
+    for (int line : {1, 13, 251}) {
+        const size_t begin = line_starts[line - 1], end = line_starts[line] - 1;
+        for (size_t at = begin; at < end;) {
+            if (shipped[at] == ' ') {
+                at++;
+                continue;
+            }
+            const size_t word_end = std::min(shipped.find(' ', at), end);
+            const bool name = shipped[at] >= 'A' && shipped[at] <= 'Z';
+            for (const std::string &variant : name ? names : numbers) {
+                std::string changed = shipped;
+                changed.replace(at, word_end - at, variant);
+                SCOPED_TRACE("line " + std::to_string(line) + ", \"" +
+                             shipped.substr(at, word_end - at) + "\" as \"" + variant + "\"");
+                damages++;
+                Write(changed);
+                Reset_Catalogue();
+                const int whole = Read_Connection_Catalogue();
+                const std::string reason = Get_Catalogue_Read_Failure();
+                refused += whole;
+                const Catalogue_Entry *sought[3] = {&by_433, &by_last, &by_designation};
+                Catalogue_Entry expected[3];
+                int listed[3];
+                for (int k = 0; k < 3; k++) {
+                    Clear_Catalogue_Entry(&expected[k]);
+                    expected[k].id = sought[k]->id ? sought[k]->id : Find_Catalogue_Id(sought[k]);
+                    listed[k] = whole == 0 ? Copy_Catalogue_Entry_By_Id(&expected[k]) : 1;
+                }
+                // A refused file is read again as words whatever is sought: one of the three
+                // in turn.
+                for (int k = 0; k < 3; k++) {
+                    if (whole != 0 && k != damages % 3)
+                        continue;
+                    SCOPED_TRACE(k);
+                    Reset_Catalogue();
+                    ASSERT_EQ(Read_Connection_Catalogue_Until(sought[k]), whole);
+                    ASSERT_EQ(Get_Catalogue_Read_Failure(), reason);
+                    Catalogue_Entry entry;
+                    Clear_Catalogue_Entry(&entry);
+                    entry.id = expected[k].id;
+                    ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&entry), listed[k]);
+                    if (listed[k] == 0) {
+                        ASSERT_TRUE(Same_Entry(entry, expected[k]));
+                    }
+                }
+            }
+            at = word_end;
+        }
+    }
+    // Both kinds are there: damages refused, and other forms taken.
+    EXPECT_GT(refused, damages / 4);
+    EXPECT_GT(damages - refused, damages / 4);
 }
 
 TEST_F(Catalogue_File, Copy_By_Id_Clears_The_Entry_First) {

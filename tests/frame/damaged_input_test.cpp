@@ -232,9 +232,10 @@ TEST_F(Damaged_Input, ValuesBeyondTheirFieldsAreRefusedAtTheirLines) {
 }
 
 // A position of the default connection (version -1) takes entry 433 from the catalogue. With
-// the catalogue damaged (one number of another entry) or without entry 433, the refresh wrote
-// a list of an empty connection (every plate 0 mm) without a word: now it writes none and says
-// why in one line, with the catalogue's reason.
+// the catalogue damaged (one number of another entry, before 433 or behind it, or an id given
+// twice) or without entry 433, the refresh wrote a list of an empty connection (every plate
+// 0 mm) without a word: now it writes none and says why in one line, with the catalogue's
+// reason.
 TEST_F(Damaged_Input, DefaultConnectionWithoutItsCatalogueEntryIsRefused) {
     const std::string private_data = directory.File("private");
     ASSERT_TRUE(test_files::Make_Directories(private_data));
@@ -242,8 +243,11 @@ TEST_F(Damaged_Input, DefaultConnectionWithoutItsCatalogueEntryIsRefused) {
         test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
     const std::string entry_2 = "2 IPE160 IH1.1 M20  20 130 190";
     const std::string entry_433 = "\n433 IPE300 IH3.1 M20";
+    const std::string entry_99 = "\n99 IPEV500 IH3.1 M30  30 210 629";
+    const std::string entry_12 = "\n12 IPE300 IH3.1 M24";
     ASSERT_NE(catalogue.find(entry_2), std::string::npos);
-    ASSERT_NE(catalogue.find(entry_433), std::string::npos);
+    ASSERT_LT(catalogue.find(entry_433), catalogue.find(entry_99));
+    ASSERT_LT(catalogue.find(entry_433), catalogue.find(entry_12));
     struct Case {
         const char *what;
         std::string from, to, why;
@@ -251,6 +255,14 @@ TEST_F(Damaged_Input, DefaultConnectionWithoutItsCatalogueEntryIsRefused) {
         {"a damaged number", entry_2, "2 IPE160 IH1.1 M20  20 13x0 190",
          "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
          "cannot be read (line 3"},
+        {"a damaged number behind entry 433", entry_99, "\n99 IPEV500 IH3.1 M30  30 210 62x9",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "cannot be read (line 101, h_p: \"62x9\" is not a finite number); no output list "
+         "written"},
+        {"entry 12 given id 9, behind entry 433", entry_12, "\n9 IPE300 IH3.1 M24",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "cannot be read (line 14, id: \"9\" is the id of line 10 already); no output list "
+         "written"},
         {"no entry 433", entry_433, "\n434 IPE300 IH3.1 M20",
          "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
          "holds no entry 433; no output list written"},

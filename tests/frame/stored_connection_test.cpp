@@ -398,10 +398,11 @@ TEST_F(Stored_Connection, DerivedValuesWithinTheTablesPrecisionAreTheStoredOnes)
     EXPECT_TRUE(Has(list, "h╬\\p╬r = 227 mm"));
 }
 
-// The refresh compares the stored connection with the entry of its id alone: it reads the
-// catalogue up to that entry (9, on the file's tenth line), and an entry damaged behind it
-// neither costs the refresh its reading nor changes the list.
-TEST_F(Stored_Connection, RefreshReadsTheCatalogueUpToItsEntry) {
+// The refresh compares the stored connection with the entry of its id alone (9, on the
+// file's tenth line), but an entry damaged behind it (on the last line) is a damaged
+// catalogue as the window's whole read finds it: the list computes with the stored values
+// as before and says that the catalogue cannot be read, so that they are not compared.
+TEST_F(Stored_Connection, RefreshSeesADamageBehindItsEntry) {
     Write_Example("IH1.1 M20");
     ASSERT_EQ(Run(true), 1);
     const std::string shipped = List();
@@ -418,7 +419,9 @@ TEST_F(Stored_Connection, RefreshReadsTheCatalogueUpToItsEntry) {
     Reset_Catalogue(); // as a refresh starts: none read before
     ASSERT_EQ(Run(true), 1);
     const std::string list = List();
-    EXPECT_FALSE(Has(list, "kann nicht gelesen werden")) << list.substr(0, 3000);
+    EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
+                          "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+        << list.substr(0, 3000);
     EXPECT_EQ(From_Plate(list), From_Plate(shipped));
     // The window reads it whole, and says that it cannot.
     Reset_Catalogue();
