@@ -25,9 +25,13 @@ static const char *const List_Names[STORED_VALUE_COUNT] = {
     "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t╬\\p╬r", "b╬\\p╬r",  "h╬\\p╬r", "e╬\\1╬r",
     "p╬\\1,1╬r",    "p╬\\1,2╬r",    "e╬\\1n╬r",       "u╬\\1╬r", "u╬\\1n╬r", "w",       "p╬\\2╬r",
     "e╬\\2╬r",      "a╬\\w╬r",      "a╬\\f╬r"};
+// A box shows plain text: a symbol's subscript follows its letter ("tp", "p1,1"), as the page
+// shows the two side by side, the subscript set lower.
+// clang-format off
 static const char *const Box_Names[STORED_VALUE_COUNT] = {
-    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "t_p", "b_p", "h_p", "e_1", "p_1,1", "p_1,2",
-    "e_1n",         "u_1",          "u_1n",           "w",   "p_2", "e_2", "a_w", "a_f"};
+    "Trägerprofil", "Anschlusstyp", "Schraubengröße", "tp", "bp", "hp", "e1",  "p1,1", "p1,2",
+    "e1n",          "u1",           "u1n",            "w",  "p2", "e2", "aw", "af"};
+// clang-format on
 
 // The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
 static const double Same_Dimension = 1e-6;
@@ -340,8 +344,9 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     for (int value = 0; taken->id > 0 && !replaced_said && value < STORED_VALUE_COUNT; value++)
         replaced += _Value_Differs(stored, taken, value);
     if (taken->id > 0)
-        snprintf(line, sizeof line, "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s%s",
-                 taken->id, taken->profile_name, taken->connection_type, taken->bolt_size,
+        snprintf(line, sizeof line,
+                 "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s%s", taken->id,
+                 taken->profile_name, taken->connection_type, taken->bolt_size,
                  replaced > 0 ? "; es ersetzt:" : ".");
     else
         snprintf(line, sizeof line,
