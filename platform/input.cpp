@@ -717,6 +717,18 @@ static void _Draw_Edit_Line(int x, int y, const std::string &text, int visible, 
     }
 }
 
+// A click ends the edit and does what it clicks (a button, a tab, another field): its press
+// goes back to the head of the queue, the button up again, for the waits after the edit to
+// take as if it came now. The used-up input's click outside the window does nothing there.
+static void _Put_Back_Press(void) {
+    if (!_Inside_Window(input.x, input.y))
+        return;
+    Put_Back_Scripted_Input(Input_Event{INPUT_PRESS, input.x, input.y, 0, "", 1});
+    Put_Back_Scripted_Input(Input_Event{INPUT_MOVE, input.x, input.y, 0, "", 1});
+    input.left = 0;
+    _Publish_Mouse();
+}
+
 // The line editor behind both field editors: the text starts selected; typing replaces the
 // selection; the caret moves with Left, Right, Home and End. 1 for Enter and Tab, 0 for Up,
 // Down, Esc (text restored) and a click.
@@ -733,6 +745,7 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
         } else {
             if (GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr) == YRD_LEFT_DOWN) {
                 LAST_SHEET_EDIT_KEY = 0;
+                _Put_Back_Press();
                 return 0;
             }
             key = _Take_Reported_Key();

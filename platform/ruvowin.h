@@ -359,7 +359,9 @@ void Wait_Seconds(double s);
 
 // Field editors. The old text starts selected; Enter and Tab end with non-zero, Up, Down,
 // Esc (old value back) and a click with 0; LAST_SHEET_EDIT_KEY holds the ending key (0: a
-// click). The field at (x, y) is the box's top left corner.
+// click). A click in the window that ends the edit is given back (button up, its press next in
+// the queue), so that it also does what it clicks. The field at (x, y) is the box's top left
+// corner.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
 // The text the last Short_Edit_Float refused, which left the value as it was: one that reads
 // as no number ("", "1,5", "nan"); null when it took its text or was left with Esc.
