@@ -43,9 +43,6 @@ struct Input_State {
     int saved_x, saved_y;
     int cursor;
     int text_scroll_max;
-    // The text the last Short_Edit_Float refused; refused_float 0 when it took its text.
-    int refused_float;
-    std::string refused_float_text;
     std::vector<int> restrictions;
     std::string clipboard;
 };
@@ -813,8 +810,14 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
+    return Short_Edit_Float(x, y, format, value, nullptr);
+}
+
+int Short_Edit_Float(int x, int y, const char *format, double *value, Float_Edit_Text *typed) {
     Record_Platform_Call("Short_Edit_Float", "%d, %d, %s", x, y,
                          Quote_Platform_Text(format).c_str());
+    if (typed)
+        *typed = Float_Edit_Text{};
     if (!value)
         return 0;
     char shown[128];
@@ -823,8 +826,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     size_t start = text.find_first_not_of(' ');
     text = start == std::string::npos ? "" : text.substr(start);
     int visible = (int)strlen(shown);
-    input.refused_float = 0;
-    input.refused_float_text.clear();
     int result = _Edit_Line(x, y, &text, visible, 64);
     if (LAST_SHEET_EDIT_KEY == 27)
         return result;
@@ -835,15 +836,11 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     // "nan" reads as a double but as no number a field could hold.
     if (!text.empty() && *end == 0 && !std::isnan(v)) {
         *value = v;
-    } else {
-        input.refused_float = 1;
-        input.refused_float_text = text;
+    } else if (typed) {
+        typed->refused = 1;
+        snprintf(typed->text, sizeof typed->text, "%s", text.c_str());
     }
     return result;
-}
-
-const char *Refused_Float_Edit_Text(void) {
-    return input.refused_float ? input.refused_float_text.c_str() : nullptr;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int max) {
