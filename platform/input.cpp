@@ -43,9 +43,6 @@ struct Input_State {
     int saved_x, saved_y;
     int cursor;
     int text_scroll_max;
-    // The text the last Short_Edit_Float refused; refused_float 0 when it took its text.
-    int refused_float;
-    std::string refused_float_text;
     std::vector<int> restrictions;
     std::string clipboard;
 };
@@ -717,6 +714,18 @@ static void _Draw_Edit_Line(int x, int y, const std::string &text, int visible, 
     }
 }
 
+// A click ends the edit and does what it clicks (a button, a tab, another field): its press
+// goes back to the head of the queue, the button up again, for the waits after the edit to
+// take as if it came now. The used-up input's click outside the window does nothing there.
+static void _Put_Back_Press(void) {
+    if (!_Inside_Window(input.x, input.y))
+        return;
+    Put_Back_Scripted_Input(Input_Event{INPUT_PRESS, input.x, input.y, 0, "", 1});
+    Put_Back_Scripted_Input(Input_Event{INPUT_MOVE, input.x, input.y, 0, "", 1});
+    input.left = 0;
+    _Publish_Mouse();
+}
+
 // The line editor behind both field editors: the text starts selected; typing replaces the
 // selection; the caret moves with Left, Right, Home and End. 1 for Enter and Tab, 0 for Up,
 // Down, Esc (text restored) and a click.
@@ -733,6 +742,7 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
         } else {
             if (GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr) == YRD_LEFT_DOWN) {
                 LAST_SHEET_EDIT_KEY = 0;
+                _Put_Back_Press();
                 return 0;
             }
             key = _Take_Reported_Key();
@@ -800,8 +810,14 @@ static int _Edit_Line(int x, int y, std::string *text, int visible, int limit) {
 }
 
 int Short_Edit_Float(int x, int y, const char *format, double *value) {
+    return Short_Edit_Float(x, y, format, value, nullptr);
+}
+
+int Short_Edit_Float(int x, int y, const char *format, double *value, Float_Edit_Text *typed) {
     Record_Platform_Call("Short_Edit_Float", "%d, %d, %s", x, y,
                          Quote_Platform_Text(format).c_str());
+    if (typed)
+        *typed = Float_Edit_Text{};
     if (!value)
         return 0;
     char shown[128];
@@ -810,8 +826,6 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     size_t start = text.find_first_not_of(' ');
     text = start == std::string::npos ? "" : text.substr(start);
     int visible = (int)strlen(shown);
-    input.refused_float = 0;
-    input.refused_float_text.clear();
     int result = _Edit_Line(x, y, &text, visible, 64);
     if (LAST_SHEET_EDIT_KEY == 27)
         return result;
@@ -822,15 +836,11 @@ int Short_Edit_Float(int x, int y, const char *format, double *value) {
     // "nan" reads as a double but as no number a field could hold.
     if (!text.empty() && *end == 0 && !std::isnan(v)) {
         *value = v;
-    } else {
-        input.refused_float = 1;
-        input.refused_float_text = text;
+    } else if (typed) {
+        typed->refused = 1;
+        snprintf(typed->text, sizeof typed->text, "%s", text.c_str());
     }
     return result;
-}
-
-const char *Refused_Float_Edit_Text(void) {
-    return input.refused_float ? input.refused_float_text.c_str() : nullptr;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int max) {

@@ -175,11 +175,11 @@ int Hit_Button(const Modal_Box &box, int x, int y) {
 }
 
 // The script still runs while its queue holds input not yet reported (keys a wait has
-// reported stay queued for getkey).
+// reported stay queued for getkey; a click a field editor put back is the user's own).
 int Script_Has_Input(void) {
     Input_Event e;
     for (size_t i = 0; Peek_Scripted_Input_At(i, &e); i++)
-        if (e.kind != INPUT_KEY || !e.reported)
+        if (!e.reported)
             return 1;
     return 0;
 }

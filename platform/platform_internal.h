@@ -42,7 +42,9 @@ struct Input_Event {
     int kind;
     int x, y, value;
     std::string text;
-    int reported; // a key a wait has reported once: later waits look past it
+    // A key a wait has reported once: later waits look past it. Also the press a field
+    // editor put back: input the user gave already, which is no script still running.
+    int reported;
 };
 // The event heading the queue without taking it; 0 when none is queued.
 int Peek_Scripted_Input(Input_Event *event);
@@ -52,6 +54,8 @@ int Take_Scripted_Input(Input_Event *event);
 int Peek_Scripted_Input_At(size_t index, Input_Event *event);
 void Take_Scripted_Input_At(size_t index);
 void Mark_Scripted_Key_Reported(size_t index);
+// Puts an event back at the head of the queue, to be taken next.
+void Put_Back_Scripted_Input(const Input_Event &event);
 // 1 while the event script still holds input not yet reported: a window then does not wait
 // for the user (message boxes, the list viewer).
 int Event_Script_Running(void);

@@ -258,6 +258,11 @@ void Queue_Scripted_Input(const Input_Event &event) {
     _events.push_back(event);
 }
 
+void Put_Back_Scripted_Input(const Input_Event &event) {
+    _Read_Script_Once();
+    _events.push_front(event);
+}
+
 void Queue_Scripted_Menu(const std::string &choice) {
     _menus.push_back(choice);
 }

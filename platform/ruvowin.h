@@ -359,11 +359,19 @@ void Wait_Seconds(double s);
 
 // Field editors. The old text starts selected; Enter and Tab end with non-zero, Up, Down,
 // Esc (old value back) and a click with 0; LAST_SHEET_EDIT_KEY holds the ending key (0: a
-// click). The field at (x, y) is the box's top left corner.
+// click). A click in the window that ends the edit is given back (button up, its press next in
+// the queue), so that it also does what it clicks. The field at (x, y) is the box's top left
+// corner.
 int Short_Edit_Float(int x, int y, const char *format, double *value);
-// The text the last Short_Edit_Float refused, which left the value as it was: one that reads
-// as no number ("", "1,5", "nan"); null when it took its text or was left with Esc.
-const char *Refused_Float_Edit_Text(void);
+// What the edit of a number did with the text typed: refused non-zero when the text reads as no
+// number ("", "1,5", "nan") and left the value as it was, text that text; refused 0 when it
+// took its text or was left with Esc.
+struct Float_Edit_Text {
+    int refused;
+    char text[65];
+};
+// The same edit, telling what it did with the text in *typed (null: not told).
+int Short_Edit_Float(int x, int y, const char *format, double *value, Float_Edit_Text *typed);
 // Edits text in place, showing visible characters and taking at most max(visible, the
 // scroll-mode maximum) characters; the buffer must hold that many plus one.
 int Short_Edit_Text(int x, int y, char *text, int visible, int flags);

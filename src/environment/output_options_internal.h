@@ -1,6 +1,7 @@
 // Inside the print-control sheet: its page state and the checks of its fields.
 #pragma once
 
+struct Number_Field_Edit;
 struct Output_Options;
 
 // The sheet's state between its events: the remarks button's flag, the choice of the
@@ -16,7 +17,7 @@ struct Output_Sheet_State {
 extern Output_Sheet_State Output_Sheet;
 
 // Number-field check of the tolerance: 0 to 10 per cent.
-void _Tolerance_Field_Changed(int value, double *tolerance);
+void _Tolerance_Field_Changed(const Number_Field_Edit *edit);
 
 // The record's combination_detail into the page state and back.
 void _Take_Combination_Detail(const Output_Options *options);

@@ -39,19 +39,20 @@ enum { Scale_Width = 5, Scale_Decimals = 1, Combination_Width = 4 };
 // The drawing scale and the detailed combination's number within what the reader of the
 // position takes: a value beyond it would leave a position that cannot be opened again. A
 // typed value held so is told, and the field shows what it holds whole at once.
-void _Hold_Graphics_Scale(int, double *value) {
-    Hold_Typed_Value(value, 0.0, output_options_graphics_scale_max, "Maßstab", nullptr, 0);
-    Fit_Number_Field_To_Value(value, Scale_Width, Scale_Decimals, 0);
+void _Hold_Graphics_Scale(const Number_Field_Edit *edit) {
+    Hold_Typed_Value(edit->number, 0.0, output_options_graphics_scale_max, edit->name, nullptr, 0,
+                     edit->refused);
+    Fit_Number_Field_To_Value(edit->number, Scale_Width, Scale_Decimals, 0);
 }
 
 void _Clamp_Combination_Number(int, double *value) {
     Hold_In_Range(value, 1.0, output_options_combination_max);
 }
 
-void _Hold_Combination_Number(int, double *value) {
-    Hold_Typed_Value(value, 1.0, output_options_combination_max, "Nummer der Lastkombination",
-                     nullptr, 0);
-    Fit_Number_Field_To_Value(value, Combination_Width, 0, 0);
+void _Hold_Combination_Number(const Number_Field_Edit *edit) {
+    Hold_Typed_Value(edit->number, 1.0, output_options_combination_max, edit->name, nullptr, 0,
+                     edit->refused);
+    Fit_Number_Field_To_Value(edit->number, Combination_Width, 0, 0);
 }
 
 // Breaks each line that ends with a line feed and is too long at its last blank within the
@@ -95,8 +96,8 @@ void _Remarks_Button(int slot, int x, int y) {
 
 } // namespace
 
-void _Tolerance_Field_Changed(int, double *tolerance) {
-    Hold_Typed_Value(tolerance, 0.0, 10.0, "Toleranz im Endergebnis", "%", 1);
+void _Tolerance_Field_Changed(const Number_Field_Edit *edit) {
+    Hold_Typed_Value(edit->number, 0.0, 10.0, edit->name, "%", 1, edit->refused);
 }
 
 void _Take_Combination_Detail(const Output_Options *o) {
@@ -172,7 +173,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
                            0);
         Add_Float_Field_to_View_Area(slot, 240, 69, &o->graphics_scale, format, Item_Font, BLACK_CI,
                                      nullptr);
-        Set_Last_Field_Callback(slot, _Hold_Graphics_Scale);
+        Set_Last_Field_Check(slot, _Hold_Graphics_Scale, "Maßstab");
     }
     struct Switch {
         const char *label;
@@ -194,8 +195,8 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
         const char *label;
         int value;
     };
-    const Choice detail[] = {{"ausführlich", 2}, {"standard", 1}, {"minimal", 0},
-                             {"tabellarisch", 3}};
+    const Choice detail[] = {
+        {"ausführlich", 2}, {"standard", 1}, {"minimal", 0}, {"tabellarisch", 3}};
     y = 238;
     for (const Choice &c : detail) {
         Add_Radio_Button_to_View_Area(slot, 55, y, c.label, Item_Font, BLACK_CI, c.value,
@@ -215,13 +216,13 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
                                    Output_Sheet.combination_number, 0);
                 Add_Float_Field_to_View_Area(slot, 340, y, &Output_Sheet.combination_number, format,
                                              Item_Font, BLACK_CI, nullptr);
-                Set_Last_Field_Callback(slot, _Hold_Combination_Number);
+                Set_Last_Field_Check(slot, _Hold_Combination_Number, "Nummer der Lastkombination");
             }
             y += 18;
         }
     }
-    Add_Radio_Button_to_View_Area(slot, 55, y, "maßgebende Lastkombination", Item_Font, BLACK_CI,
-                                  4, &o->result_detail, nullptr);
+    Add_Radio_Button_to_View_Area(slot, 55, y, "maßgebende Lastkombination", Item_Font, BLACK_CI, 4,
+                                  &o->result_detail, nullptr);
     y += 26;
 
     const Switch results[] = {{"Bemessungsgrößen", &o->print_design_values},
@@ -236,7 +237,7 @@ void _Build_Output_Options_Page(int slot, Output_Options *o) {
     Add_Text_to_View_Area(slot, 35, y, "Toleranz im Endergebnis", Item_Font, BLACK_CI, 0);
     Add_Float_Field_to_View_Area(slot, 230, y, &o->result_tolerance, "%4.1f", Item_Font, BLACK_CI,
                                  nullptr);
-    Set_Last_Field_Callback(slot, _Tolerance_Field_Changed);
+    Set_Last_Field_Check(slot, _Tolerance_Field_Changed, "Toleranz im Endergebnis");
     // With a character's room more: in the room of one character the sign would be squeezed.
     Add_Text_to_View_Area(slot, 275, y, "% ", Item_Font, BLACK_CI, 0);
     Show_View_Area(slot);

@@ -34,24 +34,26 @@ static const char *_W_From(const char *type) {
                                                         : "b╬\\p╬r und e╬\\2╬r";
 }
 
+// A box shows plain text: a symbol's subscript follows its letter ("tp", "p1,1"), as the page
+// shows the two side by side, the subscript set lower; the list keeps its subscript mark-up.
 const Stored_Value Stored_Values[STORED_VALUE_COUNT] = {
-    {"Trägerprofil", "Trägerprofil", nullptr, VALUE_WORD, nullptr},
-    {"Anschlusstyp", "Anschlusstyp", nullptr, VALUE_WORD, nullptr},
-    {"Schraubengröße", "Schraubengröße", nullptr, VALUE_WORD, nullptr},
-    {"t_p", "t╬\\p╬r", &Catalogue_Entry::t_p, VALUE_TAKEN, nullptr},
-    {"b_p", "b╬\\p╬r", &Catalogue_Entry::b_p, VALUE_TAKEN, nullptr},
-    {"h_p", "h╬\\p╬r", &Catalogue_Entry::h_p, VALUE_DERIVED, _H_P_From},
-    {"e_1", "e╬\\1╬r", &Catalogue_Entry::e_1, VALUE_TAKEN, nullptr},
-    {"p_1,1", "p╬\\1,1╬r", &Catalogue_Entry::p_11, VALUE_TAKEN, nullptr},
-    {"p_1,2", "p╬\\1,2╬r", &Catalogue_Entry::p_12, VALUE_IF_THREE_ROWS, nullptr},
-    {"e_1n", "e╬\\1n╬r", &Catalogue_Entry::e_1n, VALUE_DERIVED, _E_1N_From},
-    {"u_1", "u╬\\1╬r", &Catalogue_Entry::u_1, VALUE_TAKEN, nullptr},
-    {"u_1n", "u╬\\1n╬r", &Catalogue_Entry::u_1n, VALUE_TAKEN, nullptr},
-    {"w", "w", &Catalogue_Entry::w, VALUE_DERIVED, _W_From},
-    {"p_2", "p╬\\2╬r", &Catalogue_Entry::p_2, VALUE_IF_FOUR_BOLTS, nullptr},
-    {"e_2", "e╬\\2╬r", &Catalogue_Entry::e_2, VALUE_TAKEN, nullptr},
-    {"a_w", "a╬\\w╬r", &Catalogue_Entry::a_w, VALUE_TAKEN, nullptr},
-    {"a_f", "a╬\\f╬r", &Catalogue_Entry::a_f, VALUE_TAKEN, nullptr},
+    {"Trägerprofil", "Trägerprofil", "Trägerprofil", nullptr, VALUE_WORD, nullptr},
+    {"Anschlusstyp", "Anschlusstyp", "Anschlusstyp", nullptr, VALUE_WORD, nullptr},
+    {"Schraubengröße", "Schraubengröße", "Schraubengröße", nullptr, VALUE_WORD, nullptr},
+    {"t_p", "tp", "t╬\\p╬r", &Catalogue_Entry::t_p, VALUE_TAKEN, nullptr},
+    {"b_p", "bp", "b╬\\p╬r", &Catalogue_Entry::b_p, VALUE_TAKEN, nullptr},
+    {"h_p", "hp", "h╬\\p╬r", &Catalogue_Entry::h_p, VALUE_DERIVED, _H_P_From},
+    {"e_1", "e1", "e╬\\1╬r", &Catalogue_Entry::e_1, VALUE_TAKEN, nullptr},
+    {"p_1,1", "p1,1", "p╬\\1,1╬r", &Catalogue_Entry::p_11, VALUE_TAKEN, nullptr},
+    {"p_1,2", "p1,2", "p╬\\1,2╬r", &Catalogue_Entry::p_12, VALUE_IF_THREE_ROWS, nullptr},
+    {"e_1n", "e1n", "e╬\\1n╬r", &Catalogue_Entry::e_1n, VALUE_DERIVED, _E_1N_From},
+    {"u_1", "u1", "u╬\\1╬r", &Catalogue_Entry::u_1, VALUE_TAKEN, nullptr},
+    {"u_1n", "u1n", "u╬\\1n╬r", &Catalogue_Entry::u_1n, VALUE_TAKEN, nullptr},
+    {"w", "w", "w", &Catalogue_Entry::w, VALUE_DERIVED, _W_From},
+    {"p_2", "p2", "p╬\\2╬r", &Catalogue_Entry::p_2, VALUE_IF_FOUR_BOLTS, nullptr},
+    {"e_2", "e2", "e╬\\2╬r", &Catalogue_Entry::e_2, VALUE_TAKEN, nullptr},
+    {"a_w", "aw", "a╬\\w╬r", &Catalogue_Entry::a_w, VALUE_TAKEN, nullptr},
+    {"a_f", "af", "a╬\\f╬r", &Catalogue_Entry::a_f, VALUE_TAKEN, nullptr},
 };
 
 // The file keeps six decimals: a dimension within 1e-6 mm of the catalogue's is the catalogue's.
@@ -175,7 +177,7 @@ static void _Computed_Text(const Catalogue_Entry *computed, int value, char *tex
 // "im Katalog", or "übernommen" for what the window takes); without other only the stored.
 static void _Value_Line(const Catalogue_Entry *stored, const Catalogue_Entry *other,
                         const char *other_name, int value, bool in_list, char *line, size_t size) {
-    const char *name = in_list ? Stored_Values[value].list_name : Stored_Values[value].name;
+    const char *name = in_list ? Stored_Values[value].list_name : Stored_Values[value].box_name;
     char now[60], then[60];
     _Value_Text(stored, value, now, sizeof now);
     if (!other) {
@@ -355,8 +357,9 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     for (int value = 0; taken->id > 0 && !replaced_said && value < STORED_VALUE_COUNT; value++)
         replaced += _Value_Differs(stored, taken, value);
     if (taken->id > 0)
-        snprintf(line, sizeof line, "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s%s",
-                 taken->id, taken->profile_name, taken->connection_type, taken->bolt_size,
+        snprintf(line, sizeof line,
+                 "Das Fenster übernimmt den Eintrag %d des Katalogs: %s, %s, %s%s", taken->id,
+                 taken->profile_name, taken->connection_type, taken->bolt_size,
                  replaced > 0 ? "; es ersetzt:" : ".");
     else
         snprintf(line, sizeof line,

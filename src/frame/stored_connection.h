@@ -28,7 +28,8 @@ enum Stored_Value_Use {
 
 // One value of a connection: its names, where an entry holds it, and its use.
 struct Stored_Value {
-    const char *name;                   // as the box and the reader's reasons name it: "p_1,1"
+    const char *name;                   // as the reader's reasons name it: "p_1,1"
+    const char *box_name;               // as a box names it, in plain text: "p1,1"
     const char *list_name;              // in the list's subscript mark-up
     double Catalogue_Entry::*dimension; // null for the words
     Stored_Value_Use use;

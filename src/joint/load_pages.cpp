@@ -334,19 +334,20 @@ enum { Cell_Width = 8, Cell_Decimals = 2, Cell_Room = 9 };
 
 // A typed cell held to the reader's range, with a hint, and shown whole at once; by the kind of
 // value the cell holds.
-void _Hold_Cell(double *value, int record_index, const char *name, const char *unit) {
-    _No_Number_As_Zero(value);
-    Hold_Typed_Value(value, -_Cell_Max(record_index), _Cell_Max(record_index), name, unit, 0);
-    Fit_Number_Field_To_Value(value, Cell_Width, Cell_Decimals, Cell_Room);
+void _Hold_Cell(const Number_Field_Edit *edit, int record_index, const char *unit) {
+    _No_Number_As_Zero(edit->number);
+    Hold_Typed_Value(edit->number, -_Cell_Max(record_index), _Cell_Max(record_index), edit->name,
+                     unit, 0, edit->refused);
+    Fit_Number_Field_To_Value(edit->number, Cell_Width, Cell_Decimals, Cell_Room);
 }
-void _Hold_Normal_Force(int, double *value) {
-    _Hold_Cell(value, N_b1, "Normalkraft", "kN");
+void _Hold_Normal_Force(const Number_Field_Edit *edit) {
+    _Hold_Cell(edit, N_b1, "kN");
 }
-void _Hold_Moment(int, double *value) {
-    _Hold_Cell(value, M_b1, "Biegemoment", "kNm");
+void _Hold_Moment(const Number_Field_Edit *edit) {
+    _Hold_Cell(edit, M_b1, "kNm");
 }
-void _Hold_Shear_Force(int, double *value) {
-    _Hold_Cell(value, V_b1, "Querkraft", "kN");
+void _Hold_Shear_Force(const Number_Field_Edit *edit) {
+    _Hold_Cell(edit, V_b1, "kN");
 }
 
 // One number cell of a row.
@@ -356,8 +357,9 @@ void _Add_Cell(int area, int x, int y, Load_Grid_Row *row, int record_index, boo
     Whole_Value_Format(format, sizeof format, Cell_Width, Cell_Decimals, *value, Cell_Room);
     Add_Float_Field_to_View_Area(area, x, y, value, format, Sheet_Style_C, Screen_Colours.black,
                                  flag);
-    static const View_Change_Fct hold[] = {_Hold_Normal_Force, _Hold_Moment, _Hold_Shear_Force};
-    Set_Last_Field_Callback(area, hold[record_index % 3]);
+    static const View_Number_Check hold[] = {_Hold_Normal_Force, _Hold_Moment, _Hold_Shear_Force};
+    static const char *const names[] = {"Normalkraft", "Biegemoment", "Querkraft"};
+    Set_Last_Field_Check(area, hold[record_index % 3], names[record_index % 3]);
 }
 
 // Cells of one row: number fields 82 px apart from 47 px, then the name field.

@@ -37,17 +37,6 @@ char Notice_Line[PROFILE_NOTICE_SIZE];
 const char *const Profile_Type_Family_Letters[PROFILE_TYPE_COUNT] = {
     "ZKULTDR", "", "", "L", "D", "D", "U", "D", "R", "K", "D", "T", "U", "D", "Z", "T", "", ""};
 
-// The names of the dimension fields built last, by the value each is bound to: the hint on a
-// field names the field, and a page may show several dialogs (the records' values stay where
-// they are while the page is rebuilt).
-struct Field_Name {
-    const double *value;
-    const char *name;
-};
-enum { Field_Name_Capacity = 64 };
-Field_Name Field_Names[Field_Name_Capacity];
-int Field_Name_Count = 0;
-
 // Every text in the pages' body font: the small font (4098) is too small to read.
 enum { FONT_NORMAL = 4096 };
 
@@ -60,7 +49,6 @@ void Reset_Profile_Dialog(void) {
     Slots_Ready = 0;
     Profile_Notice_Flag = 0;
     memset(Notice_Line, 0, sizeof Notice_Line);
-    Field_Name_Count = 0;
 }
 
 int *Profile_Manager_Request(int instance) {
@@ -189,31 +177,14 @@ namespace {
 // A dimension field's format: "%6.1f", widened to the value it shows.
 enum { Dimension_Width = 6, Dimension_Decimals = 1 };
 
-void _Name_Field(const double *value, const char *name) {
-    for (int i = 0; i < Field_Name_Count; i++)
-        if (Field_Names[i].value == value) {
-            Field_Names[i].name = name;
-            return;
-        }
-    if (Field_Name_Count == Field_Name_Capacity)
-        Field_Name_Count = 0; // full: start over, the fields of the page being built come back
-    Field_Names[Field_Name_Count++] = Field_Name{value, name};
-}
-
-const char *_Field_Name(const double *value) {
-    for (int i = 0; i < Field_Name_Count; i++)
-        if (Field_Names[i].value == value && Field_Names[i].name)
-            return Field_Names[i].name;
-    return "Abmessung";
-}
-
 // Every dimension, radius and weld of the dialog within what the profile's reader takes: a
-// larger one would leave a position that cannot be opened again. A typed value held so is told,
-// and the field shows what it holds whole at once.
-void _Clamp_Dimension(int, double *value) {
-    Hold_Typed_Value(value, 0.0, Profile_Dimension_Max, _Field_Name(value), "mm",
-                     Dimension_Decimals);
-    Fit_Number_Field_To_Value(value, Dimension_Width, Dimension_Decimals, 0);
+// larger one would leave a position that cannot be opened again. A typed value held so is told
+// by the field's name, and the field shows what it holds whole at once.
+void _Clamp_Dimension(const Number_Field_Edit *edit) {
+    Hold_Typed_Value(edit->number, 0.0, Profile_Dimension_Max,
+                     edit->name ? edit->name : "Abmessung", "mm", Dimension_Decimals,
+                     edit->refused);
+    Fit_Number_Field_To_Value(edit->number, Dimension_Width, Dimension_Decimals, 0);
 }
 
 // The layout of one build: columns, colours and the group entry.
@@ -238,11 +209,10 @@ struct Dialog {
     }
     // name: the field's name in a hint.
     void Field(int y, double *value, const char *name) const {
-        _Name_Field(value, name);
         char format[16];
         Whole_Value_Format(format, sizeof format, Dimension_Width, Dimension_Decimals, *value, 0);
         Add_Float_Field_to_View_Area(area, x + 200, y, value, format, FONT_NORMAL, text, enabled);
-        Set_Last_Field_Callback(area, _Clamp_Dimension);
+        Set_Last_Field_Check(area, _Clamp_Dimension, name);
         Add_Text_to_View_Area(area, x + 265, y, "mm", FONT_NORMAL, unit, 0);
     }
 };

@@ -75,11 +75,10 @@ void _Report_Refused_Text(const char *name, const char *unit, const char *typed,
 } // namespace
 
 int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
-                     const char *unit, int decimals) {
+                     const char *unit, int decimals, const char *refused) {
     if (!number)
         return 0;
-    // Only the check run right after the field's edit sees the edit's refusal.
-    if (const char *refused = Refused_Float_Edit_Text()) {
+    if (refused) {
         Hold_In_Range(number, minimum, maximum);
         _Report_Refused_Text(name, unit, refused, *number, decimals);
         return 1;

@@ -17,10 +17,11 @@ void Hold_In_Range(double *number, double minimum, double maximum);
 // The same for a value the user typed, which is told when it was held: a hint box titled with
 // the field's name names the limit ("<name> darf den Wert <limit> <unit> nicht
 // überschreiten.", the limit with decimals places as Readable_Number writes it; unit may be
-// null). A text the field's edit refused as no number ("1,5", an emptied field, "nan") is told
-// in the same box with the value the field keeps. 1 when the user was told.
+// null). refused: the text the field's edit refused as no number ("1,5", an emptied field,
+// "nan"; null when it took its text, as Number_Field_Edit hands it), told in the same box with
+// the value the field keeps. 1 when the user was told.
 int Hold_Typed_Value(double *number, double minimum, double maximum, const char *name,
-                     const char *unit, int decimals);
+                     const char *unit, int decimals, const char *refused);
 // The hint of a value held to its limit: the maximum's words when above is non-zero, else the
 // minimum's.
 void Report_Field_Limit(const char *name, const char *unit, double limit, int decimals, int above);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/memory.h"
 #include "base/small_services.h"
@@ -222,6 +223,7 @@ static int _Run_Field_Editor(Scrollable_View_Area *area, View_Item *item, const 
     int X = v.x1 + item->x - v.sx, Y = v.y1 + item->y - v.sy;
     unsigned generation = area->generation;
     int result = 0;
+    Float_Edit_Text typed{};
     switch (item->kind) {
     case KIND_LIST_BOX:
         result = _Run_List_Box_Popup(v.y1, v.y2, X, Y, item);
@@ -230,7 +232,8 @@ static int _Run_Field_Editor(Scrollable_View_Area *area, View_Item *item, const 
         result = _Run_Drop_Down_Popup(X, Y, item);
         break;
     case KIND_NUMBER:
-        result = item->number ? Short_Edit_Float(X - 8, Y - 14, item->text, item->number) : 0;
+        result =
+            item->number ? Short_Edit_Float(X - 8, Y - 14, item->text, item->number, &typed) : 0;
         break;
     case KIND_TEXT_FIELD: {
         // The work buffer holds the maximum length and its terminator.
@@ -249,7 +252,14 @@ static int _Run_Field_Editor(Scrollable_View_Area *area, View_Item *item, const 
     default:
         return 0;
     }
-    if (item->on_change) {
+    if (item->kind == KIND_NUMBER && item->number_check) {
+        // The check gets the field's own name and text; a copy, as a check may rebuild the area.
+        std::string name = item->field_name ? item->field_name : "";
+        const Number_Field_Edit edit = {item->number, item->field_name ? name.c_str() : nullptr,
+                                        typed.refused ? typed.text : nullptr};
+        item->number_check(&edit);
+    }
+    if (generation == area->generation && item->on_change) {
         if (item->kind == KIND_NUMBER)
             item->on_change(0, item->number);
         else if (item->kind == KIND_DROP_DOWN || item->kind == KIND_LIST_BOX)

@@ -50,6 +50,8 @@ struct View_Item {
     char *second_text; // 10, 15 disabled text; 18 tooltip (own copies)
     View_Painter painter;             // 4
     View_Change_Fct on_change;        // 7, 8, 10, 16, 17
+    View_Number_Check number_check;   // 10
+    char *field_name;                 // 10 the name its check uses (own copy)
     const void *data;                 // 4 painter data, 5 mask, 7 and 8 image when set
     const void *data2;                // 14 image, 7 and 8 image when clear
     int data2_value;                  // 9 and 12 value stored on a click

@@ -442,6 +442,14 @@ void Set_Last_Field_Callback(int slot, View_Change_Fct function) {
         item->on_change = function;
 }
 
+void Set_Last_Field_Check(int slot, View_Number_Check check, const char *name) {
+    if (View_Item *item = _Last_Of(slot, KIND_NUMBER)) {
+        item->number_check = check;
+        Mem_Free(__FILE__, __LINE__, "view item", item->field_name);
+        item->field_name = name ? _Copy_Text(name) : nullptr;
+    }
+}
+
 void Add_View_Marker(int slot, int key) {
     Scrollable_View_Area *area;
     if (View_Item *item = _Append(slot, KIND_MARKER, &area))
@@ -475,6 +483,8 @@ void Delete_View_Items_From_Marker(int slot, int key) {
 void _Free_View_Item(View_Item *item) {
     switch (item->kind) {
     case KIND_NUMBER:
+        Mem_Free(__FILE__, __LINE__, "view item", item->field_name);
+        [[fallthrough]];
     case KIND_BUTTON:
         Mem_Free(__FILE__, __LINE__, "view item", item->second_text);
         Mem_Free(__FILE__, __LINE__, "view item", item->text);

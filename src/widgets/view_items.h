@@ -13,6 +13,15 @@ typedef void (*View_Painter)(int x1, int y1, int x2, int y2, const void *data);
 // Called after the user changed an item: check boxes, radio buttons, drop-downs and picture
 // lists with the new value (number null), number fields with the pointer to their number.
 typedef void (*View_Change_Fct)(int value, double *number);
+// What a number field hands its check after an edit: its number, its name (null when it was
+// given none) and the text the edit refused as no number, which left the number as it was
+// (null when the edit took its text).
+struct Number_Field_Edit {
+    double *number;
+    const char *name;
+    const char *refused;
+};
+typedef void (*View_Number_Check)(const Number_Field_Edit *edit);
 
 // A mask: rows of bytes_per_row bytes, bit 7 of the first byte leftmost.
 struct View_Mask {
@@ -80,6 +89,9 @@ void Add_Multiline_Field_to_View_Area(int slot, int x1, int y1, int x2, int y2, 
                                       int *enabled);
 void Set_Last_Multiline_Field_Font(int slot, int font);
 void Set_Last_Field_Callback(int slot, View_Change_Fct function);
+// The number field added last: the check that runs after each edit of it, and the field's name
+// that the check's words use (copied).
+void Set_Last_Field_Check(int slot, View_Number_Check check, const char *name);
 
 // Markers: the tail of a list from a marker can be deleted and rebuilt.
 void Add_View_Marker(int slot, int key);

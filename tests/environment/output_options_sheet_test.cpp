@@ -43,10 +43,12 @@ TEST(Output_Options_Sheet, Tolerance_Stays_Within_0_To_10_Percent) {
     } cases[] = {{12, 10}, {-1, 0}, {10, 10}, {0, 0}, {2.5, 2.5}, {NAN, 0}, {HUGE_VAL, 10}};
     for (const Case &c : cases) {
         double value = c.typed;
-        _Tolerance_Field_Changed(0, &value);
+        const Number_Field_Edit edit = {&value, "Toleranz im Endergebnis", nullptr};
+        _Tolerance_Field_Changed(&edit);
         EXPECT_EQ(value, c.kept) << c.typed;
     }
-    _Tolerance_Field_Changed(0, nullptr);
+    const Number_Field_Edit none = {nullptr, "Toleranz im Endergebnis", nullptr};
+    _Tolerance_Field_Changed(&none);
 }
 
 TEST(Output_Options_Sheet, Detailed_Combination_Choice) {
@@ -102,7 +104,7 @@ TEST(Output_Options_Sheet, Remark_Lines_Are_Broken_And_Counted) {
         int lines;
     } cases[] = {
         {words + "\n", broken + "\n", 2},
-        {words, words, 0},                     // the last line stays
+        {words, words, 0},                           // the last line stays
         {solid + "\nkurz\n", solid + "\nkurz\n", 2}, // no blank to break at
         {"a\nb\n" + words + "\n" + words, "a\nb\n" + broken + "\n" + words, 4},
         {std::string(110, 'y') + "\n", std::string(110, 'y') + "\n", 1},
@@ -169,7 +171,7 @@ TEST_F(Output_Options_Run, Tabular_Results_With_Combination_7_And_A_Clamped_Tole
     Script("type 7");
     Script("key Tab"); // on to the tolerance
     Script("type 12");
-    Script("key Enter"); // the last field
+    Script("key Enter");     // the last field
     Script("click 352 225"); // "Eingabeparameter" off at (55, 91)
     Push_Scripted_Event(8);
     EXPECT_EQ(Edit_Output_Options(&o), 0);
@@ -207,7 +209,7 @@ TEST_F(Output_Options_Run, Labels_In_The_Body_Font_Clear_Of_The_Fields) {
             continue;
         texts++;
         EXPECT_NE(b.font & 0xFFFF, Sheet_Style_D & 0xFFFF) << b.what; // not the small font
-        EXPECT_LT(b.x2, 450 - 17) << b.what; // left of the slider
+        EXPECT_LT(b.x2, 450 - 17) << b.what;                          // left of the slider
     }
     EXPECT_GT(texts, 20);
     for (const std::string &overlap : test_layout::Overlapping_Items(boxes))

@@ -134,14 +134,14 @@ TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
             if (c.taken_id == 11)
                 for (const char *replaced :
                      {"Schraubengröße: gespeichert M20, übernommen M16",
-                      "t_p: gespeichert 20 mm, übernommen 15 mm",
-                      "b_p: gespeichert 150 mm, übernommen 200 mm",
-                      "e_1: gespeichert 61 mm, übernommen 56 mm",
-                      "p_1,1: gespeichert 208 mm, übernommen 218 mm",
-                      "e_1n: gespeichert 61 mm, übernommen 56 mm",
+                      "tp: gespeichert 20 mm, übernommen 15 mm",
+                      "bp: gespeichert 150 mm, übernommen 200 mm",
+                      "e1: gespeichert 61 mm, übernommen 56 mm",
+                      "p1,1: gespeichert 208 mm, übernommen 218 mm",
+                      "e1n: gespeichert 61 mm, übernommen 56 mm",
                       "w: gespeichert 80 mm, übernommen 60 mm",
-                      "p_2: gespeichert 0 mm, übernommen 45 mm",
-                      "e_2: gespeichert 35 mm, übernommen 25 mm"})
+                      "p2: gespeichert 0 mm, übernommen 45 mm",
+                      "e2: gespeichert 35 mm, übernommen 25 mm"})
                     expected.push_back(std::string("   ") + replaced);
             expected.push_back("Die Eingabedatei bleibt unverändert, bis sie gespeichert wird.");
         }
@@ -514,7 +514,7 @@ TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) 
          thicker,
          unlisted,
          {"Die gespeicherten Werte des Anschlusses weichen vom Eintrag 433 des Katalogs ab:",
-          "   t_p: gespeichert 25 mm, im Katalog 20 mm",
+          "   tp: gespeichert 25 mm, im Katalog 20 mm",
           "Das Fenster findet HEB260, IH3.1, M20 nicht im Katalog: es wird nichts berechnet.",
           "Die Eingabedatei bleibt unverändert, bis sie gespeichert wird."}},
     };

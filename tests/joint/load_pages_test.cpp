@@ -296,12 +296,17 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
     ASSERT_EQ(cells.size(), 12u);
     const double *row = Rows()[0]->values;
     const double typed[] = {99999999999, 1e30, -1e30, -99999999999};
+    // The cell's check, handed the cell's number as the editor hands it, with its name.
+    const auto check = [](View_Item *cell, double *number) {
+        const Number_Field_Edit edit = {number, cell->field_name, nullptr};
+        cell->number_check(&edit);
+    };
     for (size_t k = 0; k < cells.size(); k++) {
         ASSERT_TRUE(cells[k]->number >= row && cells[k]->number < row + LOAD_VALUE_COUNT) << k;
-        ASSERT_NE(cells[k]->on_change, nullptr) << k;
+        ASSERT_NE(cells[k]->number_check, nullptr) << k;
         Write_File(log, "");
         *cells[k]->number = typed[k % 4];
-        cells[k]->on_change(0, cells[k]->number);
+        check(cells[k], cells[k]->number);
         EXPECT_EQ(std::fabs(*cells[k]->number), 1e9) << k;
         EXPECT_EQ(*cells[k]->number > 0, typed[k % 4] > 0) << k;
         const std::string hint = test_files::Read_File(log);
@@ -312,11 +317,11 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
         // Within the range the cell keeps what was typed, without a word.
         Write_File(log, "");
         double within = -999999999.99;
-        cells[k]->on_change(0, &within);
+        check(cells[k], &within);
         EXPECT_EQ(within, -999999999.99) << k;
         // No number is no load.
         double none = NAN;
-        cells[k]->on_change(0, &none);
+        check(cells[k], &none);
         EXPECT_EQ(none, 0.0) << k;
         EXPECT_EQ(test_files::Read_File(log).find("HINWEIS"), std::string::npos) << k;
     }
@@ -332,7 +337,7 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
     for (const auto &n : named) {
         Write_File(log, "");
         *cells[n.cell]->number = n.typed;
-        cells[n.cell]->on_change(0, cells[n.cell]->number);
+        check(cells[n.cell], cells[n.cell]->number);
         const std::string told = test_files::Read_File(log);
         EXPECT_NE(told.find(n.told), std::string::npos) << told;
     }

@@ -332,9 +332,10 @@ TEST(ShortEdit, FloatKeepsItsValueOnEscAndBadText) {
     EXPECT_DOUBLE_EQ(value, 12.75);
 }
 
-// A text that reads as no number leaves the value as it was and is kept as the edit's refused
-// text until the next edit, for the field's check to tell; "nan" reads as a double but is no
-// number a field holds. Before, "nan" was stored and a refused text was dropped unseen.
+// A text that reads as no number leaves the value as it was and is told with the edit that
+// refused it, for the field's check to tell; "nan" reads as a double but is no number a field
+// holds. Before, "nan" was stored and a refused text was dropped unseen; then the refused text
+// was kept in one place for every field, read by whichever check ran next.
 TEST(ShortEdit, FloatTellsTheTextItRefused) {
     struct Case {
         std::vector<const char *> keys;
@@ -351,26 +352,38 @@ TEST(ShortEdit, FloatTellsTheTextItRefused) {
         for (const char *key : c.keys)
             Queue(key);
         double value = 2.5;
-        Short_Edit_Float(0, 0, "%8.2f", &value);
+        Float_Edit_Text typed;
+        typed.refused = -1;
+        Short_Edit_Float(0, 0, "%8.2f", &value, &typed);
         EXPECT_EQ(value, c.kept) << c.keys[0];
-        const char *refused = Refused_Float_Edit_Text();
         if (c.refused) {
-            ASSERT_NE(refused, nullptr) << c.keys[0];
-            EXPECT_STREQ(refused, c.refused);
+            EXPECT_EQ(typed.refused, 1) << c.keys[0];
+            EXPECT_STREQ(typed.text, c.refused);
         } else {
-            EXPECT_EQ(refused, nullptr) << c.keys[0];
+            EXPECT_EQ(typed.refused, 0) << c.keys[0];
         }
     }
+    // Each edit tells its own text: a later edit that takes its text changes nothing of what an
+    // earlier one told, and the longest text an edit takes (64 characters) is told whole.
+    Reset_Platform_State();
     Queue("type 1,5");
     Queue("key Enter");
     double value = 2.5;
-    Short_Edit_Float(0, 0, "%8.2f", &value);
+    Float_Edit_Text first, second;
+    Short_Edit_Float(0, 0, "%8.2f", &value, &first);
     Queue("type 3");
     Queue("key Enter");
-    Short_Edit_Float(0, 0, "%8.2f", &value);
-    EXPECT_EQ(Refused_Float_Edit_Text(), nullptr); // the next edit took its text
-    Reset_Platform_State();
-    EXPECT_EQ(Refused_Float_Edit_Text(), nullptr);
+    Short_Edit_Float(0, 0, "%8.2f", &value, &second);
+    EXPECT_EQ(first.refused, 1);
+    EXPECT_STREQ(first.text, "1,5");
+    EXPECT_EQ(second.refused, 0);
+    EXPECT_EQ(value, 3.0);
+    const std::string long_text(70, 'x');
+    Queue(("type " + long_text).c_str());
+    Queue("key Enter");
+    Short_Edit_Float(0, 0, "%8.2f", &value, &first);
+    EXPECT_EQ(first.refused, 1);
+    EXPECT_EQ(std::string(first.text), long_text.substr(0, 64));
 }
 
 int command_runs = 0;

@@ -248,6 +248,29 @@ TEST_F(Message_Box, MessageWaitsForOk) {
     EXPECT_EQ(Log(), "MESSAGE \n| Die Daten wurden exportiert.\n| zweite Zeile\n= OK\n");
 }
 
+// The user's click that ends a field's edit also does what it clicks: a box the edit brings
+// (a refused text) still waits for the user, and the click is the program's after it. Before,
+// the edit took the click and the program waited for another.
+TEST_F(Message_Box, ClickThatEndsAnEditComesAfterTheBoxItBrings) {
+    for (int code : {'7', 'x'})
+        user.push_back(Key(code));
+    user.push_back(Input_Event{INPUT_MOVE, 500, 400, 0, "", 0});
+    user.push_back(Input_Event{INPUT_PRESS, 500, 400, 0, "", 0});
+    user.push_back(Input_Event{INPUT_RELEASE, 500, 400, 0, "", 0});
+    user.push_back(Key(13)); // the box's OK
+    double value = 2.5;
+    EXPECT_EQ(Short_Edit_Float(10, 10, "%8.2f", &value), 0);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    EXPECT_EQ(value, 2.5); // "7x" is no number
+    PrintMessage("\"7x\" ist keine Zahl");
+    EXPECT_TRUE(user.empty()); // the box waited for its OK
+    Log();
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr), YRD_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 500);
+    EXPECT_EQ(M_YPOS, 400);
+    EXPECT_EQ(M_LEFT, 1);
+}
+
 // While the script still has input, or a question has its scripted answer, the box is drawn
 // but does not wait: the answer is the headless one, and screenshots queued right behind it
 // (with their waits) picture the box; other input stays for the program.

@@ -63,6 +63,47 @@ TEST_F(SheetChoices, NumberFieldsEditAndEndOnlyWithAnIdentifier) {
     EXPECT_EQ(first, 3.0);
 }
 
+// The click that ends a field's edit also does what it clicks, as a click does anywhere: the
+// sheet's buttons, a radio button, another field. Before, the edit took the click whole and
+// only a second one did what it clicked (the sheet here went on to its end: break).
+TEST_F(SheetChoices, TheClickThatEndsAnEditDoesWhatItClicks) {
+    Change_Activity_PS(first_field, 1);
+    struct Case {
+        const char *click; // after typing 10 into the field of identifier 0
+        int event;
+        int choice;
+        double first;
+    } cases[] = {
+        {"click 290 215", 1, 1, 1.0}, // OK, where it was put (not relative to the sheet)
+        {"click 25 215", 2, 1, 1.0},  // break
+        {"click 215 272", 3, 2, 1.0}, // the second radio button
+        {"click 290 256", 3, 1, 1.0}, // the first one's text
+        {"click 195 296", 4, 1, 7.0}, // the other field, which takes "7" and Enter
+    };
+    for (const Case &c : cases) {
+        choice = 1;
+        start = 2.5;
+        first = 1.0;
+        Queue({"click 300 338", "wait 0", "type 10", c.click, "wait 0", "type 7", "key Enter"});
+        EXPECT_EQ(Edit_Prop_Sheet(), c.event) << c.click;
+        EXPECT_EQ(start, 10.0) << c.click;
+        EXPECT_EQ(choice, c.choice) << c.click;
+        EXPECT_EQ(first, c.first) << c.click;
+        // The button down, as after any press on a control; the field's edit took its release.
+        Get_Mouse_Event();
+        EXPECT_EQ(M_LEFT, c.event == 4 ? 0 : 1) << c.click;
+        Reset_Platform_Script();
+    }
+    // A click on nothing ends the edit and the sheet runs on; a typed text the edit refused
+    // leaves the value and the click still counts.
+    Queue({"click 300 338", "wait 0", "type 11", "click 600 600", "key Esc"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(start, 11.0);
+    Queue({"click 300 338", "wait 0", "type 1,5", "click 290 215"});
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(start, 11.0);
+}
+
 TEST_F(SheetChoices, CallsAreRecorded) {
     std::string calls;
     for (const std::string &call : Platform_Calls())

@@ -43,6 +43,11 @@ struct ProfileDialog : ::testing::Test {
         Init_Profile_Record(&p);
     }
     void TearDown() override { Release_View_Area(slot); }
+    // A number field's check, handed the field's number as the editor hands it, with its name.
+    static void Check(View_Item *field) {
+        const Number_Field_Edit edit = {field->number, field->field_name, nullptr};
+        field->number_check(&edit);
+    }
     int Build(const int *types, int editable = 1, int full = 0, int instance = 0) {
         Clear_View_Area(slot);
         int y = 10;
@@ -300,8 +305,7 @@ TEST_F(ProfileDialog, ListHoldingZeroFiltersEveryFamily) {
     Build(All_Types);
     *Profile_Manager_Request(0) = 1;
     Build(All_Types);
-    EXPECT_EQ(test_files::Read_File(env.exec + "/args"),
-              "TRANSFER|DEFAULT=HE280A|FILTER=ZKULTDR|");
+    EXPECT_EQ(test_files::Read_File(env.exec + "/args"), "TRANSFER|DEFAULT=HE280A|FILTER=ZKULTDR|");
     EXPECT_NEAR(p.h, 300.0, 1e-4); // HE 300 B
 }
 
@@ -393,7 +397,7 @@ TEST_F(ProfileDialog, DimensionHeldToTheReaderIsToldAndShownWhole) {
         if (i->number == &p.h)
             height = i;
     ASSERT_NE(height, nullptr);
-    ASSERT_NE(height->on_change, nullptr);
+    ASSERT_NE(height->number_check, nullptr);
     struct Case {
         double typed, kept;
         const char *told; // "" none
@@ -403,7 +407,7 @@ TEST_F(ProfileDialog, DimensionHeldToTheReaderIsToldAndShownWhole) {
     for (const Case &c : cases) {
         Clear_Platform_Calls();
         p.h = c.typed;
-        height->on_change(0, height->number);
+        Check(height);
         EXPECT_EQ(p.h, c.kept) << c.typed;
         int hints = 0;
         for (const std::string &call : Platform_Calls())
@@ -477,6 +481,52 @@ TEST_F(ProfileDialog, TypedDimensionShownWholeAtOnceOrToldByItsName) {
     }
 }
 
+// A page of many dialogs: a typed text the first dialog's field refuses is told by that field's
+// name, whatever was built after it. Before, the names were kept in a table of 64 fields by their
+// values' addresses, which started over when full: past 64 fields the first dialog's hints said
+// "Abmessung".
+TEST_F(ProfileDialog, FieldOfAFullPageIsToldByItsOwnName) {
+    p.kind = PROFILE_KIND_PARAMETRISED;
+    p.type = 5;
+    p.t_fo = 20;
+    Build(I_Types);
+    std::vector<Profile_Record> others(14);
+    int y = 200;
+    for (Profile_Record &other : others) {
+        Init_Profile_Record(&other);
+        other.kind = PROFILE_KIND_PARAMETRISED;
+        other.type = 4;
+        Edit_Profile_Dialog(&other, slot, 0, &y, 22, 16, 950, 1, I_Types, 0, 0, 0, 26, 0, nullptr);
+    }
+    ASSERT_GT(Items(KIND_NUMBER).size(), 70u); // 15 dialogs of 5 fields
+    View_Item *flange = nullptr;
+    for (View_Item *i : Items(KIND_NUMBER))
+        if (i->number == &p.t_fo)
+            flange = i;
+    ASSERT_NE(flange, nullptr);
+    struct Case {
+        const char *typed, *told;
+    } cases[] = {
+        {"type 1,5",
+         "Fill_Message(\"HINWEIS: \\\"1,5\\\" ist keine Zahl; Flanschdicke beh\x84lt den "
+         "Wert 20.0 mm.\")"},
+        {"type 20000", "Fill_Message(\"HINWEIS: Flanschdicke darf den Wert 10 000.0 mm nicht "
+                       "überschreiten.\")"},
+    };
+    for (const Case &c : cases) {
+        p.t_fo = 20;
+        char click[32];
+        snprintf(click, sizeof click, "click %d %d", flange->x + 10, flange->y - 4);
+        for (const char *line : {(const char *)click, "wait 0", c.typed, "key Enter", "key Esc"})
+            ASSERT_EQ(Push_Scripted_Line(line), 0) << line;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Edit_View_Area(slot), 1) << c.typed;
+        EXPECT_EQ(test_field_edit::Box_Texts(Platform_Calls()),
+                  (std::vector<std::string>{"Set_Message_Title(\"Flanschdicke\")", c.told}))
+            << c.typed;
+    }
+}
+
 // Each field of the dialog is named in its hint by its row: the dimensions, the radii and the
 // welds.
 TEST_F(ProfileDialog, EveryFieldsHintNamesTheField) {
@@ -499,7 +549,7 @@ TEST_F(ProfileDialog, EveryFieldsHintNamesTheField) {
         ASSERT_NE(field, nullptr) << n.title;
         Clear_Platform_Calls();
         *field->number = 1e6;
-        field->on_change(0, field->number);
+        Check(field);
         const std::vector<std::string> boxes = test_field_edit::Box_Texts(Platform_Calls());
         ASSERT_EQ(boxes.size(), 2u) << n.title;
         EXPECT_EQ(boxes[0], "Set_Message_Title(\"" + std::string(n.title) + "\")");
@@ -513,7 +563,7 @@ TEST_F(ProfileDialog, EveryFieldsHintNamesTheField) {
         if (i->number == &p.a_o) {
             Clear_Platform_Calls();
             *i->number = 1e6;
-            i->on_change(0, i->number);
+            Check(i);
             const std::vector<std::string> boxes = test_field_edit::Box_Texts(Platform_Calls());
             ASSERT_EQ(boxes.size(), 2u);
             EXPECT_EQ(boxes[0], "Set_Message_Title(\"Kehlnahtdicke\")");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/run_mode.h"
 #include "oli/result_marks.h"
@@ -48,7 +49,8 @@ TEST_F(ProfilePrepare, BoxWebInclinationLimit) {
     box.t_fo = box.t_fu = 20.0;
     std::string text;
     EXPECT_EQ(Derive(&box, &text, 0, "Träger: "), 1); // 3 * 180 = 540 > 500
-    EXPECT_EQ(text, std::string("Träger: Fehler bei der Querschnittsbeschreibung ") +
+    EXPECT_EQ(text, std::string("Träger: Fehler bei der Querschnittsbeschreibung: 3·|b╬\\fo╬r - "
+                                "b╬\\fu╬r| = 540 mm > h = 500 mm ") +
                         Get_Red_Exclamation_Mark() + "\n");
     EXPECT_EQ(box.A, 0.0); // no section values
 
@@ -67,9 +69,13 @@ TEST_F(ProfilePrepare, ErrorsGoIntoTheListAndOnRequestIntoABox) {
     std::string text;
     Clear_Platform_Calls();
     EXPECT_EQ(Derive(&none, &text, 1, "Stütze: "), 1);
-    EXPECT_EQ(text.rfind("Stütze: Fehler bei der Querschnittsbeschreibung ", 0), 0u) << text;
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"),
-              "PrintMessage(\"Stütze: Fehler bei der Querschnittsbeschreibung\")");
+    EXPECT_EQ(text.rfind("Stütze: Fehler bei der Querschnittsbeschreibung: unbekannter Profiltyp "
+                         "18 ",
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Querschnitt\")");
+    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"unbekannter Profiltyp 18\")");
 
     Profile_Record short_name = Make(5);
     short_name.kind = PROFILE_KIND_CATALOGUE;
@@ -77,6 +83,63 @@ TEST_F(ProfilePrepare, ErrorsGoIntoTheListAndOnRequestIntoABox) {
     EXPECT_EQ(Derive(&short_name, &text), 1);
     EXPECT_EQ(text,
               std::string("Fehler bei der Profilauswahl ") + Get_Red_Exclamation_Mark() + "\n");
+}
+
+// The section's error says which rule its dimensions break, with the values: in a titled box
+// (plain text, a subscript after its letter as the dialog shows it) and in the list (the
+// subscript marked). Before, box and list said only "Fehler bei der Querschnittsbeschreibung".
+TEST_F(ProfilePrepare, SectionErrorNamesTheRuleWithTheValues) {
+    struct Case {
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo;
+        const char *box, *list;
+    } cases[] = {
+        // One flange thickness of 10000 mm on a 300 mm high I: 10000 > 300 / 2 = 150.
+        {5, 300, 8, 150, 10000, 150, 10000, 0, "tf = 10000 mm > h/2 = 150 mm",
+         "t╬\\f╬r = 10000 mm > h/2 = 150 mm"},
+        // Unequal flanges: 200 + 120.5 = 320.5 > 300.
+        {5, 300, 8, 150, 200, 150, 120.5, 0, "tfo + tfu = 320.5 mm > h = 300 mm",
+         "t╬\\fo╬r + t╬\\fu╬r = 320.5 mm > h = 300 mm"},
+        {4, 300, 0, 150, 12, 150, 12, 0, "tw = 0 mm (fehlt)", "t╬\\w╬r = 0 mm (fehlt)"},
+        {4, 300, 8, 150, 0, 150, 0, 0, "tf = 0 mm (fehlt)", "t╬\\f╬r = 0 mm (fehlt)"},
+        // An angle's second leg shorter than its thickness.
+        {3, 100, 10, 8, 10, 0, 0, 0, "l2 = 8 mm < t = 10 mm", "l╬\\2╬r = 8 mm < t = 10 mm"},
+        // A tube's wall beyond half its diameter: 60 > 100 / 2.
+        {9, 100, 60, 0, 0, 0, 0, 0, "t = 60 mm > d/2 = 50 mm", "t = 60 mm > d/2 = 50 mm"},
+        // A channel's web thicker than its legs are long.
+        {12, 100, 12, 10, 5, 0, 0, 0, "tw = 12 mm > l = 10 mm", "t╬\\w╬r = 12 mm > l = 10 mm"},
+        // A box's overhang beyond half its flange: 151 > 300 / 2.
+        {16, 540, 10, 300, 20, 300, 20, 151, "büo = 151 mm > bfo/2 = 150 mm",
+         "b╬\\üo╬r = 151 mm > b╬\\fo╬r/2 = 150 mm"},
+        // A tee's flange thicker than it is high.
+        {11, 20, 8, 100, 25, 0, 0, 0, "tf = 25 mm > h = 20 mm", "t╬\\f╬r = 25 mm > h = 20 mm"},
+    };
+    for (const Case &c : cases) {
+        Profile_Record rec = Make(c.type);
+        rec.h = c.h;
+        rec.t_w = c.t_w;
+        rec.b_fo = c.b_fo;
+        rec.t_fo = c.t_fo;
+        rec.b_fu = c.b_fu;
+        rec.t_fu = c.t_fu;
+        rec.b_uo = c.b_uo;
+        std::string text;
+        Clear_Platform_Calls();
+        EXPECT_EQ(Derive(&rec, &text, 1, "Stütze: "), 1) << c.box;
+        EXPECT_EQ(text, std::string("Stütze: Fehler bei der Querschnittsbeschreibung: ") + c.list +
+                            " " + Get_Red_Exclamation_Mark() + "\n");
+        const std::vector<std::string> calls = Platform_Calls();
+        std::vector<std::string> box;
+        for (const std::string &call : calls)
+            if (call.rfind("Set_Message_Title", 0) == 0 || call.rfind("Fill_Message", 0) == 0)
+                box.push_back(call);
+        const std::vector<std::string> expected = {
+            "Set_Message_Title(\"Querschnitt\")",
+            "Fill_Message(\"Stütze: Fehler bei der Querschnittsbeschreibung:\")",
+            std::string("Fill_Message(\"") + c.box + "\")"};
+        EXPECT_EQ(box, expected);
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    }
 }
 
 TEST_F(ProfilePrepare, TroughFlangeWidenedToTheWebs) {

@@ -85,8 +85,9 @@ TEST(ValueChecks, TypedValueHeldToItsRangeIsTold) {
     for (const Case &c : cases) {
         test_files::Write_File(log, "");
         double value = c.typed;
-        EXPECT_EQ(Hold_Typed_Value(&value, c.minimum, c.maximum, "Feld", c.unit, c.decimals),
-                  *c.hint ? 1 : 0)
+        EXPECT_EQ(
+            Hold_Typed_Value(&value, c.minimum, c.maximum, "Feld", c.unit, c.decimals, nullptr),
+            *c.hint ? 1 : 0)
             << c.typed;
         EXPECT_EQ(value, c.kept) << c.typed;
         const std::string written = test_files::Read_File(log);
@@ -95,7 +96,7 @@ TEST(ValueChecks, TypedValueHeldToItsRangeIsTold) {
         else
             EXPECT_EQ(written, "") << c.typed;
     }
-    EXPECT_EQ(Hold_Typed_Value(nullptr, 0, 1, "Feld", nullptr, 0), 0);
+    EXPECT_EQ(Hold_Typed_Value(nullptr, 0, 1, "Feld", nullptr, 0, nullptr), 0);
     unsetenv("YRD_MESSAGE_LOG");
 }
 
@@ -142,9 +143,12 @@ TEST(ValueChecks, TextRefusedByTheEditIsToldWithTheValueKept) {
         for (const char *key : c.keys)
             ASSERT_EQ(Push_Scripted_Line(key), 0) << key;
         double value = c.before;
-        Short_Edit_Float(10, 10, "%8.2f", &value);
+        Float_Edit_Text typed;
+        Short_Edit_Float(10, 10, "%8.2f", &value, &typed);
         test_files::Write_File(log, "");
-        EXPECT_EQ(Hold_Typed_Value(&value, -1e9, 1e9, "Feld", c.unit, 0), *c.hint ? 1 : 0)
+        EXPECT_EQ(Hold_Typed_Value(&value, -1e9, 1e9, "Feld", c.unit, 0,
+                                   typed.refused ? typed.text : nullptr),
+                  *c.hint ? 1 : 0)
             << c.keys[0];
         EXPECT_EQ(value, c.kept) << c.keys[0];
         const std::string written = test_files::Read_File(log);
