@@ -505,9 +505,10 @@ std::vector<unsigned char> Page_In_Grey(oli_layout::List_Pages &pages, int page,
 }
 
 // The share of a label's box (cm on the page) whose pixels stand off the box's commonest grey
-// (what its glyphs are set on) by a quarter of the range or more: its glyphs as a reader
-// sees them. A text under a fill drawn after it shows none; red (grey 111) on the dark plate
-// (grey 75) none either; black on white or on the light beam a fifth or so.
+// (what its glyphs are set on) by 96 of 255 or more (a contrast of about 3 to 1 and more): its
+// glyphs as a reader sees them. A text under a fill drawn after it shows none; red (grey 111)
+// or black on the dark plate (grey 75) none either; black on white or on the light beam (grey
+// 142) a fifth or so.
 double Ink_Share(const std::vector<unsigned char> &grey, int width, int height, double dpi,
                  const oli_layout::Drawing_Text &t) {
     const double k = dpi / 2.54;
@@ -577,6 +578,26 @@ TEST_F(List_Options_Test, EveryDrawingLabelIsSeenOnWhatIsUnderIt) {
         EXPECT_EQ(unseen, "");
         EXPECT_GE(seen, 50);
     }
+}
+
+// On a plate filled dark over the whole drawing, so that no text can move off it: the red
+// "unten Zug" written on it and the black "60" written before a second plate drawn over it
+// are both seen.
+TEST_F(List_Options_Test, ATextOnADarkFillReadsInItsColour) {
+    const std::string plate = " 20 1\n 51 70 70 120\n 24 0 0 10 5\n 20 -1\n";
+    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n" + plate +
+                             "50 255 50 50\n 9 3 2.5 3 2.5 210 \xae" "unten Zug\xaf\n"
+                             "50 0 0 0\n 9 7 2.5 7 2.5 210 \xae" "60\xaf\n" + plate + "-1\n";
+    std::vector<oli_layout::Drawing_Text> texts;
+    ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts), 0);
+    ASSERT_EQ(texts.size(), 2u);
+    oli_layout::List_Pages pages;
+    oli_layout::Layout_Result result;
+    ASSERT_EQ(oli_layout::Layout_List_Text_Pages(list, &pages, &result), 0) << result.error;
+    int width, height;
+    const std::vector<unsigned char> grey = Page_In_Grey(pages, texts[0].page, 300, &width, &height);
+    for (const oli_layout::Drawing_Text &t : texts)
+        EXPECT_GE(Ink_Share(grey, width, height, 300, t), 0.05) << t.text;
 }
 
 // A label moved off its figure has a leader a reader can follow: from its ink to a line of its
