@@ -55,6 +55,9 @@ const double Line_Along = 0.04;
 // side of its weld mark's reference line, not farther from its figure.
 const double Own_Lines_Reach = 0.35;
 
+// A text whose point stands farther than this from its figure (cm) is tried by its figure too.
+const double Off_Figure = 0.3;
+
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
 
@@ -351,7 +354,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // line), the places by its figure are tried after those by its point.
         double figure[2];
         _Leader_End(lead, lines, own, figure);
-        const bool off = figure[0] != lead.x || figure[1] != lead.y;
+        const bool off = std::hypot(figure[0] - lead.x, figure[1] - lead.y) > Off_Figure;
         auto candidates = [&](int reach) {
             std::vector<Candidate> near, by_figure;
             for (int m = -6 * reach; m <= 6 * reach; ++m)
@@ -392,14 +395,14 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 for (const Candidate &c : candidates(reach)) {
                     double b[4];
                     box_at(c, k, b);
-                    if (!inside(b) || (reach == 1 && !beside(b)))
+                    if (!inside(b) || (reach == 1 && !beside(b)) ||
+                        (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
                         continue;
                     int own_crossed = 0, across = 0;
                     const int count = collisions(b, &own_crossed, &across);
                     bool better, free;
                     if (own_only) {
-                        better = count == 0 && across < least_across &&
-                                 std::hypot(c.dx, c.dy) <= Own_Lines_Reach && clear_of_later(b);
+                        better = count == 0 && across < least_across && clear_of_later(b);
                         free = better && across == 0;
                     } else {
                         better = count < fewest || (count == fewest && own_crossed < least_own);
