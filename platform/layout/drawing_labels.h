@@ -31,12 +31,12 @@ struct Drawing_Segment {
 };
 
 // A filled shape of the block on the page (a polygon or a rectangle), in cm: its corners and
-// the box around them. The labels written before it (the first before) lie under it where the
-// records are drawn in their order; white, it hides them all the same.
+// the box around them. The labels written before it lie under it where the records are drawn
+// in their order (white, it hides them all the same).
 struct Drawing_Fill {
     std::vector<double> corners; // x, y, x, y ...
     double box[4] = {0, 0, 0, 0};
-    int before = 0;
+    int before = 0; // how many of the block's labels are written before it
     bool light = false; // white or nearly: a text of any colour reads on it
 };
 
@@ -55,7 +55,8 @@ struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int group = 0; // the first label of the ones placed as one text (a number, its decimal)
-    bool twice = false; // the same text as the one before it at its place: drawn once, by that one
+    // The same text as the one before it at its place: drawn once, by that one.
+    bool twice = false;
     // Moved away from its figure's line: a leader from its ink to its figure (page cm): to the
     // nearest point of its own lines that a perpendicular from its point reaches (a dimension's
     // number to its dimension line), or to its point where that stands on its figure.

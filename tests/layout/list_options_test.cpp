@@ -595,7 +595,8 @@ TEST_F(List_Options_Test, ATextOnADarkFillReadsInItsColour) {
     oli_layout::Layout_Result result;
     ASSERT_EQ(oli_layout::Layout_List_Text_Pages(list, &pages, &result), 0) << result.error;
     int width, height;
-    const std::vector<unsigned char> grey = Page_In_Grey(pages, texts[0].page, 300, &width, &height);
+    const std::vector<unsigned char> grey =
+        Page_In_Grey(pages, texts[0].page, 300, &width, &height);
     for (const oli_layout::Drawing_Text &t : texts)
         EXPECT_GE(Ink_Share(grey, width, height, 300, t), 0.05) << t.text;
 }

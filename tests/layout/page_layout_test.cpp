@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1192,7 +1191,8 @@ TEST(Layout_Drawings, ATextMovesOffAFillDrawnAfterIt) {
             << c.name;
         ASSERT_EQ(texts.size(), 1u) << c.name;
         const Drawing_Text &t = texts[0];
-        const bool moved = std::fabs(t.x1 - alone[0].x1) > 1e-6 || std::fabs(t.y1 - alone[0].y1) > 1e-6;
+        const bool moved =
+            std::fabs(t.x1 - alone[0].x1) > 1e-6 || std::fabs(t.y1 - alone[0].y1) > 1e-6;
         EXPECT_EQ(moved, c.moved) << c.name;
         // The plate's edges (the rectangle's four lines) on the page.
         double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
@@ -1212,7 +1212,8 @@ TEST(Layout_Drawings, ATextMovesOffAFillDrawnAfterIt) {
 // where it was written; it takes no place a text after it stands at. Written on its own line
 // along its baseline it stays (as a dimension's number on its line does).
 TEST(Layout_Drawings, AThroatMovesOffItsMarksArrowWhereThereIsRoom) {
-    const std::string mark = " 30\n 1 2 2 4 2\n 1 3 1.7 3.4 2.1\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n";
+    const std::string mark =
+        " 30\n 1 2 2 4 2\n 1 3 1.7 3.4 2.1\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n";
     struct Case {
         const char *name;
         std::string records;
@@ -1249,14 +1250,15 @@ TEST(Layout_Drawings, AThroatMovesOffItsMarksArrowWhereThereIsRoom) {
         const bool moved = std::hypot(dx, dy) > 1e-6;
         EXPECT_EQ(moved, c.moved) << c.name;
         EXPECT_LE(std::hypot(dx, dy), 0.35 + 1e-6) << c.name;
+        const double box[4] = {t.x1, t.y1, t.x2, t.y2};
         if (c.moved) {
             for (const Drawing_Line &l : lines)
-                EXPECT_FALSE(Segment_Crosses_Box({l.x1, l.y1, l.x2, l.y2},
-                                                 std::array<double, 4>{t.x1, t.y1, t.x2, t.y2}.data(), 0))
+                EXPECT_FALSE(Segment_Crosses_Box({l.x1, l.y1, l.x2, l.y2}, box, 0))
                     << c.name << ": a line through it";
         }
         for (size_t k = 1; k < texts.size(); ++k)
-            EXPECT_GE(Gap_Between(t, texts[k]), 0.05) << c.name << ": by \"" << texts[k].text << "\"";
+            EXPECT_GE(Gap_Between(t, texts[k]), 0.05)
+                << c.name << ": by \"" << texts[k].text << "\"";
     }
 }
 
