@@ -79,9 +79,10 @@ struct Program_State {
     char not_put_back[COMPONENT_ID_MAX + 1];
     int put_back_error;
     // The files a killed session's edits left whose held copies only went: held with another
-    // state of the input than it has now, or with no whole record of it.
+    // state of the input than it has now, or their record of it gone; which of the two.
     char left_behind[3][COMPONENT_ID_MAX + 1];
     int left_behind_count;
+    bool left_behind_record_gone;
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -756,7 +757,7 @@ static int _Hold_Session_Files(void) {
                              : Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k])) == 0)
             continue;
         const int error = s.save[k].error ? s.save[k].error : EIO;
-        for (int j = 0; j < k; j++)
+        for (int j = k - 1; j >= 0; j--) // the input's record last: no copy stays without it
             Cancel_Safe_Save(&s.save[j]);
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
                              s.path[k], _German_Error_Text(error),
@@ -800,20 +801,20 @@ static void _Put_Back_Session_Files(void) {
     if (!Held_Bytes_Are_Current(&s.save[HELD_INPUT], s.existed[HELD_INPUT],
                                 s.path[HELD_INPUT])) {
         // Saved by another program meanwhile: the held files are of the input before.
-        for (int k = 0; k < HELD_FILES; k++)
+        for (int k = HELD_FILES - 1; k >= 0; k--)
             Cancel_Safe_Save(&s.save[k]);
         _Report_List_Of_Other_Input();
         return;
     }
-    Cancel_Safe_Save(&s.save[HELD_INPUT]);
+    // The input's record goes last: a kill before leaves the copies still with it.
     for (int k = HELD_LIST; k < HELD_FILES; k++) {
         int failed, error = 0;
         if (s.existed[k]) {
             failed = Commit_Safe_Save(&s.save[k]);
             error = s.save[k].error;
         } else {
-            errno = 0;
-            failed = remove(s.path[k]) != 0 && errno != ENOENT;
+            errno = 0; // the file a link there leads to, the link staying
+            failed = remove(s.save[k].target) != 0 && errno != ENOENT;
             error = errno;
             Cancel_Safe_Save(&s.save[k]); // the mark that no file lay there
         }
@@ -822,12 +823,14 @@ static void _Put_Back_Session_Files(void) {
                                  s.path[k], _German_Error_Text(error ? error : EIO),
                                  "Die Datei ist die der nicht gespeicherten Bearbeitung.");
     }
+    Cancel_Safe_Save(&s.save[HELD_INPUT]);
 }
 
 // Saved: the files now written are the position's own.
 static void _Drop_Session_Files(void) {
     Session_Files &s = session_files;
-    for (int k = 0; s.held && k < HELD_FILES; k++)
+    // The input's record last: a kill in between leaves no copy without it.
+    for (int k = HELD_FILES - 1; s.held && k >= 0; k--)
         Cancel_Safe_Save(&s.save[k]);
     s.held = 0;
 }
@@ -1229,6 +1232,8 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
+    bool unrecorded[3] = {false, false, false};
+    int unrecorded_count = 0;
     bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
@@ -1243,14 +1248,31 @@ static void _Put_Back_Killed_Session_Files(void) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
         } else if (result == 2) {
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
+        } else if (result == 3) {
+            unrecorded[k] = true;
+            unrecorded_count++;
         } else if (result < 0 && !p.not_put_back[0]) {
             memcpy(p.not_put_back, paths[k], sizeof paths[k]);
             p.put_back_error = error;
         }
     }
+    // Copies without a record of the input: a killed session holds the list, the sketch file
+    // and the PDF together (each by a copy or the mark that none lay there), so two or more
+    // of them are its remains, their record gone; a single one may be a file of the user's
+    // that only has such a name, and stays as it lies.
+    for (int k = 0; unrecorded_count >= 2 && k < 3; k++) {
+        if (!unrecorded[k])
+            continue;
+        p.left_behind_record_gone = true;
+        if (Drop_Held_File(paths[k]) == 1)
+            memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
+    }
     // A copy that could not be put back stays, and the record of its input with it.
     if (input[0] && !p.not_put_back[0])
         Remove_Owner_Bytes(input);
+    // The files beside the input are not its own: leaving without saving says so again.
+    if (p.left_behind_count > 0)
+        session_files.unlisted = 1;
 }
 
 // What the start put back, or left as a killed session wrote it, said once: one line of a
@@ -1294,7 +1316,8 @@ static void _Tell_Killed_Session_Files(void) {
         Set_Message_Title("Abgebrochene Sitzung");
         Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
         Fill_Message("Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:");
-        Fill_Message("Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.");
+        Fill_Message(p.left_behind_record_gone ? "Die Sicherung der Eingabedatei fehlt."
+                                               : "Die Eingabedatei ist seither geändert.");
         Fill_Message("Die Dateien");
         for (int k = 0; k < p.left_behind_count; k++)
             Fill_Message(Path_File_Name(p.left_behind[k]));

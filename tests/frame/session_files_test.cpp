@@ -289,7 +289,9 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
 // from it), also with its time set back to before the hold, or where the record of the input
 // held with them is gone, cut short or no file (a link to the input, a FIFO), nothing shows
 // which input the copies belong to: they only go, the files the session wrote stay, and a box
-// says so, naming them, before the window shows the position.
+// says so, naming them and the cause seen (the input changed, or its record gone; a record cut
+// short no longer matches the input, which reads as a change), before the window shows the
+// position; leaving without saving then says again that the list is not the saved input's.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
     enum After_Hold {
         UNCHANGED,
@@ -394,6 +396,7 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             }
         }
         const bool left_behind = saved_anew || record_spoilt;
+        const bool record_gone = record_spoilt && c.input != RECORD_CUT;
 
         std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
         const std::string log_file = directory.File("log.txt");
@@ -423,8 +426,9 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             const std::string left_box =
                 "MESSAGE Abgebrochene Sitzung\n"
                 "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
-                "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n"
-                "| Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.\n"
+                "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n" +
+                std::string(record_gone ? "| Die Sicherung der Eingabedatei fehlt.\n"
+                                        : "| Die Eingabedatei ist seither geändert.\n") +
                 "| Die Dateien\n"
                 "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n"
                 "| sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.\n"
@@ -433,6 +437,14 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             // One box, the one that is so, and it comes first: before the position is shown.
             EXPECT_EQ(log.rfind(left_behind ? left_box : box, 0), 0u) << log;
             EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung\n", 1), std::string::npos) << log;
+            // Left without saving, the list beside the input is still not its own: said again.
+            const std::string other_list = "MESSAGE Ausgabeliste\n"
+                                           "| Die Liste der gespeicherten Eingabedatei ist "
+                                           "nicht geschrieben.\n"
+                                           "| Die Ausgabeliste\n"
+                                           "| " +
+                                           File("_01.OLI") + "\n";
+            EXPECT_EQ(log.find(other_list) != std::string::npos, left_behind) << log;
             std::map<std::string, std::string> expected = left_behind ? edited : saved;
             if (record_spoilt)
                 expected["_01.INP"] = saved_input;
@@ -445,6 +457,34 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             kept.push_back(record.substr(record.rfind('/') + 1));
         EXPECT_EQ(Held_Files(), kept);
         remove(record.c_str());
+    }
+}
+
+// A file of the user's named like a held copy, with no session killed and no record of the
+// input beside it, is no remains of a killed window: the window and a refresh leave it as it
+// lies, and no box or line speaks of a changed input.
+TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
+    const std::string copy = work + "/.POS1_01.OLI.stahl-held-MyCopy";
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> saved = Files();
+    for (bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "refresh" : "window");
+        test_files::Write_File(copy, "my own copy\n");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
+            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+            EXPECT_TRUE(Files() == saved);
+        }
+        ASSERT_TRUE(Exists(copy));
+        EXPECT_EQ(test_files::Read_File(copy), "my own copy\n");
+        EXPECT_EQ(Held_Files(), std::vector<std::string>{".POS1_01.OLI.stahl-held-MyCopy"});
     }
 }
 
