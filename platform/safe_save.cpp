@@ -482,7 +482,9 @@ void Cancel_Safe_Save(Safe_Save *save) {
 const char *Safe_Save_Reason(const Safe_Save *save) {
     if (!save || save->error == 0)
         return "";
-    return strerror(save->error);
+    if (save->error == ENXIO && OS_Path_Kind(save->target) == OS_KIND_FIFO)
+        return "a FIFO that no process reads"; // the system's text speaks of a device
+    return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
 }
 
 int Remove_Stale_Safe_Saves(const char *path) {

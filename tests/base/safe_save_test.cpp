@@ -841,7 +841,8 @@ TEST_F(Safe_Save_Test, FifoWithoutReaderAndSocketAreRefusedAndStay) {
         Safe_Save save;
         EXPECT_EQ(Begin_Safe_Save(&save, c.path.c_str()), nullptr);
         EXPECT_EQ(save.error, c.error);
-        EXPECT_STRNE(Safe_Save_Reason(&save), "");
+        EXPECT_STREQ(Safe_Save_Reason(&save),
+                     c.error == ENXIO ? "a FIFO that no process reads" : "not a regular file");
         char kept[300];
         int error = 0;
         EXPECT_NE(Keep_File_Copy(c.path.c_str(), "damaged", kept, sizeof kept, &error), 0);
