@@ -848,6 +848,37 @@ int Drop_Held_File(const char *path) {
     return left ? 1 : 0;
 }
 
+int Hold_Mark(Safe_Save *save, const char *path, const char *tag) {
+    if (!save || !path || !*path || !tag || !*tag)
+        return 1;
+    if (!_Begin(save, path, false)) {
+        if (save->error == 0)
+            save->error = EIO;
+        return 1;
+    }
+    if (Prepare_Safe_Save(save) != 0)
+        return 1;
+    if (_Take_Held_Name(save, tag) != 0) {
+        const int error = save->error;
+        Cancel_Safe_Save(save);
+        save->error = error;
+        return 1;
+    }
+    Sync_Safe_Save_Folder(save);
+    return 0;
+}
+
+int Take_Up_Held_Marks(const char *path, const char *tag) {
+    char resolved[Safe_Save_Path_Max + 1];
+    path = _Resolved(path, resolved, sizeof resolved);
+    Held_Record record;
+    if (!tag || !*tag || !_Take_Up_Oldest(path, tag, tag, &record))
+        return 0;
+    OS_Release_Hold(record.hold);
+    _Remove_Unheld(path, tag, tag);
+    return 1;
+}
+
 void Remove_Owner_Bytes(const char *owner) {
     char resolved[Safe_Save_Path_Max + 1];
     _Remove_Unheld(_Resolved(owner, resolved, sizeof resolved), "owner", "noowner");

@@ -143,6 +143,14 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error);
 // copies Put_Back_Held_File left (3) that the caller knows to be a killed run's. 1 when path
 // is not as the oldest of them held it, else 0.
 int Drop_Held_File(const char *path);
+// Holds an empty mark beside path, ".<name>.stahl-<tag>-XXXXXX" (tag a short word), written
+// to disk, while the process runs: a state of path's files that a kill is not to hide.
+// Cancel_Safe_Save gives it up; after a kill it stays for Take_Up_Held_Marks. 0 when held,
+// else error says why.
+int Hold_Mark(Safe_Save *save, const char *path, const char *tag);
+// 1 when a mark of path under tag lay there that no running process holds (a killed run's);
+// those marks go. 0 when there is none.
+int Take_Up_Held_Marks(const char *path, const char *tag);
 // Removes the records of owner's bytes (Hold_Owner_Bytes) that no running process holds, once
 // the files held with them are put back or gone.
 void Remove_Owner_Bytes(const char *owner);

@@ -67,7 +67,7 @@ class Session_Files : public program_process::Program_Process {
         if (DIR *d = opendir(work.c_str())) {
             while (dirent *e = readdir(d))
                 for (const char *tag : {".stahl-held-", ".stahl-none-", ".stahl-owner-",
-                                        ".stahl-noowner-"})
+                                        ".stahl-noowner-", ".stahl-unlisted-"})
                     if (std::string(e->d_name).find(tag) != std::string::npos)
                         found.push_back(e->d_name);
             closedir(d);
@@ -485,6 +485,44 @@ TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
         ASSERT_TRUE(Exists(copy));
         EXPECT_EQ(test_files::Read_File(copy), "my own copy\n");
         EXPECT_EQ(Held_Files(), std::vector<std::string>{".POS1_01.OLI.stahl-held-MyCopy"});
+    }
+}
+
+// A session whose save found its list failing (the files beside the saved input of an earlier
+// one), killed after a further list of edits, leaves the mark that says so: the next window
+// says in one box, before the position is shown, that the files are not the saved input's, and
+// again when it is left without saving; a refresh writes the list anew. The mark goes.
+TEST_F(Session_Files, KillWhileTheSavedInputHadNoListIsTold) {
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> saved = Files();
+    for (bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "refresh" : "window");
+        Safe_Save mark;
+        ASSERT_EQ(Hold_Mark(&mark, File("_01.INP").c_str(), "unlisted"), 0);
+        OS_Release_Hold(mark.hold); // the kill
+        test_files::Write_File(File("_01.OLI"), "list of edits\n");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_TRUE(Files() == saved);
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            const std::string box = "MESSAGE Abgebrochene Sitzung\n"
+                                    "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
+                                    "| Änderungen hinterlassen. Die Liste der gespeicherten\n"
+                                    "| Eingabedatei war nicht geschrieben. Die Dateien\n"
+                                    "| POS1_01.OLI\n| POS10001.SPF\n"
+                                    "| sind die einer früheren Fassung oder der nicht "
+                                    "gespeicherten Bearbeitung.\n"
+                                    "| Sie werden beim nächsten Speichern der Position "
+                                    "geschrieben.\n= OK\n";
+            EXPECT_EQ(log.rfind(box, 0), 0u) << log;
+            EXPECT_NE(log.find("MESSAGE Ausgabeliste\n"), std::string::npos) << log;
+            EXPECT_EQ(test_files::Read_File(File("_01.OLI")), "list of edits\n");
+        }
+        EXPECT_EQ(Held_Files(), std::vector<std::string>());
     }
 }
 
