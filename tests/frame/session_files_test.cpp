@@ -526,4 +526,30 @@ TEST_F(Session_Files, KillWhileTheSavedInputHadNoListIsTold) {
     }
 }
 
+// The input, list and sketch file behind symbolic links into another folder: an edit saved in
+// the window goes into the files the links lead to, and the links stay.
+TEST_F(Session_Files, SavingThroughLinksWritesTheirTargets) {
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::string before = test_files::Read_File(File("_01.INP"));
+    const std::string elsewhere = directory.File("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    for (const char *suffix : {"_01.INP", "_01.OLI", "0001.SPF"}) {
+        const std::string target = elsewhere + "/POS1" + suffix;
+        ASSERT_EQ(rename(File(suffix).c_str(), target.c_str()), 0);
+        ASSERT_EQ(symlink(target.c_str(), File(suffix).c_str()), 0);
+    }
+    ASSERT_EQ(Window(std::string(Edit_Moment) + Save_And_End), 1) << Stderr();
+    for (const char *suffix : {"_01.INP", "_01.OLI", "0001.SPF"}) {
+        struct stat st;
+        ASSERT_EQ(lstat(File(suffix).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << suffix;
+    }
+    const std::string saved = test_files::Read_File(elsewhere + "/POS1_01.INP");
+    EXPECT_NE(saved, before);
+    EXPECT_NE(saved.find("-80"), std::string::npos);
+    EXPECT_NE(test_files::Read_File(elsewhere + "/POS1_01.OLI").find("-80"), std::string::npos);
+    EXPECT_EQ(Working_Files(), std::vector<std::string>());
+    EXPECT_EQ(Held_Files(), std::vector<std::string>());
+}
+
 } // namespace
