@@ -129,6 +129,20 @@ bool _Is_Unique_Name(const char *name, const char *prefix) {
 
 } // namespace
 
+// A stream writing into fd through the test hook (faults null for none); nullptr when none
+// can be made (fd stays open then). Closing the stream closes fd.
+static FILE *_Open_Faulty_Stream(int fd, const OS_Write_Faults *faults, int *first_error) {
+    cookie_io_functions_t io = {nullptr, _Faulty_Write, nullptr, _Faulty_Close};
+    Faulty_File *cookie = new Faulty_File{fd, -1, 0, nullptr, first_error};
+    if (faults)
+        *cookie = Faulty_File{fd, faults->space, faults->failing_write, faults->writes,
+                              first_error};
+    FILE *file = fopencookie(cookie, "w", io);
+    if (!file)
+        delete cookie;
+    return file;
+}
+
 FILE *OS_Create_Unique_File(const char *directory, const char *prefix, unsigned mode,
                             long space_limit, char *name, size_t size) {
     OS_Write_Faults faults = {space_limit, 0, nullptr};
@@ -185,16 +199,8 @@ FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsi
             continue;
         }
         FILE *file = nullptr;
-        if (fchmod(fd, mode & 07777) == 0) {
-            cookie_io_functions_t io = {nullptr, _Faulty_Write, nullptr, _Faulty_Close};
-            Faulty_File *cookie = new Faulty_File{fd, -1, 0, nullptr, first_error};
-            if (faults)
-                *cookie = Faulty_File{fd, faults->space, faults->failing_write, faults->writes,
-                                      first_error};
-            file = fopencookie(cookie, "w", io);
-            if (!file)
-                delete cookie;
-        }
+        if (fchmod(fd, mode & 07777) == 0)
+            file = _Open_Faulty_Stream(fd, faults, first_error);
         if (!file) {
             close(fd);
             unlink(path.c_str());
@@ -440,4 +446,93 @@ int OS_File_Modified_Time(const char *path, long long *seconds) {
         return -1;
     *seconds = (long long)info.st_mtime;
     return 0;
+}
+
+// ---- What stands at a name ---------------------------------------------------------------
+
+/*
+ * Each link's text is read and, when relative, taken from the link's own folder, as the
+ * system itself follows it; a link whose target is missing resolves to that missing name, so
+ * that a save makes the file the link points to.
+ */
+int OS_Resolve_Links(const char *path, char *out, size_t size) {
+    if (!path || !*path || !out || size == 0)
+        return EINVAL;
+    std::string current = path;
+    for (int depth = 0; depth <= 40; depth++) {
+        struct stat st;
+        if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            if (current.size() + 1 > size)
+                return ENAMETOOLONG;
+            memcpy(out, current.c_str(), current.size() + 1);
+            return 0;
+        }
+        std::string target(4096, '\0');
+        const ssize_t n = readlink(current.c_str(), target.data(), target.size());
+        if (n < 0)
+            return errno ? errno : EIO;
+        if ((size_t)n >= target.size())
+            return ENAMETOOLONG;
+        target.resize((size_t)n);
+        if (target.empty())
+            return ENOENT;
+        if (target[0] != '/') {
+            const size_t slash = current.rfind('/');
+            if (slash != std::string::npos)
+                target = current.substr(0, slash + 1) + target;
+        }
+        current = target;
+    }
+    return ELOOP;
+}
+
+int OS_Path_Kind(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0)
+        return OS_KIND_NONE;
+    if (S_ISREG(st.st_mode))
+        return OS_KIND_REGULAR;
+    if (S_ISDIR(st.st_mode))
+        return OS_KIND_DIRECTORY;
+    if (S_ISCHR(st.st_mode))
+        return OS_KIND_CHARACTER_DEVICE;
+    if (S_ISFIFO(st.st_mode))
+        return OS_KIND_FIFO;
+    return OS_KIND_OTHER;
+}
+
+/*
+ * Opened without waiting: a FIFO that no process reads fails at once (ENXIO) instead of
+ * waiting for a reader for ever. What was opened is checked by its descriptor, so that a
+ * regular file or anything else put there meanwhile is not written into.
+ */
+FILE *OS_Open_Device_For_Writing(const char *path, const OS_Write_Faults *faults,
+                                 int *first_error) {
+    if (!path) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    int error = 0;
+    if (fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        error = EEXIST;
+    else {
+        // Its reader there, the writes wait for it as every writer's do.
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            error = errno;
+    }
+    FILE *file = error ? nullptr : _Open_Faulty_Stream(fd, faults, first_error);
+    if (!file) {
+        if (!error)
+            error = errno ? errno : ENOMEM;
+        close(fd);
+        errno = error;
+    }
+    return file;
 }

@@ -128,3 +128,26 @@ int OS_Remove_Directory(const char *path);
 // The time of the last change of the file's contents, in seconds of the calendar clock
 // (links followed); 0 on success.
 int OS_File_Modified_Time(const char *path, long long *seconds);
+
+// ---- What stands at a name ---------------------------------------------------------------
+// The name path leads to through its symbolic links (up to 40), into out (size bytes): path
+// itself when it is no link; the name a link points to also where nothing lies there. 0, or
+// the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read).
+int OS_Resolve_Links(const char *path, char *out, size_t size);
+// What path names, links followed.
+enum {
+    OS_KIND_NONE, // nothing (also a dangling link, or a path that cannot be looked at)
+    OS_KIND_REGULAR,
+    OS_KIND_DIRECTORY,
+    OS_KIND_CHARACTER_DEVICE,
+    OS_KIND_FIFO,
+    OS_KIND_OTHER // a socket, a block device
+};
+int OS_Path_Kind(const char *path);
+// A character device or FIFO opened for writing into it as it stands (never replaced), as a
+// stream with the test hook of OS_Create_Held_Unique_File (faults null for none; the errno of
+// the first failed write into *first_error). nullptr with errno: ENXIO for a FIFO that no
+// process reads (never waited on), EEXIST when something else stands there by the time it is
+// opened, the system's reason otherwise.
+FILE *OS_Open_Device_For_Writing(const char *path, const OS_Write_Faults *faults,
+                                 int *first_error);

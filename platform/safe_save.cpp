@@ -127,11 +127,41 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         return nullptr;
     }
     strcpy(save->target, path); // named in a report also when the save cannot begin
+    // Through its links: the file they lead to is the one replaced, in its own folder.
+    char resolved[Safe_Save_Path_Max + 1];
+    const int unresolved = OS_Resolve_Links(path, resolved, sizeof resolved);
+    if (unresolved != 0) {
+        save->error = unresolved;
+        return nullptr;
+    }
+    strcpy(save->target, resolved);
+    path = save->target;
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
         save->error = EINVAL;
         return nullptr;
+    }
+    OS_Write_Faults faults = {save_space, fault_count[SAFE_SAVE_WRITE],
+                              &fault_seen[SAFE_SAVE_WRITE]};
+    const bool hooked = faults.space >= 0 || faults.failing_write > 0;
+    // Only a regular file is replaced: a device or FIFO is written into as it stands (it has
+    // no bytes of its own to keep a copy of), anything else is refused.
+    const int kind = OS_Path_Kind(path);
+    const bool device = kind == OS_KIND_CHARACTER_DEVICE || kind == OS_KIND_FIFO;
+    if (kind == OS_KIND_OTHER || (device && !refuse_read_only)) {
+        save->error = OS_NOT_REGULAR_FILE;
+        return nullptr;
+    }
+    if (device) {
+        errno = 0;
+        save->file = OS_Open_Device_For_Writing(path, hooked ? &faults : nullptr, &save->error);
+        if (!save->file) {
+            _Fail(save, errno);
+            return nullptr;
+        }
+        save->device = 1;
+        return save->file;
     }
     // A file its owner made read-only is kept from being replaced, as it would be from
     // being written in place; a folder cannot be replaced at all. A copy kept beside a file
@@ -144,9 +174,6 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     unsigned mode;
     if (OS_File_Mode(path, &mode) != 0)
         mode = OS_New_File_Mode();
-    OS_Write_Faults faults = {save_space, fault_count[SAFE_SAVE_WRITE],
-                              &fault_seen[SAFE_SAVE_WRITE]};
-    bool hooked = faults.space >= 0 || faults.failing_write > 0;
     errno = 0;
     save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
                                             &save->error, save->working, sizeof save->working,
@@ -178,7 +205,7 @@ static int _Close_Stream(Safe_Save *save, bool sync) {
         else if (fflush(save->file) != 0)
             _Fail(save, save->error ? save->error : errno);
     }
-    if (save->error == 0) {
+    if (save->error == 0 && !save->device) { // a device has no file of ours to flush to disk
         if (!sync)
             OS_Start_Writeback_Held_File(save->hold);
         else if (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0)
@@ -216,6 +243,8 @@ int Prepare_Safe_Save(Safe_Save *save) {
         errno = 0;
         if (save->failed)
             _Fail(save, ECANCELED);
+        else if (save->device)
+            ; // written into as it stands
         else if (_Injected(SAFE_SAVE_SYNC) || OS_Sync_Held_File(save->hold) != 0)
             _Fail(save, errno ? errno : EIO);
         if (save->error != 0) {
@@ -241,6 +270,10 @@ void Start_Safe_Save_Writeback(Safe_Save *save) {
 int Rename_Safe_Save(Safe_Save *save) {
     if (!save || !save->prepared)
         return 1;
+    if (save->device) {
+        save->prepared = 0; // its bytes are in it already
+        return 0;
+    }
     errno = 0;
     if (_Injected(SAFE_SAVE_RENAME) || rename(save->working, save->target) != 0) {
         _Fail(save, errno);
@@ -257,6 +290,8 @@ int Rename_Safe_Save(Safe_Save *save) {
 int Check_Safe_Save_Target(Safe_Save *save) {
     if (!save || !save->prepared)
         return 1;
+    if (save->device)
+        return 0;
     int error = OS_File_Replace_Error(save->target);
     if (error == 0)
         return 0;
@@ -275,6 +310,13 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
         return 1;
     save->kept[0] = 0;
     save->kept_hold = -1;
+    if (save->device) {
+        // Nothing of a device is kept or put back: it stands as it stood.
+        save->had_old = 1;
+        save->prepared = 0;
+        save->replaced = 1;
+        return 0;
+    }
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     int error = EIO;
@@ -303,6 +345,19 @@ int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
         return 1;
     }
     strcpy(save->target, path);
+    // Through its links, the file they lead to goes (the links stay).
+    const int unresolved = OS_Resolve_Links(path, save->target, sizeof save->target);
+    if (unresolved != 0) {
+        strcpy(save->target, path);
+        save->error = unresolved;
+        return 1;
+    }
+    path = save->target;
+    // Only a regular file is taken away: a device, FIFO or socket there is none of this
+    // program's files and stays as it is, as a save into it would leave it.
+    const int kind = OS_Path_Kind(path);
+    if (kind != OS_KIND_NONE && kind != OS_KIND_REGULAR && kind != OS_KIND_DIRECTORY)
+        return 0;
     const int refused = OS_File_Replace_Error(path);
     if (refused) {
         save->error = refused;
@@ -341,6 +396,10 @@ static bool _Copy_Name(const char *path, const char *tag, int k, char *name, siz
 int Restore_Safe_Save(Safe_Save *save) {
     if (!save || !save->replaced)
         return 1;
+    if (save->device) {
+        Drop_Safe_Save_Old(save); // the device stands as it stood
+        return 0;
+    }
     int failed = 1;
     if (!_Injected(SAFE_SAVE_KEEP)) {
         if (save->kept[0])
@@ -386,6 +445,8 @@ int Sync_Safe_Save_Folder(const Safe_Save *save) {
     char directory[Safe_Save_Path_Max + 1];
     if (!save || _Folder(directory, sizeof directory, save->target) != 0)
         return EINVAL;
+    if (save->device)
+        return 0; // no name of its folder changed
     errno = 0;
     // The new name on disk too; the file is whole either way.
     if (_Injected(SAFE_SAVE_FOLDER_SYNC) || OS_Sync_Directory(directory) != 0)
@@ -421,11 +482,19 @@ void Cancel_Safe_Save(Safe_Save *save) {
 const char *Safe_Save_Reason(const Safe_Save *save) {
     if (!save || save->error == 0)
         return "";
-    return strerror(save->error);
+    if (save->error == ENXIO && OS_Path_Kind(save->target) == OS_KIND_FIFO)
+        return "a FIFO that no process reads"; // the system's text speaks of a device
+    return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
 }
 
 int Remove_Stale_Safe_Saves(const char *path) {
-    if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
+    char resolved[Safe_Save_Path_Max + 1];
+    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
+        return 0;
+    path = resolved;
+    // A save into a device or FIFO makes no working file, nor is its folder searched.
+    const int kind = OS_Path_Kind(path);
+    if (kind == OS_KIND_CHARACTER_DEVICE || kind == OS_KIND_FIFO || kind == OS_KIND_OTHER)
         return 0;
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
@@ -507,8 +576,9 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
                     reason = save.error;
             } else {
                 reason = EEXIST;
+                // Beside the file a link leads to, in the working file's folder.
                 for (int k = 1; k <= Kept_Copies_Max && reason == EEXIST; k++) {
-                    if (!_Copy_Name(path, tag, k, kept, size)) {
+                    if (!_Copy_Name(save.target, tag, k, kept, size)) {
                         reason = ENAMETOOLONG;
                         break;
                     }
@@ -690,27 +760,44 @@ static void _Remove_Unheld(const char *path, const char *copy_tag, const char *m
             OS_Remove_Unheld_Unique_Files(directory, prefix);
 }
 
-// Whether the owner's bytes are still those a killed run held with its copies: its record
-// no running process holds, the oldest; false without one.
-static bool _Owner_As_Held(const char *owner) {
+// The name path leads to through its links into out (size bytes); path itself where it
+// cannot be followed.
+static const char *_Resolved(const char *path, char *out, size_t size) {
+    return path && OS_Resolve_Links(path, out, size) == 0 ? out : path;
+}
+
+// Whether the owner's bytes are still those a killed run held with its copies (by its record
+// no running process holds, the oldest), differ from them, or no record of them is there.
+enum Owner_State { OWNER_AS_HELD, OWNER_CHANGED, OWNER_UNRECORDED };
+static Owner_State _Owner_State(const char *owner) {
     Held_Record record;
     if (!_Take_Up_Oldest(owner, "owner", "noowner", &record))
-        return false;
+        return OWNER_UNRECORDED;
     const bool same = _As_Held(record.name, record.copy, owner);
     OS_Release_Hold(record.hold);
-    return same;
+    return same ? OWNER_AS_HELD : OWNER_CHANGED;
 }
 
 int Put_Back_Held_File(const char *path, const char *owner, int *error) {
     if (error)
         *error = 0;
+    char resolved_path[Safe_Save_Path_Max + 1], resolved_owner[Safe_Save_Path_Max + 1];
+    path = _Resolved(path, resolved_path, sizeof resolved_path);
+    owner = _Resolved(owner, resolved_owner, sizeof resolved_owner);
     Held_Record held;
     if (!_Take_Up_Oldest(path, "held", "none", &held))
         return 0;
+    // Without any record of the owner nothing shows that a killed run held them: they are
+    // the caller's to judge (Drop_Held_File), left as they lie.
+    const Owner_State state = owner ? _Owner_State(owner) : OWNER_AS_HELD;
+    if (state == OWNER_UNRECORDED) {
+        OS_Release_Hold(held.hold);
+        return 3;
+    }
     int changed = 0, failed = 0, reason = 0;
     // Copies of the files of another state of the owner than it holds now (saved after they
-    // were held, or held with no record of it): the files beside it are the later ones.
-    const bool stale = owner && !_Owner_As_Held(owner);
+    // were held): the files beside it are the later ones.
+    const bool stale = state == OWNER_CHANGED;
     // Gone with them: path as the killed run left it, unless that is as they held it.
     bool left = false;
     errno = 0;
@@ -746,6 +833,53 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error) {
     return changed ? 1 : left ? 2 : 0;
 }
 
+int Drop_Held_File(const char *path) {
+    char resolved[Safe_Save_Path_Max + 1];
+    path = _Resolved(path, resolved, sizeof resolved);
+    Held_Record held;
+    if (!_Take_Up_Oldest(path, "held", "none", &held))
+        return 0;
+    const bool left = !_As_Held(held.name, held.copy, path);
+    OS_Release_Hold(held.hold);
+    _Remove_Unheld(path, "held", "none");
+    char directory[Safe_Save_Path_Max + 1];
+    if (_Folder(directory, sizeof directory, path) == 0)
+        OS_Sync_Directory(directory);
+    return left ? 1 : 0;
+}
+
+int Hold_Mark(Safe_Save *save, const char *path, const char *tag) {
+    if (!save || !path || !*path || !tag || !*tag)
+        return 1;
+    if (!_Begin(save, path, false)) {
+        if (save->error == 0)
+            save->error = EIO;
+        return 1;
+    }
+    if (Prepare_Safe_Save(save) != 0)
+        return 1;
+    if (_Take_Held_Name(save, tag) != 0) {
+        const int error = save->error;
+        Cancel_Safe_Save(save);
+        save->error = error;
+        return 1;
+    }
+    Sync_Safe_Save_Folder(save);
+    return 0;
+}
+
+int Take_Up_Held_Marks(const char *path, const char *tag) {
+    char resolved[Safe_Save_Path_Max + 1];
+    path = _Resolved(path, resolved, sizeof resolved);
+    Held_Record record;
+    if (!tag || !*tag || !_Take_Up_Oldest(path, tag, tag, &record))
+        return 0;
+    OS_Release_Hold(record.hold);
+    _Remove_Unheld(path, tag, tag);
+    return 1;
+}
+
 void Remove_Owner_Bytes(const char *owner) {
-    _Remove_Unheld(owner, "owner", "noowner");
+    char resolved[Safe_Save_Path_Max + 1];
+    _Remove_Unheld(_Resolved(owner, resolved, sizeof resolved), "owner", "noowner");
 }

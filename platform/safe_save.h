@@ -4,6 +4,12 @@
 // write, the flush, the flush to disk and the close succeeded. On any failure the old file
 // stays as it was; a saved file keeps the old file's permission bits (a new one gets those
 // of any new file). A target that is read-only is not replaced.
+//
+// Only a regular file is ever replaced. A save through a symbolic link replaces the file the
+// link leads to, beside it in its folder, and the link stays (target then names that file).
+// A character device or a FIFO at the name is written into as it stands, as a copy would
+// write into it (a FIFO that no process reads is refused at once, never waited on): nothing
+// is renamed over it and nothing of it is kept. A socket or a block device is refused.
 #pragma once
 #include <cstdio>
 
@@ -30,6 +36,8 @@ struct Safe_Save {
     // to disk of its folder's names, 0 when they were written (a crash may otherwise still
     // bring the old file back).
     int folder_error;
+    // The target is a character device or FIFO written into through file (no working file).
+    int device;
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -121,13 +129,28 @@ int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path)
 // over path (the oldest, where there are several), or path is removed where the mark says no
 // file lay there; the other copies and marks of path go. With owner given, only while owner
 // holds the bytes the killed run held of it (Hold_Owner_Bytes, the oldest record no running
-// process holds): copies held with another state of owner (saved since), or with no record
-// of it, belong to no file beside it and only go. The owner's record stays for the other
-// files held with it. 1 when path changed so; 2 when the copies only went, belonging to no
-// file beside owner, and path is not as they held it (it stays as the killed run left it);
-// 0 when nothing was held or the file already was as held; -1 when it could not be put back
-// (*error the errno; the copy stays for the next run).
+// process holds): copies held with another state of owner (saved since) belong to no file
+// beside it and only go. The owner's record stays for the other files held with it. 1 when
+// path changed so; 2 when the copies only went, owner changed since, and path is not as they
+// held it (it stays as the killed run left it); 0 when nothing was held or the file already
+// was as held; 3 when there are copies but no record of owner at all: nothing shows they are
+// a killed run's (a file of the user's may have such a name), and they are left as they lie
+// for the caller to judge (Drop_Held_File); -1 when it could not be put back (*error the
+// errno; the copy stays for the next run). Links at path and owner are followed, as the saves
+// through them follow them.
 int Put_Back_Held_File(const char *path, const char *owner, int *error);
+// The copies and marks of path that no running process holds go, path stays as it is: for
+// copies Put_Back_Held_File left (3) that the caller knows to be a killed run's. 1 when path
+// is not as the oldest of them held it, else 0.
+int Drop_Held_File(const char *path);
+// Holds an empty mark beside path, ".<name>.stahl-<tag>-XXXXXX" (tag a short word), written
+// to disk, while the process runs: a state of path's files that a kill is not to hide.
+// Cancel_Safe_Save gives it up; after a kill it stays for Take_Up_Held_Marks. 0 when held,
+// else error says why.
+int Hold_Mark(Safe_Save *save, const char *path, const char *tag);
+// 1 when a mark of path under tag lay there that no running process holds (a killed run's);
+// those marks go. 0 when there is none.
+int Take_Up_Held_Marks(const char *path, const char *tag);
 // Removes the records of owner's bytes (Hold_Owner_Bytes) that no running process holds, once
 // the files held with them are put back or gone.
 void Remove_Owner_Bytes(const char *owner);

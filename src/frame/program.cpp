@@ -79,9 +79,12 @@ struct Program_State {
     char not_put_back[COMPONENT_ID_MAX + 1];
     int put_back_error;
     // The files a killed session's edits left whose held copies only went: held with another
-    // state of the input than it has now, or with no whole record of it.
+    // state of the input than it has now, or their record of it gone; which of the two.
     char left_behind[3][COMPONENT_ID_MAX + 1];
     int left_behind_count;
+    bool left_behind_record_gone;
+    // A session killed while the files beside the saved input were not written from it.
+    bool unlisted_killed;
     // Interactive road.
     int current_tab = 1;
     int notice_pending = 1; // the notice on many combinations is shown once per run
@@ -715,17 +718,33 @@ static void _Report_Missing_Plan_Editor(const char *list) {
 // position puts those back (and says so) by the same rule.
 namespace {
 enum { HELD_INPUT, HELD_LIST, HELD_SKETCH, HELD_PDF, HELD_FILES };
+// The tag of the mark beside the input (".<input>.stahl-unlisted-XXXXXX").
+constexpr char Unlisted_Mark_Tag[] = "unlisted";
 struct Session_Files {
     int held;
     // The input file is saved, but no list of it written: the files beside it are of an
     // earlier input, none to hold or put back.
     int unlisted;
+    // While unlisted, from the first list of the session on: the mark beside the input that
+    // tells the next run, after a kill, that the files beside it are not its own.
+    int marked;
+    Safe_Save mark;
     Safe_Save save[HELD_FILES];
     int existed[HELD_FILES];
     char path[HELD_FILES][COMPONENT_ID_MAX + 1];
 };
 Session_Files session_files;
 } // namespace
+
+// The files beside the saved input are (1) or are again (0) written from it.
+static void _Set_Unlisted(int unlisted) {
+    Session_Files &s = session_files;
+    s.unlisted = unlisted;
+    if (!unlisted && s.marked)
+        Cancel_Safe_Save(&s.mark);
+    if (!unlisted)
+        s.marked = 0;
+}
 
 static void _Report_Session_File(const char *first_line, const char *path, const char *reason,
                                  const char *last_line) {
@@ -742,6 +761,13 @@ static void _Report_Session_File(const char *first_line, const char *path, const
 // hold); else reported, and no list is to be written.
 static int _Hold_Session_Files(void) {
     Session_Files &s = session_files;
+    if (s.unlisted && !s.marked) {
+        // Nothing to hold, but a kill after this list is not to leave it without a word.
+        char input[COMPONENT_ID_MAX + 1];
+        if (Build_Component_File_Name(input, program.input_suffix, sizeof input) &&
+            Hold_Mark(&s.mark, input, Unlisted_Mark_Tag) == 0)
+            s.marked = 1;
+    }
     if (s.held || s.unlisted)
         return 0;
     bool named = Build_Component_File_Name(s.path[HELD_INPUT], program.input_suffix,
@@ -756,7 +782,7 @@ static int _Hold_Session_Files(void) {
                              : Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k])) == 0)
             continue;
         const int error = s.save[k].error ? s.save[k].error : EIO;
-        for (int j = 0; j < k; j++)
+        for (int j = k - 1; j >= 0; j--) // the input's record last: no copy stays without it
             Cancel_Safe_Save(&s.save[j]);
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
                              s.path[k], _German_Error_Text(error),
@@ -791,6 +817,9 @@ static void _Report_List_Of_Other_Input(void) {
 static void _Put_Back_Session_Files(void) {
     Session_Files &s = session_files;
     if (s.unlisted) {
+        if (s.marked) // the box says it now
+            Cancel_Safe_Save(&s.mark);
+        s.marked = 0;
         _Report_List_Of_Other_Input();
         return;
     }
@@ -800,20 +829,20 @@ static void _Put_Back_Session_Files(void) {
     if (!Held_Bytes_Are_Current(&s.save[HELD_INPUT], s.existed[HELD_INPUT],
                                 s.path[HELD_INPUT])) {
         // Saved by another program meanwhile: the held files are of the input before.
-        for (int k = 0; k < HELD_FILES; k++)
+        for (int k = HELD_FILES - 1; k >= 0; k--)
             Cancel_Safe_Save(&s.save[k]);
         _Report_List_Of_Other_Input();
         return;
     }
-    Cancel_Safe_Save(&s.save[HELD_INPUT]);
+    // The input's record goes last: a kill before leaves the copies still with it.
     for (int k = HELD_LIST; k < HELD_FILES; k++) {
         int failed, error = 0;
         if (s.existed[k]) {
             failed = Commit_Safe_Save(&s.save[k]);
             error = s.save[k].error;
         } else {
-            errno = 0;
-            failed = remove(s.path[k]) != 0 && errno != ENOENT;
+            errno = 0; // the file a link there leads to, the link staying
+            failed = remove(s.save[k].target) != 0 && errno != ENOENT;
             error = errno;
             Cancel_Safe_Save(&s.save[k]); // the mark that no file lay there
         }
@@ -822,12 +851,14 @@ static void _Put_Back_Session_Files(void) {
                                  s.path[k], _German_Error_Text(error ? error : EIO),
                                  "Die Datei ist die der nicht gespeicherten Bearbeitung.");
     }
+    Cancel_Safe_Save(&s.save[HELD_INPUT]);
 }
 
 // Saved: the files now written are the position's own.
 static void _Drop_Session_Files(void) {
     Session_Files &s = session_files;
-    for (int k = 0; s.held && k < HELD_FILES; k++)
+    // The input's record last: a kill in between leaves no copy without it.
+    for (int k = HELD_FILES - 1; s.held && k >= 0; k--)
         Cancel_Safe_Save(&s.save[k]);
     s.held = 0;
 }
@@ -921,13 +952,13 @@ static int _Finish(void) {
     // The input file is the saved position now: the files beside it are of an earlier one
     // until its own list is written; copies of those are never to come back.
     _Drop_Session_Files();
-    session_files.unlisted = 1;
+    _Set_Unlisted(1);
     const bool read_back = _Take_Saved_Record() == 0;
     if (_Write_List(!read_back) != 0) {
         _Report_List_Failure();
         return -1;
     }
-    session_files.unlisted = 0;
+    _Set_Unlisted(0);
     _Leave_Main_Sheet();
     return 1;
 }
@@ -1229,6 +1260,8 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
+    bool unrecorded[3] = {false, false, false};
+    int unrecorded_count = 0;
     bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
@@ -1243,14 +1276,35 @@ static void _Put_Back_Killed_Session_Files(void) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
         } else if (result == 2) {
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
+        } else if (result == 3) {
+            unrecorded[k] = true;
+            unrecorded_count++;
         } else if (result < 0 && !p.not_put_back[0]) {
             memcpy(p.not_put_back, paths[k], sizeof paths[k]);
             p.put_back_error = error;
         }
     }
+    // Copies without a record of the input: a killed session holds the list, the sketch file
+    // and the PDF together (each by a copy or the mark that none lay there), so two or more
+    // of them are its remains, their record gone; a single one may be a file of the user's
+    // that only has such a name, and stays as it lies.
+    for (int k = 0; unrecorded_count >= 2 && k < 3; k++) {
+        if (!unrecorded[k])
+            continue;
+        p.left_behind_record_gone = true;
+        if (Drop_Held_File(paths[k]) == 1)
+            memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
+    }
     // A copy that could not be put back stays, and the record of its input with it.
     if (input[0] && !p.not_put_back[0])
         Remove_Owner_Bytes(input);
+    // A session killed after a list of edits while the files beside the saved input were not
+    // its own (its list failed at the save): they still are not.
+    if (input[0] && Take_Up_Held_Marks(input, Unlisted_Mark_Tag) == 1)
+        p.unlisted_killed = true;
+    // The files beside the input are not its own: leaving without saving says so again.
+    if (p.left_behind_count > 0 || p.unlisted_killed)
+        session_files.unlisted = 1;
 }
 
 // What the start put back, or left as a killed session wrote it, said once: one line of a
@@ -1294,10 +1348,26 @@ static void _Tell_Killed_Session_Files(void) {
         Set_Message_Title("Abgebrochene Sitzung");
         Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
         Fill_Message("Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:");
-        Fill_Message("Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.");
+        Fill_Message(p.left_behind_record_gone ? "Die Sicherung der Eingabedatei fehlt."
+                                               : "Die Eingabedatei ist seither geändert.");
         Fill_Message("Die Dateien");
         for (int k = 0; k < p.left_behind_count; k++)
             Fill_Message(Path_File_Name(p.left_behind[k]));
+        Fill_Message("sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
+        Fill_Message("Sie werden beim nächsten Speichern der Position geschrieben.");
+        Draw_Message();
+    } else if (p.unlisted_killed) {
+        Init_Message();
+        Set_Message_Title("Abgebrochene Sitzung");
+        Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
+        Fill_Message("Änderungen hinterlassen. Die Liste der gespeicherten");
+        Fill_Message("Eingabedatei war nicht geschrieben. Die Dateien");
+        char list[COMPONENT_ID_MAX + 1], pdf[COMPONENT_ID_MAX + 1];
+        if (Build_Component_File_Name(list, p.list_suffix, sizeof list))
+            Fill_Message(Path_File_Name(list));
+        Fill_Message(Path_File_Name(p.sketch_name));
+        if (_List_Pdf_Name(pdf, sizeof pdf) && OS_Path_Exists(pdf))
+            Fill_Message(Path_File_Name(pdf));
         Fill_Message("sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
         Fill_Message("Sie werden beim nächsten Speichern der Position geschrieben.");
         Draw_Message();
@@ -1381,6 +1451,6 @@ void Reset_Program_State(void) {
     Free_Typified_Connection(&program.record);
     program = Program_State{};
     _Drop_Session_Files();
-    session_files.unlisted = 0;
+    _Set_Unlisted(0);
     list_pdf_follows = false;
 }

@@ -4,7 +4,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -656,9 +659,11 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
 // The copies a killed run held go back only while the file they belong to (the input they
 // were written from) holds the bytes the run held of it, whatever its time says: a touch of
 // the unchanged input keeps them, a changed input drops them even with its time set back to
-// before the hold, and so does a copy held with no record of its input. Dropped so, they say
-// whether the file stays as the run left it (2), not as they held it. The record itself is
-// never put back over the input, and goes with Remove_Owner_Bytes.
+// before the hold. Dropped so, they say whether the file stays as the run left it (2), not as
+// they held it. A copy with no record of its input at all is nothing shown to be a killed
+// run's: it stays as it lies, the file too (3), until the caller drops it, told whether the
+// file is as it held it. The record itself is never put back over the input, and goes with
+// Remove_Owner_Bytes.
 TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
     const std::string input = dir.File("list.INP.input");
     struct Case {
@@ -675,7 +680,7 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         {"changed, its time set back", "saved input\n", "new input\n", 3600, 2},
         {"new position, still none", nullptr, nullptr, 0, 1},
         {"new position, saved since", nullptr, "new input\n", -60, 2},
-        {"no record of the input", "-", "saved input\n", 600, 2},
+        {"no record of the input", "-", "saved input\n", 600, 3},
         {"changed, no list written after the hold", "saved input\n", "new input\n", -60, 0,
          false},
     };
@@ -731,8 +736,14 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         } else {
             EXPECT_NE(access(input.c_str(), F_OK), 0);
         }
-        // Only the record of the input stays for the other files held with it.
-        EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr) + recorded);
+        // Only the record of the input stays for the other files held with it, and a copy
+        // without one.
+        EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr) + recorded + (c.result == 3));
+        if (c.result == 3) {
+            EXPECT_EQ(Drop_Held_File(Target().c_str()), 1);
+            EXPECT_EQ(Drop_Held_File(Target().c_str()), 0);
+            EXPECT_EQ(Read_File(Target()), "list of edits\n");
+        }
         Remove_Owner_Bytes(input.c_str());
         EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr));
     }
@@ -751,6 +762,228 @@ TEST_F(Safe_Save_Test, RecordOfTheInputHeldByARunningSessionStays) {
     EXPECT_EQ(Held_Bytes_Are_Current(&owner, existed, input.c_str()), 0);
     Cancel_Safe_Save(&owner);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP.input"});
+}
+
+// ---- What is not a regular file at the name ----------------------------------------------
+
+// What stands at path, by lstat: 'f' file, 'l' link, 'p' FIFO, 'c' character device, 's'
+// socket, 'd' folder, '-' nothing.
+char Kind(const std::string &path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return '-';
+    return S_ISREG(st.st_mode)    ? 'f'
+           : S_ISLNK(st.st_mode)  ? 'l'
+           : S_ISFIFO(st.st_mode) ? 'p'
+           : S_ISCHR(st.st_mode)  ? 'c'
+           : S_ISSOCK(st.st_mode) ? 's'
+           : S_ISDIR(st.st_mode)  ? 'd'
+                                  : '?';
+}
+
+// A FIFO with a reader: the save is written into it whole and the FIFO stays, nothing is
+// made beside it; the list and sketch way (kept old, restored) leaves it as it is too. The
+// reader is opened without waiting and reads afterwards (the text fits the FIFO's buffer), so
+// that a save that does not write into the FIFO fails here instead of waiting.
+TEST_F(Safe_Save_Test, FifoWithAReaderIsWrittenIntoAndStays) {
+    const std::string fifo = Target();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (bool keeping_old : {false, true}) {
+        SCOPED_TRACE(keeping_old ? "renamed keeping the old file" : "finished");
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        Safe_Save save;
+        FILE *file = Begin_Safe_Save(&save, fifo.c_str());
+        ASSERT_NE(file, nullptr) << Safe_Save_Reason(&save);
+        std::string text;
+        for (int k = 0; k < 400; k++)
+            text += "line " + std::to_string(k) + "\n";
+        fwrite(text.data(), 1, text.size(), file);
+        if (keeping_old) {
+            ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+            ASSERT_EQ(Check_Safe_Save_Target(&save), 0);
+            ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0);
+            EXPECT_EQ(Restore_Safe_Save(&save), 0);
+        } else {
+            ASSERT_EQ(Finish_Safe_Save(&save), 0);
+            EXPECT_EQ(save.folder_error, 0);
+        }
+        std::string got(2 * text.size(), '\0');
+        const ssize_t n = read(reader, got.data(), got.size());
+        close(reader);
+        got.resize(n > 0 ? (size_t)n : 0);
+        EXPECT_TRUE(got == text) << got.size() << " bytes read";
+        EXPECT_EQ(Kind(fifo), 'p');
+        EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    }
+}
+
+// What is refused, never waited on, and stays as it stands: a FIFO no process reads (the
+// reason said), a socket, a copy kept of a FIFO or held of it (it has no bytes to keep). The
+// sketch taken away where a FIFO or socket stands leaves it.
+TEST_F(Safe_Save_Test, FifoWithoutReaderAndSocketAreRefusedAndStay) {
+    const std::string fifo = dir.File("list.OLI");
+    const std::string socket_path = dir.File("list.SPF");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(bind(listener, (sockaddr *)&address, sizeof address), 0);
+    const struct {
+        const std::string &path;
+        int error;
+    } cases[] = {{fifo, ENXIO}, {socket_path, EMEDIUMTYPE}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        Safe_Save save;
+        EXPECT_EQ(Begin_Safe_Save(&save, c.path.c_str()), nullptr);
+        EXPECT_EQ(save.error, c.error);
+        EXPECT_STREQ(Safe_Save_Reason(&save),
+                     c.error == ENXIO ? "a FIFO that no process reads" : "not a regular file");
+        char kept[300];
+        int error = 0;
+        EXPECT_NE(Keep_File_Copy(c.path.c_str(), "damaged", kept, sizeof kept, &error), 0);
+        EXPECT_NE(error, 0);
+        int existed = -1;
+        EXPECT_NE(Hold_File_Bytes(&save, c.path.c_str(), &existed), 0);
+        Safe_Save gone;
+        EXPECT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, c.path.c_str()), 0);
+        EXPECT_EQ(gone.replaced, 0);
+        EXPECT_EQ(Remove_Stale_Safe_Saves(c.path.c_str()), 0);
+    }
+    close(listener);
+    EXPECT_EQ(Kind(fifo), 'p');
+    EXPECT_EQ(Kind(socket_path), 's');
+    EXPECT_EQ(Names(), (std::vector<std::string>{"list.OLI", "list.SPF"}));
+}
+
+// A character device node of the test's own (the null device's numbers, made in the test's
+// folder, never the machine's /dev) is written into, as a copy would, and stays the node it
+// was: a save, a save with a space limit that fails (reported, the node as it was), and the
+// list and sketch way. Making a node needs the superuser.
+TEST_F(Safe_Save_Test, CharacterDeviceIsWrittenIntoAndStays) {
+    const std::string node = Target();
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device node can be made here: " << strerror(errno);
+    struct stat before;
+    ASSERT_EQ(lstat(node.c_str(), &before), 0);
+    EXPECT_EQ(Save(node, "new\n"), 0);
+    Set_Safe_Save_Space(2);
+    EXPECT_EQ(Save(node, "new\n"), 1);
+    Set_Safe_Save_Space(-1);
+    Safe_Save save;
+    ASSERT_NE(Begin_Safe_Save(&save, node.c_str()), nullptr);
+    fputs("new\n", save.file);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0);
+    Drop_Safe_Save_Old(&save);
+    Safe_Save gone;
+    EXPECT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, node.c_str()), 0);
+    struct stat after;
+    ASSERT_EQ(lstat(node.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// A save through a symbolic link (absolute, relative, a chain of two, one whose file is
+// missing) replaces the file the link leads to, in that file's folder and with its
+// permission bits, and the link stays; no working file stays in either folder. A copy kept
+// of it lies beside that file; a sketch taken away through a link is that file, put back
+// by the restore.
+TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
+    const std::string elsewhere = dir.File("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    const std::string file = elsewhere + "/real.INP";
+    struct Case {
+        const char *what;
+        std::vector<std::pair<std::string, std::string>> links; // name, its text
+        bool file_there;
+    } cases[] = {
+        {"absolute", {{"list.INP", file}}, true},
+        {"relative", {{"list.INP", "elsewhere/real.INP"}}, true},
+        {"chain", {{"list.INP", "middle"}, {"middle", file}}, true},
+        {"file missing", {{"list.INP", "elsewhere/real.INP"}}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string &name : Names())
+            if (name != "elsewhere")
+                remove(dir.File(name).c_str());
+        remove(file.c_str());
+        if (c.file_there) {
+            Write_File(file, "old\n");
+            ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+        }
+        for (const auto &[name, text] : c.links)
+            ASSERT_EQ(symlink(text.c_str(), dir.File(name).c_str()), 0);
+        EXPECT_EQ(Save(Target(), "new\n"), 0);
+        EXPECT_EQ(Kind(Target()), 'l');
+        EXPECT_EQ(Kind(file), 'f');
+        EXPECT_EQ(Read_File(file), "new\n");
+        if (c.file_there) {
+            EXPECT_EQ(Mode(file), 0640u);
+        }
+        char kept[300];
+        int error = 0;
+        ASSERT_EQ(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+        EXPECT_EQ(std::string(kept), file + ".damaged");
+        EXPECT_EQ(Read_File(file + ".damaged"), "new\n");
+        remove(kept);
+        Safe_Save gone;
+        ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
+        EXPECT_EQ(Kind(file), '-');
+        EXPECT_EQ(Kind(Target()), 'l');
+        EXPECT_EQ(Restore_Safe_Save(&gone), 0);
+        EXPECT_EQ(Read_File(file), "new\n");
+        std::vector<std::string> names;
+        for (const auto &link : c.links)
+            names.push_back(link.first);
+        names.push_back("elsewhere");
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(Names(), names);
+        DIR *d = opendir(elsewhere.c_str());
+        ASSERT_NE(d, nullptr);
+        std::vector<std::string> there;
+        while (dirent *e = readdir(d))
+            if (e->d_name[0] != '.' || strlen(e->d_name) > 2)
+                there.push_back(e->d_name);
+        closedir(d);
+        EXPECT_EQ(there, std::vector<std::string>{"real.INP"});
+    }
+}
+
+// The bytes of a linked file held and, after a kill, put back: into the file the link leads
+// to, the link staying; likewise with the input they belong to behind a link.
+TEST_F(Safe_Save_Test, HeldBytesThroughALinkGoBackIntoItsTarget) {
+    const std::string elsewhere = dir.File("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    const std::string file = elsewhere + "/real.OLI", input = elsewhere + "/real.INP";
+    Write_File(file, "list of the saved input\n");
+    Write_File(input, "saved input\n");
+    ASSERT_EQ(symlink(file.c_str(), Target().c_str()), 0);
+    const std::string input_link = dir.File("list.INP.input");
+    ASSERT_EQ(symlink(input.c_str(), input_link.c_str()), 0);
+    Safe_Save owner, held;
+    int existed = -1;
+    ASSERT_EQ(Hold_Owner_Bytes(&owner, input_link.c_str(), &existed), 0);
+    ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+    EXPECT_EQ(existed, 1);
+    EXPECT_EQ(Save(Target(), "list of edits\n"), 0);
+    EXPECT_EQ(Held_Bytes_Are_Current(&held, existed, Target().c_str()), 0);
+    OS_Release_Hold(owner.hold);
+    OS_Release_Hold(held.hold);
+    int error = -1;
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), input_link.c_str(), &error), 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Kind(Target()), 'l');
+    EXPECT_EQ(Read_File(file), "list of the saved input\n");
+    Remove_Owner_Bytes(input_link.c_str());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"elsewhere", "list.INP", "list.INP.input"}));
 }
 
 } // namespace

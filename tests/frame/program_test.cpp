@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -436,6 +438,75 @@ TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
             << c.what;
         chmod(List().c_str(), 0644);
         chmod(Sketch().c_str(), 0644);
+    }
+}
+
+// The list and sketch file behind symbolic links into another folder (the input too): the
+// refresh reads and writes the files the links lead to, there, and the links stay. A FIFO
+// that no process reads at the list's name, a socket at the sketch file's: the refresh ends
+// at once with the line naming the file and the reason, and neither is replaced.
+TEST_F(Refresh_Files, LinksAreFollowedAndNoFifoOrSocketIsReplaced) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string new_list = test_files::Read_File(List());
+    const std::string new_sketch = test_files::Read_File(Sketch());
+    const std::string elsewhere = directory.File("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    for (const std::string &file : {Input(), List(), Sketch()}) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        ASSERT_EQ(rename(file.c_str(), (elsewhere + "/" + name).c_str()), 0);
+        ASSERT_EQ(symlink((elsewhere + "/" + name).c_str(), file.c_str()), 0);
+        if (file != Input())
+            test_files::Write_File(elsewhere + "/" + name, "old\n");
+    }
+    const std::vector<std::string> names = All_Names(Work());
+    EXPECT_EQ(Refresh(), 1) << err;
+    for (const std::string &file : {Input(), List(), Sketch()}) {
+        struct stat st;
+        ASSERT_EQ(lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << file;
+    }
+    EXPECT_TRUE(test_files::Read_File(elsewhere + "/POS1_01.OLI") == new_list);
+    EXPECT_TRUE(test_files::Read_File(elsewhere + "/POS10001.SPF") == new_sketch);
+    EXPECT_EQ(All_Names(Work()), names);
+    EXPECT_EQ(All_Names(elsewhere),
+              (std::vector<std::string>{"POS10001.SPF", "POS1_01.INP", "POS1_01.OLI"}));
+
+    struct Case {
+        const char *what;
+        bool fifo_list;
+        std::string named, reason;
+    } cases[] = {
+        {"a FIFO without reader as the list", true, List(), "a FIFO that no process reads"},
+        {"a socket as the sketch file", false, Sketch(), "not a regular file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string special = c.fifo_list ? List() : Sketch();
+        const std::string other = c.fifo_list ? Sketch() : List();
+        remove(List().c_str());
+        remove(Sketch().c_str());
+        test_files::Write_File(other, "old\n");
+        int listener = -1;
+        if (c.fifo_list) {
+            ASSERT_EQ(mkfifo(special.c_str(), 0644), 0);
+        } else {
+            listener = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            ASSERT_LT(special.size(), sizeof address.sun_path);
+            strcpy(address.sun_path, special.c_str());
+            ASSERT_EQ(bind(listener, (sockaddr *)&address, sizeof address), 0);
+        }
+        EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+        EXPECT_EQ(err, "stahl_ec3: cannot write " + c.named + ": " + c.reason +
+                           "; the old output list and sketch file are kept\n");
+        struct stat st;
+        ASSERT_EQ(lstat(special.c_str(), &st), 0);
+        EXPECT_TRUE(c.fifo_list ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
+        EXPECT_EQ(test_files::Read_File(other), "old\n");
+        if (listener >= 0)
+            close(listener);
+        remove(special.c_str());
     }
 }
 

@@ -67,7 +67,7 @@ class Session_Files : public program_process::Program_Process {
         if (DIR *d = opendir(work.c_str())) {
             while (dirent *e = readdir(d))
                 for (const char *tag : {".stahl-held-", ".stahl-none-", ".stahl-owner-",
-                                        ".stahl-noowner-"})
+                                        ".stahl-noowner-", ".stahl-unlisted-"})
                     if (std::string(e->d_name).find(tag) != std::string::npos)
                         found.push_back(e->d_name);
             closedir(d);
@@ -289,7 +289,9 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
 // from it), also with its time set back to before the hold, or where the record of the input
 // held with them is gone, cut short or no file (a link to the input, a FIFO), nothing shows
 // which input the copies belong to: they only go, the files the session wrote stay, and a box
-// says so, naming them, before the window shows the position.
+// says so, naming them and the cause seen (the input changed, or its record gone; a record cut
+// short no longer matches the input, which reads as a change), before the window shows the
+// position; leaving without saving then says again that the list is not the saved input's.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
     enum After_Hold {
         UNCHANGED,
@@ -394,6 +396,7 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             }
         }
         const bool left_behind = saved_anew || record_spoilt;
+        const bool record_gone = record_spoilt && c.input != RECORD_CUT;
 
         std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
         const std::string log_file = directory.File("log.txt");
@@ -423,8 +426,9 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             const std::string left_box =
                 "MESSAGE Abgebrochene Sitzung\n"
                 "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
-                "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n"
-                "| Die Eingabedatei ist seither geändert, oder ihre Sicherung fehlt.\n"
+                "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n" +
+                std::string(record_gone ? "| Die Sicherung der Eingabedatei fehlt.\n"
+                                        : "| Die Eingabedatei ist seither geändert.\n") +
                 "| Die Dateien\n"
                 "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n"
                 "| sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.\n"
@@ -433,6 +437,14 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             // One box, the one that is so, and it comes first: before the position is shown.
             EXPECT_EQ(log.rfind(left_behind ? left_box : box, 0), 0u) << log;
             EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung\n", 1), std::string::npos) << log;
+            // Left without saving, the list beside the input is still not its own: said again.
+            const std::string other_list = "MESSAGE Ausgabeliste\n"
+                                           "| Die Liste der gespeicherten Eingabedatei ist "
+                                           "nicht geschrieben.\n"
+                                           "| Die Ausgabeliste\n"
+                                           "| " +
+                                           File("_01.OLI") + "\n";
+            EXPECT_EQ(log.find(other_list) != std::string::npos, left_behind) << log;
             std::map<std::string, std::string> expected = left_behind ? edited : saved;
             if (record_spoilt)
                 expected["_01.INP"] = saved_input;
@@ -446,6 +458,98 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         EXPECT_EQ(Held_Files(), kept);
         remove(record.c_str());
     }
+}
+
+// A file of the user's named like a held copy, with no session killed and no record of the
+// input beside it, is no remains of a killed window: the window and a refresh leave it as it
+// lies, and no box or line speaks of a changed input.
+TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
+    const std::string copy = work + "/.POS1_01.OLI.stahl-held-MyCopy";
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> saved = Files();
+    for (bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "refresh" : "window");
+        test_files::Write_File(copy, "my own copy\n");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
+            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+            EXPECT_TRUE(Files() == saved);
+        }
+        ASSERT_TRUE(Exists(copy));
+        EXPECT_EQ(test_files::Read_File(copy), "my own copy\n");
+        EXPECT_EQ(Held_Files(), std::vector<std::string>{".POS1_01.OLI.stahl-held-MyCopy"});
+    }
+}
+
+// A session whose save found its list failing (the files beside the saved input of an earlier
+// one), killed after a further list of edits, leaves the mark that says so: the next window
+// says in one box, before the position is shown, that the files are not the saved input's, and
+// again when it is left without saving; a refresh writes the list anew. The mark goes.
+TEST_F(Session_Files, KillWhileTheSavedInputHadNoListIsTold) {
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> saved = Files();
+    for (bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "refresh" : "window");
+        Safe_Save mark;
+        ASSERT_EQ(Hold_Mark(&mark, File("_01.INP").c_str(), "unlisted"), 0);
+        OS_Release_Hold(mark.hold); // the kill
+        test_files::Write_File(File("_01.OLI"), "list of edits\n");
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_TRUE(Files() == saved);
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            const std::string box = "MESSAGE Abgebrochene Sitzung\n"
+                                    "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
+                                    "| Änderungen hinterlassen. Die Liste der gespeicherten\n"
+                                    "| Eingabedatei war nicht geschrieben. Die Dateien\n"
+                                    "| POS1_01.OLI\n| POS10001.SPF\n"
+                                    "| sind die einer früheren Fassung oder der nicht "
+                                    "gespeicherten Bearbeitung.\n"
+                                    "| Sie werden beim nächsten Speichern der Position "
+                                    "geschrieben.\n= OK\n";
+            EXPECT_EQ(log.rfind(box, 0), 0u) << log;
+            EXPECT_NE(log.find("MESSAGE Ausgabeliste\n"), std::string::npos) << log;
+            EXPECT_EQ(test_files::Read_File(File("_01.OLI")), "list of edits\n");
+        }
+        EXPECT_EQ(Held_Files(), std::vector<std::string>());
+    }
+}
+
+// The input, list and sketch file behind symbolic links into another folder: an edit saved in
+// the window goes into the files the links lead to, and the links stay.
+TEST_F(Session_Files, SavingThroughLinksWritesTheirTargets) {
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::string before = test_files::Read_File(File("_01.INP"));
+    const std::string elsewhere = directory.File("elsewhere");
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    for (const char *suffix : {"_01.INP", "_01.OLI", "0001.SPF"}) {
+        const std::string target = elsewhere + "/POS1" + suffix;
+        ASSERT_EQ(rename(File(suffix).c_str(), target.c_str()), 0);
+        ASSERT_EQ(symlink(target.c_str(), File(suffix).c_str()), 0);
+    }
+    ASSERT_EQ(Window(std::string(Edit_Moment) + Save_And_End), 1) << Stderr();
+    for (const char *suffix : {"_01.INP", "_01.OLI", "0001.SPF"}) {
+        struct stat st;
+        ASSERT_EQ(lstat(File(suffix).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << suffix;
+    }
+    const std::string saved = test_files::Read_File(elsewhere + "/POS1_01.INP");
+    EXPECT_NE(saved, before);
+    EXPECT_NE(saved.find("-80"), std::string::npos);
+    EXPECT_NE(test_files::Read_File(elsewhere + "/POS1_01.OLI").find("-80"), std::string::npos);
+    EXPECT_EQ(Working_Files(), std::vector<std::string>());
+    EXPECT_EQ(Held_Files(), std::vector<std::string>());
 }
 
 } // namespace
