@@ -23,26 +23,12 @@ struct Drawing_Label {
     double character = 0;                   // one character's width at its size: the least gap
     std::vector<int> own;                   // its own lines (its dimension's, its leader)
     int kind = 0;                           // its record's: 3 a decimal raised by its number
-    std::vector<int> own_fills;             // its own filled shapes (its dimension's end marks)
 };
 
 // A line of the block on the page (a line, or an edge of a polygon or a rectangle), in cm.
 struct Drawing_Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-
-// A filled shape of the block on the page (a polygon or a rectangle), in cm: its corners and
-// the box around them. The labels written before it lie under it where the records are drawn
-// in their order (white, it hides them all the same).
-struct Drawing_Fill {
-    std::vector<double> corners; // x, y, x, y ...
-    double box[4] = {0, 0, 0, 0};
-    int before = 0; // how many of the block's labels are written before it
-    bool light = false; // white or nearly: a text of any colour reads on it
-};
-
-// Whether the box (left, top, right, bottom) lies partly over the inside of the shape.
-bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]);
 
 // Whether two labels at their points come so close that they read as one text (a number and
 // its raised decimal).
@@ -56,11 +42,8 @@ struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int group = 0; // the first label of the ones placed as one text (a number, its decimal)
-    // The same text as the one before it at its place: drawn once, by that one.
-    bool twice = false;
-    // Moved away from its figure's line: a leader from its ink to its figure (page cm): to the
-    // nearest point of its own lines that a perpendicular from its point reaches (a dimension's
-    // number to its dimension line), or to its point where that stands on its figure.
+    bool twice = false; // the same text as the one before it at its place: drawn once, by that
+    // Moved away from its figure's line: a leader from its ink to its point (page cm).
     bool leader = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
@@ -73,14 +56,11 @@ struct Page_Box {
 
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
 // where one must move; lines are the block's lines, which a label's own indexes name; taken
-// are the labels other drawings set there before (a drawing laid over another), which stay;
-// fills are the block's filled shapes, of which those drawn after a label (not its own) are
-// no place for it: it was not written to stand on them.
+// are the labels other drawings set there before (a drawing laid over another), which stay.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
-                                              const std::vector<Page_Box> &taken = {},
-                                              const std::vector<Drawing_Fill> &fills = {});
+                                              const std::vector<Page_Box> &taken = {});
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the
 // page with a margin around it; the block stands as high as its labels reach) and its labels'

@@ -3,11 +3,9 @@
 // the colour, line width, dashes, fill, text height and angle) in the block's window, at its
 // scale (reduced only when wider than the text area), with its captions above and below.
 //
-// Design notes: the block is drawn record by record in its order, as the viewer draws it, but
-// for its texts, which go on top of its lines and fills (a fill drawn after a text would hide
-// it), on a white rim where a dark fill is under them; a record's values beyond 100 m on the
-// sheet mark it as damaged and it draws nothing. The places of its texts are found first
-// (drawing_labels.cpp), so that no two cover each other.
+// Design notes: the block is drawn record by record in its order, as the viewer draws it; a
+// record's values beyond 100 m on the sheet mark it as damaged and it draws nothing. The
+// places of its texts are found first (drawing_labels.cpp), so that no two cover each other.
 // A symbol or a picture that cannot be had here is a framed box of its place with its name.
 #include <cairo.h>
 
@@ -91,8 +89,6 @@ const double Label_Margin = 0.5;
 const double Line_Ink = 0.03;
 // A moved label's leader: a thin line, in cm.
 const double Leader_Width = 0.01;
-// The white rim around a label's glyphs over a dark fill, in cm (half of it beyond their ink).
-const double Halo_Width = 0.06;
 
 // The sizes a drawing's labels are tried at, over the size the list gives them: first the
 // drawing's own reduction, but not below Legible_Label_Factor, then smaller ones down to
@@ -141,11 +137,7 @@ class Graphic_Painter {
     // How far the lines and the labels as placed reach to the right, on the page.
     double ink_right() const;
     void clip() const;
-    // A record drawn, a text of the block kept for draw_texts.
     void draw(const Graphic_Record &r);
-    // The block's texts and their leaders, drawn after its lines and fills: no fill the list
-    // draws after a text hides it.
-    void draw_texts();
 
   private:
     // A text laid out along its baseline from its point, turned by its angle; the box of its
@@ -161,9 +153,8 @@ class Graphic_Painter {
     struct Text_Move {
         double dx = 0, dy = 0, squeeze = 1;
         bool hidden = false; // the text drawn at its place before: not again
-        bool leader = false; // a line from (from) to its figure (to), page cm
+        bool leader = false; // a line from (from) to its point (to), page cm
         double from[2] = {0, 0}, to[2] = {0, 0};
-        bool halo = false; // over a dark fill: drawn on a white rim around its glyphs
     };
 
     double page_x(double x) const { return x0_ + (x - w_[0]) * sx_; }
@@ -184,7 +175,6 @@ class Graphic_Painter {
     void node(const std::vector<double> &v);
     void text(double x, double y, int code, double angle, const std::string &cp850,
               const Graphic_Record *record);
-    void record_text(const Graphic_Record &r); // a record of kind 2, 3, 9 or 10
     void symbol(double x, double y, const std::string &name);
     void picture(const Graphic_Record &r);
     void placeholder(double x, double y, double to_x, double to_y, const std::string &name);
@@ -201,10 +191,7 @@ class Graphic_Painter {
     // The labels as placed last, with the block's lines, and their size factor.
     std::vector<Drawing_Label> labels_;
     std::vector<Drawing_Segment> lines_;
-    std::vector<Drawing_Fill> fills_;
     std::vector<Label_Place> places_;
-    // The block's texts as draw met them, each with the state it is drawn in.
-    std::vector<std::pair<const Graphic_Record *, Drawing_State>> texts_;
     double label_factor_ = 1;
     size_t taken_ = 0; // other drawings' labels in the block's space on its page
     bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
@@ -291,42 +278,17 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
     label_factor_ = factor;
     std::vector<Drawing_Label> &labels = labels_;
     std::vector<Drawing_Segment> &lines = lines_;
-    std::vector<Drawing_Fill> &fills = fills_;
     labels.clear();
     lines.clear();
-    fills.clear();
     Drawing_Label previous_at_scale;
     double text_height = 0.21, angle = 0, saved = 0;
-    int pattern = -1, fill_colour = 0;
     struct Bracket {
         size_t lines, labels;       // where its lines and texts begin
         bool holds_figures = false; // a bracket inside it holds texts
-        size_t fills = 0;           // where its fills begin
     };
     std::vector<Bracket> open;
     auto segment = [&](double xa, double ya, double xb, double yb) {
         lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
-    };
-    // A shape filled when a pattern is set: white with pattern 0, else in the fill colour.
-    auto fill = [&](const std::vector<double> &xy) {
-        if (pattern < 0)
-            return;
-        Drawing_Fill f;
-        f.box[0] = f.box[1] = 1e9;
-        f.box[2] = f.box[3] = -1e9;
-        for (size_t k = 0; k + 1 < xy.size(); k += 2) {
-            const double x = page_x(xy[k]), y = page_y(xy[k + 1]);
-            f.corners.push_back(x);
-            f.corners.push_back(y);
-            f.box[0] = std::min(f.box[0], x);
-            f.box[1] = std::min(f.box[1], y);
-            f.box[2] = std::max(f.box[2], x);
-            f.box[3] = std::max(f.box[3], y);
-        }
-        f.before = int(labels.size());
-        const int c = pattern == 0 ? 0xFFFFFF : fill_colour;
-        f.light = 0.299 * (c >> 16 & 0xFF) + 0.587 * (c >> 8 & 0xFF) + 0.114 * (c & 0xFF) > 200;
-        fills.push_back(std::move(f));
     };
     for (const Graphic_Record &r : block_.records) {
         const std::vector<double> &v = r.values;
@@ -338,13 +300,9 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
             text_height = v[0];
         } else if (r.kind == 14 && !v.empty()) {
             angle = v[0];
-        } else if (r.kind == 20 && !v.empty()) {
-            pattern = std::max(0, int(v[0]));
-        } else if (r.kind == 50 || r.kind == 51) {
-            fill_colour = _Packed(v);
         } else if (r.kind == 30) {
             saved = angle;
-            open.push_back({lines.size(), labels.size(), false, fills.size()});
+            open.push_back({lines.size(), labels.size()});
         } else if (r.kind == 31) {
             angle = saved;
             if (!open.empty()) {
@@ -352,12 +310,9 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
                 open.pop_back();
                 const bool texts = labels.size() > b.labels;
                 if (texts && !b.holds_figures)
-                    for (size_t k = b.labels; k < labels.size(); ++k) {
+                    for (size_t k = b.labels; k < labels.size(); ++k)
                         for (size_t n = b.lines; n < lines.size(); ++n)
                             labels[k].own.push_back(int(n));
-                        for (size_t n = b.fills; n < fills.size(); ++n)
-                            labels[k].own_fills.push_back(int(n));
-                    }
                 if (texts && !open.empty())
                     open.back().holds_figures = true;
             }
@@ -365,19 +320,16 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
             segment(v[0], v[1], v[2], v[3]);
         } else if (r.kind == 18 && !v.empty()) {
             const size_t n = size_t(v[0]);
-            if (n >= 2 && v.size() >= 1 + 2 * n) {
+            if (n >= 2 && v.size() >= 1 + 2 * n)
                 for (size_t i = 0; i < n; ++i) {
                     const size_t j = (i + 1) % n;
                     segment(v[1 + 2 * i], v[2 + 2 * i], v[1 + 2 * j], v[2 + 2 * j]);
                 }
-                fill(std::vector<double>(v.begin() + 1, v.begin() + 1 + 2 * long(n)));
-            }
         } else if (r.kind == 24 && v.size() >= 4) {
             segment(v[0], v[1], v[2], v[1]);
             segment(v[2], v[1], v[2], v[3]);
             segment(v[2], v[3], v[0], v[3]);
             segment(v[0], v[3], v[0], v[1]);
-            fill({v[0], v[1], v[2], v[1], v[2], v[3], v[0], v[3]});
         } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
             code = 201;
             turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
@@ -393,7 +345,7 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
         const double size = text_height / 0.73 * factor;
         Drawing_Label label{&r,           laid.angle,     laid.x1, laid.y1, laid.x2, laid.y2,
                             page_x(v[0]), page_y(v[1]),   Plain_Text(r.text),
-                            pdf_.width(Sans, size, "0"), {}, {}};
+                            pdf_.width(Sans, size, "0"), {}};
         // Labels at another size than the drawing's: a raised decimal that stands close by
         // its number at the drawing's size keeps its place beside it at the labels' size.
         Drawing_Label at_scale = label;
@@ -437,8 +389,7 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
         places_ = *known;
         return 0;
     }
-    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines : all_lines, clip, taken,
-                                   fills);
+    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines : all_lines, clip, taken);
     Painted_Drawing probe;
     std::copy(clip, clip + 4, probe.space);
     for (size_t i = 0; i < places_.size(); ++i) {
@@ -508,12 +459,6 @@ void Graphic_Painter::move_to(double y0) {
     }
     for (Drawing_Label &l : labels_)
         l.y += dy;
-    for (Drawing_Fill &f : fills_) {
-        for (size_t k = 1; k < f.corners.size(); k += 2)
-            f.corners[k] += dy;
-        f.box[1] += dy;
-        f.box[3] += dy;
-    }
 }
 
 void Graphic_Painter::keep_places() {
@@ -549,19 +494,14 @@ void Graphic_Painter::keep_places() {
         const std::vector<double> &v = labels[i].record->values;
         const double dx = labels[i].x + p.dx - page_x(v[0]);
         const double dy = labels[i].y + p.dy - page_y(v[1]);
-        // Over a fill of a colour a text may not read on (the dark plate under a red text).
-        bool halo = false;
-        for (const Drawing_Fill &f : fills_)
-            halo = halo || (!f.light && Box_Over_Fill(f, p.box));
-        if (dx != 0 || dy != 0 || p.squeeze != 1 || p.twice || p.leader || halo)
+        if (dx != 0 || dy != 0 || p.squeeze != 1 || p.twice || p.leader)
             moves_[labels[i].record] = {dx,
                                         dy,
                                         p.squeeze,
                                         p.twice,
                                         p.leader,
                                         {p.leader_from[0], p.leader_from[1]},
-                                        {p.leader_to[0], p.leader_to[1]},
-                                        halo};
+                                        {p.leader_to[0], p.leader_to[1]}};
         if (p.twice)
             continue;
         // The leader is a line of the page as any other, and the label's own.
@@ -622,20 +562,6 @@ void Graphic_Painter::text(double x, double y, int code, double angle, const std
     cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
     cairo_rotate(cr_, t.angle * M_PI / 180.0);
     cairo_scale(cr_, move.squeeze, 1);
-    if (move.halo) {
-        cairo_new_path(cr_);
-        for (const Fragment &f : t.fragments) {
-            cairo_set_font_face(cr_, nullptr);
-            cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
-            cairo_move_to(cr_, t.dx + f.x, t.dy + f.shift);
-            cairo_text_path(cr_, f.text.c_str());
-        }
-        cairo_set_source_rgb(cr_, 1, 1, 1);
-        cairo_set_line_width(cr_, Halo_Width);
-        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_dash(cr_, nullptr, 0, 0);
-        cairo_stroke(cr_);
-    }
     for (const Fragment &f : t.fragments) {
         Set_Colour(cr_, f.colour == Default_Colour ? state_.line_colour : f.colour);
         cairo_set_font_face(cr_, nullptr);
@@ -890,34 +816,6 @@ void Graphic_Painter::node(const std::vector<double> &v) {
     stroke();
 }
 
-void Graphic_Painter::record_text(const Graphic_Record &r) {
-    const std::vector<double> &v = r.values;
-    switch (r.kind) {
-    case 2: // a text at its point, left on its baseline
-    case 3: // the same turned by the block's angle
-        if (v.size() >= 2)
-            text(v[0], v[1], 201, r.kind == 3 ? page_angle() : 0, r.text, &r);
-        break;
-    case 9: // a text placed by its code
-    case 10: // the same turned by the block's angle
-        if (v.size() >= 5)
-            text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
-        break;
-    default:
-        break;
-    }
-}
-
-void Graphic_Painter::draw_texts() {
-    const Drawing_State after = state_;
-    for (const auto &[record, state] : texts_) {
-        state_ = state;
-        record_text(*record);
-    }
-    texts_.clear();
-    state_ = after;
-}
-
 void Graphic_Painter::draw(const Graphic_Record &r) {
     const std::vector<double> &v = r.values;
     // A value beyond 100 m on the sheet is a damaged record: drawing it would only put cairo
@@ -928,15 +826,15 @@ void Graphic_Painter::draw(const Graphic_Record &r) {
     case 1:
         line(v);
         break;
-    case 2:
-    case 3:
-    case 9:
-    case 10:
-        // The block's texts go on top of its lines and fills; a symbol's are its drawing's.
-        if (in_symbol_)
-            record_text(r);
-        else
-            texts_.push_back({&r, state_});
+    case 2: // a text at its point, left on its baseline
+    case 3: // the same turned by the block's angle
+        if (v.size() >= 2)
+            text(v[0], v[1], 201, r.kind == 3 ? page_angle() : 0, r.text, &r);
+        break;
+    case 9: // a text placed by its code
+    case 10: // the same turned by the block's angle
+        if (v.size() >= 5)
+            text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
         break;
     case 18:
         polygon(v);
@@ -1060,7 +958,6 @@ void List_Layout::graphic(const Graphic_Block &given) {
         painter->clip();
         for (const Graphic_Record &r : block.records)
             painter->draw(r);
-        painter->draw_texts();
         cairo_restore(cr_);
         cairo_new_path(cr_);
     }
