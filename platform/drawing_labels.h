@@ -42,7 +42,8 @@ struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom
     int group = 0; // the first label of the ones placed as one text (a number, its decimal)
-    bool twice = false; // the same text as the one before it at its place: drawn once, by that
+    // The same text as the one before it at its place: drawn once, by that one.
+    bool twice = false;
     // Moved away from its figure's line: a leader from its ink to its point (page cm).
     bool leader = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
