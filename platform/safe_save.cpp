@@ -633,6 +633,21 @@ static int _Take_Held_Name(Safe_Save *save, const char *tag) {
 }
 
 // The bytes of path held under the tag of a copy, or an empty mark under the tag of no file.
+// A held copy or mark written whole: flushed, then put under its held name (only now the
+// name the next run takes up after a kill) and its folder synced.
+static int _Finish_Hold(Safe_Save *save, const char *tag) {
+    if (Prepare_Safe_Save(save) != 0)
+        return 1;
+    if (_Take_Held_Name(save, tag) != 0) {
+        const int error = save->error;
+        Cancel_Safe_Save(save);
+        save->error = error;
+        return 1;
+    }
+    Sync_Safe_Save_Folder(save);
+    return 0;
+}
+
 static int _Hold_Bytes(Safe_Save *save, const char *path, int *existed, const char *copy_tag,
                        const char *mark_tag) {
     if (existed)
@@ -667,16 +682,8 @@ static int _Hold_Bytes(Safe_Save *save, const char *path, int *existed, const ch
             _Fail(save, reason);
         }
     }
-    if (Prepare_Safe_Save(save) != 0)
+    if (_Finish_Hold(save, none ? mark_tag : copy_tag) != 0)
         return 1;
-    // Whole on disk: only now under the name the next run takes up after a kill.
-    if (_Take_Held_Name(save, none ? mark_tag : copy_tag) != 0) {
-        const int error = save->error;
-        Cancel_Safe_Save(save);
-        save->error = error;
-        return 1;
-    }
-    Sync_Safe_Save_Folder(save);
     *existed = !none;
     return 0;
 }
@@ -856,16 +863,7 @@ int Hold_Mark(Safe_Save *save, const char *path, const char *tag) {
             save->error = EIO;
         return 1;
     }
-    if (Prepare_Safe_Save(save) != 0)
-        return 1;
-    if (_Take_Held_Name(save, tag) != 0) {
-        const int error = save->error;
-        Cancel_Safe_Save(save);
-        save->error = error;
-        return 1;
-    }
-    Sync_Safe_Save_Folder(save);
-    return 0;
+    return _Finish_Hold(save, tag);
 }
 
 int Take_Up_Held_Marks(const char *path, const char *tag) {
