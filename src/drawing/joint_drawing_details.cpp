@@ -157,10 +157,12 @@ void _Dim(double x1, double y1, double x2, double y2, int code) {
     Draw_Dimension(x1, y1, x2, y2, 0.1, code);
 }
 
-double _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v, int fill_slot,
-                       int pattern, int outline, double r_given, FILE *stream, int plot) {
+// The end-plate view's frame at r_given (below 0.001: at a scale of its own): the chains
+// across the plate in two rows above it, those along it in two rows to its right, 0.4 cm
+// free after it. False where the view is too small to draw.
+bool _End_Plate_Frame(const Plate_View *v, double r_given, View_Frame *frame) {
     if (v->W < 1.0 || v->H < 1.0)
-        return -1.0;
+        return false;
     double f, r;
     if (r_given >= 0.001) {
         r = r_given;
@@ -168,10 +170,17 @@ double _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v, i
     } else {
         f = Choose_Drawing_Scale(v->W, v->H, (double)3.3333335f, 9.0, 1);
         if (!(f > 0.0))
-            return -1.0;
+            return false;
         r = 1.0 / f;
     }
-    double result = v->W * f + 2.4;
+    *frame = View_Frame_Around(v->W, v->H, r, f, 1.6, 1.6, 0.4);
+    return true;
+}
+
+void _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v,
+                     const View_Frame &frame, int fill_slot, int pattern, int outline, FILE *stream,
+                     int plot) {
+    const double f = frame.k, r = frame.r;
     OLI_reserveSpaceCM(stream, (float)(v->H * f + 3.0));
     bool B = side == 1 && g->sides == JOINT_SIDE_BOTH;
     Write_Oli_Text(stream, "%sDetails", "");
@@ -179,8 +188,7 @@ double _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v, i
     Write_Oli_Text(stream, "\n");
     Close_Oli_Paragraph(stream);
     OLI_storeYPosition(stream, 1);
-    Open_Graphic_Block(stream, -0.4 * r, v->H + 1.6 * r, v->W + 1.6 * r, -0.4 * r, f, f, 0.0,
-                       nullptr);
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -249,7 +257,6 @@ double _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v, i
     Set_Sketch_Colour(0);
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    return result;
 }
 
 void _Strip(double x1, double y1, double x2, double y2) {
@@ -396,16 +403,36 @@ void _Weld_Views_Of(const Joint_Geometry *g, const Beam_Side_Data *S, Weld_View_
     views[2] = {16, WELD_VIEW_COLUMN, g->kind != JOINT_KIND_BEAM_SPLICE};
 }
 
+// A weld view's frame at r_given (below 0.001: at a scale of its own), laid out as the
+// end-plate view's. False where the beam's slope leaves no view or it is too small.
+bool _Weld_Frame(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, double r_given,
+                 View_Frame *frame) {
+    double W, H;
+    if (!_Weld_View_Extent(g, v, kind, &W, &H) || W < 1.0 || H < 1.0)
+        return false;
+    double f, r;
+    if (r_given >= 0.001) {
+        r = r_given;
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(W, H, (double)3.3333335f, 9.0, 1);
+        if (!(f > 0.0))
+            return false;
+        r = 1.0 / f;
+    }
+    *frame = View_Frame_Around(W, H, r, f, 1.6, 1.6, 0.4);
+    return true;
+}
+
 // The weld views: the plate face on with a section standing on it and their fillet welds.
-double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind, int fill_slot,
-                  int pattern, int outline, double r_given, FILE *stream, int plot) {
+void _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kind,
+                const View_Frame &frame, int fill_slot, int pattern, int outline, FILE *stream,
+                int plot) {
     const Beam_Side_Data *S = v->S;
     const Beam_Member_Data *m = &S->member;
     const Profile_Record *beam = &m->profile;
     double beta = m->inclined ? m->alpha_b * Deg : 0.0;
     double cb = std::cos(beta);
-    if (!_Divisor_Ok(cb))
-        return -1.0;
     bool haunch = m->haunched != 0;
     bool haunch2 = haunch && m->double_sided_haunch;
     bool rolled_haunch = haunch && beam->rolled; // the haunch drawn as its own tee
@@ -431,18 +458,7 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
         _Head_Plate_Thicknesses(g, S, u_o, u_u, &t_ko, &t_ku);
     double W, H;
     _Weld_View_Extent(g, v, kind, &W, &H);
-    if (W < 1.0 || H < 1.0)
-        return -1.0;
-    double f, r;
-    if (r_given >= 0.001) {
-        r = r_given;
-        f = 1.0 / r;
-    } else {
-        f = Choose_Drawing_Scale(W, H, (double)3.3333335f, 9.0, 1);
-        if (!(f > 0.0))
-            return -1.0;
-        r = 1.0 / f;
-    }
+    const double f = frame.k, r = frame.r;
     bool library_corner = g->kind == JOINT_KIND_FRAME_CORNER && g->corner_variant == 3 &&
                           S->connection_type == CONNECTION_WELDED;
     if (library_corner && kind != WELD_VIEW_HAUNCH) {
@@ -451,7 +467,7 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
         Close_Oli_Paragraph(stream);
         OLI_storeYPosition(stream, 1);
     }
-    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, f, f, 0.0, nullptr);
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -694,10 +710,58 @@ double _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind k
     Set_Sketch_Colour(0);
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    return W * f + 2.4;
 }
 
 } // namespace
+
+View_Frame View_Frame_Around(double W, double H, double r, double k, double right, double top,
+                             double gap) {
+    View_Frame frame;
+    frame.x1 = -0.4 * r;
+    frame.y1 = H + top * r;
+    frame.x2 = W + right * r;
+    frame.y2 = -0.4 * r;
+    frame.k = k;
+    frame.r = r;
+    frame.left = 0.0;
+    frame.gap = gap;
+    return frame;
+}
+
+double View_Frame_Reach(const View_Frame &frame) {
+    return frame.left + (frame.x2 - frame.x1) * frame.k + frame.gap;
+}
+
+int Joint_Details_Frames(const Joint_Geometry *g, double r, int side, int flags,
+                         View_Frame frames[4]) {
+    if (!g || (side != 0 && side != 1))
+        return 0;
+    const Beam_Side_Data *S = &g->side[side];
+    if (!_Has_Details(g, S))
+        return 0;
+    Plate_View v;
+    _Set_View(g, side, &v);
+    int count = 0;
+    double left = 0.0;
+    if ((flags & 2) && S->connection_type == CONNECTION_END_PLATE) {
+        if (!_End_Plate_Frame(&v, r, &frames[count]))
+            return 0;
+        left = View_Frame_Reach(frames[count++]);
+    }
+    // The weld views stand to the right of the views before them; the first too small ends
+    // the row.
+    Weld_View_Entry views[3];
+    _Weld_Views_Of(g, S, views);
+    for (const Weld_View_Entry &view : views) {
+        if (!(flags & view.bit) || !view.drawn)
+            continue;
+        if (!_Weld_Frame(g, &v, view.kind, r, &frames[count]))
+            break;
+        frames[count].left = left;
+        left = View_Frame_Reach(frames[count++]);
+    }
+    return count;
+}
 
 double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Geometry *g,
                                  double x0, double y0, double r, int side,
@@ -726,58 +790,32 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
         _Plate_Parts(&v, fill_slot, pattern, outline, plot_file);
         return 0.0;
     }
+    View_Frame frames[4];
+    const int count = Joint_Details_Frames(g, r, side, flags, frames);
     OLI_storeYPosition(stream, 1);
     double width = 0.0;
+    int i = 0;
     if ((flags & 2) && end_plate) {
-        double w = _End_Plate_View(g, side, &v, fill_slot, pattern, outline, r, stream, plot_file);
-        if (w < 0.0)
+        if (count == 0)
             return 0.0; // too small to draw: the list is left as it was
-        width += w;
+        _End_Plate_View(g, side, &v, frames[0], fill_slot, pattern, outline, stream, plot_file);
+        width = View_Frame_Reach(frames[i++]);
     }
-    // The weld views stand to the right of the views before them.
     Weld_View_Entry views[3];
     _Weld_Views_Of(g, S, views);
     for (const Weld_View_Entry &view : views) {
         if (!(flags & view.bit) || !view.drawn)
             continue;
         OLI_restoreYPosition(stream, 1);
-        OLI_setMarginsCM(stream, 1, (float)width, 0);
-        double w = _Weld_View(g, &v, view.kind, fill_slot, pattern, outline, r, stream, plot_file);
-        if (w < 0.0)
+        OLI_setMarginsCM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
+        if (i == count)
             return width; // too small: the margins stay as the views before left them
-        width += w;
+        _Weld_View(g, &v, view.kind, frames[i], fill_slot, pattern, outline, stream, plot_file);
+        width = View_Frame_Reach(frames[i++]);
     }
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
-    return width;
-}
-
-double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flags) {
-    if (!g || (side != 0 && side != 1) || !(r >= 0.001))
-        return 0.0;
-    const Beam_Side_Data *S = &g->side[side];
-    const bool end_plate = S->connection_type == CONNECTION_END_PLATE;
-    if (!_Has_Details(g, S))
-        return 0.0;
-    Plate_View v;
-    _Set_View(g, side, &v);
-    double width = 0.0;
-    if ((flags & 2) && end_plate) {
-        if (v.W < 1.0 || v.H < 1.0)
-            return 0.0;
-        width += v.W / r + 2.4;
-    }
-    Weld_View_Entry views[3];
-    _Weld_Views_Of(g, S, views);
-    for (const Weld_View_Entry &view : views) {
-        if (!(flags & view.bit) || !view.drawn)
-            continue;
-        double W = 0.0, H = 0.0;
-        if (!_Weld_View_Extent(g, &v, view.kind, &W, &H) || W < 1.0 || H < 1.0)
-            return width;
-        width += W / r + 2.4;
-    }
     return width;
 }
 
@@ -894,8 +932,9 @@ void _Angle_End_Parts(const Angle_View *v, double x_m, double y_b, int fill_slot
     Set_Sketch_Colour(0);
 }
 
-void _Open_View_Block(FILE *stream, double H, double r, double f, double right) {
-    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, right, -0.4 * r, f, f, 0.0, nullptr);
+void _Open_View_Block(FILE *stream, const View_Frame &frame) {
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, frame.k, frame.k, 0.0,
+                       nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -928,25 +967,51 @@ void _Angle_Heading(const Joint_Geometry *g, int side, FILE *stream, double heig
     Close_Oli_Paragraph(stream);
 }
 
-// View 1 in a block of its own: column and beam flange, the angle, chains and row numbers.
-double _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v, int fill_slot,
-                        double *r_io, FILE *stream) {
+// View 1's frame at r (below 0.001: at a scale of its own): the rows along the leg and the
+// gap above it, the chains along leg 2 in two rows to its right. False where too small.
+bool _Angle_Side_Frame(const Angle_View *v, double r, View_Frame *frame) {
     double W1 = v->W1, H = v->H;
     if (W1 < 1.0 || H < 1.0)
-        return -1.0;
-    double f, r = *r_io;
+        return false;
+    double f;
     if (r >= 0.001) {
         f = 1.0 / r;
     } else {
         f = Choose_Drawing_Scale(W1, H, 6.0, 9.0, 1);
         if (!(f > 0.0))
-            return -1.0;
+            return false;
         r = 1.0 / f;
     }
-    *r_io = r;
+    *frame = View_Frame_Around(W1, H, r, f, 1.6, 1.6, 0.0);
+    return true;
+}
+
+// View 2's frame at r (below 0.001: at a scale of its own): the chains across the angle in
+// two rows above it, nothing to its right. False where too small.
+bool _Angle_End_Frame(const Angle_View *v, double r, View_Frame *frame) {
+    double b_a = v->b_a, H = v->H;
+    if (b_a < 1.0 || H < 1.0)
+        return false;
+    double f;
+    if (r >= 0.001) {
+        f = 1.0 / r;
+    } else {
+        f = Choose_Drawing_Scale(b_a, H, 7.2, 9.0, 1);
+        if (!(f > 0.0))
+            return false;
+        r = 1.0 / f;
+    }
+    *frame = View_Frame_Around(b_a, H, r, f, 0.4, 1.6, 0.0);
+    return true;
+}
+
+// View 1 in a block of its own: column and beam flange, the angle, chains and row numbers.
+void _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v,
+                      const View_Frame &frame, int fill_slot, FILE *stream) {
+    const double W1 = v->W1, H = v->H, f = frame.k, r = frame.r;
     _Angle_Heading(g, side, stream, H * f + 3.0);
     OLI_storeYPosition(stream, 1);
-    _Open_View_Block(stream, H, r, f, W1 + 1.6 * r);
+    _Open_View_Block(stream, frame);
     double sx = v->sx, sy = v->sy;
     double x0 = side == 0 ? 2 * v->m + v->t_fill + v->t_fc : W1 - v->t_fc - v->t_fill - 2 * v->m;
     double y0 = v->b_L, x_c = x0 - sx * v->t_fc;
@@ -996,28 +1061,17 @@ double _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v, 
         Print_Aligned_Text(x0 + sx * (v->h - v->e_t - j * v->p_t), y0 - sy * (v->t2 + 2 * v->k),
                            v->mirror ? 2 : 0, 4, "%d", v->n_t + 1 - j);
     _Close_View_Block();
-    return W1 * f + 2.0;
 }
 
 // View 2 in a block of its own, to the right of view 1: the beam flange with its web stub
 // cut, the angle's legs face on and end on, the bolts.
-void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v, int fill_slot,
-                     int pattern, double r, bool first_view, FILE *stream) {
-    double b_a = v->b_a, H = v->H;
-    if (b_a < 1.0 || H < 1.0)
-        return;
-    double f;
-    if (r >= 0.001) {
-        f = 1.0 / r;
-    } else {
-        f = Choose_Drawing_Scale(b_a, H, 7.2, 9.0, 1);
-        if (!(f > 0.0))
-            return;
-        r = 1.0 / f;
-    }
+void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v,
+                     const View_Frame &frame, int fill_slot, int pattern, bool first_view,
+                     FILE *stream) {
+    const double b_a = v->b_a, H = v->H, f = frame.k, r = frame.r;
     if (first_view)
         _Angle_Heading(g, side, stream, H * f + 3.0);
-    _Open_View_Block(stream, H, r, f, b_a + 0.4 * r);
+    _Open_View_Block(stream, frame);
     const Profile_Record *P = &v->S->member.profile;
     double x_m = b_a / 2, y_b = v->b_L, b = P->b_fo, b_t = std::min(b, b_a);
     double stub = 2 * v->m + v->t_fill + v->t_b;
@@ -1071,16 +1125,27 @@ void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v, int
 
 } // namespace
 
-double Section_Detail_Width(const Joint_Geometry *g, double r, int side, int flags) {
-    if (!g || (side != 0 && side != 1) || !(r >= 0.001) || !(flags & 2))
-        return 0.0;
+int Section_Detail_Frames(const Joint_Geometry *g, double r, int side, int flags,
+                          View_Frame frames[2]) {
+    if (!g || (side != 0 && side != 1))
+        return 0;
     if (g->side[side].connection_type != CONNECTION_FLANGE_CLEATS)
-        return 0.0;
+        return 0;
     Angle_View v;
     _Set_Angle_View(g, side, flags, &v);
-    if (v.W1 < 1.0 || v.H < 1.0)
-        return 0.0;
-    return v.W1 / r + 2.0;
+    int count = 0;
+    if (flags & 2) {
+        if (!_Angle_Side_Frame(&v, r, &frames[count]))
+            return 0; // too small: neither view
+        // View 2 takes view 1's scale.
+        r = frames[count++].r;
+    }
+    // View 2 to the right of view 1.
+    if ((flags & 4) && _Angle_End_Frame(&v, r, &frames[count])) {
+        frames[count].left = count > 0 ? View_Frame_Reach(frames[0]) : 0.0;
+        count++;
+    }
+    return count;
 }
 
 double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_Geometry *g,
@@ -1105,14 +1170,15 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
         Set_Sketch_Colour(0);
         return 0.0;
     }
-    double width = 0.0, r_used = r;
-    bool side_view = false;
+    View_Frame frames[2];
+    const int count = Section_Detail_Frames(g, r, side, flags, frames);
+    double width = 0.0;
+    int i = 0;
     if (flags & 2) {
-        double w = _Angle_Side_View(g, side, &v, fill_slot, &r_used, stream);
-        if (w < 0.0)
+        if (count == 0)
             return 0.0; // too small: neither view, no heading
-        width = w;
-        side_view = true;
+        _Angle_Side_View(g, side, &v, frames[0], fill_slot, stream);
+        width = View_Frame_Reach(frames[i++]);
         if (!(flags & 4)) {
             _Below_The_Views(stream);
             return width;
@@ -1120,8 +1186,9 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
     }
     if (flags & 4) {
         OLI_restoreYPosition(stream, 1);
-        OLI_setMarginsCM(stream, 1, (float)width, 0);
-        _Angle_End_View(g, side, &v, fill_slot, pattern, r_used, !side_view, stream);
+        OLI_setMarginsCM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
+        if (i < count)
+            _Angle_End_View(g, side, &v, frames[i], fill_slot, pattern, i == 0, stream);
         // Also when view 2 was too small to draw: the restored position is view 1's top, and
         // the list goes on below the views.
         _Below_The_Views(stream);

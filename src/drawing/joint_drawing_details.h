@@ -24,7 +24,27 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
                                   double x0, double y0, double r, int side, FILE *stream,
                                   int flags);
 
-// The sheet widths (cm) the two functions above return for a list's views of their own at r,
-// worked out from the joint's measures without drawing them.
-double Joint_Details_Width(const Joint_Geometry *g, double r, int side, int flags);
-double Section_Detail_Width(const Joint_Geometry *g, double r, int side, int flags);
+// A view in a block of its own: its window (model mm: the content with the label rows
+// beside it), drawn at k sheet cm per model mm (r = model mm per sheet cm, as the view
+// computes it), where it stands in its row (left, sheet cm from the list's margin) and the
+// room it keeps free after itself there (gap, cm). The view draws in this window, and the
+// row's width is taken from it.
+struct View_Frame {
+    double x1, y1, x2, y2;
+    double k, r;
+    double left, gap;
+};
+// The frame of a view whose content is W x H (model mm) from (0, 0): 0.4 r free to the left
+// and below it, right and top (cm, multiples of r) beyond its content, label rows included.
+View_Frame View_Frame_Around(double W, double H, double r, double k, double right, double top,
+                             double gap);
+// How far the view reaches in its row, from the list's margin, with the room after it (cm).
+double View_Frame_Reach(const View_Frame &frame);
+
+// The frames of the views the two functions above write in blocks of their own at r (below
+// 0.001: each at a scale of its own), in the order written, the first at left 0: how many,
+// at most 4 (joint details) or 2 (flange angles).
+int Joint_Details_Frames(const Joint_Geometry *g, double r, int side, int flags,
+                         View_Frame frames[4]);
+int Section_Detail_Frames(const Joint_Geometry *g, double r, int side, int flags,
+                          View_Frame frames[2]);

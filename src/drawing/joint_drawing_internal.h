@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/joint_drawing_details.h"
 #include "joint/joint_record.h"
 
 struct Drawing_Side {
@@ -93,8 +94,14 @@ void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t);
 // The section view beside the elevation, and the views under it after the elevation.
 void _Draw_Section_View(Drawing_Geometry *geo, Side_Refs *ref);
 void _Draw_Views_After_Elevation(Drawing_Geometry *geo, int s);
-// How wide the widest row of views under the elevation is at the scale 1:n (cm), from the
-// views' measures; 0 without views.
+// The most views a side's row under the elevation holds.
+constexpr int Row_View_Count = 11;
+// The frames of the views of side s under the elevation at r_g (0: each at a scale of its
+// own), in the order they are written; how many. The views draw in these frames.
+int _Views_Row_Frames(const Drawing_Geometry *geo, int s, double r_g,
+                      View_Frame frames[Row_View_Count]);
+// How wide the widest row of views under the elevation is at the scale 1:n (cm): the farthest
+// reach of their frames; 0 without views.
 double _Views_Width_At(const Drawing_Geometry *geo, double n);
 
 // How the labels of a drawing's graphic block read (joint_drawing_reading.cpp): of its labels
@@ -110,14 +117,14 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
 // covering one another or outside.
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
-// The views return how far they reach from the page's left margin (the splice view: its own
-// width beside used), in cm; 0 when not drawn.
-double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used);
+// The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
+void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.
-double _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used);
-// The splice-plate views' row width at r beside used (cm): used and the views, 0 for a side
-// without cover plates.
-double _Splice_Position_Views_Width(const Drawing_Geometry *geo, int s, double r, double used);
+void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used);
+// Their frames at r_g (0: at a scale of their own), the first used cm from the margin; how
+// many (none for a side without cover plates).
+int _Splice_Position_Frames(const Drawing_Geometry *geo, int s, double r_g, double used,
+                            View_Frame frames[3]);
 
 // Joint lines: system lines, section axes and the marks of the internal forces.
 void _Draw_System_Lines(Drawing_Geometry *geo, Side_Refs *ref);

@@ -328,18 +328,28 @@ bool _Set_Details_View(const Drawing_Geometry *geo, int s, Details_View &v, doub
     return true;
 }
 
-// The "Details" view of a welded side. Returns its width in the row, 0 when it is not drawn.
-double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
+// The "Details" view's frame at r_g (0: at a scale of its own): the chains across in two
+// rows above it, those along it in two rows to its right. False when it is not drawn.
+bool _Details_Frame(const Drawing_Geometry *geo, int s, double r_g, Details_View &v, double *W,
+                    double *H, View_Frame *frame) {
+    if (!_Set_Details_View(geo, s, v, W, H))
+        return false;
+    double k = r_g > 0.0 ? 1.0 / r_g : Choose_Drawing_Scale(*W, *H, 3.333333333333333, 9.0, 1);
+    if (!(k > 0.0))
+        return false;
+    *frame = View_Frame_Around(*W, *H, 1.0 / k, k, 1.6, 1.6, 0.0);
+    return true;
+}
+
+// The "Details" view of a welded side at r_g (0: at a scale of its own).
+void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
     FILE *stream = geo->stream;
     Details_View v;
     double W = 0.0, H = 0.0;
-    if (!stream || !_Set_Details_View(geo, s, v, &W, &H))
-        return 0.0;
-    double k =
-        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
-    if (!(k > 0.0))
-        return 0.0;
-    double r = 1.0 / k;
+    View_Frame frame;
+    if (!stream || !_Details_Frame(geo, s, r_g, v, &W, &H, &frame))
+        return;
+    const double k = frame.k, r = frame.r;
     v.r = r;
     const Beam_Side_Data *S = &geo->g->side[s];
     const Profile_Record *Q = &v.Q;
@@ -356,7 +366,7 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     Write_Oli_Text(stream, "\n");
     Close_Oli_Paragraph(stream);
     OLI_storeYPosition(stream, 1);
-    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, k, k, 0.0, nullptr);
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, k, k, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -426,7 +436,6 @@ double _Draw_Details_View(const Drawing_Geometry *geo, int s) {
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
-    return W * k + 2.0;
 }
 
 // The end-plate splice view's measures (model mm); false when the side has none.
@@ -441,15 +450,29 @@ bool _End_Plate_Splice_Extent(const Drawing_Geometry *geo, int s, double *W, dou
     return *W >= 1.0 && *H >= 1.0;
 }
 
+// The end-plate splice view's frame at r_g (0: at a scale of its own), beside the views at
+// left: the plate's chains in two rows above it and to its right. False when there is none.
+bool _End_Plate_Splice_Frame(const Drawing_Geometry *geo, int s, double r_g, double left, double *W,
+                             double *H, View_Frame *frame) {
+    if (!_End_Plate_Splice_Extent(geo, s, W, H))
+        return false;
+    double f = r_g > 0.0 ? 1.0 / r_g : Choose_Drawing_Scale(*W, *H, 3.333333333333333, 9.0, 1);
+    if (!(f > 0.0))
+        return false;
+    *frame = View_Frame_Around(*W, *H, 1.0 / f, f, 1.6, 1.6, 0.0);
+    frame->left = left;
+    return true;
+}
+
 } // namespace
 
 // The splice's end plate face on with its four bolts, the beam profile and its welds.
-double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double used) {
+void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used) {
     FILE *stream = geo->stream;
     const Beam_Side_Data *S = &geo->g->side[s];
     const Beam_Member_Data *m = &S->member;
     if (!stream || !geo->F21 || S->connection_type != CONNECTION_WELDED || !m->end_plate_splice)
-        return 0.0;
+        return;
     Init_Sketch_Palette();
     Fill_Joint_Drawing_Style();
     OLI_restoreYPosition(stream, 1);
@@ -460,14 +483,11 @@ double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double us
     double e = m->splice_e_2, e_1 = m->splice_e_o, p = m->splice_p;
     const double b_c = geo->g->column.profile.b_fo;
     double W = 0.0, H = 0.0;
-    if (!_End_Plate_Splice_Extent(geo, s, &W, &H))
-        return 0.0;
-    double f =
-        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W, H, 3.333333333333333, 9.0, 1);
-    if (!(f > 0.0))
-        return 0.0;
-    double r = 1.0 / f;
-    Open_Graphic_Block(stream, -0.4 * r, H + 1.6 * r, W + 1.6 * r, -0.4 * r, f, f, 0.0, nullptr);
+    View_Frame frame;
+    if (!_End_Plate_Splice_Frame(geo, s, r_g, used, &W, &H, &frame))
+        return;
+    const double f = frame.k, r = frame.r;
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -563,7 +583,6 @@ double _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double us
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
-    return W * f + 2.0;
 }
 
 namespace {
@@ -578,36 +597,38 @@ int _Details_Code(const Drawing_Geometry *geo) {
     return geo->detail == 1 ? 6 : 14;
 }
 
-// The views of a side after the elevation at r_g (0: each at a scale of its own): how wide
-// their widest row is, in cm.
-double _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
-    const int code = _Details_Code(geo);
-    OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
-    double w_S =
-        Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
-                                   geo->g, 0.0, 0.0, r_g, s, geo->stream, 6);
-    double w_D = _Draw_Details_View(geo, s);
-    double used =
-        Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
-                                  geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, code, 0);
-    const double beside = std::max({used, w_S, w_D, 0.0});
-    const double splice = _Draw_End_Plate_Splice_View(geo, s, beside);
-    const double positions = _Draw_Splice_Position_Views(geo, s, beside);
-    return std::max({beside + splice, positions});
-}
-
-// The width of the row _Views_Row draws at r, in cm, worked out from the views' measures.
-double _Views_Row_Width(const Drawing_Geometry *geo, int s, double r) {
-    const int code = _Details_Code(geo);
-    const double w_S = Section_Detail_Width(geo->g, r, s, 6);
+// The views of a side after the elevation at r_g (0: each at a scale of its own) that stand
+// from the list's margin (flange angles, "Details", joint details): their frames in the order
+// written, and how far the widest reaches (cm).
+int _Views_From_The_Margin(const Drawing_Geometry *geo, int s, double r_g, View_Frame *frames,
+                           double *beside) {
+    int count = Section_Detail_Frames(geo->g, r_g, s, 6, frames);
     Details_View v;
     double W = 0.0, H = 0.0;
-    const double w_D = _Set_Details_View(geo, s, v, &W, &H) ? W / r + 2.0 : 0.0;
-    const double used = Joint_Details_Width(geo->g, r, s, code);
-    const double beside = std::max({used, w_S, w_D, 0.0});
-    const double splice = _End_Plate_Splice_Extent(geo, s, &W, &H) ? W / r + 2.0 : 0.0;
-    const double positions = _Splice_Position_Views_Width(geo, s, r, beside);
-    return std::max({beside + splice, positions});
+    if (_Details_Frame(geo, s, r_g, v, &W, &H, &frames[count]))
+        count++;
+    count += Joint_Details_Frames(geo->g, r_g, s, _Details_Code(geo), frames + count);
+    *beside = 0.0;
+    for (int i = 0; i < count; i++)
+        *beside = std::max(*beside, View_Frame_Reach(frames[i]));
+    return count;
+}
+
+// The views of a side after the elevation at r_g (0: each at a scale of its own), in the
+// frames _Views_Row_Frames gives them.
+void _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
+    View_Frame frames[Row_View_Count];
+    double beside = 0.0;
+    _Views_From_The_Margin(geo, s, r_g, frames, &beside);
+    OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
+    Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
+                               geo->g, 0.0, 0.0, r_g, s, geo->stream, 6);
+    _Draw_Details_View(geo, s, r_g);
+    Draw_Sketch_Joint_Details(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
+                              geo->g, 0.0, 0.0, r_g, s, nullptr, geo->stream, _Details_Code(geo),
+                              0);
+    _Draw_End_Plate_Splice_View(geo, s, r_g, beside);
+    _Draw_Splice_Position_Views(geo, s, beside);
 }
 
 bool _Has_Views(const Drawing_Geometry *geo, int s) {
@@ -623,11 +644,27 @@ bool _Has_Views(const Drawing_Geometry *geo, int s) {
 
 } // namespace
 
+int _Views_Row_Frames(const Drawing_Geometry *geo, int s, double r_g,
+                      View_Frame frames[Row_View_Count]) {
+    double beside = 0.0;
+    int count = _Views_From_The_Margin(geo, s, r_g, frames, &beside);
+    double W = 0.0, H = 0.0;
+    if (_End_Plate_Splice_Frame(geo, s, r_g, beside, &W, &H, &frames[count]))
+        count++;
+    count += _Splice_Position_Frames(geo, s, r_g, beside, frames + count);
+    return count;
+}
+
 double _Views_Width_At(const Drawing_Geometry *geo, double n) {
     double widest = 0.0;
-    for (int s = 0; s < 2; s++)
-        if (_Has_Views(geo, s))
-            widest = std::max(widest, _Views_Row_Width(geo, s, 10 * n));
+    for (int s = 0; s < 2; s++) {
+        if (!_Has_Views(geo, s))
+            continue;
+        View_Frame frames[Row_View_Count];
+        const int count = _Views_Row_Frames(geo, s, 10 * n, frames);
+        for (int i = 0; i < count; i++)
+            widest = std::max(widest, View_Frame_Reach(frames[i]));
+    }
     return widest;
 }
 

@@ -101,6 +101,26 @@ void _Plate(double x0, double x1, double y0, double y1, int fill, int pattern, i
 
 } // namespace
 
+// Whether a flange's view draws the strip of its inner plates above the outer plate.
+static bool _Inner_Strip(const Splice_Plate_Set *set, int position, int flags) {
+    return (flags & SPLICE_VIEW_INNER_STRIP) && position != 1 && set->has_outer_plate &&
+           set->has_inner_plates;
+}
+
+View_Frame Flange_Web_Detail_Frame(const Splice_Plate_Set *set, double r, double W, double H,
+                                   int position, int flags) {
+    View_Frame frame;
+    frame.x1 = -r;
+    frame.y1 = H + r + (_Inner_Strip(set, position, flags) ? 0.4 * r : 0.0);
+    frame.x2 = W + r;
+    frame.y2 = -r;
+    frame.k = 1.0 / r;
+    frame.r = r;
+    frame.left = 0.0;
+    frame.gap = 0.0;
+    return frame;
+}
+
 void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice_Plate_Set *set,
                                    double r, double W, double H, double gap, int position,
                                    FILE *stream, int flags) {
@@ -113,10 +133,10 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
     int pattern = fill_slot != 0 ? fill_pattern : 0;
     int outline = fill_slot != 0 ? 0 : 2;
     bool web = position == 1;
-    bool inner_strip =
-        (flags & SPLICE_VIEW_INNER_STRIP) && !web && set->has_outer_plate && set->has_inner_plates;
-    double top = H + r + (inner_strip ? 0.4 * r : 0.0);
-    Open_Graphic_Block(stream, -r, top, W + r, -r, 1.0 / r, 1.0 / r, 0.0, nullptr);
+    bool inner_strip = _Inner_Strip(set, position, flags);
+    const View_Frame frame = Flange_Web_Detail_Frame(set, r, W, H, position, flags);
+    Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, frame.k, frame.k, 0.0,
+                       nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
@@ -182,62 +202,87 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
 }
 
-double _Splice_Position_Views_Width(const Drawing_Geometry *geo, int s, double r, double used) {
-    if (geo->side[s].cs != CONNECTION_COVER_PLATES || !(r >= 0.001))
-        return 0.0;
-    double W_L = 0;
-    for (int k = 0; k < 3; k++)
-        if (geo->g->splice[k].has_outer_plate)
-            W_L = std::max(W_L, geo->g->splice[k].outer_plate.l);
-    const double w_P = W_L / r + 2.0;
-    const int views = (geo->g->splice[0].has_outer_plate ? 1 : 0) +
-                      (geo->g->splice[2].has_outer_plate ? 1 : 0) +
-                      (geo->g->splice[1].has_outer_plate && !geo->chain_W ? 1 : 0);
-    return used + views * w_P;
-}
+namespace {
 
-double _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
-    FILE *stream = geo->stream;
-    if (!stream || geo->side[s].cs != CONNECTION_COVER_PLATES)
-        return 0.0;
-    const Splice_Plate_Set *U = &geo->g->splice[0], *Wb = &geo->g->splice[1],
-                           *Lo = &geo->g->splice[2];
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
-    double W_L = 0, H_L = 0;
+// The row's views (upper flange, lower flange, web unless its bolts are chained), their
+// positions and flags in the order drawn, the box all of them share (model mm) and their
+// scale at r_g (0: one of their own; none found: 0).
+struct Position_Row {
+    int count;
+    int position[3], flags[3];
+    double W, H, k;
+};
+
+Position_Row _Position_Row(const Drawing_Geometry *geo, double r_g) {
+    Position_Row row{};
     for (int k = 0; k < 3; k++) {
         const Splice_Plate_Set *set = &geo->g->splice[k];
         if (!set->has_outer_plate)
             continue;
-        W_L = std::max(W_L, set->outer_plate.l);
+        row.W = std::max(row.W, set->outer_plate.l);
         double h = set->outer_plate.b * (k != 1 && set->has_inner_plates ? 2 : 1);
-        H_L = std::max(H_L, h);
+        row.H = std::max(row.H, h);
     }
-    double k =
-        geo->scale_given ? 1.0 / geo->r : Choose_Drawing_Scale(W_L, H_L, 3.333333333333333, 8.0, 1);
-    if (k > 0.0) {
-        double r = 1.0 / k, w_P = k * W_L + 2.0, gap = geo->delta_s;
+    for (int k : {0, 2})
+        if (geo->g->splice[k].has_outer_plate) {
+            row.position[row.count] = k;
+            row.flags[row.count++] = 6;
+        }
+    if (geo->g->splice[1].has_outer_plate && !geo->chain_W) {
+        row.position[row.count] = 1;
+        row.flags[row.count++] = 2;
+    }
+    row.k = r_g > 0.0 ? 1.0 / r_g : Choose_Drawing_Scale(row.W, row.H, 3.333333333333333, 8.0, 1);
+    return row;
+}
+
+} // namespace
+
+int _Splice_Position_Frames(const Drawing_Geometry *geo, int s, double r_g, double used,
+                            View_Frame frames[3]) {
+    if (geo->side[s].cs != CONNECTION_COVER_PLATES)
+        return 0;
+    const Position_Row row = _Position_Row(geo, r_g);
+    const double k = row.k;
+    if (!(k > 0.0))
+        return 0;
+    for (int i = 0; i < row.count; i++) {
+        const Splice_Plate_Set *set = &geo->g->splice[row.position[i]];
+        frames[i] =
+            Flange_Web_Detail_Frame(set, 1.0 / k, row.W, row.H, row.position[i], row.flags[i]);
+        frames[i].left = i == 0 ? used : View_Frame_Reach(frames[i - 1]);
+    }
+    return row.count;
+}
+
+void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
+    FILE *stream = geo->stream;
+    if (!stream || geo->side[s].cs != CONNECTION_COVER_PLATES)
+        return;
+    OLI_setYPositionCM(stream, 4, 0);
+    OLI_setYPositionCM(stream, 1, -0.5f);
+    const double r_g = geo->scale_given ? geo->r : 0.0;
+    const Position_Row row = _Position_Row(geo, r_g);
+    View_Frame frames[3];
+    const int count = _Splice_Position_Frames(geo, s, r_g, used, frames);
+    if (row.k > 0.0) {
         const Joint_Drawing_Style_Pair &p = Joint_Drawing_Style[3];
         OLI_storeYPosition(stream, 1);
         OLI_setMarginsCM(stream, 1, (float)used, 0);
-        const Splice_Plate_Set *row[2] = {U, Lo};
-        for (int i = 0; i < 2; i++) {
-            if (!row[i]->has_outer_plate)
-                continue;
-            Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, row[i], r, W_L, H_L, gap,
-                                          i == 0 ? 0 : 2, stream, 6);
-            used += w_P;
-            OLI_restoreYPosition(stream, 1);
-            OLI_setMarginsCM(stream, 1, (float)used, 0);
-        }
-        if (Wb->has_outer_plate && !geo->chain_W) {
-            Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, Wb, r, W_L, H_L, gap, 1, stream,
-                                          2);
-            used += w_P;
+        for (int i = 0; i < count; i++) {
+            const int position = row.position[i];
+            Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, &geo->g->splice[position],
+                                          frames[i].r, row.W, row.H, geo->delta_s, position, stream,
+                                          row.flags[i]);
+            used = View_Frame_Reach(frames[i]);
+            // Each flange's view sends the next one beside it.
+            if (position != 1) {
+                OLI_restoreYPosition(stream, 1);
+                OLI_setMarginsCM(stream, 1, (float)used, 0);
+            }
         }
     }
     OLI_setMarginsCM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
-    return used;
 }
