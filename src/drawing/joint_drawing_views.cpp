@@ -614,8 +614,8 @@ int _Views_From_The_Margin(const Drawing_Geometry *geo, int s, double r_g, View_
     return count;
 }
 
-// The views of a side after the elevation at r_g (0: each at a scale of its own), in the
-// frames _Views_Row_Frames gives them.
+// The views of a side after the elevation at r_g (0: each at a scale of its own), each in its
+// frame; the splice views beside the widest of those standing from the margin.
 void _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
     View_Frame frames[Row_View_Count];
     double beside = 0.0;
