@@ -7,7 +7,11 @@
 // reads as the next dimension's number, and goes there only with a leader back. A raised
 // decimal that follows its dimension's number close by (a turned text) moves with it, and a
 // text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
-// head to head write it over each other, and twice it reads bold).
+// head to head write it over each other, and twice it reads bold). Its own lines across it (a
+// weld mark's arrow through its throat) make it move a little where that is free, and a
+// leader runs to its figure, where a reader sees it. Fills are no concern here: the layout
+// draws the texts over them, so a text stands where the same lines and texts put it, in the
+// drawing's own reading as on the page.
 #include "drawing_labels.h"
 
 #include <algorithm>
@@ -45,7 +49,136 @@ const int Covers = 1 << 16;
 // A line closer to the ink than 0.3 mm (its own width and a little) lies on it.
 const double Graze = -0.03;
 
+// A leader closer to a line than this (its ink and the line's) runs along it and is lost.
+const double Line_Along = 0.04;
+
+// How far a text with nothing but its own lines across it moves off them (cm): to the other
+// side of its weld mark's reference line, not farther from its figure.
+const double Own_Lines_Reach = 0.35;
+
+// A text whose point stands farther than this from its figure (cm) is tried by its figure too.
+const double Off_Figure = 0.3;
+
+// A line at more than 20 degrees to a text's baseline runs across it.
+const double Across = 0.34;
+
+// Whether the point lies inside the polygon (even-odd).
+bool _Inside(const std::vector<double> &xy, double x, double y) {
+    bool in = false;
+    const size_t n = xy.size() / 2;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < xj + (y - yj) * (xi - xj) / (yi - yj))
+            in = !in;
+    }
+    return in;
+}
+
+double _Distance(const Drawing_Segment &s, double x, double y, double *fx = nullptr,
+                 double *fy = nullptr, double *t_out = nullptr) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((x - s.x1) * dx + (y - s.y1) * dy) / length2 : 0;
+    if (t_out)
+        *t_out = t;
+    t = std::clamp(t, 0.0, 1.0);
+    const double px = s.x1 + t * dx, py = s.y1 + t * dy;
+    if (fx)
+        *fx = px;
+    if (fy)
+        *fy = py;
+    return std::hypot(x - px, y - py);
+}
+
+// Whether the leader runs along the line (near parallel to it, a millimetre of it or more
+// within Line_Along of it), where a reader cannot tell it from that line.
+bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
+    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la < 1e-9 || lb < 1e-9 || std::fabs(ax * by - ay * bx) > 0.2 * la * lb)
+        return false;
+    double near = 0;
+    for (int m = 0; m < 16; ++m) {
+        const double t = (m + 0.5) / 16;
+        near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
+    }
+    return near >= 0.1;
+}
+
+// Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
+// from the text's point on the nearest of its own lines that it meets between their ends (a
+// dimension's number on its dimension line, not on an extension line's end beside it), or
+// the nearest point of its lines where the point stands on them already or meets none so.
+void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &lines,
+                 const std::vector<int> &own, double end[2]) {
+    end[0] = lead.x;
+    end[1] = lead.y;
+    double nearest = 1e9, foot = 1e9, near_at[2] = {lead.x, lead.y}, foot_at[2] = {0, 0};
+    for (int n : own) {
+        if (n < 0 || size_t(n) >= lines.size())
+            continue;
+        const Drawing_Segment &s = lines[size_t(n)];
+        double px, py, t;
+        const double d = _Distance(s, lead.x, lead.y, &px, &py, &t);
+        if (d < nearest) {
+            nearest = d;
+            near_at[0] = px;
+            near_at[1] = py;
+        }
+        if (t > 0 && t < 1 && d < foot && std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 1e-6) {
+            foot = d;
+            foot_at[0] = px;
+            foot_at[1] = py;
+        }
+    }
+    // On its figure within a millimetre: the point itself is on it.
+    if (nearest < 0.1)
+        return;
+    if (foot < 1e9) {
+        end[0] = foot_at[0];
+        end[1] = foot_at[1];
+    } else if (nearest < 1e9) {
+        end[0] = near_at[0];
+        end[1] = near_at[1];
+    }
+}
+
 } // namespace
+
+bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]) {
+    if (fill.corners.size() < 6 || !(fill.box[0] < box[2] && box[0] < fill.box[2] &&
+                                     fill.box[1] < box[3] && box[1] < fill.box[3]))
+        return false;
+    const double points[5][2] = {{box[0], box[1]},
+                                 {box[2], box[1]},
+                                 {box[2], box[3]},
+                                 {box[0], box[3]},
+                                 {(box[0] + box[2]) / 2, (box[1] + box[3]) / 2}};
+    for (const auto &p : points)
+        if (_Inside(fill.corners, p[0], p[1]))
+            return true;
+    const size_t n = fill.corners.size() / 2;
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const Drawing_Segment edge{fill.corners[2 * i], fill.corners[2 * i + 1],
+                                   fill.corners[2 * j], fill.corners[2 * j + 1]};
+        if (Segment_Crosses_Box(edge, box, 0))
+            return true;
+    }
+    return false;
+}
+
+bool Segment_Over_Fill(const Drawing_Fill &fill, const Drawing_Segment &s) {
+    if (fill.corners.size() < 6 || std::max(s.x1, s.x2) < fill.box[0] ||
+        std::min(s.x1, s.x2) > fill.box[2] || std::max(s.y1, s.y2) < fill.box[1] ||
+        std::min(s.y1, s.y2) > fill.box[3])
+        return false;
+    // Its ends and the points between them, a sixteenth apart.
+    for (int m = 0; m <= 16; ++m)
+        if (_Inside(fill.corners, s.x1 + (s.x2 - s.x1) * m / 16, s.y1 + (s.y2 - s.y1) * m / 16))
+            return true;
+    return false;
+}
 
 bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b) {
     double box_a[4], box_b[4];
@@ -127,9 +260,15 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // What the place would collide with: a text covered counts more than anything else, a
         // text too close more than a line; its own lines through it count least (a mark is
         // better read beside its leader).
-        auto collisions = [&](const double b[4], int *own_crossed) {
+        const double turn = labels[i].angle * M_PI / 180;
+        const double baseline[2] = {std::cos(turn), std::sin(turn)};
+        // Its own lines through it, and of them those across its baseline (a weld mark's
+        // arrow through its throat), not along it (a dimension's line it is written on).
+        auto collisions = [&](const double b[4], int *own_crossed, int *own_across = nullptr) {
             int count = 0;
             *own_crossed = 0;
+            if (own_across)
+                *own_across = 0;
             for (size_t k = 0; k < places.size(); ++k)
                 if (!_Apart(b, places[k].box, Reader_Gap))
                     count += Covers;
@@ -143,12 +282,29 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     count += 4;
             for (size_t n = 0; n < lines.size(); ++n)
                 if (Segment_Crosses_Box(lines[n], b, Graze)) {
-                    if (std::binary_search(own.begin(), own.end(), int(n)))
+                    if (std::binary_search(own.begin(), own.end(), int(n))) {
                         ++*own_crossed;
-                    else
+                        const Drawing_Segment &l = lines[n];
+                        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+                        if (own_across && std::fabs(dx * baseline[1] - dy * baseline[0]) >
+                                              Across * std::hypot(dx, dy))
+                            ++*own_across;
+                    } else {
                         ++count;
+                    }
                 }
             return count;
+        };
+        // A text that moves only off its own lines takes no place the texts after it stand
+        // at: they would have to go instead, farther from theirs.
+        auto clear_of_later = [&](const double b[4]) {
+            for (size_t k = end; k < labels.size(); ++k) {
+                double other[4];
+                _Box_Of(labels[k], 0, 0, 1, other);
+                if (!_Apart(b, other, std::max({Clearance, character, labels[k].character})))
+                    return false;
+            }
+            return true;
         };
         const Drawing_Label &lead = labels[i];
         double a = lead.angle * M_PI / 180;
@@ -173,27 +329,41 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             return point >= low - character && point <= high + character;
         };
         Label_Place best, least;
-        int least_own = 0;
-        // Where it collides with nothing it stays, its own lines through it or not; outside
-        // the clip it moves in, whatever it meets there.
+        int least_own = 0, least_across = 0;
+        // Where it collides with nothing it stays, unless its own lines run across it (a
+        // weld's throat written on its mark's arrow) and a place free of them is near, that
+        // no text after it stands at; outside the clip it moves in, whatever it meets there.
         const int Outside = 1 << 30;
-        int fewest = inside(group) ? collisions(group, &least_own) : Outside;
-        bool found = fewest == 0, leader = false;
+        int fewest = inside(group) ? collisions(group, &least_own, &least_across) : Outside;
+        bool found = fewest == 0 && least_across == 0, leader = false;
+        const bool own_only = fewest == 0;
         struct Candidate {
             double dx, dy, distance;
         };
+        // Where its point stands off its figure (a number written far below its dimension
+        // line), the places by its figure are tried after those by its point.
+        double figure[2];
+        _Leader_End(lead, lines, own, figure);
+        const bool off = std::hypot(figure[0] - lead.x, figure[1] - lead.y) > Off_Figure;
         auto candidates = [&](int reach) {
-            std::vector<Candidate> near;
+            std::vector<Candidate> near, by_figure;
             for (int m = -6 * reach; m <= 6 * reach; ++m)
                 for (int n = -4 * reach; n <= 4 * reach; ++n) {
                     double dx = m * long_step * along[0] + n * cross_step * across[0];
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
-                    near.push_back({dx, dy, std::hypot(2 * m * long_step, n * cross_step)});
+                    const double distance = std::hypot(2 * m * long_step, n * cross_step);
+                    near.push_back({dx, dy, distance});
+                    if (off && reach == 1)
+                        by_figure.push_back(
+                            {dx + figure[0] - lead.x, dy + figure[1] - lead.y, distance});
                 }
-            std::stable_sort(near.begin(), near.end(), [](const Candidate &p, const Candidate &q) {
+            auto nearest_first = [](const Candidate &p, const Candidate &q) {
                 return p.distance < q.distance;
-            });
+            };
+            std::stable_sort(near.begin(), near.end(), nearest_first);
+            std::stable_sort(by_figure.begin(), by_figure.end(), nearest_first);
+            near.insert(near.end(), by_figure.begin(), by_figure.end());
             return near;
         };
         auto box_at = [&](const Candidate &c, double k, double b[4]) {
@@ -215,18 +385,28 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 for (const Candidate &c : candidates(reach)) {
                     double b[4];
                     box_at(c, k, b);
-                    if (!inside(b) || (reach == 1 && !beside(b)))
+                    if (!inside(b) || (reach == 1 && !beside(b)) ||
+                        (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
                         continue;
-                    int own_crossed = 0;
-                    const int count = collisions(b, &own_crossed);
-                    if (count < fewest || (count == fewest && own_crossed < least_own)) {
+                    int own_crossed = 0, across = 0;
+                    const int count = collisions(b, &own_crossed, &across);
+                    bool better, free;
+                    if (own_only) {
+                        better = count == 0 && across < least_across && clear_of_later(b);
+                        free = better && across == 0;
+                    } else {
+                        better = count < fewest || (count == fewest && own_crossed < least_own);
+                        free = count == 0 && own_crossed == 0;
+                    }
+                    if (better) {
                         fewest = count;
                         least_own = own_crossed;
+                        least_across = across;
                         least.dx = c.dx;
                         least.dy = c.dy;
                         least.squeeze = k;
                     }
-                    if (count == 0 && own_crossed == 0) {
+                    if (free) {
                         found = true;
                         break;
                     }
@@ -242,14 +422,19 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 int own_crossed = 0;
                 if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 || own_crossed > 0)
                     continue;
-                // Its leader, from the ink's edge nearest its point, runs through no text.
-                const Drawing_Segment to_point{std::clamp(lead.x, b[0], b[2]),
-                                               std::clamp(lead.y, b[1], b[3]), lead.x, lead.y};
+                // Its leader, from the ink's edge nearest its figure, runs through no text and
+                // along no line but its own, where it would not be seen.
+                const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
+                                               std::clamp(figure[1], b[1], b[3]), figure[0],
+                                               figure[1]};
                 bool crosses = false;
                 for (const Label_Place &q : places)
                     crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
                 for (const Page_Box &t : taken)
                     crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
+                for (size_t n = 0; n < lines.size() && !crosses; ++n)
+                    crosses = !std::binary_search(own.begin(), own.end(), int(n)) &&
+                              _Runs_Along(to_point, lines[n]);
                 if (crosses)
                     continue;
                 least = Label_Place();
@@ -266,14 +451,14 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);
             p.twice = std::count(twice.begin(), twice.end(), k) > 0;
             if (leader && k == i) {
-                // From the edge of the group's ink nearest its point to the point.
+                // From the edge of the group's ink nearest its figure to the figure.
                 double b[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
                                group[3] + best.dy};
                 p.leader = true;
-                p.leader_to[0] = lead.x;
-                p.leader_to[1] = lead.y;
-                p.leader_from[0] = std::clamp(lead.x, b[0], b[2]);
-                p.leader_from[1] = std::clamp(lead.y, b[1], b[3]);
+                p.leader_to[0] = figure[0];
+                p.leader_to[1] = figure[1];
+                p.leader_from[0] = std::clamp(figure[0], b[0], b[2]);
+                p.leader_from[1] = std::clamp(figure[1], b[1], b[3]);
             }
             places.push_back(p);
         }

@@ -30,6 +30,20 @@ struct Drawing_Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A filled shape of the block on the page (a polygon or a rectangle), in cm: its corners and
+// the box around them. The layout draws the block's texts over it; where their colour does
+// not read on it, on a rim of white.
+struct Drawing_Fill {
+    std::vector<double> corners; // x, y, x, y ...
+    double box[4] = {0, 0, 0, 0};
+    int colour = 0xFFFFFF; // 0xRRGGBB
+};
+
+// Whether the box (left, top, right, bottom) lies partly over the inside of the shape.
+bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]);
+// Whether the segment runs partly over the inside of the shape.
+bool Segment_Over_Fill(const Drawing_Fill &fill, const Drawing_Segment &s);
+
 // Whether two labels at their points come so close that they read as one text (a number and
 // its raised decimal).
 bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
@@ -44,7 +58,9 @@ struct Label_Place {
     int group = 0; // the first label of the ones placed as one text (a number, its decimal)
     // The same text as the one before it at its place: drawn once, by that one.
     bool twice = false;
-    // Moved away from its figure's line: a leader from its ink to its point (page cm).
+    // Moved away from its figure's line: a leader from its ink to its figure (page cm): to the
+    // nearest point of its own lines that a perpendicular from its point reaches (a dimension's
+    // number to its dimension line), or to its point where that stands on its figure.
     bool leader = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }

@@ -3,9 +3,12 @@
 // the colour, line width, dashes, fill, text height and angle) in the block's window, at its
 // scale (reduced only when wider than the text area), with its captions above and below.
 //
-// Design notes: the block is drawn record by record in its order, as the viewer draws it; a
-// record's values beyond 100 m on the sheet mark it as damaged and it draws nothing. The
-// places of its texts are found first (drawing_labels.cpp), so that no two cover each other.
+// Design notes: the block is drawn record by record in its order, as the viewer draws it, but
+// for its texts, which go on top of its lines and fills (a fill drawn after a text would hide
+// it), on a white rim where their colour does not read on a fill under them; a record's values
+// beyond 100 m on the sheet mark it as damaged and it draws nothing. The places of its texts
+// are found first (drawing_labels.cpp), so that no two cover each other; a fill moves none:
+// the drawing's own reading of the block, which decides its scale, places them as here.
 // A symbol or a picture that cannot be had here is a framed box of its place with its name.
 #include <cairo.h>
 
@@ -89,6 +92,9 @@ const double Label_Margin = 0.5;
 const double Line_Ink = 0.03;
 // A moved label's leader: a thin line, in cm.
 const double Leader_Width = 0.01;
+// The white rim around a label's glyphs over a fill they do not read on, in cm (half of it
+// beyond their ink).
+const double Halo_Width = 0.06;
 
 // The sizes a drawing's labels are tried at, over the size the list gives them: first the
 // drawing's own reduction, but not below Legible_Label_Factor, then smaller ones down to
@@ -97,6 +103,26 @@ const double Leader_Width = 0.01;
 // labels of a crowded drawing give way.
 const double Legible_Label_Factor = 0.85;
 const double Least_Label_Factor = 0.7;
+
+// The relative luminance of a colour 0xRRGGBB (0 black to 1 white, as the eye weighs sRGB).
+double _Luminance(int colour) {
+    auto linear = [](int c) {
+        const double v = (c & 0xFF) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour >> 16) + 0.7152 * linear(colour >> 8) + 0.0722 * linear(colour);
+}
+
+// Whether a text or line in one of these colours does not read on a ground of another: their
+// contrast below 3 to 1 (black reads on the light blue beam, 6 to 1, not on the dark plate;
+// red reads on neither).
+bool _Unread_On(const std::vector<int> &colours, int ground) {
+    const double g = _Luminance(ground);
+    return std::any_of(colours.begin(), colours.end(), [&](int c) {
+        const double l = _Luminance(c == Default_Colour ? 0 : c);
+        return (std::max(l, g) + 0.05) / (std::min(l, g) + 0.05) < 3;
+    });
+}
 
 // Whether a block has a scale line ("Maßstab 1:20.0"): a drawing at a scale of its own.
 bool _Has_Scale_Line(const Graphic_Block &block) {
@@ -137,7 +163,11 @@ class Graphic_Painter {
     // How far the lines and the labels as placed reach to the right, on the page.
     double ink_right() const;
     void clip() const;
+    // A record drawn, a text of the block kept for draw_texts.
     void draw(const Graphic_Record &r);
+    // The block's texts and their leaders, drawn after its lines and fills: no fill the list
+    // draws after a text hides it.
+    void draw_texts();
 
   private:
     // A text laid out along its baseline from its point, turned by its angle; the box of its
@@ -153,7 +183,7 @@ class Graphic_Painter {
     struct Text_Move {
         double dx = 0, dy = 0, squeeze = 1;
         bool hidden = false; // the text drawn at its place before: not again
-        bool leader = false; // a line from (from) to its point (to), page cm
+        bool leader = false; // a line from (from) to its figure (to), page cm
         double from[2] = {0, 0}, to[2] = {0, 0};
     };
 
@@ -163,6 +193,14 @@ class Graphic_Painter {
     double page_angle() const { return std::fmod(state_.text_angle, 360.0); }
     void stroke();
     void fill_or_stroke();
+    // The path just made, filled or outlined, and where it is filled, kept in fills_.
+    void fill_or_stroke(const std::vector<double> &corners);
+    // Whether a box or a line on the page in these colours lies over a fill drawn so far on
+    // which one of them does not read: a text or a leader there is drawn on a rim of white.
+    bool unread_over(const double box[4], const std::vector<int> &colours) const;
+    bool unread_over(const Drawing_Segment &s, int colour) const;
+    // A path stroked in white under what is drawn over it next.
+    void rim(double width);
     Laid_Text lay_out_text(int code, double angle, double text_height, double factor,
                            const std::string &cp850) const;
     void space(double box[4]) const;
@@ -175,6 +213,7 @@ class Graphic_Painter {
     void node(const std::vector<double> &v);
     void text(double x, double y, int code, double angle, const std::string &cp850,
               const Graphic_Record *record);
+    void record_text(const Graphic_Record &r); // a record of kind 2, 3, 9 or 10
     void symbol(double x, double y, const std::string &name);
     void picture(const Graphic_Record &r);
     void placeholder(double x, double y, double to_x, double to_y, const std::string &name);
@@ -192,6 +231,9 @@ class Graphic_Painter {
     std::vector<Drawing_Label> labels_;
     std::vector<Drawing_Segment> lines_;
     std::vector<Label_Place> places_;
+    std::vector<Drawing_Fill> fills_; // the block's filled shapes as drawn, on the page
+    // The block's texts as draw met them, each with the state it is drawn in.
+    std::vector<std::pair<const Graphic_Record *, Drawing_State>> texts_;
     double label_factor_ = 1;
     size_t taken_ = 0; // other drawings' labels in the block's space on its page
     bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
@@ -222,6 +264,46 @@ void Graphic_Painter::fill_or_stroke() {
             Set_Colour(cr_, state_.fill_colour);
         cairo_fill(cr_);
     }
+}
+
+void Graphic_Painter::fill_or_stroke(const std::vector<double> &corners) {
+    if (state_.pattern >= 0 && corners.size() >= 6) {
+        Drawing_Fill f;
+        f.corners = corners;
+        f.box[0] = f.box[1] = 1e9;
+        f.box[2] = f.box[3] = -1e9;
+        for (size_t k = 0; k + 1 < corners.size(); k += 2) {
+            f.box[0] = std::min(f.box[0], corners[k]);
+            f.box[1] = std::min(f.box[1], corners[k + 1]);
+            f.box[2] = std::max(f.box[2], corners[k]);
+            f.box[3] = std::max(f.box[3], corners[k + 1]);
+        }
+        // White with pattern 0, else the fill colour.
+        f.colour = state_.pattern == 0 ? 0xFFFFFF : state_.fill_colour;
+        fills_.push_back(std::move(f));
+    }
+    fill_or_stroke();
+}
+
+bool Graphic_Painter::unread_over(const double box[4], const std::vector<int> &colours) const {
+    return std::any_of(fills_.begin(), fills_.end(), [&](const Drawing_Fill &f) {
+        return _Unread_On(colours, f.colour) && Box_Over_Fill(f, box);
+    });
+}
+
+bool Graphic_Painter::unread_over(const Drawing_Segment &s, int colour) const {
+    return std::any_of(fills_.begin(), fills_.end(), [&](const Drawing_Fill &f) {
+        return _Unread_On({colour}, f.colour) && Segment_Over_Fill(f, s);
+    });
+}
+
+void Graphic_Painter::rim(double width) {
+    cairo_set_source_rgb(cr_, 1, 1, 1);
+    cairo_set_line_width(cr_, width);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    cairo_stroke_preserve(cr_);
 }
 
 // Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom, 8 middle,
@@ -550,18 +632,50 @@ void Graphic_Painter::text(double x, double y, int code, double angle, const std
         return;
     if (move.leader) {
         cairo_save(cr_);
-        Set_Colour(cr_, state_.line_colour);
-        cairo_set_line_width(cr_, Leader_Width);
-        cairo_set_dash(cr_, nullptr, 0, 0);
+        cairo_new_path(cr_);
         cairo_move_to(cr_, move.from[0], move.from[1]);
         cairo_line_to(cr_, move.to[0], move.to[1]);
+        // Over a fill it does not read on the thin line is seen on a rim of white.
+        if (unread_over(Drawing_Segment{move.from[0], move.from[1], move.to[0], move.to[1]},
+                        state_.line_colour))
+            rim(Leader_Width + Halo_Width / 2);
+        Set_Colour(cr_, state_.line_colour);
+        cairo_set_line_width(cr_, Leader_Width);
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+        cairo_set_dash(cr_, nullptr, 0, 0);
         cairo_stroke(cr_);
         cairo_restore(cr_);
     }
     cairo_save(cr_);
-    cairo_translate(cr_, page_x(x) + move.dx, page_y(y) + move.dy);
+    const double px = page_x(x) + move.dx, py = page_y(y) + move.dy;
+    cairo_translate(cr_, px, py);
     cairo_rotate(cr_, t.angle * M_PI / 180.0);
     cairo_scale(cr_, move.squeeze, 1);
+    // The box of its ink on the page; over a fill its colour does not read on (the red "unten
+    // Zug" on the dark plate) its glyphs stand on a rim of white.
+    const double turn = t.angle * M_PI / 180.0, c = std::cos(turn), s = std::sin(turn);
+    double box[4] = {1e9, 1e9, -1e9, -1e9};
+    for (double u : {t.x1 * move.squeeze, t.x2 * move.squeeze})
+        for (double w : {t.y1, t.y2}) {
+            box[0] = std::min(box[0], px + u * c - w * s);
+            box[1] = std::min(box[1], py + u * s + w * c);
+            box[2] = std::max(box[2], px + u * c - w * s);
+            box[3] = std::max(box[3], py + u * s + w * c);
+        }
+    std::vector<int> colours;
+    for (const Fragment &f : t.fragments)
+        colours.push_back(f.colour == Default_Colour ? state_.line_colour : f.colour);
+    if (t.inked && unread_over(box, colours)) {
+        cairo_new_path(cr_);
+        for (const Fragment &f : t.fragments) {
+            cairo_set_font_face(cr_, nullptr);
+            cairo_set_scaled_font(cr_, pdf_.font(f.face, f.size));
+            cairo_move_to(cr_, t.dx + f.x, t.dy + f.shift);
+            cairo_text_path(cr_, f.text.c_str());
+        }
+        rim(Halo_Width);
+        cairo_new_path(cr_);
+    }
     for (const Fragment &f : t.fragments) {
         Set_Colour(cr_, f.colour == Default_Colour ? state_.line_colour : f.colour);
         cairo_set_font_face(cr_, nullptr);
@@ -794,7 +908,12 @@ void Graphic_Painter::polygon(const std::vector<double> &v) {
     for (size_t i = 1; i < n; ++i)
         cairo_line_to(cr_, page_x(v[1 + 2 * i]), page_y(v[2 + 2 * i]));
     cairo_close_path(cr_);
-    fill_or_stroke();
+    std::vector<double> corners;
+    for (size_t i = 0; i < n; ++i) {
+        corners.push_back(page_x(v[1 + 2 * i]));
+        corners.push_back(page_y(v[2 + 2 * i]));
+    }
+    fill_or_stroke(corners);
 }
 
 // Record 24: a rectangle between two corners, filled when a pattern is set.
@@ -804,7 +923,7 @@ void Graphic_Painter::rectangle(const std::vector<double> &v) {
     double xa = page_x(v[0]), ya = page_y(v[1]), xb = page_x(v[2]), yb = page_y(v[3]);
     cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
                     std::fabs(yb - ya));
-    fill_or_stroke();
+    fill_or_stroke({xa, ya, xb, ya, xb, yb, xa, yb});
 }
 
 // Record 34: a node of a cross-section sketch, a small ring of the same size at any scale.
@@ -814,6 +933,34 @@ void Graphic_Painter::node(const std::vector<double> &v) {
     cairo_new_path(cr_);
     cairo_arc(cr_, page_x(v[0]), page_y(v[1]), 0.06, 0, 2 * M_PI);
     stroke();
+}
+
+void Graphic_Painter::record_text(const Graphic_Record &r) {
+    const std::vector<double> &v = r.values;
+    switch (r.kind) {
+    case 2: // a text at its point, left on its baseline
+    case 3: // the same turned by the block's angle
+        if (v.size() >= 2)
+            text(v[0], v[1], 201, r.kind == 3 ? page_angle() : 0, r.text, &r);
+        break;
+    case 9: // a text placed by its code
+    case 10: // the same turned by the block's angle
+        if (v.size() >= 5)
+            text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
+        break;
+    default:
+        break;
+    }
+}
+
+void Graphic_Painter::draw_texts() {
+    const Drawing_State after = state_;
+    for (const auto &[record, state] : texts_) {
+        state_ = state;
+        record_text(*record);
+    }
+    texts_.clear();
+    state_ = after;
 }
 
 void Graphic_Painter::draw(const Graphic_Record &r) {
@@ -826,15 +973,15 @@ void Graphic_Painter::draw(const Graphic_Record &r) {
     case 1:
         line(v);
         break;
-    case 2: // a text at its point, left on its baseline
-    case 3: // the same turned by the block's angle
-        if (v.size() >= 2)
-            text(v[0], v[1], 201, r.kind == 3 ? page_angle() : 0, r.text, &r);
-        break;
-    case 9: // a text placed by its code
-    case 10: // the same turned by the block's angle
-        if (v.size() >= 5)
-            text(v[0], v[1], int(v[4]), r.kind == 10 ? page_angle() : 0, r.text, &r);
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+        // The block's texts go on top of its lines and fills; a symbol's are its drawing's.
+        if (in_symbol_)
+            record_text(r);
+        else
+            texts_.push_back({&r, state_});
         break;
     case 18:
         polygon(v);
@@ -958,6 +1105,7 @@ void List_Layout::graphic(const Graphic_Block &given) {
         painter->clip();
         for (const Graphic_Record &r : block.records)
             painter->draw(r);
+        painter->draw_texts();
         cairo_restore(cr_);
         cairo_new_path(cr_);
     }

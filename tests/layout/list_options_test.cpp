@@ -8,6 +8,8 @@
 // contents stands on its heading's page.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
+#include "platform/layout/page_render.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -587,5 +590,226 @@ TEST_F(List_Options_Test, EachDrawingsLabelsArePlacedOnce) {
         EXPECT_EQ(result.label_placements, int(drawings.size()));
     }
 }
+
+// A page drawn at dpi on white, one grey value a pixel (luminance).
+std::vector<unsigned char> Page_In_Grey(oli_layout::List_Pages &pages, int page, double dpi,
+                                        int *width, int *height) {
+    *width = int(21.0 / 2.54 * dpi);
+    *height = int(29.7 / 2.54 * dpi);
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, *width, *height);
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    EXPECT_EQ(pages.draw(page, cr), 0) << "page " << page;
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<unsigned char> grey(size_t(*width) * size_t(*height));
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < *height; ++y)
+        for (int x = 0; x < *width; ++x) {
+            const uint32_t pixel = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
+            grey[size_t(y) * size_t(*width) + size_t(x)] = uint8_t(
+                std::lround(0.299 * (pixel >> 16 & 0xFF) + 0.587 * (pixel >> 8 & 0xFF) +
+                            0.114 * (pixel & 0xFF)));
+        }
+    cairo_surface_destroy(surface);
+    return grey;
+}
+
+// The share of a label's box (cm on the page) whose pixels stand off the box's commonest grey
+// (what its glyphs are set on) by 96 of 255 or more (a contrast of about 3 to 1 and more): its
+// glyphs as a reader sees them. A text under a fill drawn after it shows none; red (grey 111)
+// or black on the dark plate (grey 75) none either; black on white or on the light beam (grey
+// 142) a fifth or so.
+double Ink_Share(const std::vector<unsigned char> &grey, int width, int height, double dpi,
+                 const oli_layout::Drawing_Text &t) {
+    const double k = dpi / 2.54;
+    const int x1 = std::max(0, int(std::lround(t.x1 * k))),
+              x2 = std::min(width, int(std::lround(t.x2 * k)));
+    const int y1 = std::max(0, int(std::lround(t.y1 * k))),
+              y2 = std::min(height, int(std::lround(t.y2 * k)));
+    int histogram[16] = {};
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            ++histogram[grey[size_t(y) * size_t(width) + size_t(x)] / 16];
+    const int background = 16 * int(std::max_element(histogram, histogram + 16) - histogram) + 8;
+    int ink = 0, all = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) {
+            ++all;
+            ink += std::abs(grey[size_t(y) * size_t(width) + size_t(x)] - background) >= 96;
+        }
+    return all > 0 ? double(ink) / all : 0;
+}
+
+struct Drawing_Case {
+    const char *name;
+    const Position_Case &position;
+    double scale;
+    int welds_on_lines;  // weld marks' throats with a line through their ink, at most (-1: any)
+    int others_on_lines; // labels with another figure's line through their ink, at most
+};
+// The throats on lines as laid out when they kept to their marks' lines wherever nothing else
+// was in the way: 8 of 17 in the splice, 11 of 17 in the column joint; the labels with another
+// figure's line through them: 1 in the splice, none in the column joint.
+const Drawing_Case Drawing_Cases[] = {
+    {"splice at 1:20", Positions[1], 20, 6, 1},
+    {"splice at 1:25", Positions[1], 25, -1, 1},
+    {"column joint at 1:20", Positions[0], 20, 8, 0},
+};
+
+// Every label of the drawings can be seen on the page as drawn (at 300 dpi): a fill the list
+// draws after a label does not hide it, and over a dark fill it stands on a rim of white. The
+// splice's Details read "30 55 70 55 30" over the end plate at 1:20 and 1:25, its section's
+// weld marks on the dark plate are read, and so is the red "unten Zug".
+TEST_F(List_Options_Test, EveryDrawingLabelIsSeenOnWhatIsUnderIt) {
+    const double dpi = 300;
+    for (const Drawing_Case &c : Drawing_Cases) {
+        SCOPED_TRACE(c.name);
+        Free_Typified_Connection(&record);
+        Read_Position(c.position);
+        record.options.graphics_scale = c.scale;
+        const std::string list = Refreshed_List(c.position);
+        std::vector<oli_layout::Drawing_Text> texts;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts), 0);
+        oli_layout::List_Pages pages;
+        oli_layout::Layout_Result result;
+        ASSERT_EQ(oli_layout::Layout_List_Text_Pages(list, &pages, &result), 0) << result.error;
+        int page = 0, width = 0, height = 0, seen = 0;
+        std::vector<unsigned char> grey;
+        std::string unseen;
+        for (const oli_layout::Drawing_Text &t : texts) {
+            if (t.page != page) {
+                page = t.page;
+                grey = Page_In_Grey(pages, page, dpi, &width, &height);
+            }
+            const double share = Ink_Share(grey, width, height, dpi, t);
+            if (share < 0.05)
+                unseen += " \"" + t.text + "\" (" + std::to_string(share) + ")";
+            else
+                ++seen;
+        }
+        EXPECT_EQ(unseen, "");
+        EXPECT_GE(seen, 50);
+    }
+}
+
+// On a plate filled dark over the whole drawing, so that no text can move off it: the red
+// "unten Zug" written on it and the black "60" written before a second plate drawn over it
+// are both seen.
+TEST_F(List_Options_Test, ATextOnADarkFillReadsInItsColour) {
+    const std::string plate = " 20 1\n 51 70 70 120\n 24 0 0 10 5\n 20 -1\n";
+    const std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n" + plate +
+                             "50 255 50 50\n 9 3 2.5 3 2.5 210 \xae" "unten Zug\xaf\n"
+                             "50 0 0 0\n 9 7 2.5 7 2.5 210 \xae" "60\xaf\n" + plate + "-1\n";
+    std::vector<oli_layout::Drawing_Text> texts;
+    ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts), 0);
+    ASSERT_EQ(texts.size(), 2u);
+    oli_layout::List_Pages pages;
+    oli_layout::Layout_Result result;
+    ASSERT_EQ(oli_layout::Layout_List_Text_Pages(list, &pages, &result), 0) << result.error;
+    int width, height;
+    const std::vector<unsigned char> grey =
+        Page_In_Grey(pages, texts[0].page, 300, &width, &height);
+    for (const oli_layout::Drawing_Text &t : texts)
+        EXPECT_GE(Ink_Share(grey, width, height, 300, t), 0.05) << t.text;
+}
+
+// A label moved off its figure has a leader a reader can follow: from its ink to a line of its
+// own figure (a dimension's number to its dimension line, not to the point the list wrote it
+// at below that line), not along a line of another figure (the end plate's edge).
+TEST_F(List_Options_Test, ALeaderRunsFromItsLabelToItsOwnFigure) {
+    int leaders = 0;
+    for (const Drawing_Case &c : Drawing_Cases) {
+        SCOPED_TRACE(c.name);
+        Free_Typified_Connection(&record);
+        Read_Position(c.position);
+        record.options.graphics_scale = c.scale;
+        const std::string list = Refreshed_List(c.position);
+        std::vector<oli_layout::Drawing_Text> texts;
+        std::vector<oli_layout::Drawing_Line> lines;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+        auto distance = [](const oli_layout::Drawing_Line &l, double x, double y) {
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, d2 = dx * dx + dy * dy;
+            const double t = d2 > 0 ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / d2, 0.0, 1.0)
+                                    : 0.0;
+            return std::hypot(x - l.x1 - t * dx, y - l.y1 - t * dy);
+        };
+        for (const oli_layout::Drawing_Text &t : texts)
+            for (int n : t.own) {
+                // A leader: a line of its own that starts on the edge of its ink.
+                const oli_layout::Drawing_Line &l = lines[size_t(n)];
+                const bool on_x = std::fabs(l.x1 - t.x1) < 1e-6 || std::fabs(l.x1 - t.x2) < 1e-6;
+                const bool on_y = std::fabs(l.y1 - t.y1) < 1e-6 || std::fabs(l.y1 - t.y2) < 1e-6;
+                const bool within = l.x1 >= t.x1 - 1e-6 && l.x1 <= t.x2 + 1e-6 &&
+                                    l.y1 >= t.y1 - 1e-6 && l.y1 <= t.y2 + 1e-6;
+                if (!within || !(on_x || on_y))
+                    continue;
+                ++leaders;
+                double to_figure = 1e9;
+                for (int m : t.own)
+                    if (m != n)
+                        to_figure = std::min(to_figure, distance(lines[size_t(m)], l.x2, l.y2));
+                EXPECT_LT(to_figure, 0.01) << "\"" << t.text << "\" on page " << t.page
+                                           << ": its leader ends " << to_figure
+                                           << " cm off its figure";
+                // Not along another figure's line: no line near parallel to it (within 10
+                // degrees) by its middle (within their ink, 0.3 mm).
+                const double ax = l.x2 - l.x1, ay = l.y2 - l.y1;
+                for (size_t m = 0; m < lines.size(); ++m) {
+                    const oli_layout::Drawing_Line &o = lines[m];
+                    if (o.page != t.page || std::count(t.own.begin(), t.own.end(), int(m)))
+                        continue;
+                    const double bx = o.x2 - o.x1, by = o.y2 - o.y1;
+                    const bool parallel = std::fabs(ax * by - ay * bx) <
+                                          0.17 * std::hypot(ax, ay) * std::hypot(bx, by);
+                    EXPECT_FALSE(parallel && distance(o, l.x1 + ax / 2, l.y1 + ay / 2) < 0.03)
+                        << "\"" << t.text << "\" on page " << t.page
+                        << ": its leader runs along another figure's line";
+                }
+            }
+    }
+    EXPECT_GE(leaders, 1);
+}
+
+// The weld marks' throats ("a6") move off their marks' lines at 1:20 where there is room
+// near by that no other text stands at: fewer of them have a line through their ink, and no
+// more labels than before have another figure's line through them.
+TEST_F(List_Options_Test, WeldThroatsStandOffTheirMarksLinesAt1To20) {
+    for (const Drawing_Case &c : Drawing_Cases) {
+        if (c.welds_on_lines < 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        Free_Typified_Connection(&record);
+        Read_Position(c.position);
+        record.options.graphics_scale = c.scale;
+        const std::string list = Refreshed_List(c.position);
+        std::vector<oli_layout::Drawing_Text> texts;
+        std::vector<oli_layout::Drawing_Line> lines;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+        int welds = 0, crossed = 0;
+        std::string on_lines;
+        for (const oli_layout::Drawing_Text &t : texts) {
+            if (t.text.size() != 2 || t.text[0] != 'a' || !isdigit(t.text[1]))
+                continue;
+            ++welds;
+            const double box[4] = {t.x1, t.y1, t.x2, t.y2};
+            for (const oli_layout::Drawing_Line &l : lines)
+                if (l.page == t.page &&
+                    oli_layout::Segment_Crosses_Box({l.x1, l.y1, l.x2, l.y2}, box, 0)) {
+                    ++crossed;
+                    on_lines += " \"" + t.text + "\" at " + std::to_string(t.x1) + " " +
+                                std::to_string(t.y1);
+                    break;
+                }
+        }
+        EXPECT_GE(welds, 10);
+        EXPECT_LE(crossed, c.welds_on_lines) << welds << " throats, on lines:" << on_lines;
+        EXPECT_LE(Labels_On_Other_Lines(texts, lines), c.others_on_lines);
+    }
+}
+
 
 } // namespace

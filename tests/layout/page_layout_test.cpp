@@ -2,6 +2,7 @@
 // count, the outline, page breaks and keep-together, and no PDF from a damaged list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -1124,6 +1125,139 @@ TEST(Layout_Drawings, AMovedDimensionsNumberStaysOverItsSpanOrGetsALeader) {
                                     << ", its span's middle at " << middle;
         EXPECT_EQ(leader, c.leader) << c.name;
         EXPECT_NE(over, c.leader) << c.name;
+    }
+}
+
+// A dimension's number the list writes 5.6 mm below its line, where lines of another figure
+// run all over its span: its leader ends on its dimension line, within its span, not at the
+// point it was written at (where a reader sees no figure).
+TEST(Layout_Drawings, ALeaderEndsOnItsFiguresLineNotWhereTheNumberWasWritten) {
+    std::string records = " 30\n 1 2 2 4 2\n 1 2 1.8 2 2.2\n 1 4 1.8 4 2.2\n"
+                          " 9 3 2.56 3 2.56 210 \xae" "55\xaf\n 31\n";
+    for (int k = 0; k <= 4; ++k) {
+        const double x = 2.8 + 0.1 * k;
+        records += " 1 " + std::to_string(x) + " 1.4 " + std::to_string(x) + " 3.4\n";
+    }
+    std::vector<Drawing_Text> texts;
+    std::vector<Drawing_Line> lines;
+    ASSERT_EQ(Drawing_Texts_Of_List("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n",
+                                    &texts, &lines),
+              0);
+    ASSERT_EQ(texts.size(), 1u);
+    const Drawing_Text &t = texts[0];
+    const Drawing_Line &dimension = lines[0];
+    int leaders = 0;
+    for (int n : t.own) {
+        if (n < 3)
+            continue;
+        const Drawing_Line &l = lines[size_t(n)];
+        ++leaders;
+        EXPECT_NEAR(l.y2, dimension.y1, 1e-6) << "its leader ends off its dimension line";
+        EXPECT_GT(l.x2, std::min(dimension.x1, dimension.x2));
+        EXPECT_LT(l.x2, std::max(dimension.x1, dimension.x2));
+        EXPECT_GT(std::hypot(l.x2 - l.x1, l.y2 - l.y1), 0.05) << "too short to be seen";
+    }
+    EXPECT_EQ(leaders, 1) << "\"55\" from " << t.x1 << " to " << t.x2 << ", " << t.y1 << " to "
+                          << t.y2;
+}
+
+// A fill moves no text: the texts are drawn over the block's fills, so a text stands where it
+// stands with the same shapes outlined only, whether the plate is filled after it, before it
+// or is its own figure's. (The drawing's own reading of a block, which decides its scale,
+// knows no fills: the page must place its texts as that reading does.) The plate: 1.2 by
+// 0.4 cm, its edges clear of the text "70" written at its middle.
+TEST(Layout_Drawings, AFillMovesNoText) {
+    const std::string text = " 9 2.6 1.2 2.6 1.2 210 \xae" "70\xaf\n";
+    // Filled dark, or outlined (no pattern set: shapes are outlined).
+    auto plate = [](bool filled) {
+        return std::string(filled ? " 20 1\n" : "") + " 51 70 70 120\n 24 2 1 3.2 1.4\n";
+    };
+    struct Case {
+        const char *name;
+        std::string records[2]; // the plate filled, and outlined only
+    } cases[] = {
+        {"the plate filled after it", {text + plate(true), text + plate(false)}},
+        {"the plate filled before it", {plate(true) + text, plate(false) + text}},
+        {"its own figure's", {" 30\n" + text + plate(true) + " 31\n",
+                               " 30\n" + text + plate(false) + " 31\n"}},
+        {"a filled polygon over it and a second text",
+         {text + " 20 1\n 18 4 2.4 1.1 2.8 1.1 2.8 1.3 2.4 1.3\n" +
+              " 9 2.6 1.6 2.6 1.6 210 \xae" "A\xaf\n",
+          text + " 18 4 2.4 1.1 2.8 1.1 2.8 1.3 2.4 1.3\n" +
+              " 9 2.6 1.6 2.6 1.6 210 \xae" "A\xaf\n"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<Drawing_Text> texts[2];
+        for (int k = 0; k < 2; ++k)
+            ASSERT_EQ(Drawing_Texts_Of_List("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" +
+                                                c.records[k] + "-1\n",
+                                            &texts[k]),
+                      0)
+                << c.name;
+        ASSERT_EQ(texts[0].size(), texts[1].size()) << c.name;
+        ASSERT_GE(texts[0].size(), 1u) << c.name;
+        for (size_t i = 0; i < texts[0].size(); ++i) {
+            const Drawing_Text &filled = texts[0][i], &outlined = texts[1][i];
+            EXPECT_NEAR(filled.x1, outlined.x1, 1e-9) << c.name << ": \"" << filled.text << "\"";
+            EXPECT_NEAR(filled.y1, outlined.y1, 1e-9) << c.name << ": \"" << filled.text << "\"";
+            EXPECT_NEAR(filled.x2, outlined.x2, 1e-9) << c.name << ": \"" << filled.text << "\"";
+            EXPECT_NEAR(filled.y2, outlined.y2, 1e-9) << c.name << ": \"" << filled.text << "\"";
+        }
+    }
+}
+
+// A weld's throat written across its mark's arrow (a line of its own figure at 45 degrees
+// through its ink) moves off it where a place near by is free, and stays within 3.5 mm of
+// where it was written; it takes no place a text after it stands at. Written on its own line
+// along its baseline it stays (as a dimension's number on its line does).
+TEST(Layout_Drawings, AThroatMovesOffItsMarksArrowWhereThereIsRoom) {
+    const std::string mark =
+        " 30\n 1 2 2 4 2\n 1 3 1.7 3.4 2.1\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n";
+    struct Case {
+        const char *name;
+        std::string records;
+        bool moved;
+    } cases[] = {
+        {"the arrow across it, room near by", mark, true},
+        {"texts after it all round", mark + " 9 3.2 1.55 3.2 1.55 210 \xae" "A\xaf\n" +
+                                         " 9 3.2 2.25 3.2 2.25 210 \xae" "B\xaf\n" +
+                                         " 9 2.75 1.9 2.75 1.9 210 \xae" "C\xaf\n" +
+                                         " 9 3.65 1.9 3.65 1.9 210 \xae" "D\xaf\n",
+         false},
+        {"its line along its baseline only",
+         " 30\n 1 2 1.9 4 1.9\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n", false},
+    };
+    for (const Case &c : cases) {
+        std::vector<Drawing_Text> texts;
+        std::vector<Drawing_Line> lines;
+        ASSERT_EQ(Drawing_Texts_Of_List("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + c.records +
+                                            "-1\n",
+                                        &texts, &lines),
+                  0)
+            << c.name;
+        ASSERT_GE(texts.size(), 1u) << c.name;
+        const Drawing_Text &t = texts[0];
+        // Where it was written: its ink's middle at the point (centred, middle).
+        const double written_x = (t.x1 + t.x2) / 2, written_y = (t.y1 + t.y2) / 2;
+        std::vector<Drawing_Text> alone;
+        ASSERT_EQ(Drawing_Texts_Of_List("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n"
+                                        " 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n-1\n",
+                                        &alone),
+                  0);
+        const double dx = written_x - (alone[0].x1 + alone[0].x2) / 2,
+                     dy = written_y - (alone[0].y1 + alone[0].y2) / 2;
+        const bool moved = std::hypot(dx, dy) > 1e-6;
+        EXPECT_EQ(moved, c.moved) << c.name;
+        EXPECT_LE(std::hypot(dx, dy), 0.35 + 1e-6) << c.name;
+        const double box[4] = {t.x1, t.y1, t.x2, t.y2};
+        if (c.moved) {
+            for (const Drawing_Line &l : lines)
+                EXPECT_FALSE(Segment_Crosses_Box({l.x1, l.y1, l.x2, l.y2}, box, 0))
+                    << c.name << ": a line through it";
+        }
+        for (size_t k = 1; k < texts.size(); ++k)
+            EXPECT_GE(Gap_Between(t, texts[k]), 0.05)
+                << c.name << ": by \"" << texts[k].text << "\"";
     }
 }
 
