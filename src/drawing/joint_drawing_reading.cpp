@@ -83,24 +83,34 @@ bool _Lay_Out(const std::string &text, int code, double angle, double height,
     return true;
 }
 
+// Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
+// neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
+// drawing are far from a given text.
+bool _Beyond(const Drawing_Segment &l, double left, double top, double right, double bottom) {
+    return (l.x1 > right && l.x2 > right) || (l.x1 < left && l.x2 < left) ||
+           (l.y1 > bottom && l.y2 > bottom) || (l.y1 < top && l.y2 < top);
+}
+
 // How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it. Apart,
 // the nearest points are an end of the segment or a corner of the box.
 double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
     if (oli_layout::Segment_Crosses_Box(s, box, 0))
         return 0;
     auto point_to_box = [&](double x, double y) {
-        return std::hypot(std::fmax(std::fmax(box[0] - x, 0.0), x - box[2]),
-                          std::fmax(std::fmax(box[1] - y, 0.0), y - box[3]));
+        const double dx = std::max({box[0] - x, 0.0, x - box[2]});
+        const double dy = std::max({box[1] - y, 0.0, y - box[3]});
+        return dx * dx + dy * dy;
     };
-    double d = std::fmin(point_to_box(s.x1, s.y1), point_to_box(s.x2, s.y2));
+    double d = std::min(point_to_box(s.x1, s.y1), point_to_box(s.x2, s.y2));
     const double ux = s.x2 - s.x1, uy = s.y2 - s.y1, length = ux * ux + uy * uy;
     if (length > 0)
         for (double x : {box[0], box[2]})
             for (double y : {box[1], box[3]}) {
                 const double t = std::clamp(((x - s.x1) * ux + (y - s.y1) * uy) / length, 0.0, 1.0);
-                d = std::fmin(d, std::hypot(x - s.x1 - t * ux, y - s.y1 - t * uy));
+                const double dx = x - s.x1 - t * ux, dy = y - s.y1 - t * uy;
+                d = std::min(d, dx * dx + dy * dy);
             }
-    return d;
+    return std::sqrt(d);
 }
 
 // Where the texts stand to their figures, each read as one text with the ones placed with it
@@ -133,8 +143,15 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         if (own.empty())
             continue;
         std::sort(own.begin(), own.end());
+        // Only lines within reach can decide either count: farther than Off_Figure and a
+        // character, a line is neither near it nor its own figure's close by.
+        const double reach = std::max(Off_Figure, character);
+        const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                     bottom = box[3] + reach;
         double to_own = 1e9, to_other = 1e9;
         for (size_t n = 0; n < segments.size(); ++n) {
+            if (_Beyond(segments[n], left, top, right, bottom))
+                continue;
             const double d = _Distance_To_Box(segments[n], box);
             if (std::binary_search(own.begin(), own.end(), int(n)))
                 to_own = std::fmin(to_own, d);
@@ -277,9 +294,11 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
             continue;
         ++reading.labels;
         const std::vector<int> &own = labels[k].own;
+        const double *box = places[k].box;
         for (size_t n = 0; n < segments.size(); ++n)
-            if (std::find(own.begin(), own.end(), int(n)) == own.end() &&
-                oli_layout::Segment_Crosses_Box(segments[n], places[k].box, 0)) {
+            if (!_Beyond(segments[n], box[0], box[1], box[2], box[3]) &&
+                oli_layout::Segment_Crosses_Box(segments[n], box, 0) &&
+                std::find(own.begin(), own.end(), int(n)) == own.end()) {
                 ++reading.crossed;
                 break;
             }
