@@ -132,10 +132,10 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         std::vector<int> own;
         for (size_t m = k; m < end; ++m) {
             for (int c = 0; c < 2; ++c) {
-                box[c] = std::fmin(box[c], places[m].box[c]);
-                box[c + 2] = std::fmax(box[c + 2], places[m].box[c + 2]);
+                box[c] = std::min(box[c], places[m].box[c]);
+                box[c + 2] = std::max(box[c + 2], places[m].box[c + 2]);
             }
-            character = std::fmax(character, labels[m].character);
+            character = std::max(character, labels[m].character);
             own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
         }
         const bool leader = places[k].leader;
@@ -154,9 +154,9 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
                 continue;
             const double d = _Distance_To_Box(segments[n], box);
             if (std::binary_search(own.begin(), own.end(), int(n)))
-                to_own = std::fmin(to_own, d);
+                to_own = std::min(to_own, d);
             else
-                to_other = std::fmin(to_other, d);
+                to_other = std::min(to_other, d);
         }
         // A leader ties it to its figure however far it stands.
         if (leader)
@@ -313,7 +313,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
 // the program's own scale, where a drawing still reads as well (the column example at 1:20,
 // none of its labels crossed), the placer sets a few weld throats a millimetre from another
 // weld's mark and two from their own, and the section letters 3.4 mm off their arrows, so
-// those counts rise there as much as at scales that no longer read.
+// those counts exceed the ones at the program's own scale there too (the column example at
+// 1:20: 5 nearer another figure and 2 off their own, at 1:8.4: 3 and 0).
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
     return reading.covering <= reference.covering && reading.outside <= reference.outside &&
            reading.crossed <= reference.crossed;
