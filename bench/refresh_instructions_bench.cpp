@@ -1,9 +1,13 @@
 // The instructions of a whole refresh of the column example (examples/ih-column-joint: entry 9,
-// IPE300 IH1.1 M20 at a stiffened HE300B, three combinations), and of a refresh of a position
-// of the catalogue's last entry (the beam splice example with entry 249, HEM500 IH4.1 M30, on
-// the file's last line) and of the catalogue's read in it, counted by valgrind's callgrind in
-// a child process, as the environment runs it:
+// IPE300 IH1.1 M20 at a stiffened HE300B, three combinations), of the same with its drawing's
+// scale chosen at 1:100 (too coarse for its labels: the drawing is drawn in memory at the
+// program's own scale and at the scales of the series up to the first that reads worse, and
+// its labels placed each time), and of a refresh of a position of the catalogue's last entry
+// (the beam splice example with entry 249, HEM500 IH4.1 M30, on the file's last line) and of
+// the catalogue's read in it, counted by valgrind's callgrind in a child process, as the
+// environment runs it:
 //   the column example's refresh                                 target <= 13.7 M instructions
+//   the column example's refresh, its scale chosen at 1:100      target <= 1,100 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
 // Instruction counts do not swing with the machine's load, so the figures compare builds. The
 // refresh compares one stored connection with its catalogue entry, but must see a damage
@@ -16,8 +20,8 @@
 // it holds what a first read costs a process (its stream, its buffers).
 // Needs valgrind on the path and stahl_ec3 beside this executable; without valgrind the
 // figures cannot be measured and the benchmark fails. REFRESH_INSTRUCTIONS_KEEP=dir keeps the
-// refreshes' callgrind files there (callgrind.out, callgrind_last_entry.out), for
-// callgrind_annotate.
+// refreshes' callgrind files there (callgrind.out, callgrind_chosen_scale.out,
+// callgrind_last_entry.out), for callgrind_annotate.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,6 +47,11 @@ const std::string Source = STAHL_SOURCE_DIR;
 
 // The column example's refresh may take this many instructions (millions).
 const double Target_Million = 13.7;
+// The column example's refresh with its scale chosen at 1:100 may take this many (millions):
+// its labels read worse than at its own scale from 1:25 on, and it is drawn at 1:20 (1,192 M
+// before the reading tried only the lines that reach a label).
+const double Target_Chosen_Scale_Million = 1100.0;
+
 // The catalogue's read for a position of its last entry may take this many (thousands).
 const double Target_Last_Entry_Read_Thousand = 200.0;
 
@@ -124,6 +133,20 @@ std::string Last_Entry_Input(const std::string &example) {
     return text;
 }
 
+// The column example's input with the graphics scale of its options chosen at 1:scale, as the
+// window stores it; "" when the example is not as expected.
+std::string Chosen_Scale_Input(const std::string &example, double scale) {
+    std::ifstream file(example, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string from = "\n 1 0 0 0 1 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
+    char to[80];
+    snprintf(to, sizeof to, "\n 1 0 0 0 1 %f 0 0 1 0 0 1 0 0 0.000000\n", scale);
+    const size_t at = text.find(from);
+    if (at == std::string::npos)
+        return "";
+    return text.replace(at, from.size(), to);
+}
+
 // The child: reads the catalogue up to the last entry times times, in the environment the
 // parent set; 0 when every read held the entry.
 int Read_Catalogue(int times) {
@@ -168,6 +191,23 @@ int main(int argc, char **argv) {
                bench::Over_Mark(!(million <= Target_Million)));
     }
 
+    // The column example with its scale chosen at 1:100.
+    const std::string chosen_input = Chosen_Scale_Input(example + "INP", 100);
+    {
+        std::ofstream file(work + "/POS5_01.INP", std::ios::binary);
+        file << chosen_input;
+    }
+    fs::copy_file(example + "TXT", work + "/POS5_01.TXT", error);
+    const std::string chosen_out = work + "/callgrind_chosen_scale.out";
+    const long long chosen_total =
+        chosen_input.empty() ? -1 : Count_Refresh(program, work + "/POS5", chosen_out);
+    if (bench::Measured(chosen_total > 0, "column example's refresh chosen at 1:100")) {
+        const double million = chosen_total * 1e-6;
+        printf("%-48s %10.2f M instructions   (target <= %g M)%s\n",
+               "column example chosen at 1:100 (callgrind)", million, Target_Chosen_Scale_Million,
+               bench::Over_Mark(!(million <= Target_Chosen_Scale_Million)));
+    }
+
     // The last entry: its position's refresh, and the catalogue's read in it.
     const std::string splice = Source + "/examples/beam-splice/POS2_01.";
     const std::string input = Last_Entry_Input(splice + "INP");
@@ -198,6 +238,8 @@ int main(int argc, char **argv) {
     if (const char *keep = getenv("REFRESH_INSTRUCTIONS_KEEP")) {
         fs::copy_file(out, fs::path(keep) / "callgrind.out", fs::copy_options::overwrite_existing,
                       error);
+        fs::copy_file(chosen_out, fs::path(keep) / "callgrind_chosen_scale.out",
+                      fs::copy_options::overwrite_existing, error);
         fs::copy_file(last_out, fs::path(keep) / "callgrind_last_entry.out",
                       fs::copy_options::overwrite_existing, error);
     }

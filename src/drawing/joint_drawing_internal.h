@@ -107,15 +107,20 @@ double _Views_Width_At(const Drawing_Geometry *geo, double n);
 // How the labels of a drawing's graphic block read (joint_drawing_reading.cpp): of its labels
 // (a text drawn twice at one place counted once), those with a line of another figure through
 // their ink, the pairs covering or touching one another, and those the placer could not keep
-// within the drawing's space and the page's text width.
+// within the drawing's space and the page's text width (or that reach into the page's margin
+// left of the block). Of the texts of a figure (a number read with its raised decimal as one),
+// those standing nearer another figure's lines than their own, within a character of their
+// ink, and those more than 3 mm from their own figure's lines without a leader.
 struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
+    int nearer_other = 0, off_figure = 0;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
 // a text page_width cm wide.
 Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
-// covering one another or outside.
+// covering one another or outside. Where the texts stand to their figures is not compared
+// (see there).
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
 // The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);

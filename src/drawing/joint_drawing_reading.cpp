@@ -1,8 +1,9 @@
 // How a drawing's labels read, seen from its graphic block as written: the block's texts in
 // the face and at the size the layout sets them (platform/label_widths), placed apart by the
 // labels' placer (platform/drawing_labels) as the layout places them, and counted where they
-// still cover or touch another, lie outside the drawing's space or the page's text width, or
-// have a line of another figure through their ink.
+// still cover or touch another, lie outside the drawing's space or the page's text width (or
+// reach into the page's margin left of it), have a line of another figure through their ink,
+// stand nearer another figure's lines than their own, or far from their own without a leader.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,13 @@ using oli_layout::Drawing_Segment;
 
 // How far labels may stand off the block's window, in cm (as the layout gives them room).
 const double Label_Room = 0.5;
+// The block stands at the left edge of the text: the room the layout gives its labels left of
+// it is the page's margin. Ink reaching less than this into it (cm) is not seen to leave the
+// text's edge, which nothing draws.
+const double Margin_Slack = 0.05;
+// A text farther than this (cm on the page) from its own figure's lines, without a leader back
+// to it, is not read as that figure's.
+const double Off_Figure = 0.3;
 
 // The numbers of a record line before its text, and the text between its guillemets.
 void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
@@ -73,6 +81,91 @@ bool _Lay_Out(const std::string &text, int code, double angle, double height,
     label->character = Label_Ink("0", size, zero);
     label->text = text;
     return true;
+}
+
+// Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
+// neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
+// drawing are far from a given text.
+bool _Beyond(const Drawing_Segment &l, double left, double top, double right, double bottom) {
+    return (l.x1 > right && l.x2 > right) || (l.x1 < left && l.x2 < left) ||
+           (l.y1 > bottom && l.y2 > bottom) || (l.y1 < top && l.y2 < top);
+}
+
+// How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it. Apart,
+// the nearest points are an end of the segment or a corner of the box.
+double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
+    if (oli_layout::Segment_Crosses_Box(s, box, 0))
+        return 0;
+    auto point_to_box = [&](double x, double y) {
+        const double dx = std::max({box[0] - x, 0.0, x - box[2]});
+        const double dy = std::max({box[1] - y, 0.0, y - box[3]});
+        return dx * dx + dy * dy;
+    };
+    double d = std::min(point_to_box(s.x1, s.y1), point_to_box(s.x2, s.y2));
+    const double ux = s.x2 - s.x1, uy = s.y2 - s.y1, length = ux * ux + uy * uy;
+    if (length > 0)
+        for (double x : {box[0], box[2]})
+            for (double y : {box[1], box[3]}) {
+                const double t = std::clamp(((x - s.x1) * ux + (y - s.y1) * uy) / length, 0.0, 1.0);
+                const double dx = x - s.x1 - t * ux, dy = y - s.y1 - t * uy;
+                d = std::min(d, dx * dx + dy * dy);
+            }
+    return std::sqrt(d);
+}
+
+// Where the texts stand to their figures, each read as one text with the ones placed with it
+// (a number and its raised decimal: their ink and their own lines together). A text of no
+// figure (a heading, a profile's name) has nothing of its own to stand by and is not counted.
+// Nearer another figure: a line of another figure closer to its ink than any of its own, and
+// closer than a character of it (farther off, a line is not seen beside it). Off its figure:
+// its own lines farther than Off_Figure, and no leader back to them.
+void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
+                         const std::vector<Drawing_Segment> &segments,
+                         const std::vector<oli_layout::Label_Place> &places,
+                         Drawing_Reading *reading) {
+    for (size_t k = 0; k < places.size();) {
+        size_t end = k + 1;
+        while (end < places.size() && places[end].group == places[k].group)
+            ++end;
+        double box[4] = {places[k].box[0], places[k].box[1], places[k].box[2], places[k].box[3]};
+        double character = 0;
+        std::vector<int> own;
+        for (size_t m = k; m < end; ++m) {
+            for (int c = 0; c < 2; ++c) {
+                box[c] = std::min(box[c], places[m].box[c]);
+                box[c + 2] = std::max(box[c + 2], places[m].box[c + 2]);
+            }
+            character = std::max(character, labels[m].character);
+            own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
+        }
+        const bool leader = places[k].leader;
+        k = end;
+        if (own.empty())
+            continue;
+        std::sort(own.begin(), own.end());
+        // Only lines within reach can decide either count: farther than Off_Figure and a
+        // character, a line is neither near it nor its own figure's close by.
+        const double reach = std::max(Off_Figure, character);
+        const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                     bottom = box[3] + reach;
+        double to_own = 1e9, to_other = 1e9;
+        for (size_t n = 0; n < segments.size(); ++n) {
+            if (_Beyond(segments[n], left, top, right, bottom))
+                continue;
+            const double d = _Distance_To_Box(segments[n], box);
+            if (std::binary_search(own.begin(), own.end(), int(n)))
+                to_own = std::min(to_own, d);
+            else
+                to_other = std::min(to_other, d);
+        }
+        // A leader ties it to its figure however far it stands.
+        if (leader)
+            to_own = 0;
+        if (to_other < to_own && to_other < character)
+            ++reading->nearer_other;
+        if (to_own > Off_Figure)
+            ++reading->off_figure;
+    }
 }
 
 } // namespace
@@ -193,6 +286,7 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
         oli_layout::Place_Drawing_Labels(labels, segments, clip);
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
+    painted.space[0] = -Margin_Slack;
     for (size_t k = 0; k < places.size(); ++k) {
         painted.labels.push_back({{}, labels[k].text, places[k].group});
         std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
@@ -200,18 +294,27 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
             continue;
         ++reading.labels;
         const std::vector<int> &own = labels[k].own;
+        const double *box = places[k].box;
         for (size_t n = 0; n < segments.size(); ++n)
-            if (std::find(own.begin(), own.end(), int(n)) == own.end() &&
-                oli_layout::Segment_Crosses_Box(segments[n], places[k].box, 0)) {
+            if (!_Beyond(segments[n], box[0], box[1], box[2], box[3]) &&
+                oli_layout::Segment_Crosses_Box(segments[n], box, 0) &&
+                std::find(own.begin(), own.end(), int(n)) == own.end()) {
                 ++reading.crossed;
                 break;
             }
     }
+    _Count_Figure_Texts(labels, segments, places, &reading);
     reading.covering = oli_layout::Labels_Covering(painted);
     reading.outside = oli_layout::Labels_Outside(painted);
     return reading;
 }
 
+// Where the texts stand to their figures is counted but decides nothing: just coarser than
+// the program's own scale, where a drawing still reads as well (the column example at 1:20,
+// none of its labels crossed), the placer sets a few weld throats a millimetre from another
+// weld's mark and two from their own, and the section letters 3.4 mm off their arrows, so
+// those counts exceed the ones at the program's own scale there too (the column example at
+// 1:20: 5 nearer another figure and 2 off their own, at 1:8.4: 3 and 0).
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
     return reading.covering <= reference.covering && reading.outside <= reference.outside &&
            reading.crossed <= reference.crossed;

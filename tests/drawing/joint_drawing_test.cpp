@@ -259,6 +259,37 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
     EXPECT_TRUE(Contains(list, "\xaeMa\xe1stab 1:10.0\xaf"));
 }
 
+// A welded splice of two IPE400 asked for at 1:100 puts the beam's name "IPE400" 4.6 mm left
+// of the block, into the page's margin (the placer has room there, but the page has no text
+// there): drawn at 1:50 instead, where every label stays within the text, as at the scale the
+// program chooses itself (1:9.2). None of its labels is crossed at 1:100 or 1:200.
+TEST_F(JointDrawing, ALabelInThePageMarginSendsTheDrawingFiner) {
+    Joint_Record splice = {};
+    Init_Joint(&splice);
+    {
+        test_files::Text_Stream stream(
+            test_files::Read_File(std::string(STAHL_TEST_DATA) + "/welded_splice.joint"));
+        ASSERT_EQ(0, Read_Joint_Record(stream.file, &splice));
+    }
+    const struct {
+        double chosen;
+        const char *line;
+    } cases[] = {
+        {100, "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:100.0, zu klein f\x81r die Beschriftung)\xaf"},
+        {200, "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:200.0, zu klein f\x81r die Beschriftung)\xaf"},
+        {50, "\xaeMa\xe1stab 1:50.0\xaf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        double r = 0;
+        const std::string list = test_files::Written(
+            [&](FILE *f) { r = Draw_Fitted_Joint_Sketch(&splice, 0, c.chosen, 0, f, 0, 0); });
+        EXPECT_DOUBLE_EQ(500.0, r);
+        EXPECT_TRUE(Contains(list, c.line)) << list;
+    }
+    Release_Joint(&splice);
+}
+
 // The views under the elevation ("Details", detail 1) stand at the elevation's scale, the one
 // its line states: an IPE500 at an HE600M at 1:100, and the column joint at 1:20 and 1:200,
 // give the same list as the drawing at the scale drawn whose views take the elevation's scale
@@ -298,6 +329,52 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
             list.erase(start, list.find('\n', at) + 1 - start);
         }
         EXPECT_EQ(lists[0], lists[1]);
+    }
+}
+
+// Where a block's texts stand to their figures, on a block 10 cm wide and 5 cm high made by
+// hand: a figure (a bracket) of one line and a number 0.21 cm high (ink from its baseline up),
+// and a line of another figure above it. Its ink starts 1.5 mm over its own line; another
+// figure's line 0.9 mm over its ink stands nearer than its own and nearer than a character
+// (1.8 mm); 2.5 mm over it, farther than a character, it is not seen beside the number; nor
+// is it nearer where the number stands 0.6 mm over its own line. A heading has no figure. A
+// number 4 mm over its own line, without a leader, is off its figure; 2.5 mm over it, not.
+// A text reaching 1.7 mm left of the block stands in the page's margin; 0.2 mm, not.
+TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCounted) {
+    const struct {
+        const char *name;
+        double baseline, other; // the number's baseline and the other figure's line (cm)
+        bool figure;            // the number in a bracket with its line at y 1
+        double x;               // where its ink starts, its own line from x 1 to 5
+        int nearer, off, outside;
+    } cases[] = {
+        {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0},
+        {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
+        {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
+        {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0},
+        {"4 mm off its figure", 1.4, 0, true, 2.9, 0, 1, 0},
+        {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
+        {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
+        {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        char number[96], other[96];
+        snprintf(number, sizeof number, " 9 %f %f %f %f 201 \xae" "12\xaf\n", c.x, c.baseline, c.x,
+                 c.baseline);
+        snprintf(other, sizeof other, " 1 1.000000 %f 5.000000 %f\n", c.other, c.other);
+        std::string figure = std::string(" 1 1.000000 1.000000 5.000000 1.000000\n") + number;
+        if (c.figure)
+            figure = " 30\n" + figure + " 31\n";
+        const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                                 "0.000000 10.000000 5.000000 0.000000\n 13 0.210000\n" +
+                                 figure + (c.other > 0 ? other : "") + " -1\n";
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17);
+        EXPECT_EQ(1, reading.labels);
+        EXPECT_EQ(0, reading.crossed);
+        EXPECT_EQ(c.nearer, reading.nearer_other);
+        EXPECT_EQ(c.off, reading.off_figure);
+        EXPECT_EQ(c.outside, reading.outside);
     }
 }
 
