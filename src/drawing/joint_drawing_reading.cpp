@@ -45,36 +45,6 @@ void _Split_Record(const std::string &line, std::vector<double> *values, std::st
     }
 }
 
-// A label's ink laid out from its point as the layout lays it: code 200 + horizontal (1 left,
-// 2 centre, 4 right) + vertical (0 bottom, 8 middle, 24 top), plus 256 turned by 90 degrees.
-bool _Lay_Out(const std::string &text, int code, double angle, double height,
-              Drawing_Label *label) {
-    const double size = height / 0.73;
-    if (size <= 0.001)
-        return false;
-    double ink[4];
-    const double total = Label_Ink(text, size, ink);
-    if (ink[2] <= ink[0] || ink[3] <= ink[1])
-        return false;
-    int c = code - 200;
-    if (c >= 256) {
-        c -= 256;
-        angle = -90;
-    }
-    const int horizontal = c & 7, vertical = c - horizontal;
-    const double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
-    const double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
-    label->angle = angle;
-    label->x1 = dx + ink[0];
-    label->y1 = dy + ink[1];
-    label->x2 = dx + ink[2];
-    label->y2 = dy + ink[3];
-    double zero[4];
-    label->character = Label_Ink("0", size, zero);
-    label->text = text;
-    return true;
-}
-
 } // namespace
 
 Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width) {
@@ -103,23 +73,10 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
     double w[4];
     if (sscanf(lines[i++].c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
         return reading;
-    // The block at the page's left edge of the text, its top at 0.
-    const double sx = w[1] >= w[0] ? 1 : -1, sy = w[2] >= w[3] ? -1 : 1;
-    auto page_x = [&](double x) { return (x - w[0]) * sx; };
-    auto page_y = [&](double y) { return (y - w[2]) * sy; };
-    std::vector<Drawing_Label> labels;
-    std::vector<Drawing_Segment> segments;
-    auto segment = [&](double xa, double ya, double xb, double yb) {
-        segments.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
-    };
-    // A text's own lines are those of the bracket (records 30 to 31) that holds it, where the
-    // bracket holds no other bracket with texts: the figure it belongs to.
-    struct Bracket {
-        size_t lines, labels;
-        bool holds_figures = false;
-    };
-    std::vector<Bracket> open;
-    double text_height = 0.21, angle = 0, saved = 0;
+    // The block's records, the end record last.
+    std::vector<std::vector<double>> values;
+    std::vector<std::string> texts;
+    std::vector<int> kinds;
     std::vector<double> v;
     std::string text;
     for (; i < lines.size(); ++i) {
@@ -129,62 +86,19 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
         const int kind = int(v[0]);
         if (kind == -1)
             break;
-        v.erase(v.begin());
-        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
-            continue;
-        int code = 0;
-        double turn = 0;
-        if (kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
-            text_height = v[0];
-        } else if (kind == 14 && !v.empty()) {
-            angle = v[0];
-        } else if (kind == 30) {
-            saved = angle;
-            open.push_back({segments.size(), labels.size()});
-        } else if (kind == 31) {
-            angle = saved;
-            if (!open.empty()) {
-                const Bracket b = open.back();
-                open.pop_back();
-                const bool texts = labels.size() > b.labels;
-                if (texts && !b.holds_figures)
-                    for (size_t k = b.labels; k < labels.size(); ++k)
-                        for (size_t n = b.lines; n < segments.size(); ++n)
-                            labels[k].own.push_back(int(n));
-                if (texts && !open.empty())
-                    open.back().holds_figures = true;
-            }
-        } else if (kind == 1 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[3]);
-        } else if (kind == 18 && !v.empty()) {
-            const size_t n = size_t(v[0]);
-            if (n >= 2 && v.size() >= 1 + 2 * n)
-                for (size_t k = 0; k < n; ++k) {
-                    const size_t j = (k + 1) % n;
-                    segment(v[1 + 2 * k], v[2 + 2 * k], v[1 + 2 * j], v[2 + 2 * j]);
-                }
-        } else if (kind == 24 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[1]);
-            segment(v[2], v[1], v[2], v[3]);
-            segment(v[2], v[3], v[0], v[3]);
-            segment(v[0], v[3], v[0], v[1]);
-        } else if ((kind == 2 || kind == 3) && v.size() >= 2) {
-            code = 201;
-            turn = kind == 3 ? std::fmod(angle, 360.0) : 0;
-        } else if ((kind == 9 || kind == 10) && v.size() >= 5) {
-            code = int(v[4]);
-            turn = kind == 10 ? std::fmod(angle, 360.0) : 0;
-        }
-        if (code == 0)
-            continue;
-        Drawing_Label label;
-        if (!_Lay_Out(text, code, turn, text_height, &label))
-            continue;
-        label.x = page_x(v[0]);
-        label.y = page_y(v[1]);
-        label.kind = kind;
-        labels.push_back(std::move(label));
+        kinds.push_back(kind);
+        values.emplace_back(v.begin() + 1, v.end());
+        texts.push_back(text);
     }
+    std::vector<oli_layout::Drawing_Record> records;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        records.push_back({kinds[k], values[k], texts[k]});
+    // The block at the page's left edge of the text, its top at 0, its labels in the
+    // layout's face at the size the list gives them.
+    oli_layout::Drawing_Block_Labels read =
+        oli_layout::Read_Drawing_Labels(records, w, 0, 0, 1, 1, Label_Ink);
+    const std::vector<Drawing_Label> &labels = read.labels;
+    const std::vector<Drawing_Segment> &segments = read.lines;
     // The drawing's space: its window and the labels' room around it, within the text width.
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
     const double clip[4] = {-Label_Room, -Label_Room, std::min(width + Label_Room, page_width),
