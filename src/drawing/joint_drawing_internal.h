@@ -6,6 +6,10 @@
 
 #include "joint/joint_record.h"
 
+namespace oli_layout {
+struct Painted_Drawing;
+}
+
 struct Drawing_Side {
     const Beam_Side_Data *data;
     bool drawn;
@@ -105,8 +109,9 @@ struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
-// a text page_width cm wide.
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width);
+// a text page_width cm wide; placed: its labels' space and boxes as placed, where asked for.
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+                                    oli_layout::Painted_Drawing *placed = nullptr);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
 // covering one another or outside.
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);

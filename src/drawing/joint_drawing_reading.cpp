@@ -21,6 +21,8 @@ using oli_layout::Drawing_Segment;
 
 // How far labels may stand off the block's window, in cm (as the layout gives them room).
 const double Label_Room = 0.5;
+// The least size the layout sets a reduced drawing's labels at, over the list's.
+const double Legible_Labels = 0.85;
 
 // The numbers of a record line before its text, and the text between its guillemets.
 void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
@@ -47,7 +49,8 @@ void _Split_Record(const std::string &line, std::vector<double> *values, std::st
 
 } // namespace
 
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width) {
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+                                    oli_layout::Painted_Drawing *placed) {
     Drawing_Reading reading;
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
@@ -94,19 +97,23 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
     for (size_t k = 0; k < kinds.size(); ++k)
         records.push_back({kinds[k], values[k], texts[k]});
     // The block at the page's left edge of the text, its top at 0, its labels in the
-    // layout's face at the size the list gives them.
+    // layout's face. As the layout sets it: at the size the list gives, or reduced to the
+    // text width with its labels (to no less than a legible size), its labels then within it.
+    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+    const double scale = width > page_width ? page_width / width : 1.0;
+    const double factor = std::max(scale, Legible_Labels);
     oli_layout::Drawing_Block_Labels read =
-        oli_layout::Read_Drawing_Labels(records, w, 0, 0, 1, 1, Label_Ink);
+        oli_layout::Read_Drawing_Labels(records, w, 0, 0, scale, factor, Label_Ink);
     const std::vector<Drawing_Label> &labels = read.labels;
     const std::vector<Drawing_Segment> &segments = read.lines;
     // The drawing's space: its window and the labels' room around it, within the text width.
-    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
-    const double clip[4] = {-Label_Room, -Label_Room, std::min(width + Label_Room, page_width),
-                            height + Label_Room};
+    const double clip[4] = {-Label_Room, -Label_Room, width * scale + Label_Room,
+                            height * scale + Label_Room};
     const std::vector<oli_layout::Label_Place> places =
         oli_layout::Place_Drawing_Labels(labels, segments, clip);
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
+    painted.label_factor = factor;
     for (size_t k = 0; k < places.size(); ++k) {
         painted.labels.push_back({{}, labels[k].text, places[k].group});
         std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
@@ -123,6 +130,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
     }
     reading.covering = oli_layout::Labels_Covering(painted);
     reading.outside = oli_layout::Labels_Outside(painted);
+    if (placed)
+        *placed = std::move(painted);
     return reading;
 }
 
