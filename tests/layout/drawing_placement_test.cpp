@@ -153,13 +153,23 @@ TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
 // Each block of the examples, the elevation (whose labels decide the scale) first among
 // them, placed by the drawing as it reads it before it writes the list and laid out alone
 // by the layout: the same labels, each at the same place relative to the block's origin
-// within a hundredth of a millimetre, at the size the layout sets them.
+// within a hundredth of a millimetre, at the size the layout sets them. A drawing at a scale
+// asked for is read in memory without its scale line, which it words after: its elevation
+// is compared without that line too.
 TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) {
     for (const Example &e : Examples) {
         SCOPED_TRACE(Name(e));
         const std::string list = Refreshed_List(e);
         int compared = 0;
+        std::vector<std::string> blocks = Graphic_Blocks(list);
         for (const std::string &block : Graphic_Blocks(list)) {
+            const size_t line = block.find("\xae" "Ma\xe1stab 1:");
+            if (line == std::string::npos)
+                continue;
+            const size_t start = block.rfind('\n', line) + 1;
+            blocks.push_back(block.substr(0, start) + block.substr(block.find('\n', line) + 1));
+        }
+        for (const std::string &block : blocks) {
             // A symbol's texts are fitted with its drawing by the layout alone.
             List_Reader reader(block);
             List_Item item;
