@@ -494,4 +494,113 @@ int Labels_Covering(const Painted_Drawing &drawing) {
     return pairs;
 }
 
+
+void Anchor_Text(int code, double size, double advance, double *dx, double *dy, double *angle) {
+    int c = code - 200;
+    if (c >= 256) {
+        c -= 256;
+        *angle = -90;
+    }
+    const int horizontal = c & 7, vertical = c - horizontal;
+    *dx = horizontal == 2 ? -advance / 2 : horizontal == 4 ? -advance : 0;
+    *dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
+}
+
+Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
+                                         const double window[4], double x0, double y0,
+                                         double scale, double factor, const Text_Ink &ink) {
+    Drawing_Block_Labels block;
+    std::vector<Drawing_Label> &labels = block.labels;
+    std::vector<Drawing_Segment> &lines = block.lines;
+    const double *w = window;
+    const double sx = w[1] >= w[0] ? scale : -scale; // x1 stands left
+    const double sy = w[2] >= w[3] ? -scale : scale; // y1 stands on top
+    auto page_x = [&](double x) { return x0 + (x - w[0]) * sx; };
+    auto page_y = [&](double y) { return y0 + (y - w[2]) * sy; };
+    auto segment = [&](double xa, double ya, double xb, double yb) {
+        lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
+    };
+    struct Bracket {
+        size_t lines, labels;       // where its lines and texts begin
+        bool holds_figures = false; // a bracket inside it holds texts
+    };
+    std::vector<Bracket> open;
+    double text_height = 0.21, angle = 0, saved = 0;
+    for (size_t index = 0; index < records.size(); ++index) {
+        const Drawing_Record &r = records[index];
+        const std::span<const double> v = r.values;
+        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+            continue;
+        int code = 0;
+        double turn = 0;
+        if (r.kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
+            text_height = v[0];
+        } else if (r.kind == 14 && !v.empty()) {
+            angle = v[0];
+        } else if (r.kind == 30) {
+            saved = angle;
+            open.push_back({lines.size(), labels.size()});
+        } else if (r.kind == 31) {
+            angle = saved;
+            if (!open.empty()) {
+                const Bracket b = open.back();
+                open.pop_back();
+                const bool texts = labels.size() > b.labels;
+                if (texts && !b.holds_figures)
+                    for (size_t k = b.labels; k < labels.size(); ++k)
+                        for (size_t n = b.lines; n < lines.size(); ++n)
+                            labels[k].own.push_back(int(n));
+                if (texts && !open.empty())
+                    open.back().holds_figures = true;
+            }
+        } else if (r.kind == 1 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[3]);
+        } else if (r.kind == 18 && !v.empty()) {
+            const size_t n = size_t(v[0]);
+            if (n >= 2 && v.size() >= 1 + 2 * n)
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t j = (k + 1) % n;
+                    segment(v[1 + 2 * k], v[2 + 2 * k], v[1 + 2 * j], v[2 + 2 * j]);
+                }
+        } else if (r.kind == 24 && v.size() >= 4) {
+            segment(v[0], v[1], v[2], v[1]);
+            segment(v[2], v[1], v[2], v[3]);
+            segment(v[2], v[3], v[0], v[3]);
+            segment(v[0], v[3], v[0], v[1]);
+        } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
+            code = 201;
+            turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
+        } else if ((r.kind == 9 || r.kind == 10) && v.size() >= 5) {
+            code = int(v[4]);
+            turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
+        }
+        if (code == 0)
+            continue;
+        const double size = text_height / 0.73 * factor; // the height is the capitals'
+        if (size <= 0.001)
+            continue;
+        double box[4];
+        const double advance = ink(r.text, size, box);
+        if (box[2] <= box[0] || box[3] <= box[1])
+            continue;
+        Drawing_Label label;
+        double dx = 0, dy = 0;
+        label.angle = turn;
+        Anchor_Text(code, size, advance, &dx, &dy, &label.angle);
+        label.x1 = dx + box[0];
+        label.y1 = dy + box[1];
+        label.x2 = dx + box[2];
+        label.y2 = dy + box[3];
+        label.x = page_x(v[0]);
+        label.y = page_y(v[1]);
+        label.text = std::string(r.text);
+        double zero[4];
+        label.character = ink("0", size, zero);
+        label.kind = r.kind;
+        labels.push_back(std::move(label));
+        block.records.push_back(index);
+    }
+    return block;
+}
+
 } // namespace oli_layout

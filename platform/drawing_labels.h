@@ -5,6 +5,8 @@
 // gets a leader back to it. The places are found before anything of the block is drawn.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,42 @@ struct Drawing_Fill {
 bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]);
 // Whether the segment runs partly over the inside of the shape.
 bool Segment_Over_Fill(const Drawing_Fill &fill, const Drawing_Segment &s);
+
+// A record of a graphic block as its labels are read from it: its kind, its numbers and its
+// text (code page 850, between the guillemets).
+struct Drawing_Record {
+    int kind = 0;
+    std::span<const double> values;
+    std::string_view text;
+};
+
+// A text's ink in the face it is set in, at size (its em, in cm): left, top, right and bottom
+// from its pen on the baseline (top negative: above it; all 0 without ink); returns its
+// advance. The layout measures with its fonts, a drawing with Label_Ink.
+using Text_Ink = std::function<double(std::string_view cp850, double size, double ink[4])>;
+
+// Where a text stands from its point (code 200 + horizontal: 1 left, 2 centre, 4 right, +
+// vertical: 0 bottom, 8 middle, 24 top; plus 256 turned by 90 degrees): its pen's offset
+// along its baseline (dx, dy) at size and advance, and its angle.
+void Anchor_Text(int code, double size, double advance, double *dx, double *dy, double *angle);
+
+// The labels and lines of a block, on the page in cm.
+struct Drawing_Block_Labels {
+    std::vector<Drawing_Label> labels;  // text: as the record gives it (code page 850)
+    std::vector<size_t> records;        // each label's record, by its index
+    std::vector<Drawing_Segment> lines; // lines, the edges of polygons and rectangles
+};
+
+// The block's labels at factor times the size its records give them (the text height, 13,
+// is the capitals'; the angle, 14, turns kinds 3 and 10), and its lines (1, 18, 24), with the
+// window (x1 x2 y1 y2) placed at (x0, y0) on the page at scale. A text's own lines are those
+// of the figure it belongs to: a dimension, a weld mark or a section mark is written as one
+// bracket of saved state (records 30 to 31) holding its lines and its texts. A bracket that
+// holds figures with texts (the whole view) is no figure: a text directly in it, or outside
+// any, has no lines of its own. A record with a value beyond 100 m is damaged: left out.
+Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
+                                         const double window[4], double x0, double y0,
+                                         double scale, double factor, const Text_Ink &ink);
 
 // Whether two labels at their points come so close that they read as one text (a number and
 // its raised decimal).

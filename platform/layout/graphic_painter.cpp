@@ -201,6 +201,8 @@ class Graphic_Painter {
     bool unread_over(const Drawing_Segment &s, int colour) const;
     // A path stroked in white under what is drawn over it next.
     void rim(double width);
+    double text_ink(std::string_view cp850, double size, double ink[4],
+                    std::vector<Fragment> *fragments) const;
     Laid_Text lay_out_text(int code, double angle, double text_height, double factor,
                            const std::string &cp850) const;
     void space(double box[4]) const;
@@ -306,8 +308,37 @@ void Graphic_Painter::rim(double width) {
     cairo_stroke_preserve(cr_);
 }
 
-// Texts: code 200 + horizontal (1 left, 2 centre, 4 right) + vertical (0 bottom, 8 middle,
-// 24 top), plus 256 for a text turned by 90 degrees.
+// A text's fragments at size along its baseline from its pen, and the box of their ink
+// (Text_Ink's form): its advance.
+double Graphic_Painter::text_ink(std::string_view cp850, double size, double ink[4],
+                                 std::vector<Fragment> *fragments) const {
+    std::fill(ink, ink + 4, 0.0);
+    double total = 0;
+    bool inked = false;
+    for (const Text_Piece &piece : Parse_Markup(std::string(cp850))) {
+        if (piece.kind != Text_Piece::Text)
+            continue;
+        Fragment f = layout_.fragment_of(piece, size, false, false);
+        f.width = pdf_.width(f.face, f.size, f.text);
+        f.x = total;
+        total += f.width;
+        cairo_text_extents_t e = pdf_.extents(f.face, f.size, f.text);
+        if (e.width > 0 && e.height > 0) {
+            const double x1 = f.x + e.x_bearing, y1 = f.shift + e.y_bearing;
+            const double x2 = x1 + e.width, y2 = y1 + e.height;
+            ink[0] = inked ? std::min(ink[0], x1) : x1;
+            ink[1] = inked ? std::min(ink[1], y1) : y1;
+            ink[2] = inked ? std::max(ink[2], x2) : x2;
+            ink[3] = inked ? std::max(ink[3], y2) : y2;
+            inked = true;
+        }
+        if (fragments)
+            fragments->push_back(std::move(f));
+    }
+    return total;
+}
+
+// Texts: where they stand from their point by their code (Anchor_Text).
 Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
                                                          double text_height, double factor,
                                                          const std::string &cp850) const {
@@ -315,139 +346,55 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
     double size = text_height / 0.73 * factor; // the height is the capitals'
     if (size <= 0.001)
         return t;
-    double total = 0;
-    for (const Text_Piece &piece : Parse_Markup(cp850)) {
-        if (piece.kind != Text_Piece::Text)
-            continue;
-        Fragment f = layout_.fragment_of(piece, size, false, false);
-        f.width = pdf_.width(f.face, f.size, f.text);
-        f.x = total;
-        total += f.width;
-        t.fragments.push_back(std::move(f));
-    }
-    int c = code - 200;
-    if (c >= 256) {
-        c -= 256;
-        angle = -90;
-    }
-    int horizontal = c & 7;
-    int vertical = c - horizontal;
+    double ink[4];
+    const double total = text_ink(cp850, size, ink, &t.fragments);
     t.angle = angle;
-    t.dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
-    t.dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
-    for (const Fragment &f : t.fragments) {
-        cairo_text_extents_t ink = pdf_.extents(f.face, f.size, f.text);
-        if (ink.width <= 0 || ink.height <= 0)
-            continue;
-        double x1 = t.dx + f.x + ink.x_bearing, y1 = t.dy + f.shift + ink.y_bearing;
-        double x2 = x1 + ink.width, y2 = y1 + ink.height;
-        t.x1 = t.inked ? std::min(t.x1, x1) : x1;
-        t.y1 = t.inked ? std::min(t.y1, y1) : y1;
-        t.x2 = t.inked ? std::max(t.x2, x2) : x2;
-        t.y2 = t.inked ? std::max(t.y2, y2) : y2;
-        t.inked = true;
+    Anchor_Text(code, size, total, &t.dx, &t.dy, &t.angle);
+    t.inked = ink[2] > ink[0] && ink[3] > ink[1];
+    if (t.inked) {
+        t.x1 = t.dx + ink[0];
+        t.y1 = t.dy + ink[1];
+        t.x2 = t.dx + ink[2];
+        t.y2 = t.dy + ink[3];
     }
     return t;
 }
 
-// The texts' places, found before anything is drawn: the texts of the block with the text
-// height and angle their records stand at, and the block's lines, kept apart by
-// Place_Drawing_Labels. A text's own lines are those of the figure it belongs to: a dimension,
-// a weld mark or a section mark is written as one bracket of saved state (records 30 to 31)
-// holding its lines and its texts. A bracket that holds figures with texts (the whole view)
-// is no figure: a text directly in it, or outside any, has no lines of its own.
+// The texts' places, found before anything is drawn: the block's labels and lines as
+// Read_Drawing_Labels reads them, kept apart by Place_Drawing_Labels.
 int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *known) {
     label_factor_ = factor;
+    std::vector<Drawing_Record> records;
+    records.reserve(block_.records.size());
+    for (const Graphic_Record &r : block_.records)
+        records.push_back({r.kind, r.values, r.text});
+    const Text_Ink ink = [this](std::string_view cp850, double size, double box[4]) {
+        return text_ink(cp850, size, box, nullptr);
+    };
+    Drawing_Block_Labels read = Read_Drawing_Labels(records, w_, x0_, y0_, scale_, factor, ink);
     std::vector<Drawing_Label> &labels = labels_;
-    std::vector<Drawing_Segment> &lines = lines_;
-    labels.clear();
-    lines.clear();
-    Drawing_Label previous_at_scale;
-    double text_height = 0.21, angle = 0, saved = 0;
-    struct Bracket {
-        size_t lines, labels;       // where its lines and texts begin
-        bool holds_figures = false; // a bracket inside it holds texts
-    };
-    std::vector<Bracket> open;
-    auto segment = [&](double xa, double ya, double xb, double yb) {
-        lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
-    };
-    for (const Graphic_Record &r : block_.records) {
-        const std::vector<double> &v = r.values;
-        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
-            continue;
-        int code = 0;
-        double turn = 0;
-        if (r.kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
-            text_height = v[0];
-        } else if (r.kind == 14 && !v.empty()) {
-            angle = v[0];
-        } else if (r.kind == 30) {
-            saved = angle;
-            open.push_back({lines.size(), labels.size()});
-        } else if (r.kind == 31) {
-            angle = saved;
-            if (!open.empty()) {
-                const Bracket b = open.back();
-                open.pop_back();
-                const bool texts = labels.size() > b.labels;
-                if (texts && !b.holds_figures)
-                    for (size_t k = b.labels; k < labels.size(); ++k)
-                        for (size_t n = b.lines; n < lines.size(); ++n)
-                            labels[k].own.push_back(int(n));
-                if (texts && !open.empty())
-                    open.back().holds_figures = true;
-            }
-        } else if (r.kind == 1 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[3]);
-        } else if (r.kind == 18 && !v.empty()) {
-            const size_t n = size_t(v[0]);
-            if (n >= 2 && v.size() >= 1 + 2 * n)
-                for (size_t i = 0; i < n; ++i) {
-                    const size_t j = (i + 1) % n;
-                    segment(v[1 + 2 * i], v[2 + 2 * i], v[1 + 2 * j], v[2 + 2 * j]);
-                }
-        } else if (r.kind == 24 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[1]);
-            segment(v[2], v[1], v[2], v[3]);
-            segment(v[2], v[3], v[0], v[3]);
-            segment(v[0], v[3], v[0], v[1]);
-        } else if ((r.kind == 2 || r.kind == 3) && v.size() >= 2) {
-            code = 201;
-            turn = r.kind == 3 ? std::fmod(angle, 360.0) : 0;
-        } else if ((r.kind == 9 || r.kind == 10) && v.size() >= 5) {
-            code = int(v[4]);
-            turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
-        }
-        if (code == 0)
-            continue;
-        Laid_Text laid = lay_out_text(code, turn, text_height, factor, r.text);
-        if (!laid.inked)
-            continue;
-        const double size = text_height / 0.73 * factor;
-        Drawing_Label label{&r,           laid.angle,     laid.x1, laid.y1, laid.x2, laid.y2,
-                            page_x(v[0]), page_y(v[1]),   Plain_Text(r.text),
-                            pdf_.width(Sans, size, "0"), {}};
-        // Labels at another size than the drawing's: a raised decimal that stands close by
-        // its number at the drawing's size keeps its place beside it at the labels' size.
-        Drawing_Label at_scale = label;
-        const double ratio = factor / scale_;
-        if (std::fabs(ratio - 1) > 1e-9) {
-            Laid_Text own = lay_out_text(code, turn, text_height, scale_, r.text);
-            at_scale.x1 = own.x1;
-            at_scale.y1 = own.y1;
-            at_scale.x2 = own.x2;
-            at_scale.y2 = own.y2;
-            if (r.kind == 3 && !labels.empty() && own.inked &&
-                Labels_Touch(previous_at_scale, at_scale)) {
-                const Drawing_Label &number = labels.back();
-                label.x = number.x + (label.x - previous_at_scale.x) * ratio;
-                label.y = number.y + (label.y - previous_at_scale.y) * ratio;
+    labels = std::move(read.labels);
+    lines_ = std::move(read.lines);
+    const std::vector<Drawing_Segment> &lines = lines_;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i].record = &block_.records[read.records[i]];
+        labels[i].text = Plain_Text(labels[i].record->text);
+    }
+    // Labels at another size than the drawing's: a raised decimal that stands close by its
+    // number at the drawing's size keeps its place beside it at the labels' size.
+    const double ratio = factor / scale_;
+    if (std::fabs(ratio - 1) > 1e-9) {
+        const Drawing_Block_Labels at_scale =
+            Read_Drawing_Labels(records, w_, x0_, y0_, scale_, scale_, ink);
+        // The same texts at both sizes (a text inked at one only is left as it stands).
+        const bool same = at_scale.records == read.records;
+        for (size_t i = 1; same && i < labels.size(); ++i) {
+            const Drawing_Label &previous = at_scale.labels[i - 1];
+            if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
+                labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
+                labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
             }
         }
-        label.kind = r.kind;
-        previous_at_scale = at_scale;
-        labels.push_back(std::move(label));
     }
     double clip[4];
     space(clip);

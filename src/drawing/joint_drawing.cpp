@@ -1,14 +1,15 @@
 // Joint drawing driver: derives the geometry, decides the scale (at a scale asked for, with the
-// elevation's block written in memory first and its labels' reading counted), opens the
-// elevation block (and the sketch file through a safe save joined to the open list, so that a
-// failed write keeps the old sketch and the old list), draws the figures of every drawn side
-// in their fixed order and closes both.
+// elevation's block and the views' under it written in memory first and their labels' reading
+// counted), opens the elevation block (and the sketch file through a safe save joined to the
+// open list, so that a failed write keeps the old sketch and the old list), draws the figures
+// of every drawn side in their fixed order and closes both.
 #include "drawing/joint_drawing.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/base_helpers.h"
 #include "base/memory.h"
@@ -296,11 +297,38 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
 }
 
-// How the elevation's labels read at k: the block written in memory, nothing else (no sketch
-// file, no list, the drawing state as it was), and its labels placed as the layout places
-// them.
-Drawing_Reading _Reading_At(const Drawing_Geometry *derived, double k, int n_x, int n_y) {
-    Drawing_Reading reading;
+// How the labels of the blocks written on stream read: each block (the elevation, then the
+// views under it) within the text width its margins leave, at the left edge of that.
+std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
+    std::vector<Drawing_Reading> readings;
+    double left = 0, right = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(at, 20, "#OLI setMarginsCM 1 ") == 0 &&
+            sscanf(text.c_str() + at + 20, "%lf %lf", &left, &right) != 2)
+            left = right = 0;
+        if (text.compare(at, 12, "#SHOWGRAFIC\n") == 0) {
+            size_t last = text.find("\n -1\n", at);
+            last = last == std::string::npos ? text.size() : last + 5;
+            const double width = std::fmax(Sheet_Width - std::fmax(left, 0.0) -
+                                               std::fmax(right, 0.0), 0.0);
+            readings.push_back(
+                _Read_Drawing_Block(text.substr(at, last - at), width, nullptr, left));
+            end = last - 1;
+        }
+        at = end + 1;
+    }
+    return readings;
+}
+
+// How the labels of the elevation and of the views under it read at k, block by block: the
+// blocks written in memory, nothing else (no sketch file, no list, the drawing state as it
+// was), and their labels placed as the layout places them.
+std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
+                                          int n_y) {
+    std::vector<Drawing_Reading> readings;
     Drawing_Geometry *geo =
         (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
     if (!geo)
@@ -311,26 +339,51 @@ Drawing_Reading _Reading_At(const Drawing_Geometry *derived, double k, int n_x, 
     FILE *memory = open_memstream(&text, &size);
     if (memory) {
         const Plot_Writer_State kept = Plot_Writer;
+        Hold_Paragraph_Writer(); // the views write their headings
         geo->stream = memory;
         geo->sketch_open = false;
         _Set_Scale(geo, k, n_x);
         _Open_Elevation(geo, k, n_x, n_y, memory);
         _Begin_Elevation_Records(geo);
         _Draw_Elevation_Figures(geo);
+        for (int s = 0; s < 2; s++)
+            if (geo->side[s].drawn)
+                _Draw_Views_After_Elevation(geo, s);
         Plot_Writer = kept;
+        Put_Back_Paragraph_Writer();
         if (fclose(memory) == 0 && text)
-            reading = _Read_Drawing_Block(std::string(text, size), Sheet_Width);
+            readings = _Read_Drawing_Blocks(std::string(text, size));
         free(text);
     }
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
-    return reading;
+    return readings;
+}
+
+// The labels of a drawing's blocks (the elevation and the views under it) counted together.
+Drawing_Reading _Summed(const std::vector<Drawing_Reading> &blocks) {
+    Drawing_Reading all;
+    for (const Drawing_Reading &b : blocks) {
+        all.labels += b.labels;
+        all.crossed += b.crossed;
+        all.covering += b.covering;
+        all.outside += b.outside;
+        all.nearer_other += b.nearer_other;
+        all.off_figure += b.off_figure;
+    }
+    return all;
+}
+
+// The elevation's reading among the blocks': the first.
+Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
+    return blocks.empty() ? Drawing_Reading() : blocks[0];
 }
 
 // The scale a drawing asked for at 1:wanted is drawn at. The page decides first (too large:
 // the first scale of the series beyond that it takes). Coarser than the scale the program
-// would choose itself (k_own), the drawing is drawn there only where its labels read as well
-// as at that one; elsewhere at the coarsest scale of the series from the program's own on
-// where they do, the nearest finer one that reads.
+// would choose itself (k_own), the drawing is drawn there only where its labels (the
+// elevation's and its views', together) read as well as at that one; elsewhere at the
+// coarsest scale of the series from the program's own on where they do, the nearest finer
+// one that reads.
 Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k_own, int n_x,
                             int n_y) {
     Drawing_Scale scale;
@@ -340,10 +393,13 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     const double own = 0.1 / k_own;
     if (!(own > 0) || scale.drawn <= own * (1 + 1e-9))
         return scale;
-    // The labels read worse the coarser the drawing: the scales of the series from the
-    // program's own on, then the one the page gives, each tried until one reads worse (the
-    // coarsest drawings, where every label would be tried against every line, never are).
-    const Drawing_Reading reference = _Reading_At(geo, k_own, n_x, n_y);
+    // The elevation's labels read worse the coarser it is: the scales of the series from the
+    // program's own on, then the one the page gives, each tried until the elevation reads
+    // worse (the coarsest drawings, where every label would be tried against every line,
+    // never are). The views' labels do not read worse steadily (a weld's throat that lies on
+    // a flange's line at one scale finds a place at the next): a scale is taken where the
+    // labels of all read as well, but the views stop no search.
+    const std::vector<Drawing_Reading> reference = _Readings_At(geo, k_own, n_x, n_y);
     const double first = _Series_Coarser(own * (1 - 1e-6));
     double reads = 0;
     for (double d = std::fmin(first, scale.drawn);;
@@ -351,11 +407,16 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
         const bool last = d >= scale.drawn * (1 - 1e-9);
         if (!last && !_Fits_The_Page(geo, d, n_x, n_y))
             continue;
-        if (!_Reads_As_Well(_Reading_At(geo, 0.1 / d, n_x, n_y), reference))
+        const std::vector<Drawing_Reading> at = _Readings_At(geo, 0.1 / d, n_x, n_y);
+        if (!_Reads_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference)))
             break;
-        reads = d;
+        if (_Reads_As_Well(_Summed(at), _Summed(reference))) {
+            reads = d;
+            if (last)
+                return scale;
+        }
         if (last)
-            return scale;
+            break;
     }
     // Where not even the first of the series reads as well, that one: the nearest to the
     // program's own scale.

@@ -7,6 +7,10 @@
 #include "drawing/joint_drawing_details.h"
 #include "joint/joint_record.h"
 
+namespace oli_layout {
+struct Painted_Drawing;
+}
+
 struct Drawing_Side {
     const Beam_Side_Data *data;
     bool drawn;
@@ -116,8 +120,11 @@ struct Drawing_Reading {
     int nearer_other = 0, off_figure = 0;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
-// a text page_width cm wide.
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width);
+// a text page_width cm wide, left_room cm of the page's text left of it (a view indented by
+// its margin); placed: its labels' space and boxes as placed, where asked for.
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+                                    oli_layout::Painted_Drawing *placed = nullptr,
+                                    double left_room = 0);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
 // covering one another or outside. Where the texts stand to their figures is not compared
 // (see there).

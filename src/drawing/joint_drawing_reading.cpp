@@ -29,6 +29,8 @@ const double Margin_Slack = 0.05;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
+// The least size the layout sets a reduced drawing's labels at, over the list's.
+const double Legible_Labels = 0.85;
 
 // The numbers of a record line before its text, and the text between its guillemets.
 void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
@@ -51,36 +53,6 @@ void _Split_Record(const std::string &line, std::vector<double> *values, std::st
         values->push_back(v);
         p = end;
     }
-}
-
-// A label's ink laid out from its point as the layout lays it: code 200 + horizontal (1 left,
-// 2 centre, 4 right) + vertical (0 bottom, 8 middle, 24 top), plus 256 turned by 90 degrees.
-bool _Lay_Out(const std::string &text, int code, double angle, double height,
-              Drawing_Label *label) {
-    const double size = height / 0.73;
-    if (size <= 0.001)
-        return false;
-    double ink[4];
-    const double total = Label_Ink(text, size, ink);
-    if (ink[2] <= ink[0] || ink[3] <= ink[1])
-        return false;
-    int c = code - 200;
-    if (c >= 256) {
-        c -= 256;
-        angle = -90;
-    }
-    const int horizontal = c & 7, vertical = c - horizontal;
-    const double dx = horizontal == 2 ? -total / 2 : horizontal == 4 ? -total : 0;
-    const double dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
-    label->angle = angle;
-    label->x1 = dx + ink[0];
-    label->y1 = dy + ink[1];
-    label->x2 = dx + ink[2];
-    label->y2 = dy + ink[3];
-    double zero[4];
-    label->character = Label_Ink("0", size, zero);
-    label->text = text;
-    return true;
 }
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
@@ -170,7 +142,8 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 
 } // namespace
 
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width) {
+Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+                                    oli_layout::Painted_Drawing *placed, double left_room) {
     Drawing_Reading reading;
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
@@ -196,23 +169,10 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
     double w[4];
     if (sscanf(lines[i++].c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
         return reading;
-    // The block at the page's left edge of the text, its top at 0.
-    const double sx = w[1] >= w[0] ? 1 : -1, sy = w[2] >= w[3] ? -1 : 1;
-    auto page_x = [&](double x) { return (x - w[0]) * sx; };
-    auto page_y = [&](double y) { return (y - w[2]) * sy; };
-    std::vector<Drawing_Label> labels;
-    std::vector<Drawing_Segment> segments;
-    auto segment = [&](double xa, double ya, double xb, double yb) {
-        segments.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
-    };
-    // A text's own lines are those of the bracket (records 30 to 31) that holds it, where the
-    // bracket holds no other bracket with texts: the figure it belongs to.
-    struct Bracket {
-        size_t lines, labels;
-        bool holds_figures = false;
-    };
-    std::vector<Bracket> open;
-    double text_height = 0.21, angle = 0, saved = 0;
+    // The block's records, the end record last.
+    std::vector<std::vector<double>> values;
+    std::vector<std::string> texts;
+    std::vector<int> kinds;
     std::vector<double> v;
     std::string text;
     for (; i < lines.size(); ++i) {
@@ -222,71 +182,31 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
         const int kind = int(v[0]);
         if (kind == -1)
             break;
-        v.erase(v.begin());
-        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
-            continue;
-        int code = 0;
-        double turn = 0;
-        if (kind == 13 && !v.empty() && v[0] > 0 && v[0] < 100) {
-            text_height = v[0];
-        } else if (kind == 14 && !v.empty()) {
-            angle = v[0];
-        } else if (kind == 30) {
-            saved = angle;
-            open.push_back({segments.size(), labels.size()});
-        } else if (kind == 31) {
-            angle = saved;
-            if (!open.empty()) {
-                const Bracket b = open.back();
-                open.pop_back();
-                const bool texts = labels.size() > b.labels;
-                if (texts && !b.holds_figures)
-                    for (size_t k = b.labels; k < labels.size(); ++k)
-                        for (size_t n = b.lines; n < segments.size(); ++n)
-                            labels[k].own.push_back(int(n));
-                if (texts && !open.empty())
-                    open.back().holds_figures = true;
-            }
-        } else if (kind == 1 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[3]);
-        } else if (kind == 18 && !v.empty()) {
-            const size_t n = size_t(v[0]);
-            if (n >= 2 && v.size() >= 1 + 2 * n)
-                for (size_t k = 0; k < n; ++k) {
-                    const size_t j = (k + 1) % n;
-                    segment(v[1 + 2 * k], v[2 + 2 * k], v[1 + 2 * j], v[2 + 2 * j]);
-                }
-        } else if (kind == 24 && v.size() >= 4) {
-            segment(v[0], v[1], v[2], v[1]);
-            segment(v[2], v[1], v[2], v[3]);
-            segment(v[2], v[3], v[0], v[3]);
-            segment(v[0], v[3], v[0], v[1]);
-        } else if ((kind == 2 || kind == 3) && v.size() >= 2) {
-            code = 201;
-            turn = kind == 3 ? std::fmod(angle, 360.0) : 0;
-        } else if ((kind == 9 || kind == 10) && v.size() >= 5) {
-            code = int(v[4]);
-            turn = kind == 10 ? std::fmod(angle, 360.0) : 0;
-        }
-        if (code == 0)
-            continue;
-        Drawing_Label label;
-        if (!_Lay_Out(text, code, turn, text_height, &label))
-            continue;
-        label.x = page_x(v[0]);
-        label.y = page_y(v[1]);
-        label.kind = kind;
-        labels.push_back(std::move(label));
+        kinds.push_back(kind);
+        values.emplace_back(v.begin() + 1, v.end());
+        texts.push_back(text);
     }
-    // The drawing's space: its window and the labels' room around it, within the text width.
+    std::vector<oli_layout::Drawing_Record> records;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        records.push_back({kinds[k], values[k], texts[k]});
+    // The block at the page's left edge of the text, its top at 0, its labels in the
+    // layout's face. As the layout sets it: at the size the list gives, or reduced to the
+    // text width with its labels (to no less than a legible size), its labels then within it.
     const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
-    const double clip[4] = {-Label_Room, -Label_Room, std::min(width + Label_Room, page_width),
-                            height + Label_Room};
+    const double scale = width > page_width ? page_width / width : 1.0;
+    const double factor = std::max(scale, Legible_Labels);
+    oli_layout::Drawing_Block_Labels read =
+        oli_layout::Read_Drawing_Labels(records, w, 0, 0, scale, factor, Label_Ink);
+    const std::vector<Drawing_Label> &labels = read.labels;
+    const std::vector<Drawing_Segment> &segments = read.lines;
+    // The drawing's space: its window and the labels' room around it, within the text width.
+    const double clip[4] = {-Label_Room, -Label_Room, width * scale + Label_Room,
+                            height * scale + Label_Room};
     const std::vector<oli_layout::Label_Place> places =
         oli_layout::Place_Drawing_Labels(labels, segments, clip);
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
-    painted.space[0] = -Margin_Slack;
+    painted.label_factor = factor;
     for (size_t k = 0; k < places.size(); ++k) {
         painted.labels.push_back({{}, labels[k].text, places[k].group});
         std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
@@ -305,7 +225,16 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width)
     }
     _Count_Figure_Texts(labels, segments, places, &reading);
     reading.covering = oli_layout::Labels_Covering(painted);
-    reading.outside = oli_layout::Labels_Outside(painted);
+    // Outside counted against the text's edges: ink reaching into the page's margin on either
+    // side is outside, though the placer, as the layout, gives it room there.
+    {
+        oli_layout::Painted_Drawing within = painted;
+        within.space[0] = std::max(within.space[0], -std::fmax(left_room, 0.0) - Margin_Slack);
+        within.space[2] = std::min(within.space[2], page_width + Margin_Slack);
+        reading.outside = oli_layout::Labels_Outside(within);
+    }
+    if (placed)
+        *placed = std::move(painted);
     return reading;
 }
 

@@ -1005,3 +1005,17 @@ void Reset_Paragraph_Writer(void) {
     for (Kept_Format &kept : kept_formats)
         kept.text_length = 0;
 }
+
+namespace {
+Oli_Writer_State held_writer;
+} // namespace
+
+void Hold_Paragraph_Writer(void) {
+    _Flush_Pending();
+    held_writer = writer;
+}
+
+void Put_Back_Paragraph_Writer(void) {
+    _Flush_Pending();
+    writer = held_writer;
+}

@@ -115,3 +115,9 @@ char *Strip_Oli_Markup(char *text, int strip, int convert);
 
 // Test support: the writer as at program start (no paragraph open, default format, no tabs).
 void Reset_Paragraph_Writer(void);
+
+// A text written into a stream that is thrown away (a drawing tried in memory) leaves the
+// list's writer as it was: Hold keeps its state (its open paragraph, formats and tabs), Put
+// Back restores it. One held at a time.
+void Hold_Paragraph_Writer(void);
+void Put_Back_Paragraph_Writer(void);

@@ -18,6 +18,7 @@
 #include "joint/joint_text.h"
 #include "oli/graphic_block.h"
 #include "oli/list_file.h"
+#include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
 #include "tests/support/test_files.h"
 
@@ -376,6 +377,58 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         EXPECT_EQ(c.off, reading.off_figure);
         EXPECT_EQ(c.outside, reading.outside);
     }
+}
+
+// The views under the elevation decide the scale with it: an IPE400 at an HE200B with 8 mm
+// flange welds asked for at 1:20 reads there in its elevation as well as at the program's own
+// scale (1:20 without the views), but its section under the elevation, 2 cm high at 1:20,
+// holds its throats "a8" and "a6" on its flanges' lines: with the views it is drawn at 1:10,
+// and the line names both scales and why.
+TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
+    const struct {
+        int detail;
+        const char *line;
+    } cases[] = {{0, "\xaeMa\xe1stab 1:20.0\xaf"},
+                 {1, "\xaeMa\xe1stab 1:10.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
+                     "Beschriftung)\xaf"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.detail);
+        TearDown();
+        SetUp();
+        Column_Joint();
+        Joint_Geometry *g = &joint.geometry;
+        Set_Double_T(&g->column.profile, "HE200B", 200, 200, 9, 15, 18);
+        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 200, 8, 6, 50,
+                           300);
+        double r = 0;
+        const std::string list = test_files::Written([&](FILE *f) {
+            r = Draw_Fitted_Joint_Sketch(&joint, 0, 20, 0, f, c.detail, 0);
+        });
+        EXPECT_DOUBLE_EQ(r, c.detail ? 100.0 : 200.0);
+        EXPECT_TRUE(Contains(list, c.line)) << c.line;
+        EXPECT_EQ(Contains(list, "Details"), c.detail == 1);
+    }
+}
+
+// The drawing tried in memory (the elevation and the views, which write their headings)
+// leaves the list's state as it was: a paragraph open before the drawing goes on after it as
+// it does after the drawing at the same scale not tried first.
+TEST_F(JointDrawing, ADrawingTriedInMemoryLeavesTheListAsItWas) {
+    Column_Joint();
+    std::string lists[2];
+    for (int fitted = 0; fitted < 2; ++fitted) {
+        Reset_Paragraph_Writer();
+        lists[fitted] = test_files::Written([&](FILE *f) {
+            Write_Oli_Text(f, "Vorher\n");
+            const double r = fitted ? Draw_Fitted_Joint_Sketch(&joint, 0, 20, 0, f, 1, 0)
+                                    : Draw_Joint_Sketch(&joint, 0, nullptr, 20, 0, f, 1, 0);
+            EXPECT_DOUBLE_EQ(r, 200.0);
+            Write_Oli_Text(f, "Nachher\n");
+            Close_Oli_Paragraph(f);
+        });
+    }
+    EXPECT_TRUE(Contains(lists[1], "Details"));
+    EXPECT_EQ(lists[1], lists[0]);
 }
 
 TEST_F(JointDrawing, BothSidesPutTheScaleLabelInTheMiddleAndNoConnectionLabel) {

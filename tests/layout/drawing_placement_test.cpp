@@ -1,0 +1,227 @@
+// A drawing decides its scale on its labels placed as the layout will place them: the labels'
+// ink in the layout's face (platform/label_widths) is the layout's ink measured with its
+// fonts, and the drawing's placement of each block of the shipped examples is the layout's
+// placement of the same block, box by box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/run_mode.h"
+#include "drawing/joint_drawing_internal.h"
+#include "frame/position.h"
+#include "frame/program.h"
+#include "material/nad_active.h"
+#include "platform/drawing_labels.h"
+#include "platform/label_widths.h"
+#include "platform/layout/cp850.h"
+#include "platform/layout/list_layout.h"
+#include "platform/layout/list_reader.h"
+#include "platform/layout/page_layout.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using namespace oli_layout;
+
+struct Example {
+    const char *folder, *stem;
+    double scale; // the scale asked for: 0 as the example gives it
+};
+const Example Examples[] = {
+    {"ih-column-joint", "POS1", 0},  {"ih-column-joint", "POS1", 20},
+    {"beam-splice", "POS2", 0},      {"beam-splice", "POS2", 10},
+    {"ih-resistances", "POS3", 0},
+};
+
+std::string Name(const Example &e) {
+    return std::string(e.folder) + (e.scale > 0 ? " at 1:" + std::to_string(int(e.scale)) : "");
+}
+
+class Drawing_Placement_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_files::Set_Shipped_Environment(directory.Path());
+        Refresh_Mode = 1;
+    }
+    void TearDown() override {
+        test_files::Clear_Shipped_Environment();
+        Refresh_Mode = 0;
+    }
+
+    // The example's list, refreshed at its scale.
+    std::string Refreshed_List(const Example &e) {
+        Typified_Connection record = {};
+        const std::string shipped = std::string(STAHL_SOURCE_DIR) + "/examples/" + e.folder +
+                                    "/" + e.stem + "_01.INP";
+        test_files::Text_Stream in(test_files::Read_File(shipped));
+        EXPECT_EQ(Read_Typified_Connection(in.file, &record), 0) << shipped;
+        EXPECT_EQ(Read_Old_EC2_NAD(in.file), 0);
+        Read_Active_NAD_Name(in.file);
+        if (e.scale > 0) {
+            record.options.print_graphics = record.options.print_sketches = 1;
+            record.options.graphics_scale = e.scale;
+        }
+        const std::string input = test_files::Written([&](FILE *file) {
+            EXPECT_EQ(Write_Typified_Connection(file, &record), 0);
+            Save_Active_NAD_Name(file, 0);
+        });
+        Free_Typified_Connection(&record);
+        const std::string stem = directory.File(e.stem);
+        test_files::Write_File(stem + "_01.INP", input);
+        test_files::Write_File(stem + "_01.TXT", "1:Anschluss\n");
+        remove((stem + "_01.OLI").c_str());
+        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh",
+                                          nullptr};
+        EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1);
+        return test_files::Read_File(stem + "_01.OLI");
+    }
+
+    test_files::Temp_Directory directory;
+};
+
+// The list's graphic blocks, each from its head to its end record.
+std::vector<std::string> Graphic_Blocks(const std::string &list) {
+    std::vector<std::string> blocks;
+    for (size_t at = list.find("#SHOWGRAFIC\n"); at != std::string::npos;
+         at = list.find("#SHOWGRAFIC\n", at + 1)) {
+        const size_t end = list.find("\n -1\n", at);
+        if (end == std::string::npos)
+            break;
+        blocks.push_back(list.substr(at, end + 5 - at));
+    }
+    return blocks;
+}
+
+// Every drawing label of the examples (each text of each block at its text height, as the
+// drawing reads it) is as wide and as high in label_widths as in the layout's fonts, to a
+// hundredth of a millimetre: its advance (which centres and right-aligns it) and its ink.
+TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
+    Pdf_Pages fonts;
+    ASSERT_TRUE(fonts.open_counting());
+    for (const Example &e : Examples) {
+        SCOPED_TRACE(Name(e));
+        const std::string list = Refreshed_List(e);
+        int measured = 0;
+        for (const std::string &block : Graphic_Blocks(list)) {
+            List_Reader reader(block);
+            List_Item item;
+            ASSERT_EQ(reader.next(item), 1);
+            ASSERT_EQ(item.kind, List_Item::Graphic);
+            std::vector<Drawing_Record> records;
+            for (const Graphic_Record &r : item.graphic.records)
+                records.push_back({r.kind, r.values, r.text});
+            // Each text measured both ways, in the order the reading asks for them.
+            struct Measure {
+                std::string text;
+                double size, advance, ink[4];
+            };
+            std::vector<Measure> own, cairo;
+            const Text_Ink own_ink = [&](std::string_view text, double size, double ink[4]) {
+                const double advance = Label_Ink(text, size, ink);
+                own.push_back({std::string(text), size, advance, {ink[0], ink[1], ink[2], ink[3]}});
+                return advance;
+            };
+            const Text_Ink cairo_ink = [&](std::string_view text, double size, double ink[4]) {
+                const cairo_text_extents_t x = fonts.extents(Sans, size, Cp850_To_Utf8(text));
+                ink[0] = x.x_bearing;
+                ink[1] = x.y_bearing;
+                ink[2] = x.x_bearing + x.width;
+                ink[3] = x.y_bearing + x.height;
+                cairo.push_back({std::string(text), size, x.x_advance,
+                                 {ink[0], ink[1], ink[2], ink[3]}});
+                return x.x_advance;
+            };
+            Read_Drawing_Labels(records, item.graphic.window, 0, 0, 1, 1, own_ink);
+            Read_Drawing_Labels(records, item.graphic.window, 0, 0, 1, 1, cairo_ink);
+            ASSERT_EQ(own.size(), cairo.size());
+            for (size_t i = 0; i < own.size(); ++i) {
+                const Measure &a = own[i], &b = cairo[i];
+                SCOPED_TRACE("\"" + Cp850_To_Utf8(a.text) + "\" at " + std::to_string(a.size));
+                EXPECT_NEAR(a.advance, b.advance, 0.001);
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_NEAR(a.ink[k], b.ink[k], 0.001) << k;
+                ++measured;
+            }
+        }
+        EXPECT_GT(measured, 20);
+    }
+}
+
+// Each block of the examples, the elevation (whose labels decide the scale) first among
+// them, placed by the drawing as it reads it before it writes the list and laid out alone
+// by the layout: the same labels, each at the same place relative to the block's origin
+// within a hundredth of a millimetre, at the size the layout sets them. A drawing at a scale
+// asked for is read in memory without its scale line, which it words after: its elevation
+// is compared without that line too.
+TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) {
+    for (const Example &e : Examples) {
+        SCOPED_TRACE(Name(e));
+        const std::string list = Refreshed_List(e);
+        int compared = 0;
+        std::vector<std::string> blocks = Graphic_Blocks(list);
+        for (const std::string &block : Graphic_Blocks(list)) {
+            const size_t line = block.find("\xae" "Ma\xe1stab 1:");
+            if (line == std::string::npos)
+                continue;
+            const size_t start = block.rfind('\n', line) + 1;
+            blocks.push_back(block.substr(0, start) + block.substr(block.find('\n', line) + 1));
+        }
+        for (const std::string &block : blocks) {
+            // A symbol's texts are fitted with its drawing by the layout alone.
+            List_Reader reader(block);
+            List_Item item;
+            ASSERT_EQ(reader.next(item), 1);
+            if (std::any_of(item.graphic.records.begin(), item.graphic.records.end(),
+                            [](const Graphic_Record &r) { return r.kind == 27 || r.kind == 34; }))
+                continue;
+            Painted_Drawing drawn;
+            _Read_Drawing_Block(block, Area_Width, &drawn);
+            // A text drawn twice at one place is painted once.
+            std::vector<Painted_Label> once;
+            for (const Painted_Label &l : drawn.labels) {
+                const bool again =
+                    !once.empty() && once.back().text == l.text &&
+                    std::equal(l.box, l.box + 4, once.back().box,
+                               [](double a, double b) { return std::fabs(a - b) < 1e-9; });
+                if (!again)
+                    once.push_back(l);
+            }
+            std::vector<Painted_Drawing> laid;
+            ASSERT_EQ(Painted_Drawings_Of_List(block, &laid), 0);
+            ASSERT_EQ(laid.size(), 1u);
+            const Painted_Drawing &layout = laid[0];
+            if (once.empty() && layout.labels.empty())
+                continue;
+            // The block named by its window.
+            const size_t window = block.find("\n-1\n") + 4;
+            SCOPED_TRACE(block.substr(window, block.find('\n', window) - window));
+            EXPECT_NEAR(drawn.label_factor, layout.label_factor, 1e-9);
+            // The block's origin: its space begins half a centimetre before it.
+            const double x0 = layout.space[0] - drawn.space[0];
+            const double y0 = layout.space[1] - drawn.space[1];
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(drawn.space[k] + (k % 2 ? y0 : x0), layout.space[k], 0.001)
+                    << "space " << k;
+            ASSERT_EQ(once.size(), layout.labels.size());
+            int apart = 0;
+            std::string first;
+            for (size_t i = 0; i < once.size(); ++i) {
+                const Painted_Label &a = once[i], &b = layout.labels[i];
+                EXPECT_EQ(Cp850_To_Utf8(a.text), b.text) << i;
+                double most = 0;
+                for (int k = 0; k < 4; ++k)
+                    most = std::max(most, std::fabs(a.box[k] + (k % 2 ? y0 : x0) - b.box[k]));
+                if (most > 0.001 && apart++ == 0)
+                    first = "\"" + b.text + "\" " + std::to_string(most) + " cm apart";
+                ++compared;
+            }
+            EXPECT_EQ(apart, 0) << "of " << once.size() << ", the first " << first;
+        }
+        EXPECT_GT(compared, 20);
+    }
+}
+
+} // namespace
