@@ -379,32 +379,36 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     }
 }
 
-// The views under the elevation decide the scale with it: an IPE400 at an HE200B with 8 mm
-// flange welds asked for at 1:20 reads there in its elevation as well as at the program's own
-// scale (1:20 without the views), but its section under the elevation, 2 cm high at 1:20,
-// holds its throats "a8" and "a6" on its flanges' lines: with the views it is drawn at 1:10,
-// and the line names both scales and why.
+// The views under the elevation decide the scale with it: an IPE300 at an HE160B with 8 mm
+// flange welds asked for at 1:20 reads in its elevation at 1:10 as well as at the program's
+// own scale (drawn there without the views), but at 1:10 its section under the elevation
+// holds its throats "a8" and "a6" on its flanges' and web's lines: with the views it is
+// drawn at 1:5, and the line names both scales and why.
 TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
     const struct {
         int detail;
+        double r;
         const char *line;
-    } cases[] = {{0, "\xaeMa\xe1stab 1:20.0\xaf"},
-                 {1, "\xaeMa\xe1stab 1:10.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
-                     "Beschriftung)\xaf"}};
+    } cases[] = {{0, 100.0,
+                  "\xaeMa\xe1stab 1:10.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
+                  "Beschriftung)\xaf"},
+                 {1, 50.0,
+                  "\xaeMa\xe1stab 1:5.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
+                  "Beschriftung)\xaf"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.detail);
         TearDown();
         SetUp();
         Column_Joint();
         Joint_Geometry *g = &joint.geometry;
-        Set_Double_T(&g->column.profile, "HE200B", 200, 200, 9, 15, 18);
-        Set_End_Plate_Side(&g->side[0], "IPE400", 400, 180, 8.6, 13.5, 21, 20, 200, 8, 6, 50,
-                           300);
+        Set_Double_T(&g->column.profile, "HE160B", 160, 160, 8, 13, 15);
+        Set_End_Plate_Side(&g->side[0], "IPE300", 300, 150, 7.1, 10.7, 15, 20, 170, 8, 6, 50,
+                           200);
         double r = 0;
         const std::string list = test_files::Written([&](FILE *f) {
             r = Draw_Fitted_Joint_Sketch(&joint, 0, 20, 0, f, c.detail, 0);
         });
-        EXPECT_DOUBLE_EQ(r, c.detail ? 100.0 : 200.0);
+        EXPECT_DOUBLE_EQ(r, c.r);
         EXPECT_TRUE(Contains(list, c.line)) << c.line;
         EXPECT_EQ(Contains(list, "Details"), c.detail == 1);
     }
