@@ -967,42 +967,35 @@ void _Angle_Heading(const Joint_Geometry *g, int side, FILE *stream, double heig
     Close_Oli_Paragraph(stream);
 }
 
-// View 1's frame at r (below 0.001: at a scale of its own): the rows along the leg and the
-// gap above it, the chains along leg 2 in two rows to its right. False where too small.
-bool _Angle_Side_Frame(const Angle_View *v, double r, View_Frame *frame) {
-    double W1 = v->W1, H = v->H;
-    if (W1 < 1.0 || H < 1.0)
+// An angle view's frame, width by H, at r (below 0.001: at a scale of its own within fit_w by
+// fit_h cm), with right cm beside it and top cm above it for its label rows. False where too
+// small.
+bool _Angle_Frame(double width, double H, double r, double fit_w, double fit_h, double right,
+                  double top, View_Frame *frame) {
+    if (width < 1.0 || H < 1.0)
         return false;
     double f;
     if (r >= 0.001) {
         f = 1.0 / r;
     } else {
-        f = Choose_Drawing_Scale(W1, H, 6.0, 9.0, 1);
+        f = Choose_Drawing_Scale(width, H, fit_w, fit_h, 1);
         if (!(f > 0.0))
             return false;
         r = 1.0 / f;
     }
-    *frame = View_Frame_Around(W1, H, r, f, 1.6, 1.6, 0.0);
+    *frame = View_Frame_Around(width, H, r, f, right, top, 0.0);
     return true;
 }
 
-// View 2's frame at r (below 0.001: at a scale of its own): the chains across the angle in
-// two rows above it, nothing to its right. False where too small.
+// View 1's frame: the rows along the leg and the gap above it, the chains along leg 2 in two
+// rows to its right.
+bool _Angle_Side_Frame(const Angle_View *v, double r, View_Frame *frame) {
+    return _Angle_Frame(v->W1, v->H, r, 6.0, 9.0, 1.6, 1.6, frame);
+}
+
+// View 2's frame: the chains across the angle in two rows above it, nothing to its right.
 bool _Angle_End_Frame(const Angle_View *v, double r, View_Frame *frame) {
-    double b_a = v->b_a, H = v->H;
-    if (b_a < 1.0 || H < 1.0)
-        return false;
-    double f;
-    if (r >= 0.001) {
-        f = 1.0 / r;
-    } else {
-        f = Choose_Drawing_Scale(b_a, H, 7.2, 9.0, 1);
-        if (!(f > 0.0))
-            return false;
-        r = 1.0 / f;
-    }
-    *frame = View_Frame_Around(b_a, H, r, f, 0.4, 1.6, 0.0);
-    return true;
+    return _Angle_Frame(v->b_a, v->H, r, 7.2, 9.0, 0.4, 1.6, frame);
 }
 
 // View 1 in a block of its own: column and beam flange, the angle, chains and row numbers.

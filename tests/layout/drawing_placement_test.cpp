@@ -12,7 +12,6 @@
 #include "base/run_mode.h"
 #include "drawing/joint_drawing_internal.h"
 #include "frame/position.h"
-#include "frame/program.h"
 #include "material/nad_active.h"
 #include "platform/drawing_labels.h"
 #include "platform/label_widths.h"
@@ -20,6 +19,7 @@
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
+#include "tests/support/refresh_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -69,14 +69,7 @@ class Drawing_Placement_Test : public ::testing::Test {
             Save_Active_NAD_Name(file, 0);
         });
         Free_Typified_Connection(&record);
-        const std::string stem = directory.File(e.stem);
-        test_files::Write_File(stem + "_01.INP", input);
-        test_files::Write_File(stem + "_01.TXT", "1:Anschluss\n");
-        remove((stem + "_01.OLI").c_str());
-        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh",
-                                          nullptr};
-        EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1);
-        return test_files::Read_File(stem + "_01.OLI");
+        return test_files::Refreshed_List_Of(directory.File(e.stem), input);
     }
 
     test_files::Temp_Directory directory;

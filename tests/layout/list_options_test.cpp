@@ -23,12 +23,12 @@
 #include "base/run_mode.h"
 #include "frame/catalogue.h"
 #include "frame/position.h"
-#include "frame/program.h"
 #include "material/nad_active.h"
 #include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "platform/layout/page_render.h"
+#include "tests/support/refresh_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -198,14 +198,14 @@ class List_Options_Test : public ::testing::Test {
             EXPECT_EQ(Write_Typified_Connection(file, &record), 0);
             Save_Active_NAD_Name(file, 0);
         });
-        const std::string stem = directory.File(position.stem);
-        test_files::Write_File(stem + "_01.INP", input);
-        test_files::Write_File(stem + "_01.TXT", "1:Anschluss\n");
-        remove((stem + "_01.OLI").c_str());
-        std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh",
-                                          nullptr};
-        EXPECT_EQ(Run_Stahl_Ec3(6, argv.data()), 1);
-        return test_files::Read_File(stem + "_01.OLI");
+        return test_files::Refreshed_List_Of(directory.File(position.stem), input);
+    }
+    // The list of the position read afresh, its drawing's scale chosen at 1:scale.
+    std::string List_At(const Position_Case &position, double scale) {
+        Free_Typified_Connection(&record);
+        Read_Position(position);
+        record.options.graphics_scale = scale;
+        return Refreshed_List(position);
     }
 
     test_files::Temp_Directory directory;
@@ -435,10 +435,7 @@ TEST_F(List_Options_Test, TheScaleChosenIsDrawnWhereThePageTakesIt) {
                  {Positions[1], 10, "Ma\xC3\x9Fstab 1:10.0", {"240", "400"}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.position.name);
-        Free_Typified_Connection(&record);
-        Read_Position(c.position);
-        record.options.graphics_scale = c.scale;
-        const std::string list = Refreshed_List(c.position);
+        const std::string list = List_At(c.position, c.scale);
         std::vector<oli_layout::Drawing_Text> texts;
         std::vector<oli_layout::Drawing_Line> lines;
         ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
@@ -485,10 +482,7 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
     const std::string series[] = {"10.0", "20.0", "25.0"};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.scale));
-        Free_Typified_Connection(&record);
-        Read_Position(c.position);
-        record.options.graphics_scale = c.scale;
-        const std::string list = Refreshed_List(c.position);
+        const std::string list = List_At(c.position, c.scale);
         const std::vector<std::string> written = Written_Scale_Lines(list);
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
@@ -668,10 +662,7 @@ TEST_F(List_Options_Test, EveryDrawingLabelIsSeenOnWhatIsUnderIt) {
     const double dpi = 300;
     for (const Drawing_Case &c : Drawing_Cases) {
         SCOPED_TRACE(c.name);
-        Free_Typified_Connection(&record);
-        Read_Position(c.position);
-        record.options.graphics_scale = c.scale;
-        const std::string list = Refreshed_List(c.position);
+        const std::string list = List_At(c.position, c.scale);
         std::vector<oli_layout::Drawing_Text> texts;
         ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts), 0);
         oli_layout::List_Pages pages;
@@ -724,10 +715,7 @@ TEST_F(List_Options_Test, ALeaderRunsFromItsLabelToItsOwnFigure) {
     int leaders = 0;
     for (const Drawing_Case &c : Drawing_Cases) {
         SCOPED_TRACE(c.name);
-        Free_Typified_Connection(&record);
-        Read_Position(c.position);
-        record.options.graphics_scale = c.scale;
-        const std::string list = Refreshed_List(c.position);
+        const std::string list = List_At(c.position, c.scale);
         std::vector<oli_layout::Drawing_Text> texts;
         std::vector<oli_layout::Drawing_Line> lines;
         ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
@@ -782,10 +770,7 @@ TEST_F(List_Options_Test, WeldThroatsStandOffTheirMarksLinesAt1To20) {
         if (c.welds_on_lines < 0)
             continue;
         SCOPED_TRACE(c.name);
-        Free_Typified_Connection(&record);
-        Read_Position(c.position);
-        record.options.graphics_scale = c.scale;
-        const std::string list = Refreshed_List(c.position);
+        const std::string list = List_At(c.position, c.scale);
         std::vector<oli_layout::Drawing_Text> texts;
         std::vector<oli_layout::Drawing_Line> lines;
         ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
