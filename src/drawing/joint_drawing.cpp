@@ -258,8 +258,9 @@ void _Open_Elevation(const Drawing_Geometry *geo, double k, int n_x, int n_y, FI
     Begin_Graphic_Group();
 }
 
-// The block's first records: the pens, the dimension style and the colour.
-void _Begin_Elevation_Records(const Drawing_Geometry *geo) {
+} // namespace
+
+void _Begin_Block_Records(void) {
     FILE *block = Plot_Writer.block;
     Print_To_Optional_File(block, " 8 %d\n", 6);
     Print_To_Optional_File(block, " 7 %d\n", 9);
@@ -267,6 +268,13 @@ void _Begin_Elevation_Records(const Drawing_Geometry *geo) {
     Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Dimension_Style(8);
     Set_Sketch_Colour(0);
+}
+
+namespace {
+
+// The elevation's first records: the block's, and the sketch file's pens.
+void _Begin_Elevation_Records(const Drawing_Geometry *geo) {
+    _Begin_Block_Records();
     if (geo->sketch_open) {
         Set_Plot_Font(0);
         Set_Plot_Layer(0);

@@ -192,12 +192,7 @@ void _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v,
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
     if (plot) {
         Set_Plot_Layer(0);
         Set_Plot_Pen(2);
@@ -471,12 +466,7 @@ void _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kin
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
     double x_m = W / 2;
     if (library_corner && kind != WELD_VIEW_HAUNCH)
         Print_Aligned_Text(x_m, -0.4 * r, 0, 4, "%s",
@@ -937,13 +927,7 @@ void _Open_View_Block(FILE *stream, const View_Frame &frame) {
                        nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
 }
 
 void _Close_View_Block() {

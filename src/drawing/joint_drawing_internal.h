@@ -115,6 +115,10 @@ double _Views_Width_At(const Drawing_Geometry *geo, double n);
 // left of the block). Of the texts of a figure (a number read with its raised decimal as one),
 // those standing nearer another figure's lines than their own, within a character of their
 // ink, and those more than 3 mm from their own figure's lines without a leader.
+// A drawing block's first records, after it is opened: the pens, the solid line, the dimension
+// style and the colour every view of the joint drawing starts from.
+void _Begin_Block_Records(void);
+
 struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
     int nearer_other = 0, off_figure = 0;

@@ -369,13 +369,7 @@ void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, k, k, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
     double x_c = v.x_c, d = 0.6 * r, y_1 = H + d, b_2 = v.b_2;
     if (B > 0.001) {
         if (B > b_2 - 0.001) {
@@ -491,12 +485,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
     FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
     double x_c = W / 2, x_p = x_c - b_p / 2;
     double y_1 = h_p + 0.6 * r;
     _Dim(x_p + e, y_1, x_p, y_1, 2);

@@ -139,13 +139,7 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
                        nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
-    Print_To_Optional_File(block, " 8 %d\n", 6);
-    Print_To_Optional_File(block, " 7 %d\n", 9);
-    Print_To_Optional_File(block, " 4 %d\n", 1);
-    Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Dimension_Style(8);
-    Set_Sketch_Colour(0);
+    _Begin_Block_Records();
     double m = W / 2, l = set->outer_plate.l, b = set->outer_plate.b;
     Set_Sketch_Colour(6);
     Print_Aligned_Text(m, -r, 0, 4, "%s", position == 0 ? "Obergurt" : web ? "Steg" : "Untergurt");
