@@ -506,9 +506,11 @@ void Anchor_Text(int code, double size, double advance, double *dx, double *dy, 
     *dy = vertical == 8 ? 0.365 * size : vertical == 24 ? 0.73 * size : 0;
 }
 
-Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
-                                         const double window[4], double x0, double y0,
-                                         double scale, double factor, const Text_Ink &ink) {
+namespace {
+
+Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
+                                     const double window[4], double x0, double y0, double scale,
+                                     double factor, const Text_Ink &ink) {
     Drawing_Block_Labels block;
     std::vector<Drawing_Label> &labels = block.labels;
     std::vector<Drawing_Segment> &lines = block.lines;
@@ -601,6 +603,33 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
         block.records.push_back(index);
     }
     return block;
+}
+
+} // namespace
+
+Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
+                                         const double window[4], double x0, double y0,
+                                         double scale, double factor, const Text_Ink &ink) {
+    Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
+    // Labels at another size than the drawing's: a raised decimal that stands close by its
+    // number at the drawing's size keeps its place beside it at the labels' size.
+    const double ratio = factor / scale;
+    if (std::fabs(ratio - 1) <= 1e-9)
+        return read;
+    const Drawing_Block_Labels at_scale =
+        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
+    // The same texts at both sizes (a text inked at one only is left as it stands).
+    if (at_scale.records != read.records)
+        return read;
+    std::vector<Drawing_Label> &labels = read.labels;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const Drawing_Label &previous = at_scale.labels[i - 1];
+        if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
+            labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
+            labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
+        }
+    }
+    return read;
 }
 
 } // namespace oli_layout

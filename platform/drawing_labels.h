@@ -78,6 +78,8 @@ struct Drawing_Block_Labels {
 // bracket of saved state (records 30 to 31) holding its lines and its texts. A bracket that
 // holds figures with texts (the whole view) is no figure: a text directly in it, or outside
 // any, has no lines of its own. A record with a value beyond 100 m is damaged: left out.
+// At another size than the drawing's, a raised decimal that stands close by its number at
+// the drawing's size keeps its place beside it.
 Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink);

@@ -380,22 +380,6 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
         labels[i].record = &block_.records[read.records[i]];
         labels[i].text = Plain_Text(labels[i].record->text);
     }
-    // Labels at another size than the drawing's: a raised decimal that stands close by its
-    // number at the drawing's size keeps its place beside it at the labels' size.
-    const double ratio = factor / scale_;
-    if (std::fabs(ratio - 1) > 1e-9) {
-        const Drawing_Block_Labels at_scale =
-            Read_Drawing_Labels(records, w_, x0_, y0_, scale_, scale_, ink);
-        // The same texts at both sizes (a text inked at one only is left as it stands).
-        const bool same = at_scale.records == read.records;
-        for (size_t i = 1; same && i < labels.size(); ++i) {
-            const Drawing_Label &previous = at_scale.labels[i - 1];
-            if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
-                labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
-                labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
-            }
-        }
-    }
     double clip[4];
     space(clip);
     std::vector<Page_Box> taken;
