@@ -130,11 +130,12 @@ src/base/base.cpp -> top/top.h
 TOP_HEADER = ("src/top/top.h", "#pragma once\nvoid Top_Entry();\n")
 
 
-def build_trees(trees):
+def build_trees(trees, extra=None):
     """Compiles the sources into lib<name>.a under <directory>/build for each (directory,
     defines) of trees, every compile (then every archive) at once, each with the list of the
     files it includes beside its object as CMake has the compiler write it; returns the
-    builds."""
+    builds. extra maps a tree's directory to more files of it, (library or None for a
+    header, path, text) each, a library's compiled into it beside its source."""
     compiler = os.environ.get("CXX", "c++")
 
     def wait_all(commands):
@@ -142,7 +143,7 @@ def build_trees(trees):
         if any(run.wait() != 0 for run in runs):
             raise RuntimeError(f"building the fixture failed: {commands}")
 
-    compiles, archives, builds = [], [], []
+    compiles, archives, builds = [], {}, []
     for directory, defines in trees:
         build = os.path.join(directory, "build")
         builds.append(build)
@@ -150,20 +151,29 @@ def build_trees(trees):
         os.makedirs(os.path.join(directory, os.path.dirname(path)))
         with open(os.path.join(directory, path), "w", encoding="utf-8") as f:
             f.write(text)
-        for library, (path, text) in SOURCES.items():
+        files = [(library, path, text) for library, (path, text) in SOURCES.items()]
+        for library, path, text in files + list((extra or {}).get(directory, ())):
             source = os.path.join(directory, path)
             os.makedirs(os.path.dirname(source), exist_ok=True)
             with open(source, "w", encoding="utf-8") as f:
                 f.write(text)
+            if library is None:
+                continue
             # CMake's name of an object: the source's name with ".o".
             obj = os.path.join(build, library, os.path.basename(path) + ".o")
-            os.makedirs(os.path.dirname(obj))
-            compiles.append([compiler, "-std=c++20", "-O2", f"-I{directory}",
-                             f"-I{os.path.join(directory, 'src')}", "-MD", "-MF", obj + ".d",
-                             "-c", source, "-o", obj] + defines)
-            archives.append(["ar", "qc", os.path.join(build, f"lib{library}.a"), obj])
+            os.makedirs(os.path.dirname(obj), exist_ok=True)
+            flags = ["-std=c++20", "-O2"] + defines
+            includes = [f"-I{directory}", f"-I{os.path.join(directory, 'src')}"]
+            compiles.append([compiler] + flags + includes + ["-MD", "-MF", obj + ".d", "-c",
+                                                             source, "-o", obj])
+            # The flags beside the objects, as CMake writes them for each target.
+            with open(os.path.join(os.path.dirname(obj), "flags.make"), "w",
+                      encoding="utf-8") as f:
+                f.write(f"CXX_FLAGS = {' '.join(flags)}\nCXX_INCLUDES = {' '.join(includes)}\n")
+            archive = os.path.join(build, f"lib{library}.a")
+            archives.setdefault(archive, ["ar", "qc", archive]).append(obj)
     wait_all(compiles)
-    wait_all(archives)
+    wait_all(list(archives.values()))
     return builds
 
 
@@ -285,20 +295,59 @@ FORMS = [
      "    return [Top_Entry = x] { return Top_Entry; }();\n}\n", None),
 ]
 
+# What a reference resolves to decides, not its spelling in the global namespace: a function
+# of a named namespace, a static member of base's class that top defines, the overload of top
+# beside base's own of the same name, a name pasted together in a macro, which shows only at
+# its use (a header of top), and a namespace's function in a macro call up; an overload of
+# the header's own named like top's function does not. (header or source, library or None,
+# text, the line of its call up or None)
+REACH = [
+    ("src/base/preview.h", None, "#pragma once\n"
+     "namespace top_preview { void Draw(int); }\n"
+     "template <class T> void Base_Preview(T x) { top_preview::Draw(x); }\n",
+     "its text (a template or a macro) calls top_preview::Draw(int) of src/top/reach.cpp"),
+    ("src/base/counter.h", None, "#pragma once\n"
+     "struct Base_Counter { static int Count(); };\n"
+     "template <class T> int Base_Counted(T) { return Base_Counter::Count(); }\n",
+     "its text (a template or a macro) calls Base_Counter::Count() of src/top/reach.cpp"),
+    ("src/base/namesake.h", None, "#pragma once\n"
+     "void Draw_Namesake(int);\nvoid Draw_Namesake(double);\n"
+     "template <class T> void Base_Namesake(T x) { Draw_Namesake(x * 0.5); }\n",
+     "its text (a template or a macro) calls Draw_Namesake(double) of src/top/reach.cpp"),
+    ("src/base/paste.h", None, "#pragma once\n#define BASE_PASTE(what) Top_##what()\n",
+     "its text (a template or a macro) calls Top_Entry() of src/top/top.cpp"),
+    ("src/base/macro_namespace.h", None, "#pragma once\n"
+     "namespace top_preview { void Draw(int); }\n#define BASE_DRAW(x) top_preview::Draw(x)\n",
+     "its text (a template or a macro) calls top_preview::Draw(int) of src/top/reach.cpp"),
+    ("src/base/own_overload.h", None, "#pragma once\n"
+     "struct Base_Thing { int n; };\n"
+     "inline int Top_Value(Base_Thing thing) { return thing.n; }\n"
+     "template <class T> int Base_Own(T x) { return Top_Value(Base_Thing{int(x)}); }\n", None),
+    ("src/top/paste_use.h", None, '#pragma once\n#include "base/paste.h"\n'
+     "void Top_Entry();\ninline void Top_Pasted() { BASE_PASTE(Entry); }\n", None),
+    ("src/base/namesake.cpp", "base", "void Draw_Namesake(int) {}\n", None),
+    ("src/top/reach.cpp", "top", '#include "base/counter.h"\n'
+     "namespace top_preview { void Draw(int) {} }\n"
+     "int Base_Counter::Count() { return 5; }\nvoid Draw_Namesake(double) {}\n", None),
+]
+
 
 class CallCheck(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.directory = tempfile.mkdtemp(prefix="check_layers_")
         (cls.clean, cls.planted, cls.inline, cls.texts, cls.generic, cls.shadows,
-         cls.forms) = build_trees(
+         cls.forms, cls.reach) = build_trees(
             [(os.path.join(cls.directory, "clean"), []),
              (os.path.join(cls.directory, "planted"), ["-DPLANT"]),
              (os.path.join(cls.directory, "inline"), []),
              (os.path.join(cls.directory, "texts"), []),
              (os.path.join(cls.directory, "generic"), []),
              (os.path.join(cls.directory, "shadows"), []),
-             (os.path.join(cls.directory, "forms"), [])])
+             (os.path.join(cls.directory, "forms"), []),
+             (os.path.join(cls.directory, "reach"), [])],
+            {os.path.join(cls.directory, "reach"):
+             [(library, path, text) for path, library, text, _ in REACH]})
         forms = [(f"src/base/{name}", "#pragma once\n" + text) for name, text, _ in FORMS]
         for tree, headers in (("inline", [INLINE_HEADER]), ("texts", TEXT_HEADERS),
                               ("generic", [GENERIC_HEADER]), ("shadows", [SHADOW_HEADER]),
@@ -416,6 +465,18 @@ class CallCheck(unittest.TestCase):
                     self.assertNotIn(f"src/base/{name}:", err)
         self.assertIn(f"layer check FAILED ({len(upward)} problems)", err)
 
+    def test_what_a_reference_resolves_to(self):
+        status, out, err = self.check(self.reach)
+        self.assertEqual(status, 1, out + err)
+        upward = [(path, line) for path, _, _, line in REACH if line]
+        for path, line in upward:
+            with self.subTest(path=path):
+                self.assertIn(f"{path}: {line}: from base (layer 0) up to top (layer 2), and "
+                              f"not in the exception list", err)
+        self.assertNotIn("own_overload.h", err)
+        self.assertNotIn("Draw_Namesake(int) of", err)
+        self.assertIn(f"layer check FAILED ({len(upward)} problems)", err)
+
     def test_files_judged_by_their_contents_not_their_clocks(self):
         # A fresh planted build with the macro include not excepted: a source dated three
         # hours ahead of its fresh object still counts, and a header dated ahead is not compiled
@@ -430,21 +491,23 @@ class CallCheck(unittest.TestCase):
         self.assertEqual(status, 1, out + err)
         self.assertIn(BASE_MACRO_INCLUDE, err)
         self.assertIn("layer check FAILED (1 problems)", err)
-        # The header's object and its syntax tree's names, both kept.
-        kept = [os.path.join(build, "header-objects", "src__top__top.h" + ending)
-                for ending in (".o", ".names")]
+        # The header's object and the names of its folder's syntax tree, both kept.
+        kept = [os.path.join(build, "header-objects", name)
+                for name in ("src__top__top.h.o", "folder-src__top.names")]
         made = [os.stat(path).st_mtime_ns for path in kept]
         status, out, err = self.check(build, tail)
         self.assertEqual(status, 1, out + err)
         self.assertEqual([os.stat(path).st_mtime_ns for path in kept], made)
-        # The include taken out, the source dated three hours behind its object: the object
-        # was compiled from other text, so its dependency file is left unread.
+        # The include taken out, the source (and the header) dated three hours behind its
+        # object: the object was compiled from other text, so its dependency file is left
+        # unread.
         with open(os.path.join(tree, "src/base/base.cpp"), encoding="utf-8") as f:
             text = f.read()
         with open(os.path.join(tree, "src/base/base.cpp"), "w", encoding="utf-8") as f:
             f.write(text.replace("#include BASE_UPPER\n", ""))
         behind = ahead - 6 * 3600
-        os.utime(os.path.join(tree, "src/base/base.cpp"), (behind, behind))
+        for path in ("src/base/base.cpp", "src/top/top.h"):
+            os.utime(os.path.join(tree, path), (behind, behind))
         status, out, err = self.check(build, tail)
         self.assertEqual(status, 0, out + err)
         self.assertIn("0 upward includes found by the compiler", out)
@@ -491,6 +554,44 @@ class CallCheck(unittest.TestCase):
                 status, out, err = self.check(os.path.join(tree, "build"))
                 self.assertEqual(status, 0, out + err)
                 self.assertIn("0 upward includes found by the compiler", out)
+
+    def test_a_program_left_from_an_earlier_build_without_the_record(self):
+        # The check's record of what it saw is gone (a build folder made afresh, a removed
+        # one) while a program's object, which only the build after the check renews, is
+        # dated before its source, whose include through a macro was taken out since: the
+        # compiler lists what the source includes now, on this run and the next.
+        spelt = '#define SPELT "top/top.h"\n#include SPELT\n'
+        tree = os.path.join(self.directory, "unrecorded")
+        shutil.copytree(os.path.dirname(self.clean), tree)
+        source = os.path.join(tree, "platform/layout/main.cpp")
+        with open(source, "w", encoding="utf-8") as f:
+            f.write(spelt + "int main() { return 0; }\n")
+        obj = os.path.join(tree, "build", "prog.dir", "platform", "layout", "main.cpp.o")
+        os.makedirs(os.path.dirname(obj))
+        subprocess.run([os.environ.get("CXX", "c++"), "-std=c++20", f"-I{tree}",
+                        f"-I{os.path.join(tree, 'src')}", "-MD", "-MF", obj + ".d", "-c",
+                        source, "-o", obj], check=True)
+        status, out, err = self.check(os.path.join(tree, "build"))
+        self.assertEqual(status, 1, out + err)
+        with open(source, "w", encoding="utf-8") as f:
+            f.write("int main() { return 0; }\n")
+        later = os.path.getmtime(obj) + 10
+        os.utime(source, (later, later))
+        os.remove(os.path.join(tree, "build", "header-objects", "compiled-from.json"))
+        for run in ("first", "next"):
+            with self.subTest(run=run):
+                status, out, err = self.check(os.path.join(tree, "build"))
+                self.assertEqual(status, 0, out + err)
+                self.assertIn("0 upward includes found by the compiler in 10 dependency files",
+                              out)
+        # Put back, the include counts again although the object is older still.
+        with open(source, "w", encoding="utf-8") as f:
+            f.write(spelt + "int main() { return 0; }\n")
+        os.utime(source, (later, later))
+        status, out, err = self.check(os.path.join(tree, "build"))
+        self.assertEqual(status, 1, out + err)
+        self.assertIn("platform/layout/main.cpp: includes src/top/top.h (found by the compiler",
+                      err)
 
     def test_missing_library_fails(self):
         build = os.path.join(self.directory, "partial")
