@@ -3,8 +3,9 @@
 The call check: a few tiny sources compiled into one library per folder (and the four of
 platform/), once as written and once with upward calls and an include through a macro
 planted (PLANT defined), headers whose inline functions, templates, default arguments and
-macros call up or only name something of their own alike, and files dated away from their
-objects. The include check: a source of base/ with one include at a time.
+macros call up (into a namespace, a class's static member, an overload beside a namesake) or
+only name something of their own alike, and files dated away from their objects, with the
+check's record and without. The include check: a source of base/ with one include at a time.
 
 Run by CTest (CXX names the compiler; clang++, or CLANG, reads the headers' syntax trees) or
 alone: python3 tests/scripts/check_layers_test.py
