@@ -5,10 +5,12 @@
 // reach into the page's margin left of it), have a line of another figure through their ink,
 // stand nearer another figure's lines than their own, or far from their own without a leader.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/joint_drawing_internal.h"
@@ -32,26 +34,45 @@ const double Margin_Slack = 0.05;
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
 
-// The numbers of a record line before its text, and the text between its guillemets.
-void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
+// Whether c is white space as strtod skips it (the C locale's).
+bool _Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The numbers of a record line before its text, and the text between its guillemets. Each
+// number as strtod reads it: from_chars reads a plain decimal to the same double at a fraction
+// of the cost (a tried drawing is thousands of records); anything else strtod reads.
+void _Split_Record(std::string_view line, std::vector<double> *values, std::string *text) {
     values->clear();
     text->clear();
-    std::string numbers = line;
+    size_t numbers = line.size();
     const size_t open = line.find('\xae');
-    if (open != std::string::npos) {
+    if (open != std::string_view::npos) {
         const size_t close = line.find('\xaf', open + 1);
-        *text = line.substr(open + 1,
-                            close == std::string::npos ? std::string::npos : close - open - 1);
-        numbers = line.substr(0, open);
+        text->assign(line.substr(open + 1, close == std::string_view::npos
+                                               ? std::string_view::npos
+                                               : close - open - 1));
+        numbers = open;
     }
-    const char *p = numbers.c_str();
+    const char *p = line.data();
+    const char *const last = p + numbers;
     for (;;) {
+        while (p < last && _Blank(*p))
+            ++p;
+        if (p == last)
+            break;
+        double v = 0;
+        const std::from_chars_result read = std::from_chars(p, last, v);
+        if (read.ec == std::errc() && (read.ptr == last || _Blank(*read.ptr))) {
+            values->push_back(v);
+            p = read.ptr;
+            continue;
+        }
+        const std::string rest(p, last);
         char *end = nullptr;
-        const double v = strtod(p, &end);
-        if (end == p)
+        v = strtod(rest.c_str(), &end);
+        if (end == rest.c_str())
             break;
         values->push_back(v);
-        p = end;
+        p += end - rest.c_str();
     }
 }
 
@@ -150,26 +171,27 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
         return reading;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     for (size_t at = head; at < block.size();) {
         size_t end = block.find('\n', at);
         if (end == std::string::npos)
             end = block.size();
-        lines.push_back(block.substr(at, end - at));
+        lines.push_back(std::string_view(block).substr(at, end - at));
         at = end + 1;
     }
     // The captions' flags and captions, the mode line, the window (sheet cm).
     size_t i = 1;
     for (int group = 0; group < 2 && i < lines.size(); ++group) {
         int flags[3] = {0, 0, 0};
-        sscanf(lines[i++].c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
+        sscanf(std::string(lines[i++]).c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
         i += size_t(flags[0] != 0) + size_t(flags[1] != 0) + size_t(flags[2] != 0);
     }
     ++i;
     if (i >= lines.size())
         return reading;
     double w[4];
-    if (sscanf(lines[i++].c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
+    const std::string window(lines[i++]);
+    if (sscanf(window.c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
         return reading;
     // The block's records, the end record last.
     std::vector<std::vector<double>> values;
