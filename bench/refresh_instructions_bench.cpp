@@ -9,7 +9,7 @@
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
-//   249, HEM500 IH4.1 M30, on the file's last line)             target <= 16 M instructions
+//   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
 // Instruction counts do not swing with the machine's load, so the figures compare builds. They
 // do swing with the lengths of the paths the child is given (its data folder's, its own, its
@@ -58,8 +58,9 @@ const double Target_Million = 13.7;
 // and drawn finer because its labels do not read at the scale chosen.
 const double Target_Chosen_Drawn_Million = 60.0;
 const double Target_Chosen_Finer_Million = 150.0;
-// The refresh of a position of the catalogue's last entry may take this many (millions).
-const double Target_Last_Entry_Million = 16.0;
+// The refresh of a position of the catalogue's last entry may take this many (millions): it
+// took 14.95 M when this line was set.
+const double Target_Last_Entry_Million = 15.5;
 
 // The catalogue's read for a position of its last entry may take this many (thousands).
 const double Target_Last_Entry_Read_Thousand = 200.0;
