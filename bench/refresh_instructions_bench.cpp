@@ -1,16 +1,24 @@
-// The instructions of a whole refresh of the column example (examples/ih-column-joint: entry 9,
-// IPE300 IH1.1 M20 at a stiffened HE300B, three combinations), of the same with its drawing's
-// scale chosen at 1:100 (too coarse for its labels: the drawing is drawn in memory at the
-// program's own scale and at the scales of the series up to the first that reads worse, and
-// its labels placed each time), and of a refresh of a position of the catalogue's last entry
-// (the beam splice example with entry 249, HEM500 IH4.1 M30, on the file's last line) and of
-// the catalogue's read in it, counted by valgrind's callgrind in a child process, as the
-// environment runs it:
-//   the column example's refresh                                 target <= 13.7 M instructions
-//   the column example's refresh, its scale chosen at 1:100      target <= 1,100 M instructions
+// The instructions of whole refreshes, counted by valgrind's callgrind in a child process as
+// the environment runs it:
+//   the column example's refresh (examples/ih-column-joint: entry 9, IPE300 IH1.1 M20 at a
+//   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
+//   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
+//     drawn at the scale chosen (or coarser, where the page
+//     does not take it)                                         target <= 60 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 150 M instructions
+//   (which of the two the list's scale line says; the scale is decided by drawing the joint in
+//   memory at other scales and placing its labels each time)
+//   a refresh of a position of the catalogue's last entry (the beam splice example with entry
+//   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
-// Instruction counts do not swing with the machine's load, so the figures compare builds. The
-// refresh compares one stored connection with its catalogue entry, but must see a damage
+// Instruction counts do not swing with the machine's load, so the figures compare builds. They
+// do swing with the lengths of the paths the child is given (its data folder's, its own, its
+// working folder's, the environment's): glibc's malloc consolidates its free chunks at other
+// points when the strings it holds are longer, some 16 K instructions in the column example.
+// So the child runs in a temporary folder of fixed name length, with the data linked into it,
+// the program copied into it, and no environment but the refresh's: the figures are the same
+// wherever the project is checked out and whoever runs it.
+// The refresh compares one stored connection with its catalogue entry, but must see a damage
 // anywhere in the file: taking all 250 entries apart made the column example 14.58 M against
 // 13.56 M before the comparison was built, and taking them apart up to the entry cost about
 // 4,060 instructions an entry before it (1.02 M for the last one). Checking every entry by its
@@ -20,8 +28,7 @@
 // it holds what a first read costs a process (its stream, its buffers).
 // Needs valgrind on the path and stahl_ec3 beside this executable; without valgrind the
 // figures cannot be measured and the benchmark fails. REFRESH_INSTRUCTIONS_KEEP=dir keeps the
-// refreshes' callgrind files there (callgrind.out, callgrind_chosen_scale.out,
-// callgrind_last_entry.out), for callgrind_annotate.
+// refreshes' callgrind files there (callgrind_<stem>.out, for callgrind_annotate).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,10 +54,13 @@ const std::string Source = STAHL_SOURCE_DIR;
 
 // The column example's refresh may take this many instructions (millions).
 const double Target_Million = 13.7;
-// The column example's refresh with its scale chosen at 1:100 may take this many (millions):
-// its labels read worse than at its own scale from 1:25 on, and it is drawn at 1:20 (1,192 M
-// before the reading tried only the lines that reach a label).
-const double Target_Chosen_Scale_Million = 1100.0;
+// A refresh with its drawing's scale chosen may take this many (millions): drawn as chosen,
+// and drawn finer because its labels do not read at the scale chosen.
+const double Target_Chosen_Drawn_Million = 60.0;
+const double Target_Chosen_Finer_Million = 150.0;
+// The refresh of a position of the catalogue's last entry may take this many (millions): it
+// took 14.95 M when this line was set.
+const double Target_Last_Entry_Million = 15.5;
 
 // The catalogue's read for a position of its last entry may take this many (thousands).
 const double Target_Last_Entry_Read_Thousand = 200.0;
@@ -60,6 +70,9 @@ const int Last_Entry_Id = 249;
 
 // The child's option: read the catalogue up to the last entry as often as its word says.
 const char *const Read_Option = "--read-catalogue";
+
+// The child's environment: the refresh's variables alone, their paths in the working folder.
+std::vector<std::string> Child_Environment;
 
 // The total of a callgrind file ("summary:" or "totals:" line); -1 when there is none.
 long long Callgrind_Total(const std::string &path) {
@@ -76,21 +89,29 @@ long long Callgrind_Total(const std::string &path) {
     return total;
 }
 
-// Runs the command under callgrind into out; the command's exit status, or -1 when valgrind
-// cannot be started.
-int Count_Run(const std::vector<std::string> &command, const std::string &out) {
+// Runs the command under callgrind into out, in the folder at, with the child's environment;
+// the command's exit status, or -1 when valgrind cannot be started.
+int Count_Run(const std::vector<std::string> &command, const std::string &out,
+              const std::string &at) {
     const std::string out_option = "--callgrind-out-file=" + out;
     std::vector<char *> argv = {(char *)"valgrind", (char *)"--tool=callgrind", (char *)"--quiet",
                                 (char *)out_option.c_str()};
     for (const std::string &word : command)
         argv.push_back((char *)word.c_str());
     argv.push_back(nullptr);
+    std::vector<char *> environment;
+    for (const std::string &variable : Child_Environment)
+        environment.push_back((char *)variable.c_str());
+    environment.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, at.c_str());
     pid_t child = -1;
-    const int started = posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environ);
+    // Found on this process's path; valgrind itself needs no variable.
+    const int started =
+        posix_spawnp(&child, "valgrind", &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0)
         return -1;
@@ -100,11 +121,16 @@ int Count_Run(const std::vector<std::string> &command, const std::string &out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string Read_Text(const std::string &path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 // The instructions of the refresh of stem (its list written), -1 when it could not be counted.
 long long Count_Refresh(const std::string &program, const std::string &stem,
-                        const std::string &out) {
+                        const std::string &out, const std::string &at) {
     // The refresh ends with status 1 and its list written.
-    const int status = Count_Run({program, stem, "0", "1", "1", "-refresh"}, out);
+    const int status = Count_Run({program, stem, "0", "1", "1", "-refresh"}, out, at);
     return status == 1 && fs::exists(stem + "_01.OLI") ? Callgrind_Total(out) : -1;
 }
 
@@ -112,8 +138,7 @@ long long Count_Refresh(const std::string &program, const std::string &stem,
 // the last entry (HEM500 IH4.1 M30) as the window stores it; "" when the example is not as
 // expected.
 std::string Last_Entry_Input(const std::string &example) {
-    std::ifstream file(example, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text = Read_Text(example);
     const struct {
         const char *from, *to;
     } changes[] = {
@@ -133,18 +158,37 @@ std::string Last_Entry_Input(const std::string &example) {
     return text;
 }
 
-// The column example's input with the graphics scale of its options chosen at 1:scale, as the
-// window stores it; "" when the example is not as expected.
+// The example's input with the graphics scale of its options chosen at 1:scale, as the window
+// stores it (the options' line: " 1 0 0 0 <views> <scale> 0 0 1 0 0 1 0 0 <...>", its scale
+// 0 for the program's own); "" when the example is not as expected.
 std::string Chosen_Scale_Input(const std::string &example, double scale) {
-    std::ifstream file(example, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string from = "\n 1 0 0 0 1 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
-    char to[80];
-    snprintf(to, sizeof to, "\n 1 0 0 0 1 %f 0 0 1 0 0 1 0 0 0.000000\n", scale);
-    const size_t at = text.find(from);
-    if (at == std::string::npos)
-        return "";
-    return text.replace(at, from.size(), to);
+    std::string text = Read_Text(example);
+    const std::string head = "\n 1 0 0 0 ", tail = " 0.000000 0 0 1 0 0 1 0 0 ";
+    for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+        const size_t views = at + head.size(), space = text.find(' ', views);
+        if (space == std::string::npos || space == views ||
+            text.find_first_not_of("0123456789", views) != space ||
+            text.compare(space, tail.size(), tail) != 0)
+            continue;
+        char field[32];
+        snprintf(field, sizeof field, " %f", scale);
+        return text.replace(space, strlen(" 0.000000"), field);
+    }
+    return "";
+}
+
+// The scale the list's drawing is drawn at and the one chosen (0 when its line names none):
+// "Maßstab 1:20.0 (gewählt 1:100.0, zu klein für die Beschriftung)". false without the line.
+bool Drawn_Scale(const std::string &list, double *drawn, double *chosen) {
+    const size_t at = list.find("Ma\xe1stab 1:");
+    *chosen = 0;
+    if (at == std::string::npos || sscanf(list.c_str() + at, "Ma\xe1stab 1:%lf", drawn) != 1)
+        return false;
+    const size_t end = list.find('\n', at);
+    const size_t chosen_at = list.find("(gew\x84hlt 1:", at);
+    if (chosen_at != std::string::npos && chosen_at < end)
+        sscanf(list.c_str() + chosen_at, "(gew\x84hlt 1:%lf", chosen);
+    return true;
 }
 
 // The child: reads the catalogue up to the last entry times times, in the environment the
@@ -161,52 +205,85 @@ int Read_Catalogue(int times) {
     return 0;
 }
 
+void Print_Figure(const std::string &what, double million, double target) {
+    printf("%-52s %10.2f M instructions   (target <= %g M)%s\n", what.c_str(), million, target,
+           bench::Over_Mark(!(million <= target)));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc == 3 && strcmp(argv[1], Read_Option) == 0)
         return Read_Catalogue(atoi(argv[2]));
     const fs::path self = fs::read_symlink("/proc/self/exe");
-    const std::string program = (self.parent_path() / "stahl_ec3").string();
-    if (!fs::exists(program)) {
-        fprintf(stderr, "refresh_instructions_bench: %s not found\n", program.c_str());
+    const std::string built = (self.parent_path() / "stahl_ec3").string();
+    if (!fs::exists(built)) {
+        fprintf(stderr, "refresh_instructions_bench: %s not found\n", built.c_str());
         return 1;
     }
     char pattern[] = "/tmp/refresh_instructions_bench_XXXXXX";
     if (!mkdtemp(pattern))
         return 1;
     const std::string work = pattern;
-    bench::Set_Refresh_Environment(Source, work);
     std::error_code error;
+    // The data, the program and this benchmark (the catalogue's reader) under the working
+    // folder, whose name has the same length wherever the project is.
+    fs::create_directory_symlink(Source + "/data", work + "/data", error);
+    const std::string program = work + "/stahl_ec3", reader = work + "/reader";
+    fs::copy_file(built, program, error);
+    fs::copy_file(self, reader, error);
+    bench::Set_Refresh_Environment(work, work);
+    for (const char *name :
+         {"EXEC", "DATA", "DRAM", "TEMP", "YRD_PRIVAT_DATAPATH", "YRD_MESSAGE_LOG"})
+        if (const char *value = getenv(name))
+            Child_Environment.push_back(std::string(name) + "=" + value);
+    std::vector<std::string> kept;
 
-    const std::string example = Source + "/examples/ih-column-joint/POS1_01.";
+    const std::string column = Source + "/examples/ih-column-joint/POS1_01.";
     for (const char *suffix : {"INP", "TXT"})
-        fs::copy_file(example + suffix, work + "/POS1_01." + suffix, error);
-    const std::string out = work + "/callgrind.out";
-    const long long total = Count_Refresh(program, work + "/POS1", out);
-    if (bench::Measured(total > 0, "column example's refresh")) {
-        const double million = total * 1e-6;
-        printf("%-48s %10.2f M instructions   (target <= %g M)%s\n",
-               "column example's refresh (callgrind)", million, Target_Million,
-               bench::Over_Mark(!(million <= Target_Million)));
-    }
+        fs::copy_file(column + suffix, work + "/POS1_01." + suffix, error);
+    kept.push_back(work + "/callgrind_POS1.out");
+    const long long total = Count_Refresh(program, work + "/POS1", kept.back(), work);
+    if (bench::Measured(total > 0, "column example's refresh"))
+        Print_Figure("column example's refresh (callgrind)", total * 1e-6, Target_Million);
 
-    // The column example with its scale chosen at 1:100.
-    const std::string chosen_input = Chosen_Scale_Input(example + "INP", 100);
-    {
-        std::ofstream file(work + "/POS5_01.INP", std::ios::binary);
-        file << chosen_input;
-    }
-    fs::copy_file(example + "TXT", work + "/POS5_01.TXT", error);
-    const std::string chosen_out = work + "/callgrind_chosen_scale.out";
-    const long long chosen_total =
-        chosen_input.empty() ? -1 : Count_Refresh(program, work + "/POS5", chosen_out);
-    if (bench::Measured(chosen_total > 0, "column example's refresh chosen at 1:100")) {
-        const double million = chosen_total * 1e-6;
-        printf("%-48s %10.2f M instructions   (target <= %g M)%s\n",
-               "column example chosen at 1:100 (callgrind)", million, Target_Chosen_Scale_Million,
-               bench::Over_Mark(!(million <= Target_Chosen_Scale_Million)));
-    }
+    // The examples with their scale chosen: each in a position of its own, POS<n>.
+    const struct {
+        const char *name, *folder, *stem;
+    } examples[] = {
+        {"column example", "ih-column-joint", "POS1"},
+        {"beam splice", "beam-splice", "POS2"},
+        {"third example", "ih-resistances", "POS3"},
+    };
+    int position = 3;
+    for (const auto &e : examples)
+        for (double scale : {10.0, 20.0, 100.0}) {
+            const std::string example =
+                Source + "/examples/" + e.folder + "/" + e.stem + "_01.";
+            const std::string stem = work + "/POS" + std::to_string(++position);
+            const std::string input = Chosen_Scale_Input(example + "INP", scale);
+            {
+                std::ofstream file(stem + "_01.INP", std::ios::binary);
+                file << input;
+            }
+            fs::copy_file(example + "TXT", stem + "_01.TXT", error);
+            kept.push_back(work + "/callgrind_POS" + std::to_string(position) + ".out");
+            char what[96];
+            snprintf(what, sizeof what, "%s chosen at 1:%g", e.name, scale);
+            const long long count =
+                input.empty() ? -1 : Count_Refresh(program, stem, kept.back(), work);
+            double drawn = 0, chosen = 0;
+            const bool line =
+                count > 0 && Drawn_Scale(Read_Text(stem + "_01.OLI"), &drawn, &chosen);
+            if (!bench::Measured(line, what))
+                continue;
+            // Drawn finer than chosen: the scale chosen was tried and found too small.
+            const bool finer = chosen > 0 && drawn < chosen;
+            char drawn_at[32];
+            snprintf(drawn_at, sizeof drawn_at, " (drawn 1:%g)", drawn);
+            Print_Figure(what + std::string(drawn_at), count * 1e-6,
+                         finer ? Target_Chosen_Finer_Million : Target_Chosen_Drawn_Million);
+        }
 
     // The last entry: its position's refresh, and the catalogue's read in it.
     const std::string splice = Source + "/examples/beam-splice/POS2_01.";
@@ -216,33 +293,29 @@ int main(int argc, char **argv) {
         file << input;
     }
     fs::copy_file(splice + "TXT", work + "/POS2_01.TXT", error);
-    const std::string last_out = work + "/callgrind_last_entry.out";
+    kept.push_back(work + "/callgrind_POS2.out");
     const long long last_total =
-        input.empty() ? -1 : Count_Refresh(program, work + "/POS2", last_out);
+        input.empty() ? -1 : Count_Refresh(program, work + "/POS2", kept.back(), work);
     if (bench::Measured(last_total > 0, "last entry's refresh"))
-        printf("%-48s %10.2f M instructions\n", "last entry's refresh (callgrind)",
-               last_total * 1e-6);
+        Print_Figure("last entry's refresh (callgrind)", last_total * 1e-6,
+                     Target_Last_Entry_Million);
     long long runs[2] = {-1, -1};
     for (int times = 0; times < 2; times++) {
         const std::string read_out = work + "/callgrind_read_" + std::to_string(times) + ".out";
-        if (Count_Run({self.string(), Read_Option, std::to_string(times)}, read_out) == 0)
+        if (Count_Run({reader, Read_Option, std::to_string(times)}, read_out, work) == 0)
             runs[times] = Callgrind_Total(read_out);
     }
     if (bench::Measured(runs[0] > 0 && runs[1] > runs[0], "catalogue's read for the last entry")) {
         const double thousand = (runs[1] - runs[0]) * 1e-3;
-        printf("%-48s %10.1f K instructions   (target <= %g K)%s\n",
+        printf("%-52s %10.1f K instructions   (target <= %g K)%s\n",
                "catalogue's read for the last entry (callgrind)", thousand,
                Target_Last_Entry_Read_Thousand,
                bench::Over_Mark(!(thousand <= Target_Last_Entry_Read_Thousand)));
     }
-    if (const char *keep = getenv("REFRESH_INSTRUCTIONS_KEEP")) {
-        fs::copy_file(out, fs::path(keep) / "callgrind.out", fs::copy_options::overwrite_existing,
-                      error);
-        fs::copy_file(chosen_out, fs::path(keep) / "callgrind_chosen_scale.out",
-                      fs::copy_options::overwrite_existing, error);
-        fs::copy_file(last_out, fs::path(keep) / "callgrind_last_entry.out",
-                      fs::copy_options::overwrite_existing, error);
-    }
+    if (const char *keep = getenv("REFRESH_INSTRUCTIONS_KEEP"))
+        for (const std::string &out : kept)
+            fs::copy_file(out, fs::path(keep) / fs::path(out).filename(),
+                          fs::copy_options::overwrite_existing, error);
     fs::remove_all(work, error);
     return bench::Exit_Status();
 }

@@ -214,12 +214,165 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
     return true;
 }
 
+namespace {
+
+// Farther than this from the page's origin (cm) a line is held apart from the cells.
+const double Far_Line = 1e6;
+// More than the rounding of a point on a line: a line is filed in every cell it comes within
+// this of, and a box looks this much beyond its reach.
+const double Hair = 1e-6;
+// At most this many cells: a block spread wider takes larger ones.
+const double Most_Cells = double(1 << 20);
+
+bool _Reasonable(const Drawing_Segment &s) {
+    return std::fabs(s.x1) <= Far_Line && std::fabs(s.y1) <= Far_Line &&
+           std::fabs(s.x2) <= Far_Line && std::fabs(s.y2) <= Far_Line;
+}
+
+int _Cell_Of(double at, double origin, double cell, int count) {
+    return int(std::clamp(std::floor((at - origin) / cell), 0.0, double(count - 1)));
+}
+
+// Each cell the line passes within Hair of, row by row: in each row of cells, the cells
+// between where the line enters the row's band and where it leaves it.
+template <typename Visit>
+void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const int row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, g.top, g.cell, g.rows);
+    const int row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, g.top, g.cell, g.rows);
+    if (row_a == row_b || dx == 0) {
+        // Within one row, or upright: the cells of the box around it.
+        const int col_a = _Cell_Of(std::min(s.x1, s.x2) - Hair, g.left, g.cell, g.columns);
+        const int col_b = _Cell_Of(std::max(s.x1, s.x2) + Hair, g.left, g.cell, g.columns);
+        for (int row = row_a; row <= row_b; ++row)
+            for (int col = col_a; col <= col_b; ++col)
+                visit(size_t(row) * size_t(g.columns) + size_t(col));
+        return;
+    }
+    for (int row = row_a; row <= row_b; ++row) {
+        const double ya = g.top + row * g.cell - Hair, yb = ya + g.cell + 2 * Hair;
+        double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
+        if (ta > tb)
+            std::swap(ta, tb);
+        ta = std::clamp(ta, 0.0, 1.0);
+        tb = std::clamp(tb, 0.0, 1.0);
+        double xa = s.x1 + ta * dx, xb = s.x1 + tb * dx;
+        if (xa > xb)
+            std::swap(xa, xb);
+        const int col_a = _Cell_Of(xa - Hair, g.left, g.cell, g.columns);
+        const int col_b = _Cell_Of(xb + Hair, g.left, g.cell, g.columns);
+        for (int col = col_a; col <= col_b; ++col)
+            visit(size_t(row) * size_t(g.columns) + size_t(col));
+    }
+}
+
+} // namespace
+
+Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, double cell) {
+    Segment_Grid g;
+    g.seen.assign(lines.size(), 0);
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const Drawing_Segment &s = lines[n];
+        if (!_Reasonable(s)) {
+            g.everywhere.push_back(int(n));
+            continue;
+        }
+        left = std::min(left, std::min(s.x1, s.x2));
+        top = std::min(top, std::min(s.y1, s.y2));
+        right = std::max(right, std::max(s.x1, s.x2));
+        bottom = std::max(bottom, std::max(s.y1, s.y2));
+    }
+    g.first.assign(1, 0);
+    if (left > right)
+        return g;
+    if (!(cell > 0 && cell <= Far_Line))
+        cell = Segment_Cell;
+    const double width = right - left + 2 * Hair, height = bottom - top + 2 * Hair;
+    while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > Most_Cells)
+        cell *= 2;
+    g.cell = cell;
+    g.left = left - Hair;
+    g.top = top - Hair;
+    g.columns = int(width / cell) + 1;
+    g.rows = int(height / cell) + 1;
+    // Each line's cells once, then filed cell by cell: each cell's lines in their order.
+    std::vector<std::pair<int, int>> filed; // cell, line
+    filed.reserve(lines.size() * 2);
+    for (size_t n = 0; n < lines.size(); ++n)
+        if (_Reasonable(lines[n]))
+            _Cells_Of_Line(g, lines[n], [&](size_t c) { filed.emplace_back(int(c), int(n)); });
+    g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
+    for (const auto &f : filed)
+        ++g.first[size_t(f.first) + 1];
+    for (size_t c = 1; c < g.first.size(); ++c)
+        g.first[c] += g.first[c - 1];
+    std::vector<int> next(g.first.begin(), g.first.end() - 1);
+    g.lines.resize(filed.size());
+    for (const auto &f : filed)
+        g.lines[size_t(next[size_t(f.first)]++)] = f.second;
+    return g;
+}
+
+void Segments_Near(Segment_Grid &g, const double box[4], double reach,
+                   std::vector<int> *near) {
+    near->clear();
+    reach = std::fabs(reach) + Hair;
+    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                 bottom = box[3] + reach;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        for (size_t n = 0; n < g.seen.size(); ++n)
+            near->push_back(int(n));
+        return;
+    }
+    if (g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
+        bottom >= g.top && top <= g.top + g.rows * g.cell) {
+        const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
+        const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
+        const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
+        const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
+        if (col_a == col_b && row_a == row_b) {
+            // One cell: its lines are each there once.
+            const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
+            near->assign(g.lines.begin() + g.first[c], g.lines.begin() + g.first[c + 1]);
+        } else {
+            if (++g.query == 0) {
+                std::fill(g.seen.begin(), g.seen.end(), 0);
+                g.query = 1;
+            }
+            for (int row = row_a; row <= row_b; ++row)
+                for (int col = col_a; col <= col_b; ++col) {
+                    const size_t c = size_t(row) * size_t(g.columns) + size_t(col);
+                    for (int k = g.first[c]; k < g.first[c + 1]; ++k) {
+                        const int n = g.lines[size_t(k)];
+                        if (g.seen[size_t(n)] != g.query) {
+                            g.seen[size_t(n)] = g.query;
+                            near->push_back(n);
+                        }
+                    }
+                }
+        }
+    }
+    near->insert(near->end(), g.everywhere.begin(), g.everywhere.end());
+}
+
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
+                                              const std::vector<Page_Box> &taken,
+                                              double cell) {
+    Segment_Grid grid = Build_Segment_Grid(lines, cell);
+    return Place_Drawing_Labels(labels, lines, grid, clip, taken);
+}
+
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
+    std::vector<int> near;
     for (size_t i = 0; i < labels.size();) {
         // A group: the label and those that follow it close by.
         size_t end = i + 1;
@@ -280,11 +433,12 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     count += Covers;
                 else if (!_Apart(b, t.box, std::max(Clearance, character)))
                     count += 4;
-            for (size_t n = 0; n < lines.size(); ++n)
-                if (Segment_Crosses_Box(lines[n], b, Graze)) {
-                    if (std::binary_search(own.begin(), own.end(), int(n))) {
+            Segments_Near(grid, b, -Graze, &near);
+            for (int n : near)
+                if (Segment_Crosses_Box(lines[size_t(n)], b, Graze)) {
+                    if (std::binary_search(own.begin(), own.end(), n)) {
                         ++*own_crossed;
-                        const Drawing_Segment &l = lines[n];
+                        const Drawing_Segment &l = lines[size_t(n)];
                         const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
                         if (own_across && std::fabs(dx * baseline[1] - dy * baseline[0]) >
                                               Across * std::hypot(dx, dy))
@@ -432,9 +586,15 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
                 for (const Page_Box &t : taken)
                     crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
-                for (size_t n = 0; n < lines.size() && !crosses; ++n)
-                    crosses = !std::binary_search(own.begin(), own.end(), int(n)) &&
-                              _Runs_Along(to_point, lines[n]);
+                // Only a line within Line_Along of the leader can run along it.
+                const double span[4] = {std::min(to_point.x1, to_point.x2),
+                                        std::min(to_point.y1, to_point.y2),
+                                        std::max(to_point.x1, to_point.x2),
+                                        std::max(to_point.y1, to_point.y2)};
+                Segments_Near(grid, span, Line_Along, &near);
+                for (size_t m = 0; m < near.size() && !crosses; ++m)
+                    crosses = !std::binary_search(own.begin(), own.end(), near[m]) &&
+                              _Runs_Along(to_point, lines[size_t(near[m])]);
                 if (crosses)
                     continue;
                 least = Label_Place();

@@ -15,6 +15,15 @@ namespace oli_layout {
 
 struct Graphic_Record;
 
+// The page a drawing is laid out on, in cm, for the drawing that decides its scale by it and
+// for the layout alike: the text's width and the height a drawing may take of it, the room
+// its labels have around a block's window, and the least size a reduced drawing's labels are
+// set at, over the size the list gives them.
+inline constexpr double Page_Text_Width = 17.0;
+inline constexpr double Page_Drawing_Height = 24.0;
+inline constexpr double Label_Room = 0.5;
+inline constexpr double Legible_Labels = 0.85;
+
 // A text of a drawing as laid out, on the page in cm.
 struct Drawing_Label {
     const Graphic_Record *record = nullptr; // kind 3: a text turned by the block's angle
@@ -91,6 +100,29 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
 // Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
 bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
 
+// The lines of a block by where they run on the page: square cells of the given side (cm),
+// each holding the lines that pass through it, so that a box is tested only against the lines
+// near it and not against all of a drawing's thousands. A line with a coordinate beyond
+// reason (not finite, or farther than 10 km) is held apart and near every box. Cells of 2 mm:
+// a text's box meets a few, each with a few of the lines of a crowded detail.
+inline constexpr double Segment_Cell = 0.2;
+struct Segment_Grid {
+    double left = 0, top = 0, cell = Segment_Cell;
+    int columns = 0, rows = 0;
+    std::vector<int> first;      // each cell's first entry in lines, row by row, and the end
+    std::vector<int> lines;      // the lines' indexes, cell by cell, rising in each
+    std::vector<int> everywhere; // the lines held apart, rising
+    std::vector<unsigned> seen;  // by line: the query that last took it
+    unsigned query = 0;
+};
+
+Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines,
+                                double cell = Segment_Cell);
+
+// The indexes of the lines that may come within reach (cm) of the box (left, top, right,
+// bottom), each once, in no order: every line that does is among them.
+void Segments_Near(Segment_Grid &grid, const double box[4], double reach, std::vector<int> *near);
+
 // Where a label stands instead of its point, and the box of its ink there.
 struct Label_Place {
     double dx = 0, dy = 0, squeeze = 1;
@@ -114,9 +146,17 @@ struct Page_Box {
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
 // where one must move; lines are the block's lines, which a label's own indexes name; taken
 // are the labels other drawings set there before (a drawing laid over another), which stay.
+// The lines are looked up in cells of the given side (cm): a cell wider than the drawing
+// tests every place against every line, and finds the same places.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
+                                              const std::vector<Page_Box> &taken = {},
+                                              double cell = Segment_Cell);
+// The same, with the lines' grid built over the same lines by the caller (who reads them too).
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken = {});
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the

@@ -87,7 +87,7 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
 }
 
 // How far a drawing's labels may stand off its window, in cm: the block takes their reach.
-const double Label_Margin = 0.5;
+const double Label_Margin = Label_Room;
 // How far a line's ink (half its width) stands off its path, in cm.
 const double Line_Ink = 0.03;
 // A moved label's leader: a thin line, in cm.
@@ -101,7 +101,7 @@ const double Halo_Width = 0.06;
 // Least_Label_Factor (6 pt for the usual 0.21 cm capitals), until none covers another or
 // leaves the drawing's space. A drawing shrunk to the text width keeps legible labels; the
 // labels of a crowded drawing give way.
-const double Legible_Label_Factor = 0.85;
+const double Legible_Label_Factor = Legible_Labels;
 const double Least_Label_Factor = 0.7;
 
 // The relative luminance of a colour 0xRRGGBB (0 black to 1 white, as the eye weighs sRGB).

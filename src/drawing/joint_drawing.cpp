@@ -24,6 +24,7 @@
 #include "oli/result_marks.h"
 #include "oli/sketch_palette.h"
 #include "oli/texts.h"
+#include "platform/drawing_labels.h"
 #include "profile/profile_sketch.h"
 
 Joint_Drawing_Style_Pair Joint_Drawing_Style[JOINT_DRAWING_STYLE_SIZE];
@@ -154,7 +155,8 @@ bool _Finite(double v) {
 const double Drawn_Scales[] = {1, 2, 2.5, 5};
 // The page's text width and the height a drawing may take on it, in cm: the page the scale
 // is decided for, the labels' room included.
-const double Sheet_Width = 17.0, Sheet_Height = 24.0;
+const double Sheet_Width = oli_layout::Page_Text_Width,
+             Sheet_Height = oli_layout::Page_Drawing_Height;
 
 // The scale of the usual series next coarser than 1:n.
 double _Series_Coarser(double n) {

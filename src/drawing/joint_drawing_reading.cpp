@@ -5,10 +5,12 @@
 // reach into the page's margin left of it), have a line of another figure through their ink,
 // stand nearer another figure's lines than their own, or far from their own without a leader.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/joint_drawing_internal.h"
@@ -19,9 +21,11 @@ namespace {
 
 using oli_layout::Drawing_Label;
 using oli_layout::Drawing_Segment;
+// How far labels may stand off the block's window, and the least size of reduced labels, as
+// the layout sets them.
+using oli_layout::Label_Room;
+using oli_layout::Legible_Labels;
 
-// How far labels may stand off the block's window, in cm (as the layout gives them room).
-const double Label_Room = 0.5;
 // The block stands at the left edge of the text: the room the layout gives its labels left of
 // it is the page's margin. Ink reaching less than this into it (cm) is not seen to leave the
 // text's edge, which nothing draws.
@@ -29,29 +33,46 @@ const double Margin_Slack = 0.05;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
-// The least size the layout sets a reduced drawing's labels at, over the list's.
-const double Legible_Labels = 0.85;
 
-// The numbers of a record line before its text, and the text between its guillemets.
-void _Split_Record(const std::string &line, std::vector<double> *values, std::string *text) {
+// Whether c is white space as strtod skips it (the C locale's).
+bool _Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The numbers of a record line before its text, and the text between its guillemets. Each
+// number as strtod reads it: from_chars reads a plain decimal to the same double at a fraction
+// of the cost (a tried drawing is thousands of records); anything else strtod reads.
+void _Split_Record(std::string_view line, std::vector<double> *values, std::string *text) {
     values->clear();
     text->clear();
-    std::string numbers = line;
+    size_t numbers = line.size();
     const size_t open = line.find('\xae');
-    if (open != std::string::npos) {
+    if (open != std::string_view::npos) {
         const size_t close = line.find('\xaf', open + 1);
-        *text = line.substr(open + 1,
-                            close == std::string::npos ? std::string::npos : close - open - 1);
-        numbers = line.substr(0, open);
+        text->assign(line.substr(open + 1, close == std::string_view::npos
+                                               ? std::string_view::npos
+                                               : close - open - 1));
+        numbers = open;
     }
-    const char *p = numbers.c_str();
+    const char *p = line.data();
+    const char *const last = p + numbers;
     for (;;) {
+        while (p < last && _Blank(*p))
+            ++p;
+        if (p == last)
+            break;
+        double v = 0;
+        const std::from_chars_result read = std::from_chars(p, last, v);
+        if (read.ec == std::errc() && (read.ptr == last || _Blank(*read.ptr))) {
+            values->push_back(v);
+            p = read.ptr;
+            continue;
+        }
+        const std::string rest(p, last);
         char *end = nullptr;
-        const double v = strtod(p, &end);
-        if (end == p)
+        v = strtod(rest.c_str(), &end);
+        if (end == rest.c_str())
             break;
         values->push_back(v);
-        p = end;
+        p += end - rest.c_str();
     }
 }
 
@@ -94,7 +115,8 @@ double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
 void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
                          const std::vector<Drawing_Segment> &segments,
                          const std::vector<oli_layout::Label_Place> &places,
-                         Drawing_Reading *reading) {
+                         oli_layout::Segment_Grid *grid, Drawing_Reading *reading) {
+    std::vector<int> near;
     for (size_t k = 0; k < places.size();) {
         size_t end = k + 1;
         while (end < places.size() && places[end].group == places[k].group)
@@ -121,11 +143,12 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
                      bottom = box[3] + reach;
         double to_own = 1e9, to_other = 1e9;
-        for (size_t n = 0; n < segments.size(); ++n) {
-            if (_Beyond(segments[n], left, top, right, bottom))
+        oli_layout::Segments_Near(*grid, box, reach, &near);
+        for (int n : near) {
+            if (_Beyond(segments[size_t(n)], left, top, right, bottom))
                 continue;
-            const double d = _Distance_To_Box(segments[n], box);
-            if (std::binary_search(own.begin(), own.end(), int(n)))
+            const double d = _Distance_To_Box(segments[size_t(n)], box);
+            if (std::binary_search(own.begin(), own.end(), n))
                 to_own = std::min(to_own, d);
             else
                 to_other = std::min(to_other, d);
@@ -148,26 +171,27 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
         return reading;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     for (size_t at = head; at < block.size();) {
         size_t end = block.find('\n', at);
         if (end == std::string::npos)
             end = block.size();
-        lines.push_back(block.substr(at, end - at));
+        lines.push_back(std::string_view(block).substr(at, end - at));
         at = end + 1;
     }
     // The captions' flags and captions, the mode line, the window (sheet cm).
     size_t i = 1;
     for (int group = 0; group < 2 && i < lines.size(); ++group) {
         int flags[3] = {0, 0, 0};
-        sscanf(lines[i++].c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
+        sscanf(std::string(lines[i++]).c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
         i += size_t(flags[0] != 0) + size_t(flags[1] != 0) + size_t(flags[2] != 0);
     }
     ++i;
     if (i >= lines.size())
         return reading;
     double w[4];
-    if (sscanf(lines[i++].c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
+    const std::string window(lines[i++]);
+    if (sscanf(window.c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
         return reading;
     // The block's records, the end record last.
     std::vector<std::vector<double>> values;
@@ -202,8 +226,10 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     // The drawing's space: its window and the labels' room around it, within the text width.
     const double clip[4] = {-Label_Room, -Label_Room, width * scale + Label_Room,
                             height * scale + Label_Room};
+    oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
     const std::vector<oli_layout::Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, clip);
+        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip);
+    std::vector<int> near;
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
     painted.label_factor = factor;
@@ -215,15 +241,16 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
         ++reading.labels;
         const std::vector<int> &own = labels[k].own;
         const double *box = places[k].box;
-        for (size_t n = 0; n < segments.size(); ++n)
-            if (!_Beyond(segments[n], box[0], box[1], box[2], box[3]) &&
-                oli_layout::Segment_Crosses_Box(segments[n], box, 0) &&
-                std::find(own.begin(), own.end(), int(n)) == own.end()) {
+        oli_layout::Segments_Near(grid, box, 0, &near);
+        for (int n : near)
+            if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
+                oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
+                std::find(own.begin(), own.end(), n) == own.end()) {
                 ++reading.crossed;
                 break;
             }
     }
-    _Count_Figure_Texts(labels, segments, places, &reading);
+    _Count_Figure_Texts(labels, segments, places, &grid, &reading);
     reading.covering = oli_layout::Labels_Covering(painted);
     // Outside counted against the text's edges: ink reaching into the page's margin on either
     // side is outside, though the placer, as the layout, gives it room there.

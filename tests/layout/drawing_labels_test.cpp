@@ -2,7 +2,11 @@
 // raised decimal are one; a drawing is laid out at its list's scale with its line as given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,163 @@ TEST(Drawing_Labels, TextsThatTouchCountAsOneOverTheOther) {
         drawing.labels.push_back({{1.0, 1.0, 1.3, 1.2}, "24", c.group_a});
         drawing.labels.push_back({{1.3 + c.gap, 1.0, 1.6 + c.gap, 1.2}, c.second, c.group_b});
         EXPECT_EQ(Labels_Covering(drawing), c.pairs) << c.name;
+    }
+}
+
+// A random drawing for the placer: short lines about the page, long diagonals and lines across
+// it from end to end (many cells each, their ends far from the texts they pass), lines along
+// the axes, points, and texts at all angles that hold some of the lines as their own.
+struct Random_Drawing {
+    std::vector<Drawing_Segment> lines;
+    std::vector<Drawing_Label> labels;
+};
+
+Random_Drawing Make_Random_Drawing(unsigned seed, int line_count, int label_count) {
+    std::mt19937 random(seed);
+    auto uniform = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(random);
+    };
+    Random_Drawing d;
+    for (int n = 0; n < line_count; ++n) {
+        const double x = uniform(0, 12), y = uniform(0, 8);
+        switch (n % 6) {
+        case 0: // across the drawing, corner to corner and beyond
+            d.lines.push_back({uniform(-1, 1), uniform(-1, 1), uniform(11, 13), uniform(7, 9)});
+            break;
+        case 1: // along x or y, the whole way
+            if (n % 12 == 1)
+                d.lines.push_back({-0.5, y, 12.5, y});
+            else
+                d.lines.push_back({x, -0.5, x, 8.5});
+            break;
+        case 2: // a point
+            d.lines.push_back({x, y, x, y});
+            break;
+        default:
+            d.lines.push_back({x, y, x + uniform(-1, 1), y + uniform(-1, 1)});
+        }
+    }
+    for (int k = 0; k < label_count; ++k) {
+        Drawing_Label l;
+        l.angle = k % 4 == 0 ? -90 : k % 7 == 0 ? uniform(-180, 180) : 0;
+        const double width = uniform(0.2, 0.8);
+        l.x1 = 0;
+        l.y1 = -0.21;
+        l.x2 = width;
+        l.y2 = 0;
+        l.x = uniform(0, 12);
+        l.y = uniform(0, 8);
+        l.text = std::to_string(100 + k % 5);
+        l.character = 0.12;
+        l.kind = k % 9 == 1 ? 3 : 2;
+        if (k % 3 == 0) // a figure's text: a few lines of its own
+            for (int m = 0; m < 3; ++m)
+                l.own.push_back(int(random() % d.lines.size()));
+        std::sort(l.own.begin(), l.own.end());
+        l.own.erase(std::unique(l.own.begin(), l.own.end()), l.own.end());
+        d.labels.push_back(l);
+    }
+    return d;
+}
+
+// The grid gives every line that comes within reach of a box, each once, whatever the cell:
+// the long lines through many cells as the short ones, and a line with a coordinate beyond
+// reason near every box.
+TEST(Drawing_Labels, TheLinesNearABoxAreEveryLineThatReachesIt) {
+    Random_Drawing d = Make_Random_Drawing(7, 300, 0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    d.lines.push_back({nan, 1, 2, 3});
+    d.lines.push_back({1e9, 1, -1e9, 2});
+    std::mt19937 random(11);
+    auto uniform = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(random);
+    };
+    for (double cell : {0.1, 0.5, 3.0}) {
+        Segment_Grid grid = Build_Segment_Grid(d.lines, cell);
+        std::vector<int> near;
+        for (int q = 0; q < 2000; ++q) {
+            const double x = uniform(-2, 14), y = uniform(-2, 10);
+            const double box[4] = {x, y, x + uniform(0, 1.5), y + uniform(0, 0.5)};
+            const double reach = q % 3 == 0 ? 0 : uniform(0, 0.4);
+            Segments_Near(grid, box, reach, &near);
+            std::sort(near.begin(), near.end());
+            ASSERT_TRUE(std::adjacent_find(near.begin(), near.end()) == near.end()) << cell;
+            for (size_t n = 0; n < d.lines.size(); ++n) {
+                const bool crosses = Segment_Crosses_Box(d.lines[n], box, -reach);
+                const bool found = std::binary_search(near.begin(), near.end(), int(n));
+                ASSERT_TRUE(found || !crosses)
+                    << "cell " << cell << ": line " << n << " (" << d.lines[n].x1 << " "
+                    << d.lines[n].y1 << " " << d.lines[n].x2 << " " << d.lines[n].y2
+                    << ") runs through box " << box[0] << " " << box[1] << " " << box[2] << " "
+                    << box[3] << " and is not near it";
+            }
+            ASSERT_TRUE(std::binary_search(near.begin(), near.end(), 300));
+            ASSERT_TRUE(std::binary_search(near.begin(), near.end(), 301));
+        }
+    }
+}
+
+// The places the placer finds looking up the lines near each place are those it finds testing
+// every place against every line (one cell wider than the drawing), exactly: random drawings
+// crowded enough that texts move, go farther and take leaders. And a text on a long diagonal
+// whose ends lie far from it moves off it.
+TEST(Drawing_Labels, PlacesFoundByTheGridAreThoseOfAScanOverAllLines) {
+    const double clip[4] = {-0.5, -0.5, 12.5, 8.5};
+    int moved = 0, leaders = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        const Random_Drawing d = Make_Random_Drawing(seed, 240, 70);
+        const std::vector<Page_Box> taken = {{{3, 3, 4, 3.4}}};
+        const std::vector<Label_Place> all =
+            Place_Drawing_Labels(d.labels, d.lines, clip, taken, 1e3);
+        for (double cell : {0.2, Segment_Cell, 1.7}) {
+            const std::vector<Label_Place> near =
+                Place_Drawing_Labels(d.labels, d.lines, clip, taken, cell);
+            ASSERT_EQ(near.size(), all.size());
+            for (size_t k = 0; k < all.size(); ++k) {
+                const Label_Place &a = all[k], &b = near[k];
+                SCOPED_TRACE("seed " + std::to_string(seed) + " cell " + std::to_string(cell) +
+                             " label " + std::to_string(k));
+                EXPECT_EQ(a.dx, b.dx);
+                EXPECT_EQ(a.dy, b.dy);
+                EXPECT_EQ(a.squeeze, b.squeeze);
+                EXPECT_EQ(a.group, b.group);
+                EXPECT_EQ(a.twice, b.twice);
+                EXPECT_EQ(a.leader, b.leader);
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(a.box[c], b.box[c]);
+                for (int c = 0; c < 2; ++c) {
+                    EXPECT_EQ(a.leader_from[c], b.leader_from[c]);
+                    EXPECT_EQ(a.leader_to[c], b.leader_to[c]);
+                }
+            }
+        }
+        for (const Label_Place &p : all) {
+            moved += p.moved();
+            leaders += p.leader;
+        }
+    }
+    // Crowded enough to test the moves, not only the places where texts stay.
+    EXPECT_GT(moved, 40);
+    EXPECT_GT(leaders, 0);
+
+    // A diagonal from (0, 0) to (10, 6) runs through "100" at (5, 3.1), 6 cm from its ends.
+    Drawing_Label label;
+    label.x1 = -0.3;
+    label.y1 = -0.21;
+    label.x2 = 0.3;
+    label.y2 = 0;
+    label.x = 5;
+    label.y = 3.1;
+    label.text = "100";
+    label.character = 0.12;
+    const std::vector<Drawing_Segment> diagonal = {{0, 0, 10, 6}};
+    ASSERT_TRUE(Segment_Crosses_Box(diagonal[0], (const double[4]){4.7, 2.89, 5.3, 3.1}, 0));
+    for (double cell : {0.2, Segment_Cell, 1e3}) {
+        const std::vector<Label_Place> places =
+            Place_Drawing_Labels({label}, diagonal, clip, {}, cell);
+        ASSERT_EQ(places.size(), 1u);
+        EXPECT_TRUE(places[0].moved()) << cell;
+        EXPECT_FALSE(Segment_Crosses_Box(diagonal[0], places[0].box, -0.03)) << cell;
     }
 }
 
