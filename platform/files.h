@@ -38,8 +38,8 @@ FILE *OS_Open_Regular_File(const char *path);
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);
-// The reason of an errno as the program's German boxes name it (the system's text for one
-// they do not name).
+// The reason of an errno as the program's German boxes name it; "Systemfehler Nr. <n>" for a
+// number without a text of its own, never the system's English text.
 const char *OS_German_Error_Text(int error);
 
 // Directories.
