@@ -112,6 +112,11 @@ int OS_File_Mode(const char *path, unsigned *mode);
 // permission); EACCES also when its permission bits allow nobody to write it (the superuser
 // too keeps off such a file).
 int OS_File_Replace_Error(const char *path);
+// Gives the held file (OS_Create_Held_Unique_File) the owner and group of the file at model,
+// as far as the process may (the superuser: both; another user: a group of its own), and then
+// the permission bits mode again (a change of owner clears the set-id bits). 0 when the held
+// file has model's owner and group.
+int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
 // Renames from to to only while nothing has the name to (also not a dangling link): 0 when
@@ -134,6 +139,11 @@ int OS_File_Modified_Time(const char *path, long long *seconds);
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or
 // the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read).
 int OS_Resolve_Links(const char *path, char *out, size_t size);
+// The text of the symbolic link at path (the link itself, not what it leads to) into out
+// (size bytes); 0, or the errno (EINVAL when path is no link, ENAMETOOLONG when it does not fit).
+int OS_Read_Link_Text(const char *path, char *out, size_t size);
+// Makes a symbolic link at name with text; never replaces what has the name. 0, or the errno.
+int OS_Make_Link(const char *text, const char *name);
 // What path names, links followed.
 enum {
     OS_KIND_NONE, // nothing (also a dangling link, or a path that cannot be looked at)
