@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -466,6 +467,23 @@ int OS_File_Modified_Time(const char *path, long long *seconds) {
         return -1;
     *seconds = (long long)info.st_mtime;
     return 0;
+}
+
+// ---- Writes into a pipe -------------------------------------------------------------------
+
+static void _Broken_Pipe(int) {}
+
+/*
+ * A handler that does nothing rather than the signal ignored: an ignored signal stays ignored
+ * across exec, a caught one goes back to its default there, so that the printing commands the
+ * program starts end on a closed pipe as they always do.
+ */
+void OS_Report_Broken_Pipes(void) {
+    struct sigaction action = {};
+    action.sa_handler = _Broken_Pipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
 }
 
 // ---- What stands at a name ---------------------------------------------------------------

@@ -134,6 +134,12 @@ int OS_Remove_Directory(const char *path);
 // (links followed); 0 on success.
 int OS_File_Modified_Time(const char *path, long long *seconds);
 
+// ---- Writes into a pipe -------------------------------------------------------------------
+// A write into a FIFO or pipe whose reader has closed it fails with EPIPE, told as any other
+// failed write, instead of ending the process by the signal without a word. Called once at
+// program start; the programs it starts get the system's usual behaviour.
+void OS_Report_Broken_Pipes(void);
+
 // ---- What stands at a name ---------------------------------------------------------------
 // The name path leads to through its symbolic links (up to 40), into out (size bytes): path
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or

@@ -526,6 +526,8 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
         return "";
     if (save->error == ENXIO && OS_Path_Kind(save->target) == OS_KIND_FIFO)
         return "a FIFO that no process reads"; // the system's text speaks of a device
+    if (save->error == EPIPE)
+        return "the process reading it closed it before the end"; // not "Broken pipe"
     return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
 }
 
