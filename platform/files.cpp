@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -400,6 +401,26 @@ int OS_File_Replace_Error(const char *path) {
     return (st.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
+/*
+ * The owner first, the group alone where the owner cannot be given: a user may give a file
+ * any group of its own. The bits go on after it, since the change of owner clears the set-id
+ * bits.
+ */
+int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
+    struct stat wanted, held;
+    if (hold < 0 || !model || stat(model, &wanted) != 0 || fstat(hold, &held) != 0)
+        return 1;
+    if (held.st_uid == wanted.st_uid && held.st_gid == wanted.st_gid)
+        return 0;
+    if (fchown(hold, wanted.st_uid, wanted.st_gid) != 0 && held.st_gid != wanted.st_gid)
+        fchown(hold, (uid_t)-1, wanted.st_gid);
+    fchmod(hold, mode & 07777);
+    return fstat(hold, &held) == 0 && held.st_uid == wanted.st_uid &&
+                   held.st_gid == wanted.st_gid
+               ? 0
+               : 1;
+}
+
 unsigned OS_New_File_Mode(void) {
     mode_t mask = umask(0);
     umask(mask);
@@ -448,6 +469,23 @@ int OS_File_Modified_Time(const char *path, long long *seconds) {
     return 0;
 }
 
+// ---- Writes into a pipe -------------------------------------------------------------------
+
+static void _Broken_Pipe(int) {}
+
+/*
+ * A handler that does nothing rather than the signal ignored: an ignored signal stays ignored
+ * across exec, a caught one goes back to its default there, so that the printing commands the
+ * program starts end on a closed pipe as they always do.
+ */
+void OS_Report_Broken_Pipes(void) {
+    struct sigaction action = {};
+    action.sa_handler = _Broken_Pipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
 // ---- What stands at a name ---------------------------------------------------------------
 
 /*
@@ -484,6 +522,29 @@ int OS_Resolve_Links(const char *path, char *out, size_t size) {
         current = target;
     }
     return ELOOP;
+}
+
+int OS_Read_Link_Text(const char *path, char *out, size_t size) {
+    if (!path || !out || size == 0)
+        return EINVAL;
+    struct stat st;
+    if (lstat(path, &st) != 0)
+        return errno;
+    if (!S_ISLNK(st.st_mode))
+        return EINVAL;
+    const ssize_t n = readlink(path, out, size);
+    if (n < 0)
+        return errno;
+    if ((size_t)n >= size)
+        return ENAMETOOLONG;
+    out[n] = '\0';
+    return 0;
+}
+
+int OS_Make_Link(const char *text, const char *name) {
+    if (!text || !name)
+        return EINVAL;
+    return symlink(text, name) == 0 ? 0 : errno;
 }
 
 int OS_Path_Kind(const char *path) {

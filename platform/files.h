@@ -38,8 +38,8 @@ FILE *OS_Open_Regular_File(const char *path);
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);
-// The reason of an errno as the program's German boxes name it (the system's text for one
-// they do not name).
+// The reason of an errno as the program's German boxes name it; "Systemfehler Nr. <n>" for a
+// number without a text of its own, never the system's English text.
 const char *OS_German_Error_Text(int error);
 
 // Directories.
@@ -112,6 +112,11 @@ int OS_File_Mode(const char *path, unsigned *mode);
 // permission); EACCES also when its permission bits allow nobody to write it (the superuser
 // too keeps off such a file).
 int OS_File_Replace_Error(const char *path);
+// Gives the held file (OS_Create_Held_Unique_File) the owner and group of the file at model,
+// as far as the process may (the superuser: both; another user: a group of its own), and then
+// the permission bits mode again (a change of owner clears the set-id bits). 0 when the held
+// file has model's owner and group.
+int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
 // Renames from to to only while nothing has the name to (also not a dangling link): 0 when
@@ -129,11 +134,22 @@ int OS_Remove_Directory(const char *path);
 // (links followed); 0 on success.
 int OS_File_Modified_Time(const char *path, long long *seconds);
 
+// ---- Writes into a pipe -------------------------------------------------------------------
+// A write into a FIFO or pipe whose reader has closed it fails with EPIPE, told as any other
+// failed write, instead of ending the process by the signal without a word. Called once at
+// program start; the programs it starts get the system's usual behaviour.
+void OS_Report_Broken_Pipes(void);
+
 // ---- What stands at a name ---------------------------------------------------------------
 // The name path leads to through its symbolic links (up to 40), into out (size bytes): path
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or
 // the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read).
 int OS_Resolve_Links(const char *path, char *out, size_t size);
+// The text of the symbolic link at path (the link itself, not what it leads to) into out
+// (size bytes); 0, or the errno (EINVAL when path is no link, ENAMETOOLONG when it does not fit).
+int OS_Read_Link_Text(const char *path, char *out, size_t size);
+// Makes a symbolic link at name with text; never replaces what has the name. 0, or the errno.
+int OS_Make_Link(const char *text, const char *name);
 // What path names, links followed.
 enum {
     OS_KIND_NONE, // nothing (also a dangling link, or a path that cannot be looked at)

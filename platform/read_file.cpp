@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 /*
@@ -60,6 +61,11 @@ const char *OS_Read_Error_Text(int error) {
     return error == OS_NOT_REGULAR_FILE ? "not a regular file" : strerror(error);
 }
 
+/*
+ * Every reason a file's open, read, write, flush to disk, rename, link, removal or change of
+ * owner can give has a text of its own; a number the table does not know is named as a
+ * number, never in the system's English.
+ */
 const char *OS_German_Error_Text(int error) {
     static const struct {
         int error;
@@ -81,9 +87,64 @@ const char *OS_German_Error_Text(int error) {
         {EMFILE, "zu viele offene Dateien"},
         {ENOMEM, "kein Speicher"},
         {ELIBACC, "das Modul des Programms fehlt oder ist beschädigt"},
+        {ENXIO, "kein Gerät und kein lesendes Programm an diesem Namen"},
+        {EPIPE, "das lesende Programm hat die Datei vorzeitig geschlossen"},
+        {ESPIPE, "nicht an eine Stelle der Datei zu springen"},
+        {ENODEV, "kein passendes Gerät"},
+        {ENOTBLK, "kein Blockgerät"},
+        {EXDEV, "auf einem anderen Dateisystem"},
+        {EBUSY, "Datei oder Gerät belegt"},
+        {ETXTBSY, "die Datei wird als Programm ausgeführt"},
+        {ENFILE, "zu viele offene Dateien im System"},
+        {EFBIG, "Datei zu groß"},
+        {EOVERFLOW, "Datei zu groß für diesen Zugriff"},
+        {EMLINK, "zu viele Verweise auf die Datei"},
+        {ENOTEMPTY, "Verzeichnis nicht leer"},
+        {ESTALE, "Dateiverweis des Netzlaufwerks veraltet"},
+        {EINTR, "durch ein Signal unterbrochen"},
+        {EAGAIN, "vorübergehend nicht verfügbar"},
+        {EINVAL, "ungültiger Aufruf"},
+        {EBADF, "ungültige Dateikennung"},
+        {EFAULT, "ungültige Speicheradresse"},
+        {ENOTTY, "kein Terminal"},
+        {ENOLCK, "keine Sperre verfügbar"},
+        {EDEADLK, "die Sperre würde sich selbst blockieren"},
+        {ENOSYS, "vom System nicht unterstützt"},
+        {EOPNOTSUPP, "vom Dateisystem nicht unterstützt"},
+        {ECANCELED, "abgebrochen"},
+        {ETIMEDOUT, "Zeit abgelaufen"},
+        {ENOTCONN, "nicht verbunden"},
+        {ENOLINK, "Verbindung getrennt"},
+        {ECONNRESET, "Verbindung von der Gegenseite getrennt"},
+        {ECONNREFUSED, "Verbindung abgelehnt"},
+        {ENETDOWN, "Netz ausgefallen"},
+        {ENETUNREACH, "Netz nicht erreichbar"},
+        {EHOSTDOWN, "Rechner ausgeschaltet"},
+        {EHOSTUNREACH, "Rechner nicht erreichbar"},
+        {ECOMM, "Übertragungsfehler"},
+        {EPROTO, "Protokollfehler"},
+        {EREMOTEIO, "Ein-/Ausgabefehler des entfernten Rechners"},
+        {EUCLEAN, "Dateisystem beschädigt"},
+        {ENOMEDIUM, "kein Datenträger eingelegt"},
+        {EBADMSG, "Daten beschädigt"},
+        {EILSEQ, "ungültige Zeichenfolge"},
+        {ENODATA, "keine Daten vorhanden"},
+        {ENOBUFS, "kein Pufferspeicher verfügbar"},
+        {ENOEXEC, "kein ausführbares Programm"},
+        {ELIBBAD, "Programmbibliothek beschädigt"},
+        {E2BIG, "Argumentliste zu lang"},
+        {ERANGE, "Wert außerhalb des zulässigen Bereichs"},
+        {EDOM, "Wert außerhalb des Definitionsbereichs"},
+        {ESRCH, "kein solcher Prozess"},
+        {ECHILD, "kein Kindprozess"},
+#ifdef EHWPOISON
+        {EHWPOISON, "Speicherseite mit Hardwarefehler"},
+#endif
     };
     for (const auto &t : texts)
         if (t.error == error)
             return t.text;
-    return strerror(error);
+    static thread_local char number[40];
+    snprintf(number, sizeof number, "Systemfehler Nr. %d", error);
+    return number;
 }

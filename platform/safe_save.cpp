@@ -172,7 +172,8 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         return nullptr;
     }
     unsigned mode;
-    if (OS_File_Mode(path, &mode) != 0)
+    const bool existed = OS_File_Mode(path, &mode) == 0;
+    if (!existed)
         mode = OS_New_File_Mode();
     errno = 0;
     save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
@@ -183,6 +184,10 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         save->working[0] = 0;
         return nullptr;
     }
+    // Another user's file saved by the superuser stays that user's; where the process may not
+    // give it, the new file is the process's own, as any file it writes.
+    if (existed)
+        OS_Give_Held_File_Owner(save->hold, path, mode);
     return save->file;
 }
 
@@ -345,26 +350,40 @@ int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
         return 1;
     }
     strcpy(save->target, path);
-    // Through its links, the file they lead to goes (the links stay).
-    const int unresolved = OS_Resolve_Links(path, save->target, sizeof save->target);
+    // What the links lead to is judged as a save through them would judge it.
+    char resolved[Safe_Save_Path_Max + 1];
+    const int unresolved = OS_Resolve_Links(path, resolved, sizeof resolved);
     if (unresolved != 0) {
-        strcpy(save->target, path);
         save->error = unresolved;
         return 1;
     }
-    path = save->target;
     // Only a regular file is taken away: a device, FIFO or socket there is none of this
     // program's files and stays as it is, as a save into it would leave it.
-    const int kind = OS_Path_Kind(path);
+    const int kind = OS_Path_Kind(resolved);
     if (kind != OS_KIND_NONE && kind != OS_KIND_REGULAR && kind != OS_KIND_DIRECTORY)
         return 0;
-    const int refused = OS_File_Replace_Error(path);
+    const int refused = OS_File_Replace_Error(resolved);
     if (refused) {
         save->error = refused;
         return 1;
     }
-    if (!OS_Path_Exists(path))
+    if (!OS_Path_Exists(resolved))
         return 0;
+    // A link goes itself: the file it leads to may be any of the user's, in any folder.
+    if (OS_Read_Link_Text(path, save->link_text, sizeof save->link_text) == 0) {
+        errno = 0;
+        if (_Injected(SAFE_SAVE_RENAME) || unlink(path) != 0) {
+            _Fail(save, errno);
+            save->link_text[0] = 0;
+            return 1;
+        }
+        save->had_old = 1;
+        save->replaced = 1;
+        return 0;
+    }
+    save->link_text[0] = 0;
+    strcpy(save->target, resolved);
+    path = save->target;
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
     int error = EIO;
@@ -388,6 +407,26 @@ int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
 
 static bool _Copy_Name(const char *path, const char *tag, int k, char *name, size_t size);
 
+// A link taken away is made anew at its name; where something took the name meanwhile, at
+// the first free "<target>.old", "<target>.old-2", ... (named in old_file).
+static int _Restore_Link(Safe_Save *save) {
+    int failed = 1;
+    if (!_Injected(SAFE_SAVE_KEEP))
+        failed = OS_Make_Link(save->link_text, save->target) != 0;
+    save->old_file[0] = 0;
+    char name[sizeof save->old_file];
+    for (int k = 1; failed && k <= 99 && _Copy_Name(save->target, "old", k, name, sizeof name);
+         k++) {
+        const int error = OS_Make_Link(save->link_text, name);
+        if (error == 0)
+            memcpy(save->old_file, name, sizeof name);
+        if (error != EEXIST)
+            break;
+    }
+    Drop_Safe_Save_Old(save);
+    return failed;
+}
+
 /*
  * An old file that cannot be put back is the only whole copy of it: it is never removed, but
  * moved off its working name (which the next run's cleaner would take) to the first free
@@ -400,6 +439,8 @@ int Restore_Safe_Save(Safe_Save *save) {
         Drop_Safe_Save_Old(save); // the device stands as it stood
         return 0;
     }
+    if (save->link_text[0])
+        return _Restore_Link(save);
     int failed = 1;
     if (!_Injected(SAFE_SAVE_KEEP)) {
         if (save->kept[0])
@@ -436,6 +477,7 @@ void Drop_Safe_Save_Old(Safe_Save *save) {
     if (save->kept[0])
         remove(save->kept);
     save->kept[0] = 0;
+    save->link_text[0] = 0;
     OS_Release_Hold(save->kept_hold);
     save->kept_hold = -1;
     save->replaced = 0;
@@ -484,6 +526,8 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
         return "";
     if (save->error == ENXIO && OS_Path_Kind(save->target) == OS_KIND_FIFO)
         return "a FIFO that no process reads"; // the system's text speaks of a device
+    if (save->error == EPIPE)
+        return "the process reading it closed it before the end"; // not "Broken pipe"
     return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
 }
 

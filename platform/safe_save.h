@@ -2,8 +2,9 @@
 // national-annex sets, text files changed in place) is written into a new file of a unique
 // name in the target's folder and takes the target's place by rename only when every
 // write, the flush, the flush to disk and the close succeeded. On any failure the old file
-// stays as it was; a saved file keeps the old file's permission bits (a new one gets those
-// of any new file). A target that is read-only is not replaced.
+// stays as it was; a saved file keeps the old file's permission bits, and its owner and group
+// as far as the process may give them (a new one gets those of any new file). A target that is
+// read-only is not replaced.
 //
 // Only a regular file is ever replaced. A save through a symbolic link replaces the file the
 // link leads to, beside it in its folder, and the link stays (target then names that file).
@@ -38,6 +39,9 @@ struct Safe_Save {
     int folder_error;
     // The target is a character device or FIFO written into through file (no working file).
     int device;
+    // Taken away by Remove_Safe_Save_Target_Keeping_Old: the text of the symbolic link that
+    // stood at target, made anew by Restore_Safe_Save; "" when it was no link.
+    char link_text[Safe_Save_Path_Max + 1];
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -82,9 +86,11 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save);
 // For a file that is to go with others put in place (the sketch file of a list written
 // without a drawing): takes the file at path away, its old file kept under a working name,
 // held, as Rename_Safe_Save_Keeping_Old keeps it, so that Restore_Safe_Save puts it back and
-// Drop_Safe_Save_Old removes it. 0 when taken away or when nothing was there (then nothing is
-// kept and nothing needs finishing); else nothing changed and error says why (a folder or a
-// read-only file there, as a save of it would be refused).
+// Drop_Safe_Save_Old removes it. A symbolic link at path is taken away itself, never the file
+// it leads to (which may be any file of the user's); the restore makes it anew. 0 when taken
+// away or when nothing was there (then nothing is kept and nothing needs finishing); else
+// nothing changed and error says why (a folder or a read-only file there, as a save of it
+// would be refused).
 int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path);
 // Puts the old file back over the new one (a target that had none is removed again); 0 when
 // the target is as it was before the save, else the new file stays in its place and the old

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/layout/page_layout.h"
 
 int main(int argc, char **argv) {
+    // A PDF written into a FIFO whose reader leaves early is a failed write, told.
+    OS_Report_Broken_Pipes();
     if (argc < 2 || argc > 3) {
         fprintf(stderr, "usage: stahl_oli2pdf <list> [<pdf>]\n");
         return 2;

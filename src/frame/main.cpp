@@ -4,6 +4,7 @@
 #include "frame/program.h"
 #include "material/nad_designations.h"
 #include "oli/version_text.h"
+#include "platform/files.h"
 #include "platform/memory_pages.h"
 #include "platform/presenter.h"
 #include "resistance/component_method.h"
@@ -24,6 +25,8 @@ __attribute__((constructor(101))) static void Advise_Huge_Data_Pages(void) {
 
 int main(int argc, char *argv[]) {
     OS_Keep_Heap_Memory();
+    // A list or PDF written into a FIFO whose reader leaves early is a failed write, told.
+    OS_Report_Broken_Pipes();
     // The foundation and the output-list writer report through the message router.
     Register_Message_Router();
     // The list head's version text comes from the annex's reader of the VERSION file.

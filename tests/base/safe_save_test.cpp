@@ -891,10 +891,11 @@ TEST_F(Safe_Save_Test, CharacterDeviceIsWrittenIntoAndStays) {
 }
 
 // A save through a symbolic link (absolute, relative, a chain of two, one whose file is
-// missing) replaces the file the link leads to, in that file's folder and with its
-// permission bits, and the link stays; no working file stays in either folder. A copy kept
-// of it lies beside that file; a sketch taken away through a link is that file, put back
-// by the restore.
+// missing) replaces the file the link leads to, in that file's folder, with its permission
+// bits and, saved by the superuser, its owner and group; the link stays, and no working file
+// stays in either folder. A copy kept of it lies beside that file. A sketch taken away at the
+// link's name is the link alone: the file it leads to stays byte for byte, and the restore
+// makes the link anew.
 TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
     const std::string elsewhere = dir.File("elsewhere");
     ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
@@ -915,8 +916,12 @@ TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
             if (name != "elsewhere")
                 remove(dir.File(name).c_str());
         remove(file.c_str());
+        const bool superuser = geteuid() == 0;
         if (c.file_there) {
             Write_File(file, "old\n");
+            if (superuser) {
+                ASSERT_EQ(chown(file.c_str(), 12345, 12345), 0);
+            }
             ASSERT_EQ(chmod(file.c_str(), 0640), 0);
         }
         for (const auto &[name, text] : c.links)
@@ -927,6 +932,12 @@ TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
         EXPECT_EQ(Read_File(file), "new\n");
         if (c.file_there) {
             EXPECT_EQ(Mode(file), 0640u);
+            struct stat st;
+            ASSERT_EQ(stat(file.c_str(), &st), 0);
+            if (superuser) {
+                EXPECT_EQ(st.st_uid, 12345u);
+                EXPECT_EQ(st.st_gid, 12345u);
+            }
         }
         char kept[300];
         int error = 0;
@@ -936,10 +947,21 @@ TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
         remove(kept);
         Safe_Save gone;
         ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
-        EXPECT_EQ(Kind(file), '-');
-        EXPECT_EQ(Kind(Target()), 'l');
-        EXPECT_EQ(Restore_Safe_Save(&gone), 0);
+        EXPECT_EQ(Kind(Target()), '-');
+        EXPECT_EQ(Kind(file), 'f');
         EXPECT_EQ(Read_File(file), "new\n");
+        EXPECT_EQ(Restore_Safe_Save(&gone), 0);
+        EXPECT_EQ(Kind(Target()), 'l');
+        char text[300] = "";
+        ASSERT_GT(readlink(Target().c_str(), text, sizeof text - 1), 0);
+        EXPECT_EQ(std::string(text), c.links.front().second);
+        EXPECT_EQ(Read_File(file), "new\n");
+        // Taken away for good: the link goes, the file stays.
+        ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
+        Drop_Safe_Save_Old(&gone);
+        EXPECT_EQ(Kind(file), 'f');
+        EXPECT_EQ(Read_File(file), "new\n");
+        ASSERT_EQ(symlink(c.links.front().second.c_str(), Target().c_str()), 0);
         std::vector<std::string> names;
         for (const auto &link : c.links)
             names.push_back(link.first);
@@ -955,6 +977,23 @@ TEST_F(Safe_Save_Test, SaveThroughALinkReplacesItsTarget) {
         closedir(d);
         EXPECT_EQ(there, std::vector<std::string>{"real.INP"});
     }
+}
+
+// A link taken away whose name another file took meanwhile: the restore fails, leaves that
+// file, and makes the link beside it as "<name>.old"; the file the link leads to stays.
+TEST_F(Safe_Save_Test, LinkTakenAwayIsMadeBesideAFileThatTookItsName) {
+    const std::string file = dir.File("users.INP");
+    Write_File(file, "the user's\n");
+    ASSERT_EQ(symlink("users.INP", Target().c_str()), 0);
+    Safe_Save gone;
+    ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
+    Write_File(Target(), "came meanwhile\n");
+    EXPECT_NE(Restore_Safe_Save(&gone), 0);
+    EXPECT_EQ(std::string(gone.old_file), Target() + ".old");
+    EXPECT_EQ(Read_File(Target()), "came meanwhile\n");
+    EXPECT_EQ(Kind(Target() + ".old"), 'l');
+    EXPECT_EQ(Read_File(Target() + ".old"), "the user's\n");
+    EXPECT_EQ(Read_File(file), "the user's\n");
 }
 
 // The bytes of a linked file held and, after a kill, put back: into the file the link leads

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/early_reader.h"
 #include "tests/support/guarded_run.h"
 #include "tests/support/test_files.h"
 
@@ -167,6 +168,32 @@ TEST_F(Fifo_Files, HoldingTheFilesBeforeTheFirstListRefusesAFifo) {
             EXPECT_FALSE(Exists(work + "/POS1_01.OLI"));
         }
     }
+}
+
+// The list's name a FIFO whose reader closes it after the first bytes: the refresh's write
+// fails as any other write (it was ended by the signal, without a word), status 2 and one line
+// naming the list and what happened; the FIFO stays.
+TEST_F(Fifo_Files, RefreshIntoAFifoItsReaderLeavesFailsAndTellsIt) {
+    const std::string fifo = work + "/POS1_01.OLI";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    test_files::Guarded_Run run;
+    {
+        test_files::Early_Reader reader(fifo, (int)(Guard_Seconds * 1000));
+        ASSERT_TRUE(reader.Opened());
+        run = Run({"-refresh"}, {"YRD_GUI=headless"});
+    }
+    EXPECT_FALSE(run.killed) << "still running after " << Guard_Seconds << " s";
+    EXPECT_EQ(run.status, 2) << Stderr();
+    const std::string err = Stderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("stahl_ec3: cannot write " + fifo +
+                            ": the process reading it closed it before the end;",
+                        0),
+              0u)
+        << err;
+    struct stat st;
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace

@@ -279,6 +279,26 @@ TEST_F(Session_Files, ListWithoutADrawingTakesTheEarlierSketchAway) {
     }
 }
 
+// The sketch file's name a symbolic link to a file of the user's in another folder: the
+// refresh whose list has no drawing takes the link away, the user's file stays byte for byte.
+TEST_F(Session_Files, ListWithoutADrawingTakesALinkAwayNotTheFileItLeadsTo) {
+    test_files::Temp_Directory users;
+    const std::string file = users.File("plan.dxf");
+    const std::string bytes = "the user's own drawing\n";
+    test_files::Write_File(file, bytes);
+    for (const char *suffix : Suffixes)
+        remove(File(suffix).c_str());
+    test_files::Write_File(File("_01.INP"), Splice_Input(false));
+    ASSERT_EQ(symlink(file.c_str(), File("0001.SPF").c_str()), 0);
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+    EXPECT_TRUE(Exists(File("_01.OLI")));
+    struct stat st;
+    EXPECT_NE(lstat(File("0001.SPF").c_str(), &st), 0);
+    EXPECT_EQ(test_files::Read_File(file), bytes);
+    EXPECT_EQ(Working_Files(), std::vector<std::string>());
+}
+
 // The state a session killed after its "Vorschau" or "drucken" leaves: beside the saved input
 // the list, sketch file and PDF of edits never saved (the column an HE240B), and the copies
 // the session held of the saved position's files (a mark where it had no PDF) with the input

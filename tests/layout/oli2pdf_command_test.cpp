@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/early_reader.h"
 #include "tests/support/guarded_run.h"
 #include "tests/support/test_files.h"
 
@@ -43,6 +44,31 @@ TEST_F(Oli2pdf_Command, FifoInTheListsPlaceIsRefusedAtOnce) {
     EXPECT_EQ(Err(), "stahl_oli2pdf: " + list + ": cannot read " + list + ": not a regular file\n");
     EXPECT_EQ(Out(), "");
     EXPECT_EQ(access(directory.File("POS1_01.pdf").c_str(), F_OK), -1);
+}
+
+// The PDF's name a FIFO whose reader closes it after the first bytes: the write fails as any
+// other (the command was ended by the signal, without a word), status 1 and one line naming
+// the PDF and what happened; the FIFO stays.
+TEST_F(Oli2pdf_Command, PdfIntoAFifoItsReaderLeavesFailsAndTellsIt) {
+    const std::string list = directory.File("POS1_01.OLI");
+    test_files::Write_File(list, test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                       "/tests/frame/data/example_column_joint.oli"));
+    const std::string pdf = directory.File("POS1_01.pdf");
+    ASSERT_EQ(mkfifo(pdf.c_str(), 0644), 0);
+    test_files::Guarded_Run run;
+    {
+        test_files::Early_Reader reader(pdf, (int)(Guard_Seconds * 1000));
+        ASSERT_TRUE(reader.Opened());
+        run = Run({list});
+    }
+    EXPECT_FALSE(run.killed) << "still running after " << Guard_Seconds << " s";
+    EXPECT_EQ(run.status, 1) << Err();
+    EXPECT_EQ(Err(), "stahl_oli2pdf: " + list + ": cannot write " + pdf +
+                         ": the process reading it closed it before the end\n");
+    EXPECT_EQ(Out(), "");
+    struct stat st;
+    ASSERT_EQ(lstat(pdf.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // The list named as its own target in every way that leads to its bytes: one line, status 1,

@@ -419,6 +419,42 @@ TEST_F(List_Head, List_Without_Its_Joined_File_Takes_The_Old_One_Away) {
     EXPECT_EQ(Read_File(joined_path), "old sketch\n"); // none named: nothing goes
 }
 
+// The joined file's name a symbolic link to a file of the user's in another folder, and a
+// list closed without the joined file: the link goes with the old sketch's place, the user's
+// file stays byte for byte. Where the list's rename then fails, the link is made anew.
+TEST_F(List_Head, List_Without_Its_Joined_File_Takes_A_Link_Away_Not_Its_File) {
+    Exec_Dir exec(nullptr);
+    Temp_Dir users;
+    const std::string joined_path = dir.File("POS0001.SPF");
+    const std::string file = users.File("drawing.dxf");
+    const std::string bytes = "the user's own drawing\n\x81\xe1\n";
+    for (long rename_fault : {0L, 2L}) {
+        SCOPED_TRACE(rename_fault ? "list's rename fails" : "list written");
+        Write_File(List_Path(), "old list\n");
+        Write_File(file, bytes);
+        remove(joined_path.c_str());
+        ASSERT_EQ(symlink(file.c_str(), joined_path.c_str()), 0);
+        Reset_Safe_Save();
+        Set_Safe_Save_Fault(SAFE_SAVE_RENAME, rename_fault);
+        Set_Output_List_Joined_File(joined_path.c_str());
+        FILE *list = Open_Output_List("1", "T", 1, 6.0, 0);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Close_Output_List(list), rename_fault ? 1 : 0);
+        EXPECT_EQ(Read_File(file), bytes);
+        EXPECT_EQ(std::filesystem::is_symlink(joined_path), rename_fault != 0);
+        if (rename_fault) {
+            EXPECT_EQ(std::filesystem::read_symlink(joined_path), file);
+            EXPECT_EQ(List_Text(), "old list\n");
+        }
+        EXPECT_EQ(Get_Output_List_New_Joined_File(), std::string());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(users.path),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+    Reset_Safe_Save();
+    Set_Output_List_Joined_File(nullptr);
+}
+
 // A folder (or a read-only file) that takes the list's place while the list is written is
 // found before anything is renamed: the joined file keeps its old text, the failure names
 // the list and the system's reason.

@@ -141,4 +141,32 @@ TEST(Files, OpensOnlyRegularFilesForReading) {
     EXPECT_STREQ(OS_Read_Error_Text(ENOENT), strerror(ENOENT));
 }
 
+// The boxes' reasons: every error number has a German text in the code page of the window and
+// the list, never the system's English one (a FIFO without reader was told "No such device or
+// address"). The letters above ASCII are the umlauts and the sharp s of code page 850, so that
+// no UTF-8 text stands in a box; the file roads' numbers each have a text of their own.
+TEST(Files, EveryErrorNumberHasAGermanText) {
+    const std::string cp850_letters = "\x84\x94\x81\x8e\x99\x9a\xe1"; // äöüÄÖÜß
+    for (int error = 1; error <= 133; error++) {
+        const std::string text = OS_German_Error_Text(error);
+        EXPECT_FALSE(text.empty()) << error;
+        EXPECT_NE(text, strerror(error)) << error;
+        for (unsigned char c : text)
+            EXPECT_TRUE(c >= 0x20 && (c < 0x80 || cp850_letters.find((char)c) != std::string::npos))
+                << error << ": " << text;
+    }
+    EXPECT_STREQ(OS_German_Error_Text(100000), "Systemfehler Nr. 100000");
+    const int file_roads[] = {ENXIO,   ENOENT,  EACCES,    EPERM,        EROFS,  ENOSPC,
+                              EDQUOT,  EISDIR,  ENOTDIR,   ELOOP,        EEXIST, EXDEV,
+                              EBUSY,   ETXTBSY, EMFILE,    ENFILE,       EIO,    EFBIG,
+                              EINTR,   EAGAIN,  ENOMEM,    EINVAL,       EBADF,  EPIPE,
+                              ESPIPE,  ENODEV,  EOVERFLOW, ESTALE,       EMLINK, ENOTEMPTY,
+                              ENOLCK,  ENOSYS,  ECANCELED, ENAMETOOLONG, EOPNOTSUPP};
+    for (int error : file_roads)
+        EXPECT_EQ(std::string(OS_German_Error_Text(error)).find("Systemfehler"), std::string::npos)
+            << error << " " << strerror(error);
+    EXPECT_STREQ(OS_German_Error_Text(ENXIO),
+                 "kein Ger\x84t und kein lesendes Programm an diesem Namen");
+}
+
 } // namespace
