@@ -78,4 +78,12 @@ inline void Use_Private_Data_Folder(void) {
     });
 }
 
+// A stream that takes every write and keeps nothing: the output a measured call writes costs
+// its formatting, not a file's growth.
+inline FILE *Discarding_Stream(void) {
+    cookie_io_functions_t io = {};
+    io.write = [](void *, const char *, size_t size) -> ssize_t { return (ssize_t)size; };
+    return fopencookie(nullptr, "w", io);
+}
+
 } // namespace bench

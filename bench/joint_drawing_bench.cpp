@@ -75,7 +75,7 @@ int main() {
     Set_Joint_Sketch_File_Name(sketch.c_str());
     strcpy(Current_Position_Text.position_number, "12a");
     strcpy(Current_Position_Text.position_title, "Rahmenecke Achse B");
-    FILE *list = fopen("/dev/null", "w");
+    FILE *list = bench::Discarding_Stream();
     volatile double sink = 0;
     double us = Microseconds_Per_Call(200, [&](int) {
         const double scale = Draw_Joint_Sketch(&joint, 0, nullptr, 0, 0, list, 1, 1);

@@ -24,7 +24,9 @@ int main() {
     setenv("EXEC", (source + "/data/exec").c_str(), 1);
     setenv("DATA", (source + "/data").c_str(), 1);
     setenv("YRD_PRIVAT_DATAPATH", (source + "/data/private").c_str(), 1);
-    setenv("YRD_MESSAGE_LOG", "/dev/null", 1);
+    const char *folder = getenv("DRAM");
+    if (folder)
+        setenv("YRD_MESSAGE_LOG", (std::string(folder) + "/messages.log").c_str(), 1);
     Refresh_Mode = 0;
     Init_Grafik_Mode();
     Init_Prop_Sheets();

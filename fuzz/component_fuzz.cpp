@@ -17,6 +17,7 @@
 #include "component/tstub.h"
 #include "component/tstub_compression.h"
 #include "component/weld_component.h"
+#include "fuzz_files.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void Run(FILE *file, Init init, Read read, Write write) {
     static Record r;
     init(&r);
     if (read(file, &r) == 0) {
-        FILE *sink = fopen("/dev/null", "w");
+        FILE *sink = Discarding_Stream();
         if (sink) {
             write(sink, &r);
             fclose(sink);

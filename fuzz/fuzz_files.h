@@ -7,17 +7,19 @@
 #include <filesystem>
 #include <string>
 
-// In memory where the system has /dev/shm (the safe save's flush to disk costs nothing
-// there), else in /tmp.
+// In the temporary folder (TMPDIR, else /tmp).
 inline const std::string &Fuzz_Folder(void) {
     // The names outlive the string: the removal at exit runs after static destructors.
-    static char in_memory[] = "/dev/shm/stahl_fuzz_XXXXXX";
-    static char on_disk[] = "/tmp/stahl_fuzz_XXXXXX";
+    static char pattern[4096];
     static const char *made = nullptr;
     static const std::string folder = [] {
-        made = mkdtemp(in_memory);
-        if (!made)
-            made = mkdtemp(on_disk);
+        const char *tmp = getenv("TMPDIR");
+        snprintf(pattern, sizeof pattern, "%s/stahl_fuzz_XXXXXX", tmp && *tmp ? tmp : "/tmp");
+        made = mkdtemp(pattern);
+        if (!made) {
+            snprintf(pattern, sizeof pattern, "/tmp/stahl_fuzz_XXXXXX");
+            made = mkdtemp(pattern);
+        }
         if (!made)
             abort();
         std::atexit([] {
@@ -27,6 +29,14 @@ inline const std::string &Fuzz_Folder(void) {
         return std::string(made);
     }();
     return folder;
+}
+
+// A stream that takes every write and keeps nothing: what a target prints is run through
+// without a file or a device to hold it.
+inline FILE *Discarding_Stream(void) {
+    cookie_io_functions_t io = {};
+    io.write = [](void *, const char *, size_t size) -> ssize_t { return (ssize_t)size; };
+    return fopencookie(nullptr, "w", io);
 }
 
 // The bytes as the whole file at path; aborts when it cannot be written (a full disk

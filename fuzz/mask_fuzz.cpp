@@ -1,4 +1,5 @@
 // Reads arbitrary bytes as the text form of a cross-section mask, writes what was read.
+#include "fuzz_files.h"
 #include "section/mask_io.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Cross_Section_Mask *mask = Read_Mask(in);
     fclose(in);
     if (mask) {
-        FILE *out = fopen("/dev/null", "w");
+        FILE *out = Discarding_Stream();
         if (out) {
             Write_Mask(out, mask);
             Dump_Mask(out, mask);

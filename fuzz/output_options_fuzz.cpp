@@ -7,10 +7,11 @@
 
 #include "base/run_mode.h"
 #include "environment/user_remarks.h"
+#include "fuzz_files.h"
 #include "oli/output_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static FILE *list = fopen("/dev/null", "w");
+    static FILE *list = Discarding_Stream();
     Refresh_Mode = 1;
     FILE *file = fmemopen((void *)data, size, "r");
     if (!file)

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_files.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 // Where one executable holds every target (the sanitizer build), the name it was called by
 // chooses one; 0 when it names a target.
@@ -211,18 +213,18 @@ void _Catch_Deaths(void) {
 }
 
 // As libFuzzer's -close_fd_mask: 1 silences the target's standard output, 2 its standard
-// error. The program writes only through the C streams, so those are pointed at /dev/null
-// and the descriptors stay open: the sanitizers' reports and the driver's lines go on to
-// them. (Closing descriptor 2 would lose UBSan's report: its runtime, set up lazily at the
-// first report, takes descriptor 2 then, whatever it was told before.)
+// error. The program writes only through the C streams, so those are pointed at a stream
+// that keeps nothing and the descriptors stay open: the sanitizers' reports and the driver's
+// lines go on to them. (Closing descriptor 2 would lose UBSan's report: its runtime, set up
+// lazily at the first report, takes descriptor 2 then, whatever it was told before.)
 void _Close_Fds(int mask) {
     fflush(nullptr);
     if (mask & 1)
-        if (FILE *null = fopen("/dev/null", "w"))
-            stdout = null;
+        if (FILE *none = Discarding_Stream())
+            stdout = none;
     if (mask & 2)
-        if (FILE *null = fopen("/dev/null", "w"))
-            stderr = null;
+        if (FILE *none = Discarding_Stream())
+            stderr = none;
 }
 
 // Allocations and frees while an input runs: an input that leaves more of the first is

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Write_Exchange_File();
     Cache_Import_Geometry(s);
     Build_Import_Polygons(s);
-    if (FILE *out = fopen("/dev/null", "w")) {
+    if (FILE *out = Discarding_Stream()) {
         Print_Imported_Section(out, s, 0);
         Print_Imported_Section(out, s, 1 | 2 | 8);
         Print_Thick_Walled_Import(out, s);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "fuzz_files.h"
 #include "profile/section_import.h"
 #include "profile/section_shape.h"
 
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Section_Shape shape;
     Init_Section_Shape(&shape);
     if (Read_Section_Shape(file, &shape)) {
-        if (FILE *out = fopen("/dev/null", "w")) {
+        if (FILE *out = Discarding_Stream()) {
             Write_Section_Shape(out, &shape);
             fclose(out);
         }

@@ -726,6 +726,30 @@ static void _Put_Back_Press(void) {
     _Publish_Mouse();
 }
 
+// A box the edit brings (a refused text) waits for the user and takes the release of the
+// click that ended the edit: the release goes behind the press put back, so that what was
+// clicked acts after the box as without it, and no later click anywhere is taken for the
+// release it waits for. 0 when no put-back press waits without its release.
+int _Release_Put_Back_Press(void) {
+    Input_Event e;
+    size_t at = 0;
+    int found = 0, x = 0, y = 0;
+    for (size_t i = 0; Peek_Scripted_Input_At(i, &e); i++) {
+        if (e.kind == INPUT_PRESS && e.reported) {
+            at = i;
+            x = e.x;
+            y = e.y;
+            found = 1;
+        } else if (e.kind == INPUT_RELEASE) {
+            found = 0;
+        }
+    }
+    if (!found)
+        return 0;
+    Insert_Scripted_Input_At(at + 1, Input_Event{INPUT_RELEASE, x, y, 0, "", 1});
+    return 1;
+}
+
 // The line editor behind both field editors: the text starts selected; typing replaces the
 // selection; the caret moves with Left, Right, Home and End. 1 for Enter and Tab, 0 for Up,
 // Down, Esc (text restored) and a click.

@@ -74,6 +74,7 @@ void Set_Message_Symbol(int symbol, int value1, int value2, int value3) {
 
 int _Pack_Colour(int r, int g, int b);
 int _Apply_Input(const Input_Event &e);
+int _Release_Put_Back_Press(void);
 
 namespace {
 
@@ -204,7 +205,7 @@ void Take_Queued_Screenshot(const Window_Presenter *w) {
 
 // The user's answer: the index of the button taken.
 int Wait_For_Button(const Window_Presenter *w, Modal_Box *box, int escape) {
-    int pressed = -1;
+    int pressed = -1, pressed_here = 0;
     for (;;) {
         Input_Event e;
         if (!w->next_input(&e, 200))
@@ -231,9 +232,13 @@ int Wait_For_Button(const Window_Presenter *w, Modal_Box *box, int escape) {
         if (e.kind == INPUT_MOVE || e.kind == INPUT_PRESS || e.kind == INPUT_RELEASE ||
             e.kind == INPUT_RPRESS || e.kind == INPUT_RRELEASE || e.kind == INPUT_LEAVE)
             _Apply_Input(e);
-        if (e.kind == INPUT_PRESS)
+        if (e.kind == INPUT_PRESS) {
             pressed = Hit_Button(*box, e.x, e.y);
-        else if (e.kind == INPUT_RELEASE) {
+            pressed_here = 1;
+        } else if (e.kind == INPUT_RELEASE && !pressed_here) {
+            // The release of the click that brought the box: its press may wait for it.
+            _Release_Put_Back_Press();
+        } else if (e.kind == INPUT_RELEASE) {
             int hit = Hit_Button(*box, e.x, e.y);
             if (hit >= 0 && hit == pressed)
                 return hit;

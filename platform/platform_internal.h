@@ -54,6 +54,8 @@ int Take_Scripted_Input(Input_Event *event);
 int Peek_Scripted_Input_At(size_t index, Input_Event *event);
 void Take_Scripted_Input_At(size_t index);
 void Mark_Scripted_Key_Reported(size_t index);
+// Puts an event into the queue before the one at index (at the end past the last).
+void Insert_Scripted_Input_At(size_t index, const Input_Event &event);
 // Puts an event back at the head of the queue, to be taken next.
 void Put_Back_Scripted_Input(const Input_Event &event);
 // 1 while the event script still holds input not yet reported: a window then does not wait

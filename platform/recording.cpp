@@ -13,6 +13,7 @@
 #include "platform/platform_internal.h"
 #include "platform/ruvowin.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdarg>
@@ -333,6 +334,10 @@ int Peek_Scripted_Input_At(size_t index, Input_Event *event) {
 void Take_Scripted_Input_At(size_t index) {
     if (index < _events.size())
         _events.erase(_events.begin() + (long)index);
+}
+
+void Insert_Scripted_Input_At(size_t index, const Input_Event &event) {
+    _events.insert(_events.begin() + (long)std::min(index, _events.size()), event);
 }
 
 void Mark_Scripted_Key_Reported(size_t index) {

@@ -421,6 +421,8 @@ int Check_Shear_Buckling_Effective_Area(Profile_Record *section, int n, int P, d
                         Write_Oli_Text(stream,
                                        "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n",
                                        PF, W_eff / 1e3);
+                    const double resistances_at = 11.0;
+                    Set_Oli_Tab_Stops(2, nullptr, &resistances_at, 1);
                     Write_Oli_Text(stream, "%sTraglasten ╬t", PF);
                 }
                 if (N_Rd > 0.001)

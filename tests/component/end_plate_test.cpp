@@ -241,3 +241,45 @@ TEST_F(End_Plate_Test, BoltsOutsideTheBeamFlangeAreNoticed) {
     EXPECT_TRUE(Contains(text, "Die Gültigkeit des Verfahrens ist nicht gewährleistet")) << text;
     EXPECT_FALSE(Contains(text, "reduz. Stirnblechbreite")) << text;
 }
+
+// A bolt row must lie on the plate: the rows' distance to the plate's edges is the smaller of
+// e1 (first row to the upper edge) and l_p - z_n (last row, at z_n = e1 + sum of p, to the
+// lower edge), against the bolt diameter d = 20 mm (M20).
+TEST_F(End_Plate_Test, RowsOffThePlateAtEitherEdgeAreRefused) {
+    struct Case {
+        const char *what;
+        double e1, l_p;
+        int n;
+        double p[4];
+        const char *edge; // the distance named, "" for none
+    } cases[] = {
+        // z_n = 40 + 95 + 80 + 80 + 90 = 385, l_p - z_n = 400 - 385 = 15 < 20 < e1 = 40.
+        {"last row 15 mm from the lower edge", 40, 400, 5, {95, 80, 80, 90}, "15.0"},
+        // z_n = 40 + 95 + 80 + 80 + 80 = 375, l_p - z_n = 25 >= 20: on the plate.
+        {"last row 25 mm from the lower edge", 40, 400, 5, {95, 80, 80, 80}, ""},
+        // e1 = 15 < 20, l_p - z_n = 400 - 110 = 290.
+        {"first row 15 mm from the upper edge", 15, 400, 2, {95}, "15.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        End_Plate_Bending_Record r;
+        Init_End_Plate_Bending(&r);
+        Set_End_Plate_Bending_Defaults(&r);
+        r.e1 = c.e1;
+        r.end_plate.l = c.l_p;
+        r.n = r.n_g = c.n;
+        for (int i = 0; i + 1 < c.n; ++i)
+            r.p[i] = c.p[i];
+        int failed = -1;
+        std::string text =
+            Listed([&](FILE *list) { failed = Check_End_Plate_Bending_Input(&r, list, 0, 0); });
+        ASSERT_NEAR(20.0, r.fastener.d, 1e-9);
+        const std::string named = std::string("(e╬\\1╬r = ") + c.edge + " mm < d = 20.0 mm)";
+        if (*c.edge) {
+            EXPECT_EQ(1, failed);
+            EXPECT_TRUE(Contains(text, "nicht am Stirnblech " + named)) << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "nicht am Stirnblech")) << text;
+        }
+    }
+}

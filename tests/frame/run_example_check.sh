@@ -43,7 +43,7 @@ fail() {
 run() {
     rm -f "$tmp/calls" "$tmp/opened"
     touch "$tmp/calls"
-    PATH="$tmp/bin:$PATH" DISPLAY=:99 "$tree/scripts/run-example" --window "$@" >/dev/null ||
+    PATH="$tmp/bin:$PATH" DISPLAY=:99 "$tree/scripts/run-example" --window "$@" >"$tmp/run.log" ||
         fail "run-example --window $* failed"
 }
 built() { [ "$(tr '\n' ' ' <"$tmp/calls")" = "setup cmake cmake " ]; }
@@ -69,7 +69,7 @@ run ih-column-joint
 built || fail "a missing module did not build it again: $(cat "$tmp/calls")"
 for bad in "" ../examples nowhere "ih-column-joint beam-splice"; do
     # shellcheck disable=SC2086
-    PATH="$tmp/bin:$PATH" DISPLAY=:99 "$tree/scripts/run-example" --window $bad >/dev/null 2>&1
+    PATH="$tmp/bin:$PATH" DISPLAY=:99 "$tree/scripts/run-example" --window $bad >"$tmp/run.log" 2>&1
     [ $? = 2 ] || fail "--window '$bad' was not refused with its usage"
 done
 exit $status

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/test_files.h"
+
 namespace {
 
 // A table as its owner holds it, released at the end of the test.
@@ -503,7 +505,10 @@ TEST(Load_Table, Count_Below_One_In_A_File_Reads_One_Record) {
 TEST(Load_Table, A_Failed_Write_Is_Reported) {
     Owned_Table owned;
     Resize_Load_Table(&owned.table, 1, 2);
-    FILE *stream = fopen("/dev/null", "r"); // every print fails on a stream opened for reading
+    // Every print fails on a stream opened for reading.
+    test_files::Temp_Directory directory;
+    test_files::Write_File(directory.File("empty"), "");
+    FILE *stream = fopen(directory.File("empty").c_str(), "r");
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(Write_Load_Table(stream, &owned.table), 1);
     fclose(stream);

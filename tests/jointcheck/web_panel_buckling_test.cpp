@@ -312,6 +312,13 @@ TEST_F(WebPanelBuckling, EffectiveSectionSketchStandsBesideTheResistances) {
         if (c.level >= 1) {
             EXPECT_NE(std::string::npos,
                       text.find("Schwerpunktabstand von oben z╬\\s,eff╬r = 486.2 mm"));
+            // The resistances stand at one tab stop of 11 cm: the block they open sets it.
+            size_t label = text.find("Traglasten ╬t");
+            ASSERT_NE(std::string::npos, label);
+            size_t stops = text.rfind("\n0x0 1\n2 11\n", label);
+            ASSERT_NE(std::string::npos, stops) << "no tab stop at 11 cm";
+            EXPECT_GT(stops, text.find("Schwerpunktabstand"));
+            EXPECT_GT(text.find("#END_OF_TEXT", stops), label);
         }
         if (!c.sketch) {
             EXPECT_NE(std::string::npos, text.find(" kN,  M╬\\Rd╬r"));

@@ -42,7 +42,7 @@ std::string Bmp(int width) {
 
 // pdfimages' count of the pictures in the PDF.
 int Pictures_In(const std::string &pdf) {
-    FILE *pipe = popen(("pdfimages -list '" + pdf + "' 2>/dev/null").c_str(), "r");
+    FILE *pipe = popen(("pdfimages -list '" + pdf + "' 2>'" + pdf + ".err'").c_str(), "r");
     if (!pipe)
         return -1;
     int lines = 0, c;

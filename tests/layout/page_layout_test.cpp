@@ -42,11 +42,11 @@ std::string Output_Of(const std::string &command) {
 std::string Pdf_Text(const std::string &pdf, int first = 0, int last = 0) {
     std::string pages = first > 0 ? " -f " + std::to_string(first) + " -l " + std::to_string(last)
                                   : "";
-    return Output_Of("pdftotext -enc UTF-8" + pages + " '" + pdf + "' - 2>/dev/null");
+    return Output_Of("pdftotext -enc UTF-8" + pages + " '" + pdf + "' - 2>'" + pdf + ".err'");
 }
 
 int Pdf_Pages(const std::string &pdf) {
-    std::string info = Output_Of("pdfinfo '" + pdf + "' 2>/dev/null");
+    std::string info = Output_Of("pdfinfo '" + pdf + "' 2>'" + pdf + ".err'");
     size_t at = info.find("Pages:");
     return at == std::string::npos ? -1 : atoi(info.c_str() + at + 6);
 }
@@ -95,7 +95,7 @@ struct Box {
     double left = -1, top = -1;
 };
 Box Word_Box(const std::string &pdf, const std::string &word) {
-    std::string html = Output_Of("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    std::string html = Output_Of("pdftotext -bbox '" + pdf + "' - 2>'" + pdf + ".err'");
     size_t at = html.find(">" + word + "</word>");
     if (at == std::string::npos)
         return {};
@@ -214,7 +214,7 @@ std::string Graphic(double width, double height, const char *label) {
 // every page head counts the pages, the contents page's too.
 TEST_F(Layout_Pdf_Test, DocumentInfoAndPageHeadsNameThePositionAndThePageCount) {
     std::string pdf = Lay_Out(test_files::Read_File(Example_List("example_column_joint")));
-    std::string info = Output_Of("pdfinfo -enc UTF-8 '" + pdf + "' 2>/dev/null");
+    std::string info = Output_Of("pdfinfo -enc UTF-8 '" + pdf + "' 2>'" + pdf + ".err'");
     EXPECT_NE(info.find("Title:           POS. 12a: Rahmenecke Achse B: Riegel IPE 300 an HE 300 B\n"),
               std::string::npos)
         << info;
@@ -229,7 +229,8 @@ TEST_F(Layout_Pdf_Test, DocumentInfoAndPageHeadsNameThePositionAndThePageCount) 
             << page;
     // A list that names no position gives a PDF without a title.
     std::string untitled = Lay_Out(Paragraph(" eins\n"), "untitled.pdf");
-    EXPECT_EQ(Output_Of("pdfinfo '" + untitled + "' 2>/dev/null").find("Title:"), std::string::npos);
+    EXPECT_EQ(Output_Of("pdfinfo '" + untitled + "' 2>'" + untitled + ".err'").find("Title:"),
+              std::string::npos);
     EXPECT_NE(Pdf_Text(untitled).find("Seite 1 von 1\n"), std::string::npos);
 }
 
@@ -683,7 +684,7 @@ struct Placed_Word {
     double left = 0, top = 0;
 };
 std::vector<Placed_Word> Words(const std::string &pdf) {
-    std::string html = Output_Of("pdftotext -f 1 -l 1 -bbox '" + pdf + "' - 2>/dev/null");
+    std::string html = Output_Of("pdftotext -f 1 -l 1 -bbox '" + pdf + "' - 2>'" + pdf + ".err'");
     std::vector<Placed_Word> words;
     for (size_t at = html.find("<word "); at != std::string::npos;
          at = html.find("<word ", at + 1)) {
@@ -812,7 +813,7 @@ std::string Tiny_Bmp_Hex() {
 
 // The pictures of a PDF as pdfimages lists them: "width height x-ppi" per picture.
 std::vector<std::string> Pdf_Pictures(const std::string &pdf) {
-    std::string list = Output_Of("pdfimages -list '" + pdf + "' 2>/dev/null");
+    std::string list = Output_Of("pdfimages -list '" + pdf + "' 2>'" + pdf + ".err'");
     std::vector<std::string> pictures;
     size_t start = list.find('\n', list.find("-----"));
     while (start != std::string::npos && start + 1 < list.size()) {
@@ -1273,7 +1274,7 @@ TEST_F(Layout_Pdf_Test, ATextDrawnTwiceAtOnePlaceIsDrawnOnce) {
             std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n") + texts + "-1\n";
         const std::string pdf = Lay_Out(list);
         const std::string grey =
-            Output_Of("pdftoppm -r 200 -gray -f 1 -l 1 '" + pdf + "' 2>/dev/null");
+            Output_Of("pdftoppm -r 200 -gray -f 1 -l 1 '" + pdf + "' 2>'" + pdf + ".err'");
         // A PGM: "P5", width, height, 255, then a byte a pixel.
         size_t at = 0;
         for (int fields = 0; fields < 4 && at < grey.size(); ++fields) {

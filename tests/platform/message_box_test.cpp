@@ -249,8 +249,10 @@ TEST_F(Message_Box, MessageWaitsForOk) {
 }
 
 // The user's click that ends a field's edit also does what it clicks: a box the edit brings
-// (a refused text) still waits for the user, and the click is the program's after it. Before,
-// the edit took the click and the program waited for another.
+// (a refused text) still waits for the user, and the click, press and release, is the
+// program's after it. Before, the edit took the click and the program waited for another;
+// then the box took its release, and a wait for the release took the user's next click
+// anywhere for it.
 TEST_F(Message_Box, ClickThatEndsAnEditComesAfterTheBoxItBrings) {
     for (int code : {'7', 'x'})
         user.push_back(Key(code));
@@ -258,17 +260,28 @@ TEST_F(Message_Box, ClickThatEndsAnEditComesAfterTheBoxItBrings) {
     user.push_back(Input_Event{INPUT_PRESS, 500, 400, 0, "", 0});
     user.push_back(Input_Event{INPUT_RELEASE, 500, 400, 0, "", 0});
     user.push_back(Key(13)); // the box's OK
+    const std::deque<Input_Event> later = {Input_Event{INPUT_MOVE, 20, 30, 0, "", 0},
+                                           Input_Event{INPUT_PRESS, 20, 30, 0, "", 0},
+                                           Input_Event{INPUT_RELEASE, 20, 30, 0, "", 0}};
     double value = 2.5;
     EXPECT_EQ(Short_Edit_Float(10, 10, "%8.2f", &value), 0);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
     EXPECT_EQ(value, 2.5); // "7x" is no number
+    // A click elsewhere after the box.
+    user.insert(user.end(), later.begin(), later.end());
     PrintMessage("\"7x\" ist keine Zahl");
-    EXPECT_TRUE(user.empty()); // the box waited for its OK
+    EXPECT_EQ(user.size(), later.size()); // the box waited for its OK
     Log();
     EXPECT_EQ(GetYRDMessage(YRD_LEFT_DOWN | YRD_KEY, nullptr), YRD_LEFT_DOWN);
     EXPECT_EQ(M_XPOS, 500);
     EXPECT_EQ(M_YPOS, 400);
     EXPECT_EQ(M_LEFT, 1);
+    // Its release follows at once; the later click stays the user's next.
+    EXPECT_EQ(GetYRDMessage(YRD_LEFT_UP, nullptr), YRD_LEFT_UP);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, 500);
+    EXPECT_EQ(user.size(), later.size());
+    user.clear();
 }
 
 // While the script still has input, or a question has its scripted answer, the box is drawn

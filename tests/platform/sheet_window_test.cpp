@@ -13,6 +13,7 @@
 #include "platform/presenter.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -78,10 +79,11 @@ bool Filled(int x1, int y1, int x2, int y2) {
 
 class Sheet_In_Window : public ::testing::Test {
   protected:
+    test_files::Temp_Directory directory;
     void SetUp() override {
         setenv("DISPLAY", ":99", 1);
         setenv("YRD_GUI", "window", 1);
-        setenv("YRD_MESSAGE_LOG", "/dev/null", 1);
+        setenv("YRD_MESSAGE_LOG", directory.File("messages.log").c_str(), 1);
         Reset_Platform_State();
         Install_Window_Presenter(&fake);
         Init_Grafik_Mode();
@@ -210,9 +212,10 @@ TEST_F(Sheet_In_Window, PictureCallsDrawTrianglesCirclesAndPlacedTexts) {
 
 class Sheet_Script : public ::testing::Test {
   protected:
+    test_files::Temp_Directory directory;
     void SetUp() override {
         setenv("YRD_GUI", "headless", 1);
-        setenv("YRD_MESSAGE_LOG", "/dev/null", 1);
+        setenv("YRD_MESSAGE_LOG", directory.File("messages.log").c_str(), 1);
         Reset_Platform_State();
         draws.clear();
     }

@@ -4,7 +4,7 @@
 top="$1"
 out="$(mktemp -d)" || exit 1
 status=0
-python3 "$top/scripts/make-profile-tables" "$out" >/dev/null || status=1
+python3 "$top/scripts/make-profile-tables" "$out" >"$out/make-profile-tables.log" || status=1
 for table in PROFIL PROFKAT; do
     [ "$status" -eq 0 ] && { cmp "$out/$table" "$top/data/$table" || status=1; }
 done

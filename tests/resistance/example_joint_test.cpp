@@ -355,4 +355,27 @@ TEST_F(ExampleJoint, FailingComponentsAreNamedAndFailTheSide) {
     EXPECT_EQ(std::string::npos, text.find("Anschlusstragfähigkeit")) << text;
 }
 
+// The first row 105 mm below the plate's upper edge puts the second 105 + 208 = 313 mm down
+// the 330 mm plate: 17 mm from its lower edge, less than the bolt's 20 mm. The column flange
+// and the end plate cannot be computed, and the end plate names that distance (not e1).
+TEST_F(ExampleJoint, LastRowOffTheEndPlatesLowerEdgeFailsTheEndPlate) {
+    Joint_Record *j = joint.get();
+    Beam_Side_Data *sd = &j->geometry.side[0];
+    sd->e_o = 105.0;
+    Side()->edge_dist_top = 105.0;
+    Side()->h_r[0] = 300.0 + 15.0 - 105.0 - 5.35;
+    Side()->h_r[1] = 300.0 + 15.0 - 313.0 - 5.35;
+    Side()->n_rows_tension = Side()->n_rows_t = 2; // both rows taken in tension
+    const std::string text = Listed([&](FILE *list) {
+        EXPECT_EQ(1, Calc_Joint_Resistance(j, 0, result.get(), list, 0, 0, 1, 0));
+    });
+    EXPECT_NE(std::string::npos,
+              text.find("Fehler bei der Berechnung der Grundkomponente(n) 4, 5 !!"))
+        << text;
+    // 330 - (105 + 208) = 17 mm.
+    EXPECT_NE(std::string::npos,
+              text.find("befinden sich nicht am Stirnblech (e╬\\1╬r = 17.0 mm < d = 20.0 mm)"))
+        << text;
+}
+
 } // namespace

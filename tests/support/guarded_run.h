@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -38,7 +39,8 @@ struct Guarded_Run {
 };
 
 // Runs args[0] with args and the variables (the test's sanitizer settings and PATH added),
-// standard output into out and standard error into err (files; "" for /dev/null).
+// standard output into out and standard error into err (files; "" for none kept: a file of
+// the run's own, removed after it). Standard input is an empty file.
 inline Guarded_Run Run_Guarded(std::vector<std::string> args, std::vector<std::string> variables,
                                const std::string &out, const std::string &err,
                                double guard_seconds) {
@@ -54,13 +56,36 @@ inline Guarded_Run Run_Guarded(std::vector<std::string> args, std::vector<std::s
     for (std::string &v : variables)
         envp.push_back(v.data());
     envp.push_back(nullptr);
+    // The run's own files, removed when it returns.
+    struct Own_Files {
+        char input[32] = "/tmp/stahl_run_input_XXXXXX";
+        char output[32] = "/tmp/stahl_run_output_XXXXXX";
+        int input_fd = mkostemp(input, O_CLOEXEC), output_fd = mkostemp(output, O_CLOEXEC);
+        ~Own_Files() {
+            for (int fd : {input_fd, output_fd})
+                if (fd >= 0)
+                    close(fd);
+            if (input_fd >= 0)
+                unlink(input);
+            if (output_fd >= 0)
+                unlink(output);
+        }
+    } own;
+    if (own.input_fd < 0 || own.output_fd < 0)
+        return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.empty() ? "/dev/null" : out.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.empty() ? "/dev/null" : err.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, own.input_fd, 0);
+    if (out.empty())
+        posix_spawn_file_actions_adddup2(&actions, own.output_fd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    if (err.empty())
+        posix_spawn_file_actions_adddup2(&actions, own.output_fd, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());

@@ -276,11 +276,13 @@ TEST(Control_Word_Write, Blocks) {
         EXPECT_EQ(Write_Control_Word_Block(f, x, y, nullptr, 0, 2, "S"), 0);
         EXPECT_EQ(Write_Control_Word_Block(f, x, y, nullptr, 3, 2, "S"), 0); // no z values
     });
-    FILE *full = fopen("/dev/full", "w");
-    if (full) {
-        EXPECT_EQ(Write_Control_Word_Block(full, x, y, nullptr, 2, 2, "S"), 0);
-        fclose(full);
-    }
+    // A stream every write fails on: a file opened for reading.
+    Temp_Directory dir;
+    test_files::Write_File(dir.File("read-only"), "");
+    FILE *refusing = fopen(dir.File("read-only").c_str(), "r");
+    ASSERT_NE(refusing, nullptr);
+    EXPECT_EQ(Write_Control_Word_Block(refusing, x, y, nullptr, 2, 2, "S"), 0);
+    fclose(refusing);
 }
 
 TEST_F(Control_Word_Dialog, Ring_Section_Template) {

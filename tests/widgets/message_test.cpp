@@ -15,6 +15,7 @@
 #include "base/run_mode.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/test_files.h"
 #include "widgets/page.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
@@ -24,8 +25,10 @@ namespace {
 // Every test starts with the router as the program starts it: messages on,
 // mode 0, no console fallback, all lists closed.
 struct Router : testing::Test {
+    test_files::Temp_Directory directory;
     void SetUp() override {
-        setenv("YRD_MESSAGE_LOG", "/dev/null", 1); // the boxes shown need no reader
+        // the boxes shown need no reader
+        setenv("YRD_MESSAGE_LOG", directory.File("messages.log").c_str(), 1);
         Reset();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 
 #include "platform/kernel.h"
 #include "platform/presenter.h"
+#include "tests/support/test_files.h"
 #include "tests/widgets/widget_fixture.h"
 #include "widgets/view_internal.h"
 
@@ -182,10 +183,11 @@ int Count(int colour) {
 } // namespace shown
 
 struct Popup_In_Window : Popups {
+    test_files::Temp_Directory directory;
     void SetUp() override {
         setenv("DISPLAY", ":99", 1);
         setenv("YRD_GUI", "window", 1);
-        setenv("YRD_MESSAGE_LOG", "/dev/null", 1);
+        setenv("YRD_MESSAGE_LOG", directory.File("messages.log").c_str(), 1);
         Reset_Platform_State();
         Install_Window_Presenter(&shown::presenter);
         Popups::SetUp();
@@ -194,6 +196,7 @@ struct Popup_In_Window : Popups {
     void TearDown() override {
         Exit_Grafik_Mode();
         Install_Window_Presenter(nullptr);
+        unsetenv("YRD_MESSAGE_LOG");
         Reset_Platform_State();
     }
 };
