@@ -267,10 +267,17 @@ static void _Check_Head(const Stored_Connection_Check *check, int id, char *line
     else if (check->state == STORED_NOT_LISTED)
         snprintf(line, size, "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag %d",
                  id);
-    else
+    else {
+        // The reason, so that a missing file is told from one damaged line.
+        char reason[240], said[260] = "";
+        Get_Catalogue_Read_Reason(reason, sizeof reason);
+        if (reason[0])
+            snprintf(said, sizeof said, " (%s)", reason);
         snprintf(line, size,
-                 "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                 "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen");
+                 "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden%s: die "
+                 "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen",
+                 said);
+    }
 }
 
 // The last line: which values hold. Every value the list names is computed with as stored,

@@ -367,8 +367,9 @@ TEST_F(Stored_Connection_Frame, ListNamesWhatDiffers) {
     ASSERT_NE(Read_Connection_Catalogue(), 0);
     record.entry.id = 433;
     frame = Frame();
-    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                           "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden "
+                           "(die Datei EC3_TypV.dat fehlt): die gespeicherten Werte des "
+                           "Anschlusses sind nicht mit ihm verglichen !!"))
         << frame;
     EXPECT_FALSE(Has(frame, Not_Literature));
 }
@@ -419,8 +420,9 @@ TEST_F(Stored_Connection, RefreshSeesADamageBehindItsEntry) {
     Reset_Catalogue(); // as a refresh starts: none read before
     ASSERT_EQ(Run(true), 1);
     const std::string list = List();
-    EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                          "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+    EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden "
+                          "(Zeile 251, a_f: \"x\" ist keine endliche Zahl): die gespeicherten "
+                          "Werte des Anschlusses sind nicht mit ihm verglichen !!"))
         << list.substr(0, 3000);
     EXPECT_EQ(From_Plate(list), From_Plate(shipped));
     // The window reads it whole, and says that it cannot.
@@ -560,15 +562,17 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
         const char *what;
         int kind;         // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
         std::string text;
-        int damaged_line; // named in the box, 0 for none
+        int damaged_line;   // named in the box, 0 for none
+        const char *reason; // named in the list's line
     } cases[] = {
-        {"missing", 0, "", 0},
-        {"a folder", 1, "", 0},
-        {"a FIFO", 2, "", 0},
-        {"empty", 3, "", 1},
+        {"missing", 0, "", 0, "die Datei EC3_TypV.dat fehlt"},
+        {"a folder", 1, "", 0, "EC3_TypV.dat: ein Verzeichnis"},
+        {"a FIFO", 2, "", 0, "EC3_TypV.dat: keine gewöhnliche Datei"},
+        {"empty", 3, "", 1, "Zeile 1, Anzahl fehlt"},
         {"damaged before entry 9", 3, std::string(sound).replace(sound.find(" 190 "), 5, " x "),
-         2},
-        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14},
+         2, "Zeile 2, h_p: \"x\" ist keine endliche Zahl"},
+        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14,
+         "Zeile 14, laufende Nr.: \"x\" ist keine ganze Zahl"},
     };
     ASSERT_TRUE(test_files::Make_Directories(private_data));
     setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
@@ -611,10 +615,19 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
         EXPECT_EQ(From_Plate(list), shipped_plate) << list.substr(0, 3000);
         EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
                               "Schraubengröße M20\n"));
-        EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
-                              "werden: die gespeicherten Werte des Anschlusses sind nicht mit "
-                              "ihm verglichen"));
+        // The list names the reason, in the box's words: a missing file is told from a
+        // damaged line.
+        const std::string unread = "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
+                                   "werden (" +
+                                   std::string(c.reason) +
+                                   "): die gespeicherten Werte des Anschlusses sind nicht mit "
+                                   "ihm verglichen";
+        EXPECT_TRUE(Has(list, unread)) << list.substr(0, 3000);
         EXPECT_FALSE(Has(list, "Nicht nachgewiesen"));
+        // The refresh says the same.
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        EXPECT_TRUE(Has(List(), unread));
     }
     rmdir(catalogue.c_str());
     remove(catalogue.c_str());
