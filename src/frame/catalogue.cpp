@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -36,11 +37,77 @@ enum { PATH_SIZE = 261 };
 
 // Why the last read refused the file; empty after a sound one.
 static char Read_Failure[200];
+// Why the last read found no file to read: the errno of its open, -1 without a data folder.
+static int open_error = 0;
 // The last read failed (a missing file too).
 static bool read_failed = false;
 
 const char *Get_Catalogue_Read_Failure(void) {
     return Read_Failure;
+}
+
+// The reader's phrases in German, in the order they are tried at each place of the reason
+// (the longer before those they begin with); a word quoted from the file stays as written.
+static const char *const German_Phrases[][2] = {
+    {"the file ends after ", "die Datei endet nach "},
+    {" of its ", " ihrer "},
+    {" entries", " Einträge"},
+    {"is not a whole number", "ist keine ganze Zahl"},
+    {"is not within ", "liegt nicht zwischen "},
+    {" to ", " und "},
+    {"is missing", "fehlt"},
+    {"is longer than ", "ist länger als "},
+    {" characters", " Zeichen"},
+    {"is not a finite number", "ist keine endliche Zahl"},
+    {"is not a length above 0 up to ", "ist keine Länge über 0 bis "},
+    {"is not a length from 0 up to ", "ist keine Länge von 0 bis "},
+    {"is the id of line ", "ist schon die laufende Nr. der Zeile "},
+    {"line ", "Zeile "},
+    {", count", ", Anzahl"},
+    {", id", ", laufende Nr."},
+    {", profile", ", Trägerprofil"},
+    {", type", ", Anschlusstyp"},
+    {", bolt size", ", Schraubengröße"},
+};
+
+void Get_Catalogue_Read_Reason(char *reason, size_t size) {
+    if (!reason || size == 0)
+        return;
+    reason[0] = '\0';
+    if (!read_failed)
+        return;
+    if (!Read_Failure[0]) {
+        if (open_error == ENOENT)
+            snprintf(reason, size, "die Datei EC3_TypV.dat fehlt");
+        else if (open_error == -1)
+            snprintf(reason, size, "kein Verzeichnis der privaten Daten gesetzt");
+        else if (open_error != 0)
+            snprintf(reason, size, "EC3_TypV.dat: %s", OS_German_Error_Text(open_error));
+        return;
+    }
+    size_t used = 0;
+    bool quoted = false;
+    for (const char *p = Read_Failure; *p && used + 1 < size;) {
+        if (*p == '"')
+            quoted = !quoted;
+        const char *german = nullptr;
+        size_t length = 0;
+        for (const auto &phrase : German_Phrases) {
+            length = strlen(phrase[0]);
+            if (!quoted && strncmp(p, phrase[0], length) == 0) {
+                german = phrase[1];
+                break;
+            }
+        }
+        if (!german) {
+            reason[used++] = *p++;
+            continue;
+        }
+        used += (size_t)snprintf(reason + used, size - used, "%s", german);
+        used = std::min(used, size - 1);
+        p += length;
+    }
+    reason[used] = '\0';
 }
 
 int Get_Catalogue_State(void) {
@@ -688,14 +755,18 @@ static void _Keep_Sought(const Catalogue_Entry *sought, Catalogue_Entry **entrie
 // shows nothing.
 static int _Read_Catalogue_File(const Catalogue_Entry *sought) {
     Read_Failure[0] = '\0';
+    open_error = -1;
     const char *directory = CurOb_Privat_Datapath();
     if (!directory)
         return 1;
     char path[PATH_SIZE];
+    open_error = ENAMETOOLONG;
     if (Join_Path(path, sizeof path, directory, "EC3_TypV.dat") != 0)
         return 1;
 
+    errno = 0;
     FILE *file = OS_Open_Regular_File(path);
+    open_error = file ? 0 : errno;
     if (!file)
         return 1;
     int read_count = 0;
@@ -833,6 +904,7 @@ int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
 // Test support: no catalogue read and no search made, as at program start.
 void Reset_Catalogue(void) {
     Read_Failure[0] = '\0';
+    open_error = 0;
     read_failed = false;
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);
     catalogue = nullptr;

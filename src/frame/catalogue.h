@@ -2,6 +2,7 @@
 // directory, read into one process-wide array, and the lookups by id and by designation
 // (beam profile, connection type, bolt size) that the position and its selection use.
 #pragma once
+#include <cstddef>
 
 // One connection of the catalogue. The position record holds one as its chosen connection.
 struct Catalogue_Entry {
@@ -42,6 +43,10 @@ int Read_Connection_Catalogue(void);
 // entry stands.
 int Read_Connection_Catalogue_Until(const Catalogue_Entry *sought);
 const char *Get_Catalogue_Read_Failure(void);
+// Why the last read failed, in German for the list: the refusal's line, field and word
+// ("Zeile 101, t_p: \"2x0\" ist keine endliche Zahl"), or why there was no file to read ("die
+// Datei EC3_TypV.dat fehlt", "EC3_TypV.dat: ein Verzeichnis"); empty after a sound read.
+void Get_Catalogue_Read_Reason(char *reason, size_t size);
 int Get_Catalogue_State(void);
 
 // Entries.

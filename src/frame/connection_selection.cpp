@@ -42,6 +42,12 @@ static bool _availability_marked = false;
 // The type and bolt the last decoded designation named (-1 none yet): a choice away from them
 // is the user's.
 static int _decoded_type = -1, _decoded_bolt = -1;
+// The series and height it named (-1 where the drop-downs hold none), once one was decoded.
+static int _decoded_series = -1, _decoded_height = -1;
+static bool _decoded = false;
+// Why the last decoded entry is kept as stored, the only row of the table: KEPT_*.
+enum { KEPT_NONE, KEPT_UNREADABLE, KEPT_NOT_LISTED };
+static int _kept = KEPT_NONE;
 // The type list marks IH2.1 and IH4.1 as for splices only (a beam-to-column joint's list).
 static bool _splice_marks = false;
 
@@ -166,6 +172,21 @@ static int _Type_Index(const char *text, size_t size) {
     return digit >= '1' && digit <= '4' ? digit - '1' : -1;
 }
 
+// Why a stored connection (its id and designation) stays as stored, id and values, where the
+// drop-downs would form a designation without either: without a catalogue none can be
+// chosen; a catalogue without the entry of its id (one of fewer entries, another edition)
+// cannot take its place. The refresh computes it so; the window must not save another.
+static int _Kept_Reason(const Catalogue_Entry *entry) {
+    if (!(entry->id > 0 && entry->profile_name[0] && entry->connection_type[0] &&
+          entry->bolt_size[0]))
+        return KEPT_NONE;
+    if (Get_Catalogue_State() != CATALOGUE_HELD)
+        return KEPT_UNREADABLE;
+    Catalogue_Entry listed;
+    listed.id = entry->id;
+    return Copy_Catalogue_Entry_By_Id(&listed) != 0 ? KEPT_NOT_LISTED : KEPT_NONE;
+}
+
 int Decode_Connection_Designation(Catalogue_Entry *entry) {
     Selection.selected_hit = 0;
     Selection.series = -1;
@@ -179,6 +200,21 @@ int Decode_Connection_Designation(Catalogue_Entry *entry) {
     int bolt = _Bolt_Index(entry->bolt_size, sizeof entry->bolt_size);
     if (bolt >= 0)
         Selection.bolt = bolt;
+    _decoded_series = Selection.series;
+    _decoded_height = Selection.height;
+    _decoded_type = Selection.type;
+    _decoded_bolt = Selection.bolt;
+    _decoded = true;
+
+    // A connection kept as stored is the one row: its number and values are what is computed.
+    _kept = _Kept_Reason(entry);
+    if (_kept != KEPT_NONE) {
+        Selection.hit_list = nullptr;
+        for (Catalogue_Entry &match : Selection.matches)
+            Clear_Catalogue_Entry(&match);
+        Selection.matches[0] = *entry;
+        return Selection.hit_count = 1;
+    }
 
     Selection.hit_list = Find_Catalogue_Entries(entry, CATALOGUE_MATCH_TYPE | CATALOGUE_MATCH_BOLT);
     for (Catalogue_Entry &match : Selection.matches)
@@ -191,8 +227,6 @@ int Decode_Connection_Designation(Catalogue_Entry *entry) {
         Copy_Catalogue_Entry_By_Id(&Selection.matches[filled]);
         filled++;
     }
-    _decoded_type = Selection.type;
-    _decoded_bolt = Selection.bolt;
     return Selection.hit_count = filled;
 }
 
@@ -243,12 +277,50 @@ static int _Allowed_Height(int series, int h) {
     }
 }
 
-// Without a catalogue no entry can be chosen: a stored connection (its id and designation)
-// stays as stored, id and values, rather than a designation of the drop-downs without either.
+// Whether the drop-downs stand where the last decoded designation put them.
+static bool _Choice_Moved(void) {
+    return _decoded &&
+           (Selection.series != _decoded_series || Selection.height != _decoded_height ||
+            Selection.type != _decoded_type || Selection.bolt != _decoded_bolt);
+}
+
+// The stored connection stays until the user chooses another, which only a catalogue offers.
 // An id alone (the default connection's, not found) has nothing to keep.
 static bool _Keeps_Stored_Entry(const Catalogue_Entry *entry) {
-    return entry->id > 0 && entry->profile_name[0] && entry->connection_type[0] &&
-           entry->bolt_size[0] && Get_Catalogue_State() != CATALOGUE_HELD;
+    const int kept = _Kept_Reason(entry);
+    return kept == KEPT_UNREADABLE || (kept == KEPT_NOT_LISTED && !_Choice_Moved());
+}
+
+// The drop-downs back where the last decoded designation put them.
+static void _Restore_Decoded_Choice(void) {
+    Selection.series = _decoded_series;
+    Selection.height = _decoded_height;
+    Selection.type = _decoded_type;
+    Selection.bolt = _decoded_bolt;
+}
+
+// A choice without a catalogue: refused, and the box says why; the stored connection stays.
+static void _Show_Choice_Without_Catalogue(const Catalogue_Entry *entry) {
+    char line[160];
+    Init_Message();
+    Set_Message_Title("Auswahl nicht möglich");
+    Fill_Message("Der Katalog der typisierten Anschlüsse kann nicht gelesen werden:");
+    Fill_Message("ein anderer Anschluss kann erst mit lesbarem Katalog gewählt werden.");
+    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %.16s, %.6s, %.6s)",
+             entry->id, entry->profile_name, entry->connection_type, entry->bolt_size);
+    Fill_Message(line);
+    Fill_Message("bleibt mit seinen Werten erhalten.");
+    Draw_Message();
+}
+
+// The kept connection's type and bolt are those computed: black, whatever the catalogue holds.
+static void _Mark_Kept_Choice(const Catalogue_Entry *entry) {
+    const int type = _Type_Index(entry->connection_type, sizeof entry->connection_type);
+    const int bolt = _Bolt_Index(entry->bolt_size, sizeof entry->bolt_size);
+    if (type >= 0)
+        Type_Choices[type].colour = Screen_Colours.black;
+    if (bolt >= 0)
+        Bolt_Choices[bolt].colour = Screen_Colours.black;
 }
 
 static void _Form_Designation(Catalogue_Entry *entry) {
@@ -294,6 +366,16 @@ static void _Show_Unavailable_Choice(const Catalogue_Entry *entry, int type, int
 void Update_Connection_Selection(Catalogue_Entry *entry) {
     if (!entry)
         return;
+    const int kept = _Kept_Reason(entry);
+    if (kept == KEPT_UNREADABLE && _Choice_Moved()) {
+        if (!Refresh_Mode)
+            _Show_Choice_Without_Catalogue(entry);
+        _Restore_Decoded_Choice();
+    }
+    const bool keeps = _Keeps_Stored_Entry(entry);
+    // A kept connection that a choice the catalogue lacks would replace stays (the box says
+    // that the choice before it stands).
+    const Catalogue_Entry stored = *entry;
     const bool type_chosen = _decoded_type >= 0 && Selection.type != _decoded_type;
     const bool bolt_chosen = _decoded_bolt >= 0 && Selection.bolt != _decoded_bolt;
     if (!_tables_filled)
@@ -309,7 +391,7 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
         Selection.bolt = 0;
     Selection.height =
         _Index_Of_Height(_Allowed_Height(Selection.series, _Height_Of(Selection.height)));
-    if (!_Keeps_Stored_Entry(entry))
+    if (!keeps)
         _Form_Designation(entry);
 
     Catalogue_Entry hit;
@@ -347,6 +429,12 @@ void Update_Connection_Selection(Catalogue_Entry *entry) {
                                      : -1;
     if (!Refresh_Mode && (unavailable_type >= 0 || unavailable_bolt >= 0))
         _Show_Unavailable_Choice(entry, unavailable_type, unavailable_bolt);
+    if (kept != KEPT_NONE && (keeps || unavailable_type >= 0 || unavailable_bolt >= 0)) {
+        *entry = stored;
+        _Mark_Kept_Choice(entry);
+        Decode_Connection_Designation(entry);
+        return;
+    }
 
     if (!hits && first_of_profile.id != 0)
         memcpy(entry->connection_type, first_of_profile.connection_type,
@@ -478,6 +566,20 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
         }
         *y += row_height;
     }
+    // The row of a connection kept as stored says why it stands alone.
+    if (_kept != KEPT_NONE && Selection.hit_count == 1) {
+        char why[160];
+        if (_kept == KEPT_UNREADABLE)
+            snprintf(why, sizeof why,
+                     "Wie gespeichert, ohne Vergleich: der Katalog kann nicht gelesen werden; "
+                     "ein anderer Anschluss erst mit lesbarem Katalog.");
+        else
+            snprintf(why, sizeof why,
+                     "Wie gespeichert, ohne Vergleich: der Katalog enthält keinen Eintrag %d.",
+                     Selection.matches[0].id);
+        Add_Text_to_View_Area(area, x + 16, *y, why, _NORMAL, Screen_Colours.red, 0);
+        *y += row_height;
+    }
 }
 
 static void _Free_Combination_Arrays(void) {
@@ -603,4 +705,7 @@ void Reset_Connection_Selection(void) {
     _splice_marks = false;
     _availability_marked = false;
     _decoded_type = _decoded_bolt = -1;
+    _decoded_series = _decoded_height = -1;
+    _decoded = false;
+    _kept = KEPT_NONE;
 }

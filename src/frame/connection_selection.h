@@ -37,12 +37,16 @@ extern Drop_Down_Entry Height_Choices[SELECTION_HEIGHT_COUNT];
 extern Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
 extern Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
 
-// The entry's designation into the indices; the matching entries gathered. Their number.
+// The entry's designation into the indices; the matching entries gathered. Their number. A
+// stored connection kept as stored (no catalogue, or one without the entry of its id) is the
+// one match.
 int Decode_Connection_Designation(Catalogue_Entry *entry);
 // The current choice, moved into what the series offers, into the entry's designation
 // (id 0), the type and bolt lists recoloured, then decoded again.
 void Update_Connection_Selection(Catalogue_Entry *entry);
-// The selected matching entry into the record's entry (id 0 when there is none).
+// The selected matching entry into the record's entry (id 0 when there is none); a stored
+// connection kept as stored stays until a choice moves the drop-downs (without a catalogue a
+// choice is refused in a box).
 void Load_Selected_Catalogue_Entry(Catalogue_Entry *entry);
 // The entry that the first edit and store of the window take for a stored connection (its
 // designation kept inside what the catalogue offers, then the first matching entry), found

@@ -267,10 +267,17 @@ static void _Check_Head(const Stored_Connection_Check *check, int id, char *line
     else if (check->state == STORED_NOT_LISTED)
         snprintf(line, size, "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag %d",
                  id);
-    else
+    else {
+        // The reason, so that a missing file is told from one damaged line.
+        char reason[240], said[260] = "";
+        Get_Catalogue_Read_Reason(reason, sizeof reason);
+        if (reason[0])
+            snprintf(said, sizeof said, " (%s)", reason);
         snprintf(line, size,
-                 "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                 "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen");
+                 "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden%s: die "
+                 "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen",
+                 said);
+    }
 }
 
 // The last line: which values hold. Every value the list names is computed with as stored,
@@ -319,15 +326,38 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
                        reset);
 }
 
+// The box of a stored connection the window keeps, since the catalogue lacks its entry.
+static void _Show_Kept_Connection(const Catalogue_Entry *stored) {
+    char line[240];
+    Init_Message();
+    Set_Message_Title("Gespeicherter Anschluss");
+    snprintf(line, sizeof line,
+             "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag %d:", stored->id);
+    Fill_Message(line);
+    Fill_Message("die gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen.");
+    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(line);
+    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
+    Fill_Message("bis im Fenster ein anderer Anschluss gewählt wird.");
+    Draw_Message();
+}
+
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken) {
-    if (!stored || !taken || Get_Catalogue_State() != CATALOGUE_HELD ||
-        !_Entries_Differ(stored, taken))
+    if (!stored || !taken || Get_Catalogue_State() != CATALOGUE_HELD)
         return 0;
     // A position that stores no connection at all loses nothing to the window's choice.
     if (stored->id == 0 && !stored->profile_name[0])
         return 0;
     Stored_Connection_Check check;
     Check_Stored_Connection(stored, &check);
+    if (!_Entries_Differ(stored, taken)) {
+        // Kept as stored where the catalogue lacks its entry: said, as the list says it.
+        if (check.state != STORED_NOT_LISTED)
+            return 0;
+        _Show_Kept_Connection(stored);
+        return 1;
+    }
     char line[240];
     Init_Message();
     Set_Message_Title("Gespeicherter Anschluss");

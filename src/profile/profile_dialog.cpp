@@ -3,6 +3,7 @@
 // the next build.
 #include "profile/profile_dialog.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -128,6 +129,21 @@ void Show_Profile_Type_Notice(int n, const int *types, int kind, const char *tit
     Profile_Notice_Flag = 1;
 }
 
+// The catalogue holds its dimensions in cm at single precision: HE340B's t_f of 2.15 cm is
+// 21.500000954 mm, which a file keeps as 21.500001. A dimension the profile held within that
+// precision is the catalogue's already; it stays as held, so that showing a stored profile
+// does not change a byte of the file that stores it.
+static void _Keep_Held_Dimensions(const Profile_Record &held, Profile_Record *p) {
+    static double Profile_Record::*const dimensions[] = {
+        &Profile_Record::h,    &Profile_Record::t_w,  &Profile_Record::b_fo, &Profile_Record::t_fo,
+        &Profile_Record::b_fu, &Profile_Record::t_fu, &Profile_Record::r,    &Profile_Record::r2};
+    for (double Profile_Record::*d : dimensions) {
+        const double was = held.*d, now = p->*d;
+        if (std::fabs(now - was) <= 1e-6 * std::fabs(now))
+            p->*d = was;
+    }
+}
+
 // The first listed type that fits the handle's catalogue name: the profile takes it and the
 // catalogue's values. The profile's own type goes first when it is listed, so that showing a
 // stored profile (HE300B of type 5 fits type 4 too) does not change its record. 0 when none
@@ -138,8 +154,10 @@ static int _Try_Types(Profile_Dialog_Slot *slot, Profile_Record *p, const int *t
             continue;
         int type = i < 0 ? p->type : types[i];
         if (Fit_Profile_Type_To_Catalogue(&slot->handle, &type)) {
+            const Profile_Record held = *p;
             p->type = type;
             Fill_Profile_From_Catalogue(&slot->handle, p);
+            _Keep_Held_Dimensions(held, p);
             return 1;
         }
     }

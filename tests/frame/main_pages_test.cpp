@@ -880,3 +880,73 @@ TEST_F(Pages_Test, PictureStoresTheEditorFields) {
 }
 
 } // namespace
+
+namespace {
+
+// Without a readable catalogue the stored connection is kept (entry 433 here): page 1 shows
+// its number and values as the table's one row, its type and bolt black, and a line saying
+// why it stands alone; a choice in the drop-downs is refused in a box, and the connection and
+// the drop-downs stay as they were. Before, the table was empty, type and bolt stood red
+// without a word, and a choice was dropped silently.
+TEST_F(Pages_Test, WithoutCatalogueThePageShowsTheKeptConnectionAndRefusesAChoice) {
+    const Catalogue_Entry stored = position->entry;
+    ASSERT_EQ(stored.id, 433);
+    remove(directory.File("EC3_TypV.dat").c_str());
+    Reset_Catalogue();
+    ASSERT_NE(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    EXPECT_TRUE(Shows(" 433"));
+    EXPECT_TRUE(Shows("Wie gespeichert, ohne Vergleich: der Katalog kann nicht gelesen werden; "
+                      "ein anderer Anschluss erst mit lesbarem Katalog."));
+    ASSERT_EQ(Selection.hit_count, 1);
+    EXPECT_EQ(Selection.matches[0].id, 433);
+    EXPECT_EQ(Selection.matches[0].t_p, stored.t_p);
+    EXPECT_EQ(Selection.matches[0].h_p, stored.h_p);
+    EXPECT_EQ(Selection.matches[0].a_f, stored.a_f);
+    // The row's 13 values (no outer bolt: p_2 is 0) are number fields of the row's entry.
+    int values = 0;
+    for (View_Item *i = _View_Area_Slot(area)->first; i; i = i->next)
+        values += i->kind == KIND_NUMBER &&
+                  (const void *)i->number >= (const void *)&Selection.matches[0] &&
+                  (const void *)i->number < (const void *)(&Selection.matches[0] + 1);
+    EXPECT_EQ(values, 13);
+    EXPECT_EQ(Type_Choices[2].colour, Screen_Colours.black); // IH3.1
+    EXPECT_EQ(Bolt_Choices[1].colour, Screen_Colours.black); // M20
+    for (const std::string &overlap :
+         test_layout::Overlapping_Items(test_layout::View_Item_Boxes(area)))
+        ADD_FAILURE() << overlap;
+
+    // A choice of series, height, type or bolt: refused with the reason.
+    int *choices[] = {&Selection.series, &Selection.height, &Selection.type, &Selection.bolt};
+    for (int *choice : choices) {
+        const int series = Selection.series, height = Selection.height, type = Selection.type,
+                  bolt = Selection.bolt;
+        *choice = *choice == 1 ? 2 : 1;
+        Clear_Platform_Calls();
+        Apply_Page_Edit(position);
+        const std::vector<std::string> calls = Platform_Calls();
+        for (const char *line :
+             {"Set_Message_Title(\"Auswahl nicht möglich\")",
+              "Fill_Message(\"Der Katalog der typisierten Anschlüsse kann nicht gelesen werden:\")",
+              "Fill_Message(\"ein anderer Anschluss kann erst mit lesbarem Katalog gewählt "
+              "werden.\")",
+              "Fill_Message(\"Der gespeicherte Anschluss (Eintrag 433: IPE300, IH3.1, M20)\")",
+              "Fill_Message(\"bleibt mit seinen Werten erhalten.\")", "Draw_Message()"})
+            EXPECT_NE(std::find(calls.begin(), calls.end(), std::string(line)), calls.end())
+                << line;
+        EXPECT_EQ(Selection.series, series);
+        EXPECT_EQ(Selection.height, height);
+        EXPECT_EQ(Selection.type, type);
+        EXPECT_EQ(Selection.bolt, bolt);
+        Store_Editor_Fields(position);
+        EXPECT_EQ(memcmp(&position->entry, &stored, sizeof stored), 0);
+    }
+    // Without a choice nothing is said.
+    Clear_Platform_Calls();
+    Apply_Page_Edit(position);
+    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
+    Reset_Catalogue();
+}
+
+} // namespace

@@ -285,6 +285,18 @@ TEST_F(Saved_Position, SavingWithoutAnEditKeepsEveryByte) {
              r->column_stiffeners = 0;
              r->loads.kind = LOAD_KIND_FACE_EC3;
          }},
+        // The catalogue's HE340B has t_f = 2.15 cm at single precision, 21.500000954 mm: the
+        // column page took it in place of the 21.5 mm stored and saved 21.500001.
+        {"catalogue column HE340B under entry 230",
+         [](Typified_Connection *r) {
+             Profile_Record &c = r->column;
+             c.kind = PROFILE_KIND_CATALOGUE;
+             snprintf(c.name, sizeof c.name, "%-39s", "HE340B");
+             c.h = 340, c.t_w = 12, c.b_fo = c.b_fu = 300, c.t_fo = c.t_fu = 21.5, c.r = 27;
+             r->column_stiffeners = 0;
+             r->entry.id = 230;
+             EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&r->entry), 0);
+         }},
         {"every option",
          [](Typified_Connection *r) {
              Output_Options &o = r->options;

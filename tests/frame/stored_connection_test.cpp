@@ -367,8 +367,9 @@ TEST_F(Stored_Connection_Frame, ListNamesWhatDiffers) {
     ASSERT_NE(Read_Connection_Catalogue(), 0);
     record.entry.id = 433;
     frame = Frame();
-    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                           "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+    EXPECT_TRUE(Has(frame, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden "
+                           "(die Datei EC3_TypV.dat fehlt): die gespeicherten Werte des "
+                           "Anschlusses sind nicht mit ihm verglichen !!"))
         << frame;
     EXPECT_FALSE(Has(frame, Not_Literature));
 }
@@ -419,8 +420,9 @@ TEST_F(Stored_Connection, RefreshSeesADamageBehindItsEntry) {
     Reset_Catalogue(); // as a refresh starts: none read before
     ASSERT_EQ(Run(true), 1);
     const std::string list = List();
-    EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden: die "
-                          "gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen !!"))
+    EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden "
+                          "(Zeile 251, a_f: \"x\" ist keine endliche Zahl): die gespeicherten "
+                          "Werte des Anschlusses sind nicht mit ihm verglichen !!"))
         << list.substr(0, 3000);
     EXPECT_EQ(From_Plate(list), From_Plate(shipped));
     // The window reads it whole, and says that it cannot.
@@ -560,15 +562,17 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
         const char *what;
         int kind;         // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
         std::string text;
-        int damaged_line; // named in the box, 0 for none
+        int damaged_line;   // named in the box, 0 for none
+        const char *reason; // named in the list's line
     } cases[] = {
-        {"missing", 0, "", 0},
-        {"a folder", 1, "", 0},
-        {"a FIFO", 2, "", 0},
-        {"empty", 3, "", 1},
+        {"missing", 0, "", 0, "die Datei EC3_TypV.dat fehlt"},
+        {"a folder", 1, "", 0, "EC3_TypV.dat: ein Verzeichnis"},
+        {"a FIFO", 2, "", 0, "EC3_TypV.dat: keine gewöhnliche Datei"},
+        {"empty", 3, "", 1, "Zeile 1, Anzahl fehlt"},
         {"damaged before entry 9", 3, std::string(sound).replace(sound.find(" 190 "), 5, " x "),
-         2},
-        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14},
+         2, "Zeile 2, h_p: \"x\" ist keine endliche Zahl"},
+        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14,
+         "Zeile 14, laufende Nr.: \"x\" ist keine ganze Zahl"},
     };
     ASSERT_TRUE(test_files::Make_Directories(private_data));
     setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
@@ -611,10 +615,19 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
         EXPECT_EQ(From_Plate(list), shipped_plate) << list.substr(0, 3000);
         EXPECT_TRUE(Has(list, "  9: ╬tTrägerprofil IPE300,  Anschlusstyp IH1.1,  "
                               "Schraubengröße M20\n"));
-        EXPECT_TRUE(Has(list, "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
-                              "werden: die gespeicherten Werte des Anschlusses sind nicht mit "
-                              "ihm verglichen"));
+        // The list names the reason, in the box's words: a missing file is told from a
+        // damaged line.
+        const std::string unread = "Der Katalog der typisierten Anschlüsse kann nicht gelesen "
+                                   "werden (" +
+                                   std::string(c.reason) +
+                                   "): die gespeicherten Werte des Anschlusses sind nicht mit "
+                                   "ihm verglichen";
+        EXPECT_TRUE(Has(list, unread)) << list.substr(0, 3000);
         EXPECT_FALSE(Has(list, "Nicht nachgewiesen"));
+        // The refresh says the same.
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        EXPECT_TRUE(Has(List(), unread));
     }
     rmdir(catalogue.c_str());
     remove(catalogue.c_str());
@@ -643,6 +656,89 @@ TEST_F(Stored_Connection, WindowWithoutCatalogueKeepsNoDefaultConnection) {
     // No id is saved without the designation it names.
     const std::string saved = test_files::Read_File(Input());
     EXPECT_FALSE(Has(saved, "\n 433\n ~")) << saved;
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue that reads but lacks the stored entry: its count line stops before it, or its
+// line is gone (another edition). The window, as the refresh, keeps the stored connection,
+// computes it and says why it is not compared; "Vorschau" and "speichern und beenden" without
+// an edit write the input byte for byte. Before, the window computed nothing and saved id 0,
+// or took entry 10 (IH1.1 M24) for entry 9, and entry 9 (IH1.1) for the third example's 433.
+TEST_F(Stored_Connection, WindowKeepsAStoredConnectionTheCatalogueLacks) {
+    const std::string examples = std::string(STAHL_SOURCE_DIR) + "/examples/";
+    const std::string sound =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    const std::string body = sound.substr(sound.find('\n'));
+    const size_t entry_9 = sound.find("\n9 IPE300 IH1.1 M20 ");
+    ASSERT_NE(entry_9, std::string::npos);
+    std::string without_9 = sound;
+    without_9.erase(entry_9, sound.find('\n', entry_9 + 1) - entry_9);
+    without_9.replace(0, 3, "249");
+    struct Case {
+        const char *what;
+        const char *example; // the input, as shipped
+        std::string catalogue;
+        int id;
+        const char *designation; // in the box
+    } cases[] = {
+        {"count line 8", "ih-column-joint/POS1_01.INP", "8" + body, 9, "IPE300, IH1.1, M20"},
+        {"entry 9 removed", "ih-column-joint/POS1_01.INP", without_9, 9, "IPE300, IH1.1, M20"},
+        {"count line 11, the third example", "ih-resistances/POS3_01.INP", "11" + body, 433,
+         "IPE300, IH3.1, M20"},
+    };
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    const std::string catalogue = private_data + "/EC3_TypV.dat";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = test_files::Read_File(examples + c.example);
+        // The list of the sound catalogue: what the stored connection computes to.
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(),
+               1);
+        Write_Example("IH1.1 M20");
+        test_files::Write_File(Input(), input);
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        const std::string plate = From_Plate(List());
+        ASSERT_NE(plate.find("Endergebnis"), std::string::npos);
+
+        setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+        test_files::Write_File(catalogue, c.catalogue);
+        const std::string head = "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag " +
+                                 std::to_string(c.id);
+        // The refresh: the stored connection, computed as stored.
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        std::string list = List();
+        EXPECT_EQ(From_Plate(list), plate);
+        EXPECT_TRUE(Has(list, head)) << list.substr(0, 3000);
+
+        // The window: the same, and the file saved as it was.
+        Reset_Catalogue();
+        Reset_Platform_State();
+        for (const char *line : {"click 815 27", "click 994 27"})
+            Push_Scripted_Line(line);
+        Push_Scripted_Event(2);
+        ASSERT_EQ(Run(false), 1);
+        EXPECT_EQ(test_files::Read_File(Input()), input);
+        list = List();
+        EXPECT_EQ(From_Plate(list), plate) << list.substr(0, 3000);
+        EXPECT_TRUE(Has(list, head));
+        EXPECT_FALSE(Has(list, "Nicht nachgewiesen"));
+        const std::vector<std::string> box = {
+            head + ":",
+            "die gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen.",
+            "Der gespeicherte Anschluss (Eintrag " + std::to_string(c.id) + ": " +
+                c.designation + ")",
+            "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",
+            "bis im Fenster ein anderer Anschluss gewählt wird."};
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), box);
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    }
+    remove(catalogue.c_str());
 }
 
 } // namespace
