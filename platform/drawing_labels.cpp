@@ -414,13 +414,28 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             }
         // No place beside its line free of other figures' lines and texts: a free one farther
         // along, with a leader back to its point, reads better than one on another's line or
-        // by another text. (Its own lines through it are no reason to go.)
-        if (fewest > 0 && !own.empty() && fewest < Covers)
-            for (const Candidate &c : candidates(1)) {
+        // by another text. (Its own lines through it are no reason to go.) Where the texts
+        // and marks near it leave none close by and another figure's line runs through it, a
+        // place twice as far off that no text after it stands at (it would only push that one
+        // off its own).
+        bool on_other_line = false;
+        if (fewest > 0 && fewest < Covers) {
+            double b[4];
+            box_at({least.dx, least.dy, 0}, least.squeeze, b);
+            for (size_t n = 0; n < lines.size() && !on_other_line; ++n)
+                on_other_line = !std::binary_search(own.begin(), own.end(), int(n)) &&
+                                Segment_Crosses_Box(lines[n], b, Graze);
+        }
+        for (int reach : {1, 2})
+            for (const Candidate &c : candidates(reach)) {
+                if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
+                    (reach > 1 && !on_other_line))
+                    break;
                 double b[4];
                 box_at(c, 1, b);
                 int own_crossed = 0;
-                if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 || own_crossed > 0)
+                if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 ||
+                    own_crossed > 0 || (reach > 1 && !clear_of_later(b)))
                     continue;
                 // Its leader, from the ink's edge nearest its figure, runs through no text and
                 // along no line but its own, where it would not be seen.
