@@ -156,6 +156,9 @@ const double Drawn_Scales[] = {1, 2, 2.5, 5};
 // is decided for, the labels' room included.
 const double Sheet_Width = 17.0, Sheet_Height = 24.0;
 
+// How much coarser than the program's own scale a scale asked for may be to be read first.
+const double Read_First_Within = 3.0;
+
 // The scale of the usual series next coarser than 1:n.
 double _Series_Coarser(double n) {
     for (double decade = 1; decade < 1e9; decade *= 10)
@@ -423,18 +426,23 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     const double own = 0.1 / k_own;
     if (!(own > 0) || scale.drawn <= own * (1 + 1e-9))
         return scale;
-    // The scale the page gives is tried first: where its labels read as well as at the
-    // program's own scale, the elevation's alone and the views' with it, it is drawn.
+    // The scale the page gives is tried first where it is at most Read_First_Within times the
+    // program's own: where its labels read as well as at that one, the elevation's alone and
+    // the views' with it, it is drawn. A coarser drawing crowds its labels so that placing
+    // them costs more than the search below, which reaches it only where the finer ones read.
     const std::vector<Drawing_Reading> reference = _Readings_At(geo, k_own, n_x, n_y);
     auto reads_as_well = [&](const std::vector<Drawing_Reading> &at, bool *elevation) {
         *elevation = _Reads_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference));
         return *elevation && _Reads_As_Well(_Summed(at), _Summed(reference));
     };
-    if (at_drawn.empty())
-        at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
     bool elevation = false;
-    if (reads_as_well(at_drawn, &elevation))
-        return scale;
+    const bool drawn_first = scale.drawn <= Read_First_Within * own;
+    if (drawn_first) {
+        if (at_drawn.empty())
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+        if (reads_as_well(at_drawn, &elevation))
+            return scale;
+    }
     // Elsewhere the scales of the series from the program's own on, finer than that one, until
     // the elevation reads worse (the coarsest drawings, where every label would be tried
     // against every line, never are): the coarsest where the labels of all read as well. The
@@ -442,13 +450,22 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     // one scale finds a place at the next): they stop no search.
     const double first = _Series_Coarser(own * (1 - 1e-6));
     double reads = 0;
+    bool stopped = false;
     for (double d = first; d < scale.drawn * (1 - 1e-9); d = _Series_Coarser(d)) {
         if (!_Fits_The_Page(geo, d, n_x, n_y))
             continue;
-        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y), &elevation))
+        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y), &elevation)) {
             reads = d;
-        else if (!elevation)
+        } else if (!elevation) {
+            stopped = true;
             break;
+        }
+    }
+    if (!drawn_first && !stopped) {
+        if (at_drawn.empty())
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+        if (reads_as_well(at_drawn, &elevation))
+            return scale;
     }
     // Where not even the first of the series reads as well, that one: the nearest to the
     // program's own scale.
