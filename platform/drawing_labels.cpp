@@ -449,6 +449,24 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 }
             return count;
         };
+        // The lines a free place is sought among: all, or those that can reach the places tried.
+        const std::vector<size_t> *near = nullptr;
+        // Whether a place collides with nothing, not even its own lines (as collisions, but
+        // done at the first it meets).
+        auto free_place = [&](const double b[4]) {
+            for (size_t k = 0; k < places.size(); ++k)
+                if (!_Apart(b, places[k].box,
+                            std::max({Reader_Gap, Clearance, character, labels[k].character})))
+                    return false;
+            for (const Page_Box &t : taken)
+                if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, character})))
+                    return false;
+            const size_t tried = near ? near->size() : lines.size();
+            for (size_t m = 0; m < tried; ++m)
+                if (Segment_Crosses_Box(lines[near ? (*near)[m] : m], b, Graze))
+                    return false;
+            return true;
+        };
         // A text that moves only off its own lines takes no place the texts after it stand
         // at: they would have to go instead, farther from theirs.
         auto clear_of_later = [&](const double b[4]) {
@@ -493,6 +511,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         const bool own_only = fewest == 0;
         struct Candidate {
             double dx, dy, distance;
+            bool nearest = false; // within the nearest reach of its point
         };
         // Where its point stands off its figure (a number written far below its dimension
         // line), the places by its figure are tried after those by its point.
@@ -507,7 +526,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
                     const double distance = std::hypot(2 * m * long_step, n * cross_step);
-                    near.push_back({dx, dy, distance});
+                    near.push_back({dx, dy, distance, std::abs(m) <= 6 && std::abs(n) <= 4});
                     if (off && reach == 1)
                         by_figure.push_back(
                             {dx + figure[0] - lead.x, dy + figure[1] - lead.y, distance});
@@ -568,13 +587,46 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             }
         // No place beside its line free of other figures' lines and texts: a free one farther
         // along, with a leader back to its point, reads better than one on another's line or
-        // by another text. (Its own lines through it are no reason to go.)
-        if (fewest > 0 && !own.empty() && fewest < Covers)
-            for (const Candidate &c : candidates(1)) {
+        // by another text. (Its own lines through it are no reason to go.) Where the texts
+        // and marks near it leave none close by and another figure's line runs through it, a
+        // place twice as far off that no text after it stands at (it would only push that one
+        // off its own).
+        bool on_other_line = false;
+        if (fewest > 0 && fewest < Covers) {
+            double b[4];
+            box_at({least.dx, least.dy, 0}, least.squeeze, b);
+            for (size_t n = 0; n < lines.size() && !on_other_line; ++n)
+                on_other_line = !std::binary_search(own.begin(), own.end(), int(n)) &&
+                                Segment_Crosses_Box(lines[n], b, Graze);
+        }
+        // The places farther along lie within this reach of its own: the lines beyond it
+        // cross none of them.
+        std::vector<size_t> near_lines;
+        if (fewest > 0 && !own.empty() && fewest < Covers) {
+            const double r = 12 * std::fabs(long_step) + 8 * std::fabs(cross_step) +
+                             std::fabs(figure[0] - lead.x) + std::fabs(figure[1] - lead.y) + 0.1;
+            const double left = group[0] - r, top = group[1] - r, right = group[2] + r,
+                         bottom = group[3] + r;
+            for (size_t n = 0; n < lines.size(); ++n) {
+                const Drawing_Segment &l = lines[n];
+                if (!((l.x1 > right && l.x2 > right) || (l.x1 < left && l.x2 < left) ||
+                      (l.y1 > bottom && l.y2 > bottom) || (l.y1 < top && l.y2 < top)))
+                    near_lines.push_back(n);
+            }
+        }
+        near = &near_lines;
+        for (int reach : {1, 2})
+            for (const Candidate &c : candidates(reach)) {
+                if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
+                    (reach > 1 && !on_other_line))
+                    break;
+                // Farther off, the places of the nearest reach were tried already.
+                if (reach > 1 && c.nearest)
+                    continue;
                 double b[4];
                 box_at(c, 1, b);
-                int own_crossed = 0;
-                if (!inside(b) || beside(b) || collisions(b, &own_crossed) > 0 || own_crossed > 0)
+                if (!inside(b) || beside(b) || !free_place(b) ||
+                    (reach > 1 && !clear_of_later(b)))
                     continue;
                 // Its leader, from the ink's edge nearest its figure, runs through no text and
                 // along no line but its own, where it would not be seen.

@@ -158,6 +158,9 @@ const double Drawn_Scales[] = {1, 2, 2.5, 5};
 const double Sheet_Width = oli_layout::Page_Text_Width,
              Sheet_Height = oli_layout::Page_Drawing_Height;
 
+// How much coarser than the program's own scale a scale asked for may be to be read first.
+const double Read_First_Within = 3.0;
+
 // The scale of the usual series next coarser than 1:n.
 double _Series_Coarser(double n) {
     for (double decade = 1; decade < 1e9; decade *= 10)
@@ -203,24 +206,13 @@ double _Right_End(const Drawing_Geometry *geo, double r, int n_x) {
 // Whether the elevation at the scale 1:n, and the views under it at the same scale, fit the
 // page: the elevation's content with its margin and the first row of labels beside it (the
 // rows its block keeps beyond that stay empty where the drawing has fewer chains), the
-// views' widest row within the text width.
-bool _Fits_The_Page(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+// views' widest row within the text width. With width false, all but the elevation's width.
+bool _Fits_The_Page(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool width = true) {
     const double r = 10 * n, k = 0.1 / n;
-    const double width = (_Right_End(geo, r, n_x) + 1.0 * r) * k;
+    const double wide = (_Right_End(geo, r, n_x) + 1.0 * r) * k;
     const double height = (geo->H + (2.4 + 0.6 * (n_y - 2)) * r) * k;
-    return width <= Sheet_Width + 1e-9 && height <= Sheet_Height + 1e-9 &&
+    return (!width || wide <= Sheet_Width + 1e-9) && height <= Sheet_Height + 1e-9 &&
            (!geo->scale_given || _Views_Width_At(geo, n) <= Sheet_Width + 1e-9);
-}
-
-// The scale the elevation asked for at 1:wanted is drawn at by the page: the one asked for
-// where the page takes it, else the first of the usual series beyond it that the page takes.
-double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y) {
-    if (_Fits_The_Page(geo, wanted, n_x, n_y))
-        return wanted;
-    for (double d = _Series_Coarser(wanted); d < 1e8; d = _Series_Coarser(d))
-        if (_Fits_The_Page(geo, d, n_x, n_y))
-            return d;
-    return wanted;
 }
 
 // The elevation's frame at k (sheet cm per model mm): the reserves of the label rows beside
@@ -388,6 +380,38 @@ Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
     return blocks.empty() ? Drawing_Reading() : blocks[0];
 }
 
+// Whether the drawing at 1:n fits the page: by the room its frame keeps for its labels, or,
+// where that reaches beyond the text width, by its ink as drawn (the labels of a splice, say,
+// need not take the room kept beside it): every block set at its scale, its lines and its
+// labels as placed within the text width. blocks: their readings where they were read.
+bool _Fits_With_Its_Labels(const Drawing_Geometry *geo, double n, int n_x, int n_y,
+                           std::vector<Drawing_Reading> *blocks) {
+    blocks->clear();
+    if (_Fits_The_Page(geo, n, n_x, n_y))
+        return true;
+    if (!_Fits_The_Page(geo, n, n_x, n_y, false))
+        return false;
+    *blocks = _Readings_At(geo, 0.1 / n, n_x, n_y);
+    for (const Drawing_Reading &b : *blocks)
+        if (!b.within_text)
+            return false;
+    return !blocks->empty();
+}
+
+// The scale the elevation asked for at 1:wanted is drawn at by the page: the one asked for
+// where the page takes it, else the first of the usual series beyond it that the page takes.
+// blocks: the drawing's readings at it where they were read to tell.
+double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y,
+                   std::vector<Drawing_Reading> *blocks) {
+    if (_Fits_With_Its_Labels(geo, wanted, n_x, n_y, blocks))
+        return wanted;
+    for (double d = _Series_Coarser(wanted); d < 1e8; d = _Series_Coarser(d))
+        if (_Fits_With_Its_Labels(geo, d, n_x, n_y, blocks))
+            return d;
+    blocks->clear();
+    return wanted;
+}
+
 // The scale a drawing asked for at 1:wanted is drawn at. The page decides first (too large:
 // the first scale of the series beyond that it takes). Coarser than the scale the program
 // would choose itself (k_own), the drawing is drawn there only where its labels (the
@@ -398,35 +422,52 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
                             int n_y) {
     Drawing_Scale scale;
     scale.chosen = wanted;
-    scale.drawn = _Page_Scale(geo, wanted, n_x, n_y);
+    std::vector<Drawing_Reading> at_drawn;
+    scale.drawn = _Page_Scale(geo, wanted, n_x, n_y, &at_drawn);
     scale.reason = scale.drawn == wanted ? SCALE_AS_ASKED : SCALE_TOO_LARGE;
     const double own = 0.1 / k_own;
     if (!(own > 0) || scale.drawn <= own * (1 + 1e-9))
         return scale;
-    // The elevation's labels read worse the coarser it is: the scales of the series from the
-    // program's own on, then the one the page gives, each tried until the elevation reads
-    // worse (the coarsest drawings, where every label would be tried against every line,
-    // never are). The views' labels do not read worse steadily (a weld's throat that lies on
-    // a flange's line at one scale finds a place at the next): a scale is taken where the
-    // labels of all read as well, but the views stop no search.
+    // The scale the page gives is tried first where it is at most Read_First_Within times the
+    // program's own: where its labels read as well as at that one, the elevation's alone and
+    // the views' with it, it is drawn. A coarser drawing crowds its labels so that placing
+    // them costs more than the search below, which reaches it only where the finer ones read.
     const std::vector<Drawing_Reading> reference = _Readings_At(geo, k_own, n_x, n_y);
+    auto reads_as_well = [&](const std::vector<Drawing_Reading> &at, bool *elevation) {
+        *elevation = _Reads_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference));
+        return *elevation && _Reads_As_Well(_Summed(at), _Summed(reference));
+    };
+    bool elevation = false;
+    const bool drawn_first = scale.drawn <= Read_First_Within * own;
+    if (drawn_first) {
+        if (at_drawn.empty())
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+        if (reads_as_well(at_drawn, &elevation))
+            return scale;
+    }
+    // Elsewhere the scales of the series from the program's own on, finer than that one, until
+    // the elevation reads worse (the coarsest drawings, where every label would be tried
+    // against every line, never are): the coarsest where the labels of all read as well. The
+    // views' labels do not read worse steadily (a weld's throat that lies on a flange's line at
+    // one scale finds a place at the next): they stop no search.
     const double first = _Series_Coarser(own * (1 - 1e-6));
     double reads = 0;
-    for (double d = std::fmin(first, scale.drawn);;
-         d = std::fmin(_Series_Coarser(d), scale.drawn)) {
-        const bool last = d >= scale.drawn * (1 - 1e-9);
-        if (!last && !_Fits_The_Page(geo, d, n_x, n_y))
+    bool stopped = false;
+    for (double d = first; d < scale.drawn * (1 - 1e-9); d = _Series_Coarser(d)) {
+        if (!_Fits_The_Page(geo, d, n_x, n_y))
             continue;
-        const std::vector<Drawing_Reading> at = _Readings_At(geo, 0.1 / d, n_x, n_y);
-        if (!_Reads_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference)))
-            break;
-        if (_Reads_As_Well(_Summed(at), _Summed(reference))) {
+        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y), &elevation)) {
             reads = d;
-            if (last)
-                return scale;
-        }
-        if (last)
+        } else if (!elevation) {
+            stopped = true;
             break;
+        }
+    }
+    if (!drawn_first && !stopped) {
+        if (at_drawn.empty())
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+        if (reads_as_well(at_drawn, &elevation))
+            return scale;
     }
     // Where not even the first of the series reads as well, that one: the nearest to the
     // program's own scale.

@@ -122,6 +122,9 @@ void _Begin_Block_Records(void);
 struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
     int nearer_other = 0, off_figure = 0;
+    // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
+    // within the text width: its window no wider than that, nothing reaching beyond its right.
+    bool within_text = false;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
 // a text page_width cm wide, left_room cm of the page's text left of it (a view indented by

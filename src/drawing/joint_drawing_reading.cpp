@@ -251,6 +251,12 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
             }
     }
     _Count_Figure_Texts(labels, segments, places, &grid, &reading);
+    double ink_right = 0;
+    for (const Drawing_Segment &s : segments)
+        ink_right = std::max({ink_right, s.x1, s.x2});
+    for (const oli_layout::Label_Place &p : places)
+        ink_right = std::max(ink_right, p.box[2]);
+    reading.within_text = scale == 1.0 && ink_right <= page_width + Margin_Slack;
     reading.covering = oli_layout::Labels_Covering(painted);
     // Outside counted against the text's edges: ink reaching into the page's margin on either
     // side is outside, though the placer, as the layout, gives it room there.

@@ -212,8 +212,8 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // to the right end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
-// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Coarser than 1:20 its
-// 300 mm column is 1.2 cm wide or less under labels 2.1 mm high: drawn at 1:20, the nearest
+// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Coarser than 1:25 its
+// 300 mm column is 1 cm wide or less under labels 2.1 mm high: drawn at 1:25, the coarsest
 // scale of the series where its labels read, and the line says so.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const char *Too_Large = "passt nicht auf die Seite",
@@ -223,8 +223,8 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
         const char *reason;
     } cases[] = {{1, 10, Too_Large},  {2.5, 10, Too_Large}, {5, 10, Too_Large},
                  {7, 10, Too_Large},  {8, 8, nullptr},      {15, 15, nullptr},
-                 {20, 20, nullptr},   {50, 20, Too_Small},  {200, 20, Too_Small},
-                 {10000, 20, Too_Small}};
+                 {20, 20, nullptr},   {50, 25, Too_Small},  {200, 25, Too_Small},
+                 {10000, 25, Too_Small}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -380,21 +380,16 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
 }
 
 // The views under the elevation decide the scale with it: an IPE300 at an HE160B with 8 mm
-// flange welds asked for at 1:20 reads in its elevation at 1:10 as well as at the program's
-// own scale (drawn there without the views), but at 1:10 its section under the elevation
-// holds its throats "a8" and "a6" on its flanges' and web's lines: with the views it is
-// drawn at 1:5, and the line names both scales and why.
+// flange welds asked for at 1:20. Its section's throats "a8" and "a6" under the elevation
+// find places clear of other lines at 1:20 (farther off, on leaders, where none is near),
+// so that with the views as without them every label reads as at the program's own scale:
+// drawn at 1:20 as asked.
 TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
     const struct {
         int detail;
         double r;
         const char *line;
-    } cases[] = {{0, 100.0,
-                  "\xaeMa\xe1stab 1:10.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
-                  "Beschriftung)\xaf"},
-                 {1, 50.0,
-                  "\xaeMa\xe1stab 1:5.0 (gew\x84hlt 1:20.0, zu klein f\x81r die "
-                  "Beschriftung)\xaf"}};
+    } cases[] = {{0, 200.0, "\xaeMa\xe1stab 1:20.0\xaf"}, {1, 200.0, "\xaeMa\xe1stab 1:20.0\xaf"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.detail);
         TearDown();

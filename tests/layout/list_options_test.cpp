@@ -21,8 +21,11 @@
 
 #include "base/memory.h"
 #include "base/run_mode.h"
+#include "drawing/joint_drawing.h"
 #include "frame/catalogue.h"
+#include "frame/joint_mapping.h"
 #include "frame/position.h"
+#include "joint/joint_record.h"
 #include "material/nad_active.h"
 #include "platform/drawing_labels.h"
 #include "platform/layout/list_reader.h"
@@ -796,5 +799,172 @@ TEST_F(List_Options_Test, WeldThroatsStandOffTheirMarksLinesAt1To20) {
     }
 }
 
+
+// The scale a list's first drawing is drawn at, from its first scale line as written, and why
+// it is not the one chosen: "" where it is, else the line's words after the scale chosen
+// ("zu klein für die Beschriftung", code page 850). 0 without a line.
+double First_Drawn_Scale(const std::string &list, std::string *reason) {
+    reason->clear();
+    const std::vector<std::string> lines = Written_Scale_Lines(list);
+    if (lines.empty())
+        return 0;
+    const std::string &line = lines[0];
+    const size_t comma = line.find(", ");
+    if (comma != std::string::npos)
+        *reason = line.substr(comma + 2, line.rfind(')') - comma - 2);
+    return atof(line.c_str() + strlen("Ma\xe1stab 1:"));
+}
+
+// Asked for at every whole scale from 1:11 to 1:25, no example is drawn finer "zu klein für
+// die Beschriftung" where a coarser scale of it is drawn as chosen: that drawing's labels read,
+// and disprove the words. (A weld's throat pushed off its mark by a dimension's number found
+// no free place near by at 1:15, and stood on the end plate's edge, though at 1:20 it did.)
+TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) {
+    const std::string Too_Small = "zu klein f\x81r die Beschriftung";
+    for (const Position_Case *position : {&Positions[0], &Positions[1], &Positions[2]}) {
+        SCOPED_TRACE(position->name);
+        int coarsest_as_chosen = 0;
+        std::vector<int> too_small;
+        for (int scale = 11; scale <= 25; ++scale) {
+            std::string reason;
+            const double drawn = First_Drawn_Scale(List_At(*position, scale), &reason);
+            if (reason.empty()) {
+                EXPECT_EQ(drawn, scale);
+                coarsest_as_chosen = scale;
+            } else {
+                EXPECT_EQ(reason, Too_Small) << "1:" << scale;
+                EXPECT_LT(drawn, scale);
+                too_small.push_back(scale);
+            }
+        }
+        for (int scale : too_small)
+            EXPECT_GT(scale, coarsest_as_chosen)
+                << "1:" << scale << " too small, 1:" << coarsest_as_chosen << " drawn as chosen";
+    }
+}
+
+// A HEB400 end-plate splice (IH1.1, its plate 300 mm wide and 450 mm high) asked for at 1:10
+// is drawn at 1:10: with its labels as placed it stays within the text's 17 cm, though the
+// room its frame keeps for labels beside a splice would reach beyond. Asked for at 1:5 it is
+// 33 cm wide with them: drawn at 1:10, and the line says why. The plate's 300 mm measure the
+// scale printed.
+TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
+    const struct {
+        double chosen;
+        const char *line;
+    } cases[] = {{10, "Ma\xe1stab 1:10.0"},
+                 {5, "Ma\xe1stab 1:10.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[1]);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = 202; // HEB400 IH1.1 M24
+        Copy_Catalogue_Entry_By_Id(&record.entry);
+        ASSERT_STREQ(record.entry.profile_name, "HEB400");
+        ASSERT_STREQ(record.entry.connection_type, "IH1.1");
+        record.options.graphics_scale = c.chosen;
+        const std::string list = Refreshed_List(Positions[1]);
+        const std::vector<std::string> written = Written_Scale_Lines(list);
+        ASSERT_GE(written.size(), 1u);
+        EXPECT_EQ(written[0], c.line);
+        std::vector<oli_layout::Drawing_Text> texts;
+        std::vector<oli_layout::Drawing_Line> lines;
+        ASSERT_EQ(oli_layout::Drawing_Texts_Of_List(list, &texts, &lines), 0);
+        int measured = 0;
+        for (const oli_layout::Drawing_Text &t : texts)
+            if (t.text == "300" && t.page == texts.front().page) {
+                EXPECT_NEAR(Drawn_Length(t, lines), 3.0, 0.02);
+                ++measured;
+            }
+        EXPECT_GE(measured, 1);
+    }
+}
+
+// How a drawing's labels read as the layout places them: those a line not their own runs
+// through, the pairs covering one another, those outside the drawing's space or the text.
+struct Label_Counts {
+    int crossed = 0, covering = 0, outside = 0;
+    bool no_worse_than(const Label_Counts &o) const {
+        return crossed <= o.crossed && covering <= o.covering && outside <= o.outside;
+    }
+    std::string text() const {
+        return std::to_string(crossed) + "/" + std::to_string(covering) + "/" +
+               std::to_string(outside);
+    }
+};
+Label_Counts Laid_Out_Counts(const std::string &blocks) {
+    Label_Counts counts;
+    std::vector<oli_layout::Drawing_Text> texts;
+    std::vector<oli_layout::Drawing_Line> lines;
+    EXPECT_EQ(oli_layout::Drawing_Texts_Of_List(blocks, &texts, &lines), 0);
+    counts.crossed = Labels_On_Other_Lines(texts, lines);
+    std::vector<oli_layout::Painted_Drawing> drawings;
+    EXPECT_EQ(oli_layout::Painted_Drawings_Of_List(blocks, &drawings), 0);
+    // Outside its space, or beyond the text's 17 cm from the block's left edge (half a
+    // centimetre inside its space) into the page's margin, by more than half a millimetre.
+    for (const oli_layout::Painted_Drawing &d : drawings) {
+        counts.covering += oli_layout::Labels_Covering(d);
+        const double left = d.space[0] + 0.5, right = left + 17;
+        oli_layout::Painted_Drawing within = d;
+        within.space[0] = std::max(d.space[0], left - 0.05);
+        within.space[2] = std::min(d.space[2], right + 0.05);
+        counts.outside += oli_layout::Labels_Outside(within);
+    }
+    return counts;
+}
+
+// Sixteen connections of the catalogue at the column example's HE300B asked for at 1:20 (an
+// IPE220, IPE300, HEA240 and HEA300, types IH1.1 and IH3.1, two bolts of either size): each
+// drawing as the layout places its labels at the program's own scale, at 1:20 and at the scale
+// drawn (crossed by another figure's line, covering one another, outside its space or the
+// text). Drawn finer "zu klein für die Beschriftung", it reads worse at 1:20 than at the
+// program's own scale, and at the scale drawn no worse; drawn as chosen, no worse at 1:20.
+TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereTheyReadWorse) {
+    const int Ids[] = {5, 6, 7, 8, 9, 10, 433, 12, 148, 149, 152, 153, 156, 157, 160, 161};
+    std::string table;
+    for (int id : Ids) {
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[0]);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = id;
+        Copy_Catalogue_Entry_By_Id(&record.entry);
+        const std::string name = std::string(record.entry.profile_name) + " " +
+                                 record.entry.connection_type + " " + record.entry.bolt_size;
+        SCOPED_TRACE(name);
+        Joint_Record joint = {};
+        ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+        const int sides = joint.geometry.sides, detail = record.options.result_detail;
+        auto drawn_at = [&](double scale, bool fitted, double *r) {
+            return test_files::Written([&](FILE *f) {
+                *r = fitted ? Draw_Fitted_Joint_Sketch(&joint, sides, scale, joint.loads.kind, f,
+                                                       detail, 0)
+                            : Draw_Joint_Sketch(&joint, sides, nullptr, scale, joint.loads.kind,
+                                                f, detail, 0);
+            });
+        };
+        double r = 0;
+        std::string reason;
+        const double drawn = First_Drawn_Scale(drawn_at(20, true, &r), &reason);
+        EXPECT_NEAR(r, 10 * drawn, 1e-9);
+        const Label_Counts own = Laid_Out_Counts(drawn_at(0, false, &r));
+        const Label_Counts at_20 = Laid_Out_Counts(drawn_at(20, false, &r));
+        const Label_Counts at_drawn = Laid_Out_Counts(drawn_at(drawn, false, &r));
+        table += "\n  " + name + ": own " + own.text() + ", 1:20 " + at_20.text() + ", 1:" +
+                 std::to_string(int(drawn)) + " " + at_drawn.text() +
+                 (reason.empty() ? "" : " (finer)");
+        if (reason.empty()) {
+            EXPECT_EQ(drawn, 20);
+            EXPECT_TRUE(at_20.no_worse_than(own)) << table;
+        } else {
+            EXPECT_EQ(reason, "zu klein f\x81r die Beschriftung");
+            EXPECT_LT(drawn, 20);
+            EXPECT_FALSE(at_20.no_worse_than(own)) << table;
+            EXPECT_TRUE(at_drawn.no_worse_than(own)) << table;
+        }
+        Release_Joint(&joint);
+    }
+    RecordProperty("counts", table);
+}
 
 } // namespace
