@@ -1349,18 +1349,12 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
-// A session killed after it had written a list of edits not saved left the list, sketch file
-// and PDF of those edits beside the saved input, and held copies of the saved position's
-// files with the input they belong to, whole on disk: those are put back while the input file
-// holds those bytes (a session still running holds its own). A kill just after the input file
-// was saved anew leaves copies of another input: those only go, as do copies whose record of
-// the input is gone, cut or no file; the files beside the input then stay as the session left
-// them, and the window says so.
 // Whether the oldest held copy or mark of path (0 the list, 1 the sketch file, 2 the PDF)
 // that no process holds is one this program makes: a mark is empty, a copy begins as the
 // program writes that file. What does not is no remains of a killed session.
 static bool _Held_File_Is_Own(const char *path, int k) {
-    static const char *const heads[] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n", "%PDF-"};
+    static const char *const heads[] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
+                                        "%PDF-"};
     char name[COMPONENT_ID_MAX + 40];
     const int found = Find_Held_File(path, name, sizeof name);
     if (found == 0)
@@ -1394,11 +1388,17 @@ static bool _Owner_Record_Is_Damaged(const char *input) {
     return failed != 0;
 }
 
+// A session killed after it had written a list of edits not saved left the list, sketch file
+// and PDF of those edits beside the saved input, and held copies of the saved position's
+// files with the input they belong to, whole on disk: those are put back while the input file
+// holds those bytes (a session still running holds its own). A kill just after the input file
+// was saved anew leaves copies of another input: those only go, as do copies whose record of
+// the input is gone or damaged; the files beside the input then stay as the session left
+// them, and the window says so. Files that only have the names of copies stay as they lie.
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
     bool unrecorded[3] = {false, false, false};
-    int unrecorded_count = 0;
     bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
@@ -1415,7 +1415,6 @@ static void _Put_Back_Killed_Session_Files(void) {
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
         } else if (result == 3) {
             unrecorded[k] = true;
-            unrecorded_count++;
         } else if (result < 0 && !p.not_put_back[0]) {
             memcpy(p.not_put_back, paths[k], sizeof paths[k]);
             p.put_back_error = error;
@@ -1427,10 +1426,8 @@ static void _Put_Back_Killed_Session_Files(void) {
     // counts: a file of the user's may have such a name, and stays as it lies.
     int own_count = 0;
     for (int k = 0; k < 3; k++) {
-        if (unrecorded[k] && !_Held_File_Is_Own(paths[k], k)) {
+        if (unrecorded[k] && !_Held_File_Is_Own(paths[k], k))
             unrecorded[k] = false;
-            unrecorded_count--;
-        }
         own_count += unrecorded[k];
     }
     for (int k = 0; own_count >= 2 && k < 3; k++) {
