@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 
@@ -218,27 +219,33 @@ TEST_F(Session_Files, SavingTellsAPdfThatCannotBeLaidOutAgain) {
         << log;
 }
 
-// A FIFO in the place of the PDF or of the list at "speichern und beenden": it holds no
-// older PDF and no old list, and no box says so; where the list is not written, the files
-// beside the saved input are named, each as the earlier one it is, on leaving.
-TEST_F(Session_Files, FifoAtTheListOrPdfIsNoOlderFile) {
+// A FIFO in the place of the PDF or of the list, or a device (the null device, made where the
+// test may) in the list's, at "speichern und beenden": it holds no older PDF and no old list,
+// and no box says so; where the list is not written, the files beside the saved input are
+// named, each as the earlier one it is, on leaving. A list written into a device is no list
+// file a PDF could be older than.
+TEST_F(Session_Files, FifoOrDeviceAtTheListOrPdfIsNoOlderFile) {
     struct Case {
         const char *what;
-        const char *fifo; // suffix of the file a FIFO takes the place of
+        const char *node; // suffix of the file a node takes the place of
+        bool device;      // a character device, else a FIFO
         std::string events;
         int status;
-        std::string box; // a box of the log, whole
+        std::string box; // a box of the log, whole; "" for none but the list's
     } cases[] = {
-        {"the PDF", "_01.pdf", std::string(Edit_Moment) + Save_And_End, 1,
+        {"a FIFO at the PDF", "_01.pdf", false, std::string(Edit_Moment) + Save_And_End, 1,
          "MESSAGE PDF der Liste\n| Die PDF-Datei der Liste kann nicht geschrieben werden:\n| " +
              File("_01.pdf") + "\n"},
-        {"the list", "_01.OLI", std::string(Edit_Moment) + Save_And_End + End_Without_Saving, 0,
+        {"a FIFO at the list", "_01.OLI", false,
+         std::string(Edit_Moment) + Save_And_End + End_Without_Saving, 0,
          "MESSAGE Ausgabeliste\n"
          "| Die Liste der gespeicherten Eingabedatei ist nicht geschrieben.\n"
          "| Die Dateien\n| " +
              File("0001.SPF") + "\n| " + File("_01.pdf") +
              "\n| sind die einer früheren Fassung.\n"
              "| Sie werden beim nächsten Speichern der Position geschrieben.\n= OK\n"},
+        {"a device at the list", "_01.OLI", true, std::string(Edit_Moment) + Save_And_End, 1,
+         ""},
     };
     const std::string shipped = test_files::Read_File(File("_01.INP"));
     for (const Case &c : cases) {
@@ -247,20 +254,32 @@ TEST_F(Session_Files, FifoAtTheListOrPdfIsNoOlderFile) {
             remove(File(suffix).c_str());
         test_files::Write_File(File("_01.INP"), shipped);
         ASSERT_EQ(Refresh(true), 1) << Stderr();
-        ASSERT_EQ(remove(File(c.fifo).c_str()), 0);
-        ASSERT_EQ(mkfifo(File(c.fifo).c_str(), 0644), 0);
+        const std::string node = File(c.node);
+        ASSERT_EQ(remove(node.c_str()), 0);
+        if (c.device && mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            test_files::Write_File(node, "list\n");
+            continue; // no right to make a device here
+        }
+        if (!c.device) {
+            ASSERT_EQ(mkfifo(node.c_str(), 0644), 0);
+        }
         const std::string log_file = directory.File("log.txt");
         remove(log_file.c_str());
         EXPECT_EQ(Window(c.events), c.status) << Stderr();
         const std::string log = test_files::Read_File(log_file);
-        EXPECT_NE(log.find(c.box), std::string::npos) << log;
+        if (!c.box.empty()) {
+            EXPECT_NE(log.find(c.box), std::string::npos) << log;
+        }
+        if (c.device) {
+            EXPECT_EQ(log.find("MESSAGE PDF der Liste"), std::string::npos) << log;
+        }
         EXPECT_EQ(log.find("älter als die Liste"), std::string::npos) << log;
         EXPECT_EQ(log.find("Die bisherige Ausgabeliste bleibt unverändert."), std::string::npos)
             << log;
         struct stat st;
-        ASSERT_EQ(lstat(File(c.fifo).c_str(), &st), 0);
-        EXPECT_TRUE(S_ISFIFO(st.st_mode));
-        remove(File(c.fifo).c_str());
+        ASSERT_EQ(lstat(node.c_str(), &st), 0);
+        EXPECT_TRUE(c.device ? S_ISCHR(st.st_mode) : S_ISFIFO(st.st_mode));
+        remove(node.c_str());
     }
 }
 
@@ -563,8 +582,9 @@ TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
             for (const auto &[path, bytes] : kept) {
                 expected.push_back(path.substr(path.rfind('/') + 1));
                 EXPECT_TRUE(Exists(path)) << path;
-                if (Exists(path))
+                if (Exists(path)) {
                     EXPECT_EQ(test_files::Read_File(path), bytes);
+                }
             }
             std::vector<std::string> held = Held_Files();
             std::sort(held.begin(), held.end());
