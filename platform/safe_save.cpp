@@ -899,6 +899,26 @@ int Drop_Held_File(const char *path) {
     return left ? 1 : 0;
 }
 
+static int _Find_Oldest(const char *path, const char *copy_tag, const char *mark_tag, char *name,
+                        size_t size) {
+    char resolved[Safe_Save_Path_Max + 1];
+    path = _Resolved(path, resolved, sizeof resolved);
+    Held_Record held;
+    if (!name || size == 0 || !_Take_Up_Oldest(path, copy_tag, mark_tag, &held))
+        return 0;
+    OS_Release_Hold(held.hold);
+    snprintf(name, size, "%s", held.name);
+    return held.copy ? 1 : 2;
+}
+
+int Find_Held_File(const char *path, char *name, size_t size) {
+    return _Find_Oldest(path, "held", "none", name, size);
+}
+
+int Find_Owner_Record(const char *owner, char *name, size_t size) {
+    return _Find_Oldest(owner, "owner", "noowner", name, size);
+}
+
 int Hold_Mark(Safe_Save *save, const char *path, const char *tag) {
     if (!save || !path || !*path || !tag || !*tag)
         return 1;

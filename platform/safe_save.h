@@ -149,6 +149,13 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error);
 // copies Put_Back_Held_File left (3) that the caller knows to be a killed run's. 1 when path
 // is not as the oldest of them held it, else 0.
 int Drop_Held_File(const char *path);
+// The oldest copy or mark of path that no running process holds (as Put_Back_Held_File and
+// Drop_Held_File take it), its name into name (size bytes), for the caller to look at before
+// it judges: 1 a copy of the file's bytes, 2 the mark that no file lay there, 0 none.
+int Find_Held_File(const char *path, char *name, size_t size);
+// The same for the record of owner's bytes (Hold_Owner_Bytes) that Put_Back_Held_File
+// compares owner with: 1 a copy of its bytes, 2 the mark that no file lay there, 0 none.
+int Find_Owner_Record(const char *owner, char *name, size_t size);
 // Holds an empty mark beside path, ".<name>.stahl-<tag>-XXXXXX" (tag a short word), written
 // to disk, while the process runs: a state of path's files that a kill is not to hide.
 // Cancel_Safe_Save gives it up; after a kill it stays for Take_Up_Held_Marks. 0 when held,

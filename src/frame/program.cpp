@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/component_files.h"
 #include "base/run_mode.h"
@@ -83,6 +84,8 @@ struct Program_State {
     char left_behind[3][COMPONENT_ID_MAX + 1];
     int left_behind_count;
     bool left_behind_record_gone;
+    // The record of the input is there but damaged: whether the input changed is not known.
+    bool left_behind_record_damaged;
     // A session killed while the files beside the saved input were not written from it.
     bool unlisted_killed;
     // Interactive road.
@@ -421,21 +424,41 @@ static void _Write_List_Pdf(void) {
         }
         return;
     }
-    if (Refresh_Mode && !beside) {
+    // Only a PDF file there is one of an earlier list; a device or FIFO in its place has
+    // none. A list written into a device or FIFO as it stands is no list file to lay out,
+    // and no PDF is older than it.
+    const bool listed = OS_Path_Kind(path) == OS_KIND_REGULAR;
+    const bool older_pdf = listed && OS_Path_Kind(pdf_path) == OS_KIND_REGULAR;
+    if (Refresh_Mode && (!beside || !listed)) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
-    } else if (Refresh_Mode) {
+    } else if (Refresh_Mode && older_pdf) {
         fprintf(stderr, "stahl_ec3: the PDF %s is older than the list %s beside it: %s\n",
                 pdf_path, path, error.c_str());
-    } else {
+    } else if (Refresh_Mode) {
+        fprintf(stderr, "stahl_ec3: cannot write the PDF %s of the list %s: %s\n", pdf_path,
+                path, error.c_str());
+    } else if (listed) {
+        // The module's own words follow the reason: which module, and what is wrong with it.
+        const List_Pdf_Failure_Facts facts = {
+            pdf_path, system_error ? _German_Error_Text(system_error) : error.c_str(),
+            system_error == ELIBACC ? error.c_str() : "", older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
-        Fill_Message("Die PDF-Datei neben der Liste ist älter als die Liste:");
-        Fill_Message(pdf_path);
-        Fill_Message(system_error ? _German_Error_Text(system_error) : error.c_str());
-        if (system_error == ELIBACC && !error.empty())
-            Fill_Message(error.c_str()); // which module, and what is wrong with it
+        for (const std::string &line : List_Pdf_Failure_Lines(facts))
+            Fill_Message(line.c_str());
         Draw_Message();
     }
+}
+
+std::vector<std::string> List_Pdf_Failure_Lines(const List_Pdf_Failure_Facts &facts) {
+    std::vector<std::string> lines;
+    lines.push_back(facts.older_pdf ? "Die PDF-Datei neben der Liste ist älter als die Liste:"
+                                    : "Die PDF-Datei der Liste kann nicht geschrieben werden:");
+    lines.push_back(facts.pdf);
+    lines.push_back(facts.reason);
+    if (facts.detail && *facts.detail)
+        lines.push_back(facts.detail);
+    return lines;
 }
 
 static int _Write_List(bool take_fields);
@@ -677,22 +700,39 @@ static int _Confirm_Many_Load_Cases(void) {
     return answer != 0;
 }
 
-static void _Report_List_Failure(void) {
-    Init_Message();
-    Set_Message_Title("Schreibfehler");
-    Fill_Message("Die Ausgabeliste kann nicht geschrieben werden:");
-    Fill_Message(Get_Output_List_Failed_File());
-    Fill_Message(_German_Error_Text(Get_Output_List_Failure_Error()));
-    Fill_Message("Die bisherige Ausgabeliste bleibt unverändert.");
-    if (*Get_Output_List_New_Joined_File()) {
-        Fill_Message(Get_Output_List_Joined_File_Gone() ? "Die Skizzendatei ist bereits entfernt:"
-                                                        : "Die Skizzendatei ist bereits die neue:");
-        Fill_Message(Get_Output_List_New_Joined_File());
-        if (*Get_Output_List_Old_Joined_File()) {
-            Fill_Message("Die bisherige Skizzendatei ist gesichert als");
-            Fill_Message(Get_Output_List_Old_Joined_File());
+std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
+    std::vector<std::string> lines = {
+        "Die Ausgabeliste kann nicht geschrieben werden:", facts.failed_file, facts.reason};
+    if (facts.old_list)
+        lines.push_back("Die bisherige Ausgabeliste bleibt unverändert.");
+    if (facts.new_joined && *facts.new_joined) {
+        lines.push_back(facts.joined_gone ? "Die Skizzendatei ist bereits entfernt:"
+                                          : "Die Skizzendatei ist bereits die neue:");
+        lines.push_back(facts.new_joined);
+        if (facts.old_joined && *facts.old_joined) {
+            lines.push_back("Die bisherige Skizzendatei ist gesichert als");
+            lines.push_back(facts.old_joined);
         }
     }
+    return lines;
+}
+
+static void _Report_List_Failure(void) {
+    // The old list stays as it was: there is one only where a list file lies (a FIFO or a
+    // device at its name is written into, never kept).
+    char list[COMPONENT_ID_MAX + 1];
+    const bool old_list = Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
+                          OS_Path_Kind(list) == OS_KIND_REGULAR;
+    const List_Failure_Facts facts = {Get_Output_List_Failed_File(),
+                                      _German_Error_Text(Get_Output_List_Failure_Error()),
+                                      old_list,
+                                      Get_Output_List_New_Joined_File(),
+                                      Get_Output_List_Joined_File_Gone(),
+                                      Get_Output_List_Old_Joined_File()};
+    Init_Message();
+    Set_Message_Title("Schreibfehler");
+    for (const std::string &line : List_Failure_Lines(facts))
+        Fill_Message(line.c_str());
     Draw_Message();
 }
 
@@ -732,6 +772,9 @@ struct Session_Files {
     Safe_Save save[HELD_FILES];
     int existed[HELD_FILES];
     char path[HELD_FILES][COMPONENT_ID_MAX + 1];
+    // While unlisted: what is known of the list, the sketch file and the PDF beside the input
+    // (Left_File_State; HELD_LIST on, HELD_INPUT unused).
+    int left_state[HELD_FILES];
 };
 Session_Files session_files;
 } // namespace
@@ -740,6 +783,8 @@ Session_Files session_files;
 static void _Set_Unlisted(int unlisted) {
     Session_Files &s = session_files;
     s.unlisted = unlisted;
+    for (int &state : s.left_state) // known again only from what is written next
+        state = LEFT_FILE_UNKNOWN;
     if (!unlisted && s.marked)
         Cancel_Safe_Save(&s.mark);
     if (!unlisted)
@@ -797,18 +842,53 @@ static int _Hold_Session_Files(void) {
     return 0;
 }
 
-// Leaving where the files beside the saved input file are not written from it.
-static void _Report_List_Of_Other_Input(void) {
-    char list[COMPONENT_ID_MAX + 1];
-    if (!Build_Component_File_Name(list, program.list_suffix, sizeof list))
-        list[0] = '\0';
+std::vector<std::string> Left_Files_Lines(const std::vector<Left_File> &files) {
+    static const char *const what[][2] = {
+        {"ist die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.",
+         "sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung."},
+        {"ist die der nicht gespeicherten Bearbeitung.",
+         "sind die der nicht gespeicherten Bearbeitung."},
+        {"ist die einer früheren Fassung.", "sind die einer früheren Fassung."}};
+    std::vector<std::string> lines;
+    for (int state : {LEFT_FILE_OF_EDITS, LEFT_FILE_EARLIER, LEFT_FILE_UNKNOWN}) {
+        size_t count = 0;
+        for (const Left_File &file : files)
+            count += file.state == state;
+        if (count == 0)
+            continue;
+        lines.push_back(count > 1 ? "Die Dateien" : "Die Datei");
+        for (const Left_File &file : files)
+            if (file.state == state)
+                lines.push_back(file.name);
+        lines.push_back(what[state][count > 1]);
+    }
+    if (!files.empty())
+        lines.push_back(files.size() > 1
+                            ? "Sie werden beim nächsten Speichern der Position geschrieben."
+                            : "Sie wird beim nächsten Speichern der Position geschrieben.");
+    return lines;
+}
+
+// Leaving where the files beside the saved input file are not written from it: each of them
+// that lies there named, with what is known of it (states by HELD_LIST on).
+static void _Report_List_Of_Other_Input(const int *states) {
+    char paths[HELD_FILES][COMPONENT_ID_MAX + 1] = {};
+    if (!Build_Component_File_Name(paths[HELD_LIST], program.list_suffix, sizeof paths[0]))
+        paths[HELD_LIST][0] = '\0';
+    snprintf(paths[HELD_SKETCH], sizeof paths[0], "%s", program.sketch_name);
+    if (!_List_Pdf_Name(paths[HELD_PDF], sizeof paths[0]))
+        paths[HELD_PDF][0] = '\0';
+    std::vector<Left_File> files;
+    for (int k = HELD_LIST; k < HELD_FILES; k++)
+        if (paths[k][0] && OS_Path_Kind(paths[k]) == OS_KIND_REGULAR)
+            files.push_back({paths[k], states[k]});
     Init_Message();
     Set_Message_Title("Ausgabeliste");
     Fill_Message("Die Liste der gespeicherten Eingabedatei ist nicht geschrieben.");
-    Fill_Message("Die Ausgabeliste");
-    Fill_Message(list);
-    Fill_Message("ist die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
-    Fill_Message("Sie wird beim nächsten Speichern der Position geschrieben.");
+    for (const std::string &line : Left_Files_Lines(files))
+        Fill_Message(line.c_str());
+    if (files.empty())
+        Fill_Message("Sie wird beim nächsten Speichern der Position geschrieben.");
     Draw_Message();
 }
 
@@ -820,7 +900,7 @@ static void _Put_Back_Session_Files(void) {
         if (s.marked) // the box says it now
             Cancel_Safe_Save(&s.mark);
         s.marked = 0;
-        _Report_List_Of_Other_Input();
+        _Report_List_Of_Other_Input(s.left_state);
         return;
     }
     if (!s.held)
@@ -828,10 +908,16 @@ static void _Put_Back_Session_Files(void) {
     s.held = 0;
     if (!Held_Bytes_Are_Current(&s.save[HELD_INPUT], s.existed[HELD_INPUT],
                                 s.path[HELD_INPUT])) {
-        // Saved by another program meanwhile: the held files are of the input before.
+        // Saved by another program meanwhile: the held files are of the input before, those
+        // the session wrote since of its edits.
+        int states[HELD_FILES] = {};
+        for (int k = HELD_LIST; k < HELD_FILES; k++)
+            states[k] = Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
+                            ? LEFT_FILE_EARLIER
+                            : LEFT_FILE_OF_EDITS;
         for (int k = HELD_FILES - 1; k >= 0; k--)
             Cancel_Safe_Save(&s.save[k]);
-        _Report_List_Of_Other_Input();
+        _Report_List_Of_Other_Input(states);
         return;
     }
     // The input's record goes last: a kill before leaves the copies still with it.
@@ -886,6 +972,10 @@ static void _Run_List_Command(int code) {
         _Report_List_Failure();
         return;
     }
+    // The list and the sketch file are of the edits now (the PDF only where it was laid out).
+    if (session_files.unlisted)
+        session_files.left_state[HELD_LIST] = session_files.left_state[HELD_SKETCH] =
+            LEFT_FILE_OF_EDITS;
     if (code == COMMAND_VIEW)
         Quick_OLI_View(program.component_id, path);
     else if (code == COMMAND_PRINT)
@@ -950,9 +1040,18 @@ static int _Finish(void) {
     if (failed)
         return -1;
     // The input file is the saved position now: the files beside it are of an earlier one
-    // until its own list is written; copies of those are never to come back.
+    // until its own list is written; copies of those are never to come back. Those the
+    // session wrote are of its edits, the others as it found them.
+    Session_Files &s = session_files;
+    int states[HELD_FILES] = {};
+    for (int k = HELD_LIST; k < HELD_FILES; k++)
+        states[k] = s.unlisted ? s.left_state[k]
+                    : !s.held || Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
+                        ? LEFT_FILE_EARLIER
+                        : LEFT_FILE_OF_EDITS;
     _Drop_Session_Files();
     _Set_Unlisted(1);
+    memcpy(s.left_state, states, sizeof states);
     const bool read_back = _Take_Saved_Record() == 0;
     if (_Write_List(!read_back) != 0) {
         _Report_List_Failure();
@@ -1250,18 +1349,56 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
+// Whether the oldest held copy or mark of path (0 the list, 1 the sketch file, 2 the PDF)
+// that no process holds is one this program makes: a mark is empty, a copy begins as the
+// program writes that file. What does not is no remains of a killed session.
+static bool _Held_File_Is_Own(const char *path, int k) {
+    static const char *const heads[] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
+                                        "%PDF-"};
+    char name[COMPONENT_ID_MAX + 40];
+    const int found = Find_Held_File(path, name, sizeof name);
+    if (found == 0)
+        return false;
+    FILE *file = OS_Open_Regular_File(name);
+    if (!file)
+        return false;
+    char head[32];
+    const size_t count = fread(head, 1, sizeof head, file);
+    fclose(file);
+    if (found == 2)
+        return count == 0;
+    const size_t length = strlen(heads[k]);
+    return count >= length && memcmp(head, heads[k], length) == 0;
+}
+
+// Whether the record of the input that copies were held with is no input file the program
+// reads (cut, empty, other bytes): then it cannot tell whether the input changed since.
+static bool _Owner_Record_Is_Damaged(const char *input) {
+    char name[COMPONENT_ID_MAX + 40];
+    const int found = Find_Owner_Record(input, name, sizeof name);
+    if (found != 1)
+        return false; // a mark that no input lay there: one lies there now
+    FILE *file = OS_Open_Regular_File(name);
+    if (!file)
+        return true;
+    Typified_Connection record = {};
+    const int failed = Read_Saved_Typified_Connection(file, &record);
+    fclose(file);
+    Free_Typified_Connection(&record);
+    return failed != 0;
+}
+
 // A session killed after it had written a list of edits not saved left the list, sketch file
 // and PDF of those edits beside the saved input, and held copies of the saved position's
 // files with the input they belong to, whole on disk: those are put back while the input file
 // holds those bytes (a session still running holds its own). A kill just after the input file
 // was saved anew leaves copies of another input: those only go, as do copies whose record of
-// the input is gone, cut or no file; the files beside the input then stay as the session left
-// them, and the window says so.
+// the input is gone or damaged; the files beside the input then stay as the session left
+// them, and the window says so. Files that only have the names of copies stay as they lie.
 static void _Put_Back_Killed_Session_Files(void) {
     Program_State &p = program;
     char paths[3][COMPONENT_ID_MAX + 1];
     bool unrecorded[3] = {false, false, false};
-    int unrecorded_count = 0;
     bool named = Build_Component_File_Name(paths[0], p.list_suffix, sizeof paths[0]) &&
                  _List_Pdf_Name(paths[2], sizeof paths[2]);
     static_assert(sizeof paths[1] == sizeof p.sketch_name, "the sketch file's name fits");
@@ -1278,7 +1415,6 @@ static void _Put_Back_Killed_Session_Files(void) {
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
         } else if (result == 3) {
             unrecorded[k] = true;
-            unrecorded_count++;
         } else if (result < 0 && !p.not_put_back[0]) {
             memcpy(p.not_put_back, paths[k], sizeof paths[k]);
             p.put_back_error = error;
@@ -1286,15 +1422,25 @@ static void _Put_Back_Killed_Session_Files(void) {
     }
     // Copies without a record of the input: a killed session holds the list, the sketch file
     // and the PDF together (each by a copy or the mark that none lay there), so two or more
-    // of them are its remains, their record gone; a single one may be a file of the user's
-    // that only has such a name, and stays as it lies.
-    for (int k = 0; unrecorded_count >= 2 && k < 3; k++) {
+    // of them are its remains, their record gone. Only a copy that is one of this program's
+    // counts: a file of the user's may have such a name, and stays as it lies.
+    int own_count = 0;
+    for (int k = 0; k < 3; k++) {
+        if (unrecorded[k] && !_Held_File_Is_Own(paths[k], k))
+            unrecorded[k] = false;
+        own_count += unrecorded[k];
+    }
+    for (int k = 0; own_count >= 2 && k < 3; k++) {
         if (!unrecorded[k])
             continue;
         p.left_behind_record_gone = true;
         if (Drop_Held_File(paths[k]) == 1)
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
     }
+    // The input changed since the copies were held, or their record of it is damaged: which
+    // of the two is told (the window only; a refresh writes the list next).
+    if (p.left_behind_count > 0 && !p.left_behind_record_gone && input[0] && !Refresh_Mode)
+        p.left_behind_record_damaged = _Owner_Record_Is_Damaged(input);
     // A copy that could not be put back stays, and the record of its input with it.
     if (input[0] && !p.not_put_back[0])
         Remove_Owner_Bytes(input);
@@ -1303,8 +1449,14 @@ static void _Put_Back_Killed_Session_Files(void) {
     if (input[0] && Take_Up_Held_Marks(input, Unlisted_Mark_Tag) == 1)
         p.unlisted_killed = true;
     // The files beside the input are not its own: leaving without saving says so again.
-    if (p.left_behind_count > 0 || p.unlisted_killed)
-        session_files.unlisted = 1;
+    if (p.left_behind_count > 0 || p.unlisted_killed) {
+        _Set_Unlisted(1);
+        // Those the killed session wrote after it held them are of its edits.
+        for (int k = 0; k < p.left_behind_count; k++)
+            for (int j = 0; j < 3; j++)
+                if (strcmp(p.left_behind[k], paths[j]) == 0)
+                    session_files.left_state[HELD_LIST + j] = LEFT_FILE_OF_EDITS;
+    }
 }
 
 // What the start put back, or left as a killed session wrote it, said once: one line of a
@@ -1348,13 +1500,16 @@ static void _Tell_Killed_Session_Files(void) {
         Set_Message_Title("Abgebrochene Sitzung");
         Fill_Message("Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter");
         Fill_Message("Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:");
-        Fill_Message(p.left_behind_record_gone ? "Die Sicherung der Eingabedatei fehlt."
-                                               : "Die Eingabedatei ist seither geändert.");
-        Fill_Message("Die Dateien");
+        Fill_Message(p.left_behind_record_gone      ? "Die Sicherung der Eingabedatei fehlt."
+                     : p.left_behind_record_damaged ? "Die Sicherung der Eingabedatei ist "
+                                                      "beschädigt."
+                                                    : "Die Eingabedatei ist seither geändert.");
+        // Each differs from the copy held before the session's first list: it wrote them.
+        std::vector<Left_File> files;
         for (int k = 0; k < p.left_behind_count; k++)
-            Fill_Message(Path_File_Name(p.left_behind[k]));
-        Fill_Message("sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.");
-        Fill_Message("Sie werden beim nächsten Speichern der Position geschrieben.");
+            files.push_back({Path_File_Name(p.left_behind[k]), LEFT_FILE_OF_EDITS});
+        for (const std::string &line : Left_Files_Lines(files))
+            Fill_Message(line.c_str());
         Draw_Message();
     } else if (p.unlisted_killed) {
         Init_Message();

@@ -3,6 +3,9 @@
 // stored position and rewrites its output list without a window). The state here is
 // process-wide and lives for the whole run.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "frame/position.h"
 
 // Longest component id; every file name of a position must fit in this as well.
@@ -31,6 +34,37 @@ int Save_Input_File(void);
 
 // Close callback of the frame window: 0 keeps the window, 32768 leaves it.
 int Confirm_Close_Window(void);
+
+// The lines of the boxes that tell a failed list or PDF, from what was found at the files'
+// names: each line says only what was checked.
+struct List_Failure_Facts {
+    const char *failed_file; // the file that could not be written
+    const char *reason;      // why, in German
+    int old_list;            // a list file lay at the list's name (and stays as it was)
+    const char *new_joined;  // "" or the sketch file that could not be put back
+    int joined_gone;         // that sketch file is taken away (else it is the new one)
+    const char *old_joined;  // "" or where its old file is kept
+};
+std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts);
+struct List_Pdf_Failure_Facts {
+    const char *pdf;    // the PDF's name beside the list
+    const char *reason; // why it cannot be written, in German
+    const char *detail; // "" or a second line (which module, and what is wrong with it)
+    int older_pdf;      // a PDF file lies there, laid out from an earlier list
+};
+std::vector<std::string> List_Pdf_Failure_Lines(const List_Pdf_Failure_Facts &facts);
+
+// The files beside the saved input that are not written from it, each with what the held
+// copies and marks tell of it: written from edits not saved, as before those edits (of an
+// earlier input), or not known which.
+enum Left_File_State { LEFT_FILE_UNKNOWN, LEFT_FILE_OF_EDITS, LEFT_FILE_EARLIER };
+struct Left_File {
+    std::string name;
+    int state;
+};
+// The lines that name them, grouped by state, and say that the next save writes them; none
+// when there are none.
+std::vector<std::string> Left_Files_Lines(const std::vector<Left_File> &files);
 
 // State of the run.
 Typified_Connection *Get_Position_Record(void);

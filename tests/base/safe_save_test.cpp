@@ -749,6 +749,33 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
     }
 }
 
+// The copy or mark a killed run left, and its record of the input, are named for the caller
+// to look at: a held one (a running session's) is not, and nothing is removed.
+TEST_F(Safe_Save_Test, FindsWhatAKilledRunHeldWithoutTakingIt) {
+    const std::string input = dir.File("list.INP.input");
+    Write_File(input, "saved input\n");
+    char name[Safe_Save_Path_Max + 24];
+    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 0);
+    EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 0);
+    Safe_Save owner, held;
+    int existed = -1;
+    ASSERT_EQ(Hold_Owner_Bytes(&owner, input.c_str(), &existed), 0);
+    ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+    EXPECT_EQ(existed, 0); // no list: the mark that none lay there
+    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 0);
+    EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 0);
+    OS_Release_Hold(owner.hold); // the kill
+    OS_Release_Hold(held.hold);
+    const size_t before = Names().size();
+    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 2);
+    EXPECT_STREQ(name, held.working);
+    EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 1);
+    EXPECT_STREQ(name, owner.working);
+    EXPECT_EQ(Names().size(), before);
+    remove(held.working);
+    remove(owner.working);
+}
+
 // A running session's record of its input is its own: no other run removes it.
 TEST_F(Safe_Save_Test, RecordOfTheInputHeldByARunningSessionStays) {
     const std::string input = dir.File("list.INP.input");

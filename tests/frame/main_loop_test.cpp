@@ -402,8 +402,9 @@ TEST_F(Main_Loop, FinishTellsThePdfBesideTheListInGerman) {
         long folder_sync; // the failing flush to disk of a folder: the input's, the list's, ...
         std::vector<std::string> lines;
     } cases[] = {
+        // A folder holds no PDF of an earlier list.
         {"a folder in the PDF's place", true, false, 0,
-         {"Die PDF-Datei neben der Liste ist älter als die Liste:", pdf, "ein Verzeichnis"}},
+         {"Die PDF-Datei der Liste kann nicht geschrieben werden:", pdf, "ein Verzeichnis"}},
         {"a read-only PDF", false, true, 0,
          {"Die PDF-Datei neben der Liste ist älter als die Liste:", pdf, "keine Berechtigung"}},
         {"the PDF's folder not on disk", false, false, 3,

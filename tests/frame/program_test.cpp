@@ -702,3 +702,51 @@ TEST_F(Refresh_Files, NextRunRemovesWorkingFilesOfAKilledOne) {
 }
 
 } // namespace
+
+namespace {
+
+bool Has_Line(const std::vector<std::string> &lines, const std::string &line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A box says the old list stays only where a list file lay there, and a PDF is older than the
+// list only where a PDF file lies beside it: a FIFO or a device at the name is neither.
+TEST(File_Boxes, ClaimOnlyWhatWasFoundAtTheNames) {
+    const std::string unchanged = "Die bisherige Ausgabeliste bleibt unverändert.";
+    for (int old_list : {0, 1}) {
+        const List_Failure_Facts facts = {
+            "/w/POS1_01.OLI", "Kein Speicherplatz", old_list, "", 0, ""};
+        const std::vector<std::string> lines = List_Failure_Lines(facts);
+        EXPECT_EQ(lines.size(), old_list ? 4u : 3u);
+        EXPECT_EQ(lines[1], "/w/POS1_01.OLI");
+        EXPECT_EQ(Has_Line(lines, unchanged), old_list == 1);
+    }
+    const std::string older = "Die PDF-Datei neben der Liste ist älter als die Liste:";
+    const std::string not_written = "Die PDF-Datei der Liste kann nicht geschrieben werden:";
+    for (int older_pdf : {0, 1}) {
+        const List_Pdf_Failure_Facts facts = {"/w/POS1_01.pdf", "Gerät nicht erreichbar", "",
+                                              older_pdf};
+        const std::vector<std::string> lines = List_Pdf_Failure_Lines(facts);
+        EXPECT_EQ(lines, (std::vector<std::string>{older_pdf ? older : not_written,
+                                                   "/w/POS1_01.pdf", "Gerät nicht erreichbar"}));
+    }
+}
+
+// Each file left beside the saved input named once, under what is known of it; one or more.
+TEST(File_Boxes, LeftFilesAreNamedWithWhatIsKnownOfThem) {
+    EXPECT_EQ(Left_Files_Lines({}), std::vector<std::string>());
+    EXPECT_EQ(Left_Files_Lines({{"A.OLI", LEFT_FILE_UNKNOWN}}),
+              (std::vector<std::string>{
+                  "Die Datei", "A.OLI",
+                  "ist die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.",
+                  "Sie wird beim nächsten Speichern der Position geschrieben."}));
+    EXPECT_EQ(Left_Files_Lines({{"A.OLI", LEFT_FILE_OF_EDITS},
+                                {"A.SPF", LEFT_FILE_EARLIER},
+                                {"A.pdf", LEFT_FILE_OF_EDITS}}),
+              (std::vector<std::string>{
+                  "Die Dateien", "A.OLI", "A.pdf", "sind die der nicht gespeicherten Bearbeitung.",
+                  "Die Datei", "A.SPF", "ist die einer früheren Fassung.",
+                  "Sie werden beim nächsten Speichern der Position geschrieben."}));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 
@@ -218,6 +219,70 @@ TEST_F(Session_Files, SavingTellsAPdfThatCannotBeLaidOutAgain) {
         << log;
 }
 
+// A FIFO in the place of the PDF or of the list, or a device (the null device, made where the
+// test may) in the list's, at "speichern und beenden": it holds no older PDF and no old list,
+// and no box says so; where the list is not written, the files beside the saved input are
+// named, each as the earlier one it is, on leaving. A list written into a device is no list
+// file a PDF could be older than.
+TEST_F(Session_Files, FifoOrDeviceAtTheListOrPdfIsNoOlderFile) {
+    struct Case {
+        const char *what;
+        const char *node; // suffix of the file a node takes the place of
+        bool device;      // a character device, else a FIFO
+        std::string events;
+        int status;
+        std::string box; // a box of the log, whole; "" for none but the list's
+    } cases[] = {
+        {"a FIFO at the PDF", "_01.pdf", false, std::string(Edit_Moment) + Save_And_End, 1,
+         "MESSAGE PDF der Liste\n| Die PDF-Datei der Liste kann nicht geschrieben werden:\n| " +
+             File("_01.pdf") + "\n"},
+        {"a FIFO at the list", "_01.OLI", false,
+         std::string(Edit_Moment) + Save_And_End + End_Without_Saving, 0,
+         "MESSAGE Ausgabeliste\n"
+         "| Die Liste der gespeicherten Eingabedatei ist nicht geschrieben.\n"
+         "| Die Dateien\n| " +
+             File("0001.SPF") + "\n| " + File("_01.pdf") +
+             "\n| sind die einer früheren Fassung.\n"
+             "| Sie werden beim nächsten Speichern der Position geschrieben.\n= OK\n"},
+        {"a device at the list", "_01.OLI", true, std::string(Edit_Moment) + Save_And_End, 1,
+         ""},
+    };
+    const std::string shipped = test_files::Read_File(File("_01.INP"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), shipped);
+        ASSERT_EQ(Refresh(true), 1) << Stderr();
+        const std::string node = File(c.node);
+        ASSERT_EQ(remove(node.c_str()), 0);
+        if (c.device && mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            test_files::Write_File(node, "list\n");
+            continue; // no right to make a device here
+        }
+        if (!c.device) {
+            ASSERT_EQ(mkfifo(node.c_str(), 0644), 0);
+        }
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        EXPECT_EQ(Window(c.events), c.status) << Stderr();
+        const std::string log = test_files::Read_File(log_file);
+        if (!c.box.empty()) {
+            EXPECT_NE(log.find(c.box), std::string::npos) << log;
+        }
+        if (c.device) {
+            EXPECT_EQ(log.find("MESSAGE PDF der Liste"), std::string::npos) << log;
+        }
+        EXPECT_EQ(log.find("älter als die Liste"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Die bisherige Ausgabeliste bleibt unverändert."), std::string::npos)
+            << log;
+        struct stat st;
+        ASSERT_EQ(lstat(node.c_str(), &st), 0);
+        EXPECT_TRUE(c.device ? S_ISCHR(st.st_mode) : S_ISFIFO(st.st_mode));
+        remove(node.c_str());
+    }
+}
+
 // The beam splice example as the position; with the type IH4.1 on an HEB 260, for which the
 // catalogue has no entry, its list has no drawing.
 std::string Splice_Input(bool drawn) {
@@ -320,6 +385,8 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         SAVED_ANEW_TIME_SET_BACK,
         RECORD_DELETED,
         RECORD_CUT,
+        RECORD_EMPTY,
+        RECORD_OTHER_BYTES,
         RECORD_A_LINK,
         RECORD_A_FIFO
     };
@@ -338,6 +405,8 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
         {"window, edits saved, the time set back", false, true, SAVED_ANEW_TIME_SET_BACK},
         {"window, the input's record deleted", false, true, RECORD_DELETED},
         {"window, no PDF before, the input's record cut", false, false, RECORD_CUT},
+        {"window, the input's record emptied", false, true, RECORD_EMPTY},
+        {"window, the input's record of other bytes", false, true, RECORD_OTHER_BYTES},
         {"window, the input's record a link to the input", false, true, RECORD_A_LINK},
         {"window, the input's record a FIFO", false, true, RECORD_A_FIFO},
     };
@@ -405,8 +474,14 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             OS_Release_Hold(save.hold);
         // The record of the input, as a cleaner or the user may leave it.
         const std::string record = held[3].working;
-        if (c.input == RECORD_CUT) {
-            ASSERT_EQ(truncate(record.c_str(), (off_t)saved_input.size() / 2), 0);
+        const bool record_damaged =
+            c.input == RECORD_CUT || c.input == RECORD_EMPTY || c.input == RECORD_OTHER_BYTES;
+        if (record_damaged) {
+            ASSERT_EQ(
+                truncate(record.c_str(), c.input == RECORD_CUT ? (off_t)saved_input.size() / 2 : 0),
+                0);
+            if (c.input == RECORD_OTHER_BYTES)
+                test_files::Write_File(record, "other bytes\n");
         } else if (record_spoilt) {
             ASSERT_EQ(remove(record.c_str()), 0);
             if (c.input == RECORD_A_LINK) {
@@ -416,7 +491,7 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             }
         }
         const bool left_behind = saved_anew || record_spoilt;
-        const bool record_gone = record_spoilt && c.input != RECORD_CUT;
+        const bool record_gone = record_spoilt && !record_damaged;
 
         std::string put_back = File("_01.OLI") + ", " + File("0001.SPF") + ", " + File("_01.pdf");
         const std::string log_file = directory.File("log.txt");
@@ -447,23 +522,29 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
                 "MESSAGE Abgebrochene Sitzung\n"
                 "| Eine abgebrochene Sitzung hatte Dateien nicht gespeicherter\n"
                 "| Änderungen hinterlassen. Die gesicherte Fassung ist verworfen:\n" +
-                std::string(record_gone ? "| Die Sicherung der Eingabedatei fehlt.\n"
-                                        : "| Die Eingabedatei ist seither geändert.\n") +
+                std::string(record_gone      ? "| Die Sicherung der Eingabedatei fehlt.\n"
+                            : record_damaged ? "| Die Sicherung der Eingabedatei ist beschädigt.\n"
+                                             : "| Die Eingabedatei ist seither geändert.\n") +
                 "| Die Dateien\n"
                 "| POS1_01.OLI\n| POS10001.SPF\n| POS1_01.pdf\n"
-                "| sind die einer früheren Fassung oder der nicht gespeicherten Bearbeitung.\n"
+                "| sind die der nicht gespeicherten Bearbeitung.\n"
                 "| Sie werden beim nächsten Speichern der Position geschrieben.\n"
                 "= OK\n";
             // One box, the one that is so, and it comes first: before the position is shown.
             EXPECT_EQ(log.rfind(left_behind ? left_box : box, 0), 0u) << log;
             EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung\n", 1), std::string::npos) << log;
-            // Left without saving, the list beside the input is still not its own: said again.
+            // Left without saving, the files beside the input are still not its own: said
+            // again, each of them, as the session's edits.
             const std::string other_list = "MESSAGE Ausgabeliste\n"
                                            "| Die Liste der gespeicherten Eingabedatei ist "
                                            "nicht geschrieben.\n"
-                                           "| Die Ausgabeliste\n"
+                                           "| Die Dateien\n"
                                            "| " +
-                                           File("_01.OLI") + "\n";
+                                           File("_01.OLI") + "\n| " + File("0001.SPF") + "\n| " +
+                                           File("_01.pdf") +
+                                           "\n| sind die der nicht gespeicherten Bearbeitung.\n"
+                                           "| Sie werden beim nächsten Speichern der Position "
+                                           "geschrieben.\n= OK\n";
             EXPECT_EQ(log.find(other_list) != std::string::npos, left_behind) << log;
             std::map<std::string, std::string> expected = left_behind ? edited : saved;
             if (record_spoilt)
@@ -485,27 +566,52 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
 // lies, and no box or line speaks of a changed input.
 TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
     const std::string copy = work + "/.POS1_01.OLI.stahl-held-MyCopy";
+    // Beside it, files of the user's named like held copies of the other outputs: together
+    // they look like a killed session's remains, but none of them holds what this program
+    // holds of a sketch file or a PDF.
+    const std::vector<std::pair<std::string, std::string>> others = {
+        {work + "/.POS10001.SPF.stahl-held-Notes1", "notes\n"},
+        {work + "/.POS1_01.pdf.stahl-none-Empty1", "not empty\n"}};
     ASSERT_EQ(Refresh(false), 1) << Stderr();
     const std::map<std::string, std::string> saved = Files();
-    for (bool refresh : {false, true}) {
-        SCOPED_TRACE(refresh ? "refresh" : "window");
-        test_files::Write_File(copy, "my own copy\n");
-        const std::string log_file = directory.File("log.txt");
-        remove(log_file.c_str());
-        if (refresh) {
-            ASSERT_EQ(Refresh(false), 1) << Stderr();
-            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
-        } else {
-            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
-            const std::string log = test_files::Read_File(log_file);
-            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
-            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+    for (int together : {0, 1})
+        for (bool refresh : {false, true}) {
+            SCOPED_TRACE(std::string(refresh ? "refresh" : "window") +
+                         (together ? ", with others" : ""));
+            for (const auto &[path, bytes] : others)
+                if (together)
+                    test_files::Write_File(path, bytes);
+            test_files::Write_File(copy, "my own copy\n");
+            const std::string log_file = directory.File("log.txt");
+            remove(log_file.c_str());
+            if (refresh) {
+                ASSERT_EQ(Refresh(false), 1) << Stderr();
+                EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+            } else {
+                ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+                const std::string log = test_files::Read_File(log_file);
+                EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
+                EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+                EXPECT_TRUE(Files() == saved);
+            }
+            // Each file as it was (the next case writes them anew).
+            std::vector<std::pair<std::string, std::string>> kept = {{copy, "my own copy\n"}};
+            if (together)
+                kept.insert(kept.end(), others.begin(), others.end());
+            std::vector<std::string> expected;
+            for (const auto &[path, bytes] : kept) {
+                expected.push_back(path.substr(path.rfind('/') + 1));
+                EXPECT_TRUE(Exists(path)) << path;
+                if (Exists(path)) {
+                    EXPECT_EQ(test_files::Read_File(path), bytes);
+                }
+            }
+            std::vector<std::string> held = Held_Files();
+            std::sort(held.begin(), held.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(held, expected);
             EXPECT_TRUE(Files() == saved);
         }
-        ASSERT_TRUE(Exists(copy));
-        EXPECT_EQ(test_files::Read_File(copy), "my own copy\n");
-        EXPECT_EQ(Held_Files(), std::vector<std::string>{".POS1_01.OLI.stahl-held-MyCopy"});
-    }
 }
 
 // A session whose save found its list failing (the files beside the saved input of an earlier
