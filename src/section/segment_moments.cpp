@@ -13,6 +13,21 @@ static const int binomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1,
 
 namespace {
 
+// fmin and fmax inlined, with the x86-64 C library's results: the second operand where the
+// two are equal (of 0 and -0 the second), the other one where one is not a number. The
+// outline walks ask for some 47,000 of them in a refresh, each otherwise a library call.
+inline double Lesser(double x, double y) {
+    if (x < y || y != y)
+        return x;
+    return y;
+}
+
+inline double Greater(double x, double y) {
+    if (x > y || y != y)
+        return x;
+    return y;
+}
+
 // The powers of a segment's mid point and half length that its moments are made of.
 struct Segment_Powers {
     long double pym[4], phy[4], pzm[4], phz[4];
@@ -86,16 +101,16 @@ void _Add_Segment_Moments(DWQB_Segment_Moments *mo, int *first, double y1, doubl
     mo->m[8] += (double)Moment_Of<1, 2>(w);
     mo->m[9] += (double)Moment_Of<0, 3>(w);
     if (!*first) {
-        mo->y_min = fmin(y1, y2);
-        mo->y_max = fmax(y1, y2);
-        mo->z_min = fmin(z1, z2);
-        mo->z_max = fmax(z1, z2);
+        mo->y_min = Lesser(y1, y2);
+        mo->y_max = Greater(y1, y2);
+        mo->z_min = Lesser(z1, z2);
+        mo->z_max = Greater(z1, z2);
         *first = 1;
     } else {
-        mo->y_min = fmin(mo->y_min, fmin(y1, y2));
-        mo->y_max = fmax(mo->y_max, fmax(y1, y2));
-        mo->z_min = fmin(mo->z_min, fmin(z1, z2));
-        mo->z_max = fmax(mo->z_max, fmax(z1, z2));
+        mo->y_min = Lesser(mo->y_min, Lesser(y1, y2));
+        mo->y_max = Greater(mo->y_max, Greater(y1, y2));
+        mo->z_min = Lesser(mo->z_min, Lesser(z1, z2));
+        mo->z_max = Greater(mo->z_max, Greater(z1, z2));
     }
 }
 
@@ -123,13 +138,13 @@ void _Add_Segment_Projections(DWQB_Projection_Record *r, double y1, double z1, d
         }
     }
     for (int k = 0; k < 4; k++) {
-        double lo = fmin(p[0][k], p[1][k]), hi = fmax(p[0][k], p[1][k]);
+        double lo = Lesser(p[0][k], p[1][k]), hi = Greater(p[0][k], p[1][k]);
         if (r->first) {
             r->out[2 * k] = lo;
             r->out[2 * k + 1] = hi;
         } else {
-            r->out[2 * k] = fmin(r->out[2 * k], lo);
-            r->out[2 * k + 1] = fmax(r->out[2 * k + 1], hi);
+            r->out[2 * k] = Lesser(r->out[2 * k], lo);
+            r->out[2 * k + 1] = Greater(r->out[2 * k + 1], hi);
         }
     }
     r->first = 0;
@@ -327,8 +342,8 @@ int _Line_Shear_Extremes_Callback(DWQB_Line *line, int, void *context) {
             if (c->first) {
                 c->lo[k] = c->hi[k] = v[k];
             } else {
-                c->lo[k] = fmin(c->lo[k], v[k]);
-                c->hi[k] = fmax(c->hi[k], v[k]);
+                c->lo[k] = Lesser(c->lo[k], v[k]);
+                c->hi[k] = Greater(c->hi[k], v[k]);
             }
         }
         c->first = 0;
