@@ -20,7 +20,6 @@
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
-#include "platform/drawing_labels.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -340,11 +339,8 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
 // figure's line 0.9 mm over its ink stands nearer than its own and nearer than a character
 // (1.8 mm); 2.5 mm over it, farther than a character, it is not seen beside the number; nor
 // is it nearer where the number stands 0.6 mm over its own line. A heading has no figure. A
-// number 4 mm over its own line is led back to it by the placer, and so not off its figure;
-// 2.5 mm over it, it needs no leader.
-// A text reaching 1.7 mm or 0.2 mm left of a block at the text's edge would stand in the
-// page's margin: it is placed within the text, however little it reaches out; a block indented
-// 3 mm by its margin has that room, and the text stays.
+// number 4 mm over its own line, without a leader, is off its figure; 2.5 mm over it, not.
+// A text reaching 1.7 mm left of the block stands in the page's margin; 0.2 mm, not.
 TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCounted) {
     const struct {
         const char *name;
@@ -352,17 +348,15 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         bool figure;            // the number in a bracket with its line at y 1
         double x;               // where its ink starts, its own line from x 1 to 5
         int nearer, off, outside;
-        double room; // the page's text left of the block (cm)
     } cases[] = {
-        {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0, 0},
-        {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0, 0},
-        {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0, 0},
-        {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0, 0},
-        {"4 mm off its figure, led back", 1.4, 0, true, 2.9, 0, 0, 0, 0},
-        {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0, 0},
-        {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 0, 0},
-        {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0, 0},
-        {"1.7 mm left of an indented block", 1.15, 0, false, -0.2, 0, 0, 0, 0.3},
+        {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0},
+        {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
+        {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
+        {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0},
+        {"4 mm off its figure", 1.4, 0, true, 2.9, 0, 1, 0},
+        {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
+        {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
+        {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,15 +370,7 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
                                  "0.000000 10.000000 5.000000 0.000000\n 13 0.210000\n" +
                                  figure + (c.other > 0 ? other : "") + " -1\n";
-        oli_layout::Painted_Drawing placed;
-        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, c.room);
-        ASSERT_EQ(1u, placed.labels.size());
-        // Its ink 1.7 mm left of the block where it stays, within the text where it moves.
-        const double left = placed.labels[0].box[0];
-        if (c.x < 0 && c.room > 0)
-            EXPECT_NEAR(left, -0.17, 0.005);
-        else
-            EXPECT_GE(left, -1e-9);
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17);
         EXPECT_EQ(1, reading.labels);
         EXPECT_EQ(0, reading.crossed);
         EXPECT_EQ(c.nearer, reading.nearer_other);
