@@ -450,7 +450,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             return count;
         };
         // The lines a free place is sought among: all, or those that can reach the places tried.
-        const std::vector<size_t> *near = nullptr;
+        const std::vector<int> *seek_among = nullptr;
         // Whether a place collides with nothing, not even its own lines (as collisions, but
         // done at the first it meets).
         auto free_place = [&](const double b[4]) {
@@ -461,9 +461,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             for (const Page_Box &t : taken)
                 if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, character})))
                     return false;
-            const size_t tried = near ? near->size() : lines.size();
+            const size_t tried = seek_among ? seek_among->size() : lines.size();
             for (size_t m = 0; m < tried; ++m)
-                if (Segment_Crosses_Box(lines[near ? (*near)[m] : m], b, Graze))
+                if (Segment_Crosses_Box(lines[seek_among ? size_t((*seek_among)[m]) : m], b,
+                                        Graze))
                     return false;
             return true;
         };
@@ -595,26 +596,20 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         if (fewest > 0 && fewest < Covers) {
             double b[4];
             box_at({least.dx, least.dy, 0}, least.squeeze, b);
-            for (size_t n = 0; n < lines.size() && !on_other_line; ++n)
-                on_other_line = !std::binary_search(own.begin(), own.end(), int(n)) &&
-                                Segment_Crosses_Box(lines[n], b, Graze);
+            Segments_Near(grid, b, Graze, &near);
+            for (size_t m = 0; m < near.size() && !on_other_line; ++m)
+                on_other_line = !std::binary_search(own.begin(), own.end(), near[m]) &&
+                                Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
         // The places farther along lie within this reach of its own: the lines beyond it
         // cross none of them.
-        std::vector<size_t> near_lines;
+        std::vector<int> near_lines;
         if (fewest > 0 && !own.empty() && fewest < Covers) {
             const double r = 12 * std::fabs(long_step) + 8 * std::fabs(cross_step) +
                              std::fabs(figure[0] - lead.x) + std::fabs(figure[1] - lead.y) + 0.1;
-            const double left = group[0] - r, top = group[1] - r, right = group[2] + r,
-                         bottom = group[3] + r;
-            for (size_t n = 0; n < lines.size(); ++n) {
-                const Drawing_Segment &l = lines[n];
-                if (!((l.x1 > right && l.x2 > right) || (l.x1 < left && l.x2 < left) ||
-                      (l.y1 > bottom && l.y2 > bottom) || (l.y1 < top && l.y2 < top)))
-                    near_lines.push_back(n);
-            }
+            Segments_Near(grid, group, r, &near_lines);
         }
-        near = &near_lines;
+        seek_among = &near_lines;
         for (int reach : {1, 2})
             for (const Candidate &c : candidates(reach)) {
                 if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
