@@ -449,8 +449,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 }
             return count;
         };
-        // The lines a free place is sought among: all, or those that can reach the places tried.
-        const std::vector<int> *seek_among = nullptr;
         // Whether a place collides with nothing, not even its own lines (as collisions, but
         // done at the first it meets).
         auto free_place = [&](const double b[4]) {
@@ -461,10 +459,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             for (const Page_Box &t : taken)
                 if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, character})))
                     return false;
-            const size_t tried = seek_among ? seek_among->size() : lines.size();
-            for (size_t m = 0; m < tried; ++m)
-                if (Segment_Crosses_Box(lines[seek_among ? size_t((*seek_among)[m]) : m], b,
-                                        Graze))
+            Segments_Near(grid, b, -Graze, &near);
+            for (int n : near)
+                if (Segment_Crosses_Box(lines[size_t(n)], b, Graze))
                     return false;
             return true;
         };
@@ -601,15 +598,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 on_other_line = !std::binary_search(own.begin(), own.end(), near[m]) &&
                                 Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
-        // The places farther along lie within this reach of its own: the lines beyond it
-        // cross none of them.
-        std::vector<int> near_lines;
-        if (fewest > 0 && !own.empty() && fewest < Covers) {
-            const double r = 12 * std::fabs(long_step) + 8 * std::fabs(cross_step) +
-                             std::fabs(figure[0] - lead.x) + std::fabs(figure[1] - lead.y) + 0.1;
-            Segments_Near(grid, group, r, &near_lines);
-        }
-        seek_among = &near_lines;
         for (int reach : {1, 2})
             for (const Candidate &c : candidates(reach)) {
                 if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
