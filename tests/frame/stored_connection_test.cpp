@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -64,6 +65,14 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
         const std::string stem = Stem();
         const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", "-refresh", nullptr};
         return Run_Stahl_Ec3(refresh ? 6 : 5, argv);
+    }
+    // The window with these clicks ("Vorschau" at 815 27, "speichern und beenden" at 994 27),
+    // ended as the environment ends it; its status.
+    int Run_Window(std::initializer_list<const char *> clicks) {
+        for (const char *line : clicks)
+            Push_Scripted_Line(line);
+        Push_Scripted_Event(2);
+        return Run(false);
     }
     std::string List() const { return test_files::Read_File(Stem() + "_01.OLI"); }
     // The lines of every box so titled, in order.
@@ -157,9 +166,7 @@ TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
 
         // "speichern und beenden": the file holds what the box named, and reads back to a
         // list without a word about it.
-        Push_Scripted_Line("click 994 27");
-        Push_Scripted_Event(2);
-        ASSERT_EQ(Run(false), 1);
+        ASSERT_EQ(Run_Window({"click 994 27"}), 1);
         ASSERT_EQ(Run(true), 1);
         const std::string saved = List();
         EXPECT_FALSE(Has(saved, "gespeicherten Werte"));
@@ -312,9 +319,7 @@ TEST_F(Stored_Connection, DesignationInAnyLetterCaseIsTheEntry) {
         Refresh_Mode = 0;
         ASSERT_EQ(Read_Input_File(), 0);
         EXPECT_EQ(Box("Gespeicherter Anschluss"), std::vector<std::string>());
-        Push_Scripted_Line("click 994 27");
-        Push_Scripted_Event(2);
-        ASSERT_EQ(Run(false), 1);
+        ASSERT_EQ(Run_Window({"click 994 27"}), 1);
         EXPECT_EQ(test_files::Read_File(Input()), shipped_input);
     }
 }
@@ -589,10 +594,7 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
             test_files::Write_File(catalogue, c.text);
         Reset_Catalogue();
         Reset_Platform_State();
-        for (const char *line : {"click 815 27", "click 994 27"})
-            Push_Scripted_Line(line);
-        Push_Scripted_Event(2);
-        ASSERT_EQ(Run(false), 1);
+        ASSERT_EQ(Run_Window({"click 815 27", "click 994 27"}), 1);
         // One box: why, and what is kept.
         std::vector<std::string> expected = {
             "Die Daten der 'Typisierten Verbindungen nach EC 3'",
@@ -644,9 +646,7 @@ TEST_F(Stored_Connection, WindowWithoutCatalogueKeepsNoDefaultConnection) {
     setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
     Reset_Catalogue();
     Reset_Platform_State();
-    Push_Scripted_Line("click 994 27");
-    Push_Scripted_Event(2);
-    ASSERT_EQ(Run(false), 1);
+    ASSERT_EQ(Run_Window({"click 994 27"}), 1);
     const std::vector<std::string> box = Box("Lesefehler");
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box.back(), "Eine Berechnung ist nicht möglich!");
@@ -719,10 +719,7 @@ TEST_F(Stored_Connection, WindowKeepsAStoredConnectionTheCatalogueLacks) {
         // The window: the same, and the file saved as it was.
         Reset_Catalogue();
         Reset_Platform_State();
-        for (const char *line : {"click 815 27", "click 994 27"})
-            Push_Scripted_Line(line);
-        Push_Scripted_Event(2);
-        ASSERT_EQ(Run(false), 1);
+        ASSERT_EQ(Run_Window({"click 815 27", "click 994 27"}), 1);
         EXPECT_EQ(test_files::Read_File(Input()), input);
         list = List();
         EXPECT_EQ(From_Plate(list), plate) << list.substr(0, 3000);
