@@ -16,14 +16,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace oli_layout {
 
 namespace {
 
-// The box on the page of a label's ink, moved by (mx, my), squeezed by k.
-void _Box_Of(const Drawing_Label &l, double mx, double my, double k, double b[4]) {
-    double a = l.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+// The cosine and sine of a label's angle.
+struct Turn {
+    double c = 1, s = 0;
+};
+
+Turn _Turn_Of(const Drawing_Label &l) {
+    const double a = l.angle * M_PI / 180;
+    return {std::cos(a), std::sin(a)};
+}
+
+// The box on the page of a label's ink, moved by (mx, my), squeezed by k; turn: its angle's.
+void _Box_Of(const Drawing_Label &l, const Turn &turn, double mx, double my, double k,
+             double b[4]) {
+    const double c = turn.c, s = turn.s;
     b[0] = b[1] = 1e9;
     b[2] = b[3] = -1e9;
     for (double u : {l.x1 * k, l.x2 * k})
@@ -34,6 +46,10 @@ void _Box_Of(const Drawing_Label &l, double mx, double my, double k, double b[4]
             b[2] = std::max(b[2], px);
             b[3] = std::max(b[3], py);
         }
+}
+
+void _Box_Of(const Drawing_Label &l, double mx, double my, double k, double b[4]) {
+    _Box_Of(l, _Turn_Of(l), mx, my, k, b);
 }
 
 // Ink closer than this belongs to one text (a dimension's number and its raised decimal).
@@ -266,6 +282,47 @@ void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit
     }
 }
 
+// A line's extent on the page, for telling cheaply that it misses a box.
+struct Extent {
+    double left, top, right, bottom;
+};
+
+// The lines' extents; a line beyond reason gets all of the plane (it misses no box so).
+std::vector<Extent> _Extents_Of(const std::vector<Drawing_Segment> &lines) {
+    const double all = std::numeric_limits<double>::infinity();
+    std::vector<Extent> extents(lines.size(), Extent{-all, -all, all, all});
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const Drawing_Segment &s = lines[n];
+        if (_Reasonable(s))
+            extents[n] = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                          std::max(s.y1, s.y2)};
+    }
+    return extents;
+}
+
+// A box as Segment_Crosses_Box shrinks it by margin, to tell by the lines' extents which of
+// them it need not clip.
+struct Shrunk_Box {
+    double left, top, right, bottom;
+    bool bounded; // every side within Far_Line of the origin
+};
+
+Shrunk_Box _Shrunk(const double box[4], double margin) {
+    Shrunk_Box b{box[0] + margin, box[1] + margin, box[2] - margin, box[3] - margin, false};
+    b.bounded = std::fabs(b.left) <= Far_Line && std::fabs(b.top) <= Far_Line &&
+                std::fabs(b.right) <= Far_Line && std::fabs(b.bottom) <= Far_Line;
+    return b;
+}
+
+// Whether the line lies beyond a side of the box by more than Hair: then Segment_Crosses_Box
+// finds it outside, rounding and all. Clipped at that side, its parameter there is beyond
+// its end by at least Hair over its length (both within 2 Far_Line: some 1e-13, a thousand
+// times the rounding of the quotient), or of the wrong sign.
+bool _Misses(const Extent &e, const Shrunk_Box &b) {
+    return b.bounded && (e.right < b.left - Hair || e.left > b.right + Hair ||
+                         e.bottom < b.top - Hair || e.top > b.bottom + Hair);
+}
+
 } // namespace
 
 Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, double cell) {
@@ -373,16 +430,33 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     std::vector<int> near;
+    // Each label's ink at its point, and its angle's cosine and sine: taken many times.
+    std::vector<Turn> turns(labels.size());
+    std::vector<Page_Box> at_point(labels.size());
+    for (size_t k = 0; k < labels.size(); ++k) {
+        turns[k] = _Turn_Of(labels[k]);
+        _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
+    }
+    const std::vector<Extent> extents = _Extents_Of(lines);
+    // The places around a point by their distance, for a reach: they depend on the label's
+    // steps alone, so a label with the steps of the one before takes its order as it is.
+    struct Step {
+        int m, n;        // steps along its baseline and across it
+        double distance; // across weighs half as much as along
+    };
+    struct Steps {
+        double long_step = 0, cross_step = 0;
+        bool made = false;
+        std::vector<Step> order;
+    } steps[4];
     for (size_t i = 0; i < labels.size();) {
         // A group: the label and those that follow it close by.
         size_t end = i + 1;
         std::vector<size_t> twice;
-        double first[4];
-        _Box_Of(labels[i], 0, 0, 1, first);
+        const double *first = at_point[i].box;
         double group[4] = {first[0], first[1], first[2], first[3]};
         while (end < labels.size()) {
-            double next[4];
-            _Box_Of(labels[end], 0, 0, 1, next);
+            const double *next = at_point[end].box;
             if (_Apart(group, next))
                 break;
             // Two texts of the same words at the same place are one (drawn twice).
@@ -417,7 +491,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         const double baseline[2] = {std::cos(turn), std::sin(turn)};
         // Its own lines through it, and of them those across its baseline (a weld mark's
         // arrow through its throat), not along it (a dimension's line it is written on).
-        auto collisions = [&](const double b[4], int *own_crossed, int *own_across = nullptr) {
+        // Counting stops once the count exceeds most: the place is worse than one found, and
+        // what it crosses of its own no longer matters.
+        auto collisions = [&](const double b[4], int *own_crossed, int *own_across = nullptr,
+                              int most = std::numeric_limits<int>::max()) {
             int count = 0;
             *own_crossed = 0;
             if (own_across)
@@ -433,9 +510,13 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     count += Covers;
                 else if (!_Apart(b, t.box, std::max(Clearance, character)))
                     count += 4;
+            if (count > most)
+                return count;
             Segments_Near(grid, b, -Graze, &near);
+            const Shrunk_Box shrunk = _Shrunk(b, Graze);
             for (int n : near)
-                if (Segment_Crosses_Box(lines[size_t(n)], b, Graze)) {
+                if (!_Misses(extents[size_t(n)], shrunk) &&
+                    Segment_Crosses_Box(lines[size_t(n)], b, Graze)) {
                     if (std::binary_search(own.begin(), own.end(), n)) {
                         ++*own_crossed;
                         const Drawing_Segment &l = lines[size_t(n)];
@@ -443,8 +524,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                         if (own_across && std::fabs(dx * baseline[1] - dy * baseline[0]) >
                                               Across * std::hypot(dx, dy))
                             ++*own_across;
-                    } else {
-                        ++count;
+                    } else if (++count > most) {
+                        return count;
                     }
                 }
             return count;
@@ -460,8 +541,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, character})))
                     return false;
             Segments_Near(grid, b, -Graze, &near);
+            const Shrunk_Box shrunk = _Shrunk(b, Graze);
             for (int n : near)
-                if (Segment_Crosses_Box(lines[size_t(n)], b, Graze))
+                if (!_Misses(extents[size_t(n)], shrunk) &&
+                    Segment_Crosses_Box(lines[size_t(n)], b, Graze))
                     return false;
             return true;
         };
@@ -469,8 +552,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // at: they would have to go instead, farther from theirs.
         auto clear_of_later = [&](const double b[4]) {
             for (size_t k = end; k < labels.size(); ++k) {
-                double other[4];
-                _Box_Of(labels[k], 0, 0, 1, other);
+                const double *other = at_point[k].box;
                 if (!_Apart(b, other, std::max({Clearance, character, labels[k].character})))
                     return false;
             }
@@ -516,30 +598,41 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         double figure[2];
         _Leader_End(lead, lines, own, figure);
         const bool off = std::hypot(figure[0] - lead.x, figure[1] - lead.y) > Off_Figure;
-        auto candidates = [&](int reach) {
-            std::vector<Candidate> near, by_figure;
+        // The places within reach steps, nearest first (of equal distance, in the order made).
+        auto order = [&](int reach) -> const std::vector<Step> & {
+            Steps &made = steps[reach];
+            if (made.made && made.long_step == long_step && made.cross_step == cross_step)
+                return made.order;
+            made.made = true;
+            made.long_step = long_step;
+            made.cross_step = cross_step;
+            made.order.clear();
             for (int m = -6 * reach; m <= 6 * reach; ++m)
-                for (int n = -4 * reach; n <= 4 * reach; ++n) {
-                    double dx = m * long_step * along[0] + n * cross_step * across[0];
-                    double dy = m * long_step * along[1] + n * cross_step * across[1];
+                for (int n = -4 * reach; n <= 4 * reach; ++n)
                     // Across the baseline first: along it a label leaves its mark.
-                    const double distance = std::hypot(2 * m * long_step, n * cross_step);
-                    near.push_back({dx, dy, distance, std::abs(m) <= 6 && std::abs(n) <= 4});
-                    if (off && reach == 1)
-                        by_figure.push_back(
-                            {dx + figure[0] - lead.x, dy + figure[1] - lead.y, distance});
-                }
-            auto nearest_first = [](const Candidate &p, const Candidate &q) {
-                return p.distance < q.distance;
-            };
-            std::stable_sort(near.begin(), near.end(), nearest_first);
-            std::stable_sort(by_figure.begin(), by_figure.end(), nearest_first);
-            near.insert(near.end(), by_figure.begin(), by_figure.end());
-            return near;
+                    made.order.push_back({m, n, std::hypot(2 * m * long_step, n * cross_step)});
+            std::stable_sort(made.order.begin(), made.order.end(),
+                             [](const Step &p, const Step &q) { return p.distance < q.distance; });
+            return made.order;
         };
+        // The places tried within reach, the j-th of them (around its point in order, then
+        // around its figure the same), and how many there are.
+        auto candidate = [&](const std::vector<Step> &around, size_t j) {
+            const Step &s = around[j < around.size() ? j : j - around.size()];
+            const int m = s.m, n = s.n;
+            double dx = m * long_step * along[0] + n * cross_step * across[0];
+            double dy = m * long_step * along[1] + n * cross_step * across[1];
+            if (j < around.size())
+                return Candidate{dx, dy, s.distance, std::abs(m) <= 6 && std::abs(n) <= 4};
+            return Candidate{dx + figure[0] - lead.x, dy + figure[1] - lead.y, s.distance};
+        };
+        auto candidates = [&](int reach, const std::vector<Step> &around) {
+            return around.size() * (off && reach == 1 ? 2 : 1);
+        };
+        const Turn &lead_turn = turns[i];
         auto box_at = [&](const Candidate &c, double k, double b[4]) {
             if (end - i == 1) {
-                _Box_Of(lead, c.dx, c.dy, k, b);
+                _Box_Of(lead, lead_turn, c.dx, c.dy, k, b);
             } else {
                 b[0] = group[0] + c.dx;
                 b[1] = group[1] + c.dy;
@@ -553,14 +646,18 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 if (found || (k < 1 && (end - i > 1 || fewest == 0)) ||
                     (reach > 1 && fewest < Covers))
                     break;
-                for (const Candidate &c : candidates(reach)) {
+                const std::vector<Step> &around = order(reach);
+                for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
+                    const Candidate c = candidate(around, j);
                     double b[4];
                     box_at(c, k, b);
                     if (!inside(b) || (reach == 1 && !beside(b)) ||
                         (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
                         continue;
                     int own_crossed = 0, across = 0;
-                    const int count = collisions(b, &own_crossed, &across);
+                    // A place is taken only with fewer collisions than the best so far (or as
+                    // many and fewer of its own lines), or, moving off its own lines, with none.
+                    const int count = collisions(b, &own_crossed, &across, own_only ? 0 : fewest);
                     bool better, free;
                     if (own_only) {
                         better = count == 0 && across < least_across && clear_of_later(b);
@@ -594,15 +691,19 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             double b[4];
             box_at({least.dx, least.dy, 0}, least.squeeze, b);
             Segments_Near(grid, b, Graze, &near);
+            const Shrunk_Box shrunk = _Shrunk(b, Graze);
             for (size_t m = 0; m < near.size() && !on_other_line; ++m)
                 on_other_line = !std::binary_search(own.begin(), own.end(), near[m]) &&
+                                !_Misses(extents[size_t(near[m])], shrunk) &&
                                 Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
-        for (int reach : {1, 2})
-            for (const Candidate &c : candidates(reach)) {
-                if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
-                    (reach > 1 && !on_other_line))
-                    break;
+        for (int reach : {1, 2}) {
+            if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
+                (reach > 1 && !on_other_line))
+                break;
+            const std::vector<Step> &around = order(reach);
+            for (size_t j = 0, tried = candidates(reach, around); j < tried && !leader; ++j) {
+                const Candidate c = candidate(around, j);
                 // Farther off, the places of the nearest reach were tried already.
                 if (reach > 1 && c.nearest)
                     continue;
@@ -636,8 +737,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 least.dx = c.dx;
                 least.dy = c.dy;
                 leader = true;
-                break;
             }
+        }
         // Without a free place, the one with the fewest collisions.
         best = least;
         for (size_t k = i; k < end; ++k) {
