@@ -201,6 +201,45 @@ TEST(Drawing_Labels, PlacesFoundByTheGridAreThoseOfAScanOverAllLines) {
     }
 }
 
+// A line that ends at the edge of a text's ink grown by the width of a line, or a hair inside
+// it, lies on the text: the text moves off it. A tenth of a millimetre short of it, the text
+// stays. (The lines far from a box are told apart from their extent without clipping them;
+// one that touches must not be among them.) The text "12" from (3.75, 2.75) to (4.25, 3), the
+// line on its baseline's height from the left; a second case the same from above.
+TEST(Drawing_Labels, ALineEndingAtATextsEdgeLiesOnItAndOneJustShortDoesNot) {
+    Drawing_Label label;
+    label.x1 = -0.25;
+    label.y1 = -0.25;
+    label.x2 = 0.25;
+    label.y2 = 0;
+    label.x = 4;
+    label.y = 3;
+    label.text = "12";
+    label.character = 0.12;
+    const double clip[4] = {0, 0, 8, 6};
+    const double Grown = 0.03; // the width of a line and a little
+    const struct {
+        const char *name;
+        double short_of; // how far the line's end stays off the grown edge (cm)
+        bool moves;
+    } cases[] = {
+        {"touching", 0, true}, {"a hair inside", -1e-7, true}, {"a tenth of a mm short", 0.01, false}};
+    for (const auto &c : cases)
+        for (bool from_above : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (from_above ? " from above" : " from the left"));
+            // The grown edge as the placer computes it: the ink's edge less the growth.
+            const Drawing_Segment line =
+                from_above ? Drawing_Segment{3.9, 0, 3.9, (2.75 + -Grown) - c.short_of}
+                           : Drawing_Segment{0, 2.9, (3.75 + -Grown) - c.short_of, 2.9};
+            for (double cell : {Segment_Cell, 1e3}) {
+                const std::vector<Label_Place> places =
+                    Place_Drawing_Labels({label}, {line}, clip, {}, cell);
+                ASSERT_EQ(places.size(), 1u);
+                EXPECT_EQ(places[0].moved(), c.moves) << "cell " << cell;
+            }
+        }
+}
+
 // The layout changes no drawing's scale: the drawing decided it when its list was written,
 // and its line says so. A block with the line "Maßstab 1:2.5" keeps the line as the list
 // gives it, whether it fits, is wider than the text width only by label rows it leaves empty
