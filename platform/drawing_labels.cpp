@@ -426,7 +426,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               Segment_Grid &grid, const double clip[4],
-                                              const std::vector<Page_Box> &taken) {
+                                              const std::vector<Page_Box> &taken,
+                                              const Labels_Placed &placed) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     std::vector<int> near;
@@ -759,6 +760,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             places.push_back(p);
         }
         i = end;
+        if (placed && !placed(places))
+            break;
     }
     return places;
 }

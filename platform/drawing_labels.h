@@ -153,11 +153,17 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const double clip[4],
                                               const std::vector<Page_Box> &taken = {},
                                               double cell = Segment_Cell);
-// The same, with the lines' grid built over the same lines by the caller (who reads them too).
+// Told each time the labels of a group are placed, with every place so far (a label placed
+// stays where it is: the labels after it do not move it); false stops the placing there.
+using Labels_Placed = std::function<bool(const std::vector<Label_Place> &places)>;
+// The same, with the lines' grid built over the same lines by the caller (who reads them too);
+// placed, where given, told of each group as it is placed. Stopped, the places of the labels
+// placed so far, as the whole placing places them.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               Segment_Grid &grid, const double clip[4],
-                                              const std::vector<Page_Box> &taken = {});
+                                              const std::vector<Page_Box> &taken = {},
+                                              const Labels_Placed &placed = nullptr);
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the
 // page with a margin around it; the block stands as high as its labels reach) and its labels'

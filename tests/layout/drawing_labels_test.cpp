@@ -201,6 +201,59 @@ TEST(Drawing_Labels, PlacesFoundByTheGridAreThoseOfAScanOverAllLines) {
     }
 }
 
+// A placing told of each group as it is placed, and stopped after any of them, holds the
+// places the whole placing gives those labels: a label placed is not moved by the ones after
+// it (a reading that stops once too many of its labels are crossed counts them as they
+// stay). Each time, the places so far end with a whole group.
+TEST(Drawing_Labels, APlacingStoppedAfterAGroupHoldsTheWholePlacingsPlacesOfItsLabels) {
+    const double clip[4] = {-0.5, -0.5, 12.5, 8.5};
+    for (unsigned seed : {1u, 2u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random_Drawing d = Make_Random_Drawing(seed, 240, 70);
+        // A few numbers with a raised decimal close behind: groups of two.
+        for (size_t k = 60; k >= 10; k -= 10) {
+            Drawing_Label decimal = d.labels[k];
+            decimal.angle = 0;
+            decimal.kind = 3;
+            decimal.text = "5";
+            decimal.x2 = 0.1;
+            d.labels[k].angle = 0;
+            decimal.x = d.labels[k].x + d.labels[k].x2;
+            decimal.y = d.labels[k].y - 0.1;
+            d.labels.insert(d.labels.begin() + long(k) + 1, decimal);
+        }
+        Segment_Grid grid = Build_Segment_Grid(d.lines);
+        const std::vector<Label_Place> whole = Place_Drawing_Labels(d.labels, d.lines, grid, clip);
+        ASSERT_EQ(whole.size(), d.labels.size());
+        std::vector<size_t> ends; // where each group ends in the whole placing
+        for (size_t k = 1; k <= whole.size(); ++k)
+            if (k == whole.size() || whole[k].group != whole[k - 1].group)
+                ends.push_back(k);
+        ASSERT_GT(ends.size(), 40u);
+        ASSERT_LT(ends.size(), whole.size()); // some groups of a number and its decimal
+        for (size_t stop : {size_t(0), size_t(1), ends.size() / 2, ends.size() - 2}) {
+            std::vector<size_t> told;
+            const std::vector<Label_Place> part = Place_Drawing_Labels(
+                d.labels, d.lines, grid, clip, {}, [&](const std::vector<Label_Place> &so_far) {
+                    told.push_back(so_far.size());
+                    return told.size() <= stop;
+                });
+            EXPECT_EQ(told, std::vector<size_t>(ends.begin(), ends.begin() + long(stop) + 1));
+            ASSERT_EQ(part.size(), ends[stop]);
+            for (size_t k = 0; k < part.size(); ++k) {
+                SCOPED_TRACE("label " + std::to_string(k));
+                EXPECT_EQ(part[k].dx, whole[k].dx);
+                EXPECT_EQ(part[k].dy, whole[k].dy);
+                EXPECT_EQ(part[k].squeeze, whole[k].squeeze);
+                EXPECT_EQ(part[k].group, whole[k].group);
+                EXPECT_EQ(part[k].leader, whole[k].leader);
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(part[k].box[c], whole[k].box[c]);
+            }
+        }
+    }
+}
+
 // A line that ends at the edge of a text's ink grown by the width of a line, or a hair inside
 // it, lies on the text: the text moves off it. A tenth of a millimetre short of it, the text
 // stays. (The lines far from a box are told apart from their extent without clipping them;
