@@ -299,10 +299,37 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
 }
 
+// The labels of a drawing's blocks (the elevation and the views under it) counted together.
+Drawing_Reading _Summed(const std::vector<Drawing_Reading> &blocks) {
+    Drawing_Reading all;
+    for (const Drawing_Reading &b : blocks) {
+        all.labels += b.labels;
+        all.crossed += b.crossed;
+        all.covering += b.covering;
+        all.outside += b.outside;
+        all.nearer_other += b.nearer_other;
+        all.off_figure += b.off_figure;
+    }
+    return all;
+}
+
+// The elevation's reading among the blocks': the first.
+Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
+    return blocks.empty() ? Drawing_Reading() : blocks[0];
+}
+
 // How the labels of the blocks written on stream read: each block (the elevation, then the
-// views under it) within the text width its margins leave, at the left edge of that.
-std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
+// views under it) within the text width its margins leave, at the left edge of that. Against
+// a reference (the same drawing at another scale), the reading ends where the drawing reads
+// worse than that whatever its blocks after hold: its elevation worse than the reference's,
+// or its blocks so far together worse than the reference's all; a block's placing stops once
+// more of its labels are crossed than that leaves room for.
+std::vector<Drawing_Reading> _Read_Drawing_Blocks(
+    const std::string &text, const std::vector<Drawing_Reading> *reference = nullptr) {
     std::vector<Drawing_Reading> readings;
+    const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();
+    const Drawing_Reading all = reference ? _Summed(*reference) : Drawing_Reading();
+    int crossed = 0;
     double left = 0, right = 0;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
@@ -316,8 +343,15 @@ std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
             last = last == std::string::npos ? text.size() : last + 5;
             const double width = std::fmax(Sheet_Width - std::fmax(left, 0.0) -
                                                std::fmax(right, 0.0), 0.0);
+            const int most = !reference ? -1
+                             : readings.empty() ? elevation.crossed
+                                                : all.crossed - crossed;
             readings.push_back(
-                _Read_Drawing_Block(text.substr(at, last - at), width, nullptr, left));
+                _Read_Drawing_Block(text.substr(at, last - at), width, nullptr, left, most));
+            crossed += readings.back().crossed;
+            if (reference && (readings.size() == 1 ? !_Reads_As_Well(readings[0], elevation)
+                                                   : !_Reads_As_Well(_Summed(readings), all)))
+                break;
             end = last - 1;
         }
         at = end + 1;
@@ -327,9 +361,11 @@ std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
 
 // How the labels of the elevation and of the views under it read at k, block by block: the
 // blocks written in memory, nothing else (no sketch file, no list, the drawing state as it
-// was), and their labels placed as the layout places them.
+// was), and their labels placed as the layout places them; against a reference, only until
+// they read worse than that.
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
-                                          int n_y) {
+                                          int n_y,
+                                          const std::vector<Drawing_Reading> *reference = nullptr) {
     std::vector<Drawing_Reading> readings;
     Drawing_Geometry *geo =
         (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
@@ -354,30 +390,11 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
         Plot_Writer = kept;
         Put_Back_Paragraph_Writer();
         if (fclose(memory) == 0 && text)
-            readings = _Read_Drawing_Blocks(std::string(text, size));
+            readings = _Read_Drawing_Blocks(std::string(text, size), reference);
         free(text);
     }
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     return readings;
-}
-
-// The labels of a drawing's blocks (the elevation and the views under it) counted together.
-Drawing_Reading _Summed(const std::vector<Drawing_Reading> &blocks) {
-    Drawing_Reading all;
-    for (const Drawing_Reading &b : blocks) {
-        all.labels += b.labels;
-        all.crossed += b.crossed;
-        all.covering += b.covering;
-        all.outside += b.outside;
-        all.nearer_other += b.nearer_other;
-        all.off_figure += b.off_figure;
-    }
-    return all;
-}
-
-// The elevation's reading among the blocks': the first.
-Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
-    return blocks.empty() ? Drawing_Reading() : blocks[0];
 }
 
 // Whether the drawing at 1:n fits the page: by the room its frame keeps for its labels, or,
@@ -441,7 +458,7 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     const bool drawn_first = scale.drawn <= Read_First_Within * own;
     if (drawn_first) {
         if (at_drawn.empty())
-            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y, &reference);
         if (reads_as_well(at_drawn, &elevation))
             return scale;
     }
@@ -456,7 +473,7 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     for (double d = first; d < scale.drawn * (1 - 1e-9); d = _Series_Coarser(d)) {
         if (!_Fits_The_Page(geo, d, n_x, n_y))
             continue;
-        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y), &elevation)) {
+        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y, &reference), &elevation)) {
             reads = d;
         } else if (!elevation) {
             stopped = true;
@@ -465,7 +482,7 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     }
     if (!drawn_first && !stopped) {
         if (at_drawn.empty())
-            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y);
+            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y, &reference);
         if (reads_as_well(at_drawn, &elevation))
             return scale;
     }

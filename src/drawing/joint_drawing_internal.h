@@ -125,13 +125,18 @@ struct Drawing_Reading {
     // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;
+    // Stopped once more of its labels were crossed than asked: crossed counts those placed
+    // until then (more than asked), and nothing else is counted.
+    bool cut = false;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
 // a text page_width cm wide, left_room cm of the page's text left of it (a view indented by
-// its margin); placed: its labels' space and boxes as placed, where asked for.
+// its margin); placed: its labels' space and boxes as placed, where asked for. most_crossed,
+// where not negative: the placing stops once more labels than that are crossed (a reading
+// compared with one that has that many reads worse however its other labels stand).
 Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
-                                    double left_room = 0);
+                                    double left_room = 0, int most_crossed = -1);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
 // covering one another or outside. Where the texts stand to their figures is not compared
 // (see there).

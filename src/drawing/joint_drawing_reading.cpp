@@ -166,7 +166,8 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 } // namespace
 
 Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
-                                    oli_layout::Painted_Drawing *placed, double left_room) {
+                                    oli_layout::Painted_Drawing *placed, double left_room,
+                                    int most_crossed) {
     Drawing_Reading reading;
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
@@ -227,9 +228,37 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     const double clip[4] = {-Label_Room, -Label_Room, width * scale + Label_Room,
                             height * scale + Label_Room};
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
-    const std::vector<oli_layout::Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip);
     std::vector<int> near;
+    // Whether a line of another figure runs through the label where it is placed.
+    auto crossed = [&](size_t k, const oli_layout::Label_Place &place) {
+        const std::vector<int> &own = labels[k].own;
+        const double *box = place.box;
+        oli_layout::Segments_Near(grid, box, 0, &near);
+        for (int n : near)
+            if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
+                oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
+                std::find(own.begin(), own.end(), n) == own.end())
+                return true;
+        return false;
+    };
+    // A label's place is final once placed: counted then, the placing stops where too many are.
+    oli_layout::Labels_Placed count_crossed;
+    std::vector<char> crossed_at; // by label, as counted while placing
+    if (most_crossed >= 0)
+        count_crossed = [&](const std::vector<oli_layout::Label_Place> &so_far) {
+            for (size_t k = crossed_at.size(); k < so_far.size(); ++k) {
+                crossed_at.push_back(!so_far[k].twice && crossed(k, so_far[k]));
+                reading.crossed += crossed_at.back();
+            }
+            return reading.crossed <= most_crossed;
+        };
+    const std::vector<oli_layout::Label_Place> places =
+        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, {}, count_crossed);
+    if (places.size() < labels.size()) {
+        reading.cut = true;
+        return reading;
+    }
+    reading.crossed = 0;
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
     painted.label_factor = factor;
@@ -239,16 +268,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
         if (places[k].twice)
             continue;
         ++reading.labels;
-        const std::vector<int> &own = labels[k].own;
-        const double *box = places[k].box;
-        oli_layout::Segments_Near(grid, box, 0, &near);
-        for (int n : near)
-            if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
-                oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
-                std::find(own.begin(), own.end(), n) == own.end()) {
-                ++reading.crossed;
-                break;
-            }
+        if (k < crossed_at.size() ? crossed_at[k] != 0 : crossed(k, places[k]))
+            ++reading.crossed;
     }
     _Count_Figure_Texts(labels, segments, places, &grid, &reading);
     double ink_right = 0;

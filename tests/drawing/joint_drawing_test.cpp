@@ -379,6 +379,55 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     }
 }
 
+// A reading told how many of its labels may be crossed stops placing them once more are: four
+// numbers far apart on a block ruled every half millimetre, each crossed wherever it stands.
+// Allowed none, it stops after the first, cut short, one crossed; allowed two, after the third.
+// Allowed three or more, it places all four and reads as without a bound: the fourth is the
+// last, so nothing is left to stop.
+TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) {
+    std::string records;
+    for (int i = 0; i <= 120; ++i) {
+        char line[96];
+        snprintf(line, sizeof line, " 1 -1.000000 %f 11.000000 %f\n", -0.5 + 0.05 * i,
+                 -0.5 + 0.05 * i);
+        records += line;
+    }
+    const double at[4][2] = {{1, 1}, {4, 2}, {7, 3}, {2, 4}};
+    for (const auto &p : at) {
+        char number[96];
+        snprintf(number, sizeof number, " 9 %f %f %f %f 201 \xae" "12\xaf\n", p[0], p[1], p[0],
+                 p[1]);
+        records += number;
+    }
+    const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "0.000000 10.000000 5.000000 0.000000\n 13 0.210000\n" +
+                             records + " -1\n";
+    const Drawing_Reading whole = _Read_Drawing_Block(text, 17);
+    ASSERT_EQ(whole.labels, 4);
+    ASSERT_EQ(whole.crossed, 4);
+    ASSERT_FALSE(whole.cut);
+    const struct {
+        int most;
+        bool cut;
+        int crossed;
+    } cases[] = {{0, true, 1}, {1, true, 2}, {2, true, 3}, {3, false, 4}, {4, false, 4},
+                 {10, false, 4}, {-1, false, 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.most);
+        const Drawing_Reading r = _Read_Drawing_Block(text, 17, nullptr, 0, c.most);
+        EXPECT_EQ(r.cut, c.cut);
+        EXPECT_EQ(r.crossed, c.crossed);
+        if (!c.cut) {
+            EXPECT_EQ(r.labels, whole.labels);
+            EXPECT_EQ(r.covering, whole.covering);
+            EXPECT_EQ(r.outside, whole.outside);
+            EXPECT_EQ(r.nearer_other, whole.nearer_other);
+            EXPECT_EQ(r.off_figure, whole.off_figure);
+            EXPECT_EQ(r.within_text, whole.within_text);
+        }
+    }
+}
+
 // The views under the elevation decide the scale with it: an IPE300 at an HE160B with 8 mm
 // flange welds asked for at 1:20. Its section's throats "a8" and "a6" under the elevation
 // find places clear of other lines at 1:20 (farther off, on leaders, where none is near),

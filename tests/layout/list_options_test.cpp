@@ -843,6 +843,36 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
     }
 }
 
+// The decision reads a scale tried only until it reads worse than the program's own: a block's
+// labels are placed until more are crossed than there, and the views under an elevation that
+// reads worse are not read. The scales the examples are drawn at where it stops so (the column
+// example's elevation tried at 1:50 for 1:100, the third example's at 1:21 and 1:50; the
+// column example's last view left at 1:25 for 1:24, the splice's views at 1:50) and where it
+// does not (1:20, 1:25 as chosen) are those decided from every label of every block placed.
+TEST_F(List_Options_Test, AScaleTriedIsReadOnlyUntilItReadsWorseAndDecidesAsReadWhole) {
+    const std::string Too_Small = ", zu klein f\x81r die Beschriftung)";
+    const struct {
+        const Position_Case &position;
+        int chosen;
+        const char *line;
+    } cases[] = {
+        {Positions[0], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
+        {Positions[0], 24, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:24.0"},
+        {Positions[0], 20, "Ma\xe1stab 1:20.0"},
+        {Positions[1], 50, "Ma\xe1stab 1:25.0 (gew\x84hlt 1:50.0"},
+        {Positions[1], 25, "Ma\xe1stab 1:25.0"},
+        {Positions[2], 21, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:21.0"},
+        {Positions[2], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.chosen));
+        const std::vector<std::string> written = Written_Scale_Lines(List_At(c.position, c.chosen));
+        ASSERT_GE(written.size(), 1u);
+        const bool finer = std::string(c.line).find('(') != std::string::npos;
+        EXPECT_EQ(written[0], c.line + (finer ? Too_Small : std::string()));
+    }
+}
+
 // A HEB400 end-plate splice (IH1.1, its plate 300 mm wide and 450 mm high) asked for at 1:10
 // is drawn at 1:10: with its labels as placed it stays within the text's 17 cm, though the
 // room its frame keeps for labels beside a splice would reach beyond. Asked for at 1:5 it is
