@@ -245,8 +245,11 @@ bool _Reasonable(const Drawing_Segment &s) {
            std::fabs(s.x2) <= Far_Line && std::fabs(s.y2) <= Far_Line;
 }
 
+// The cell (0 to count - 1) a coordinate falls in: the whole cells from origin to it, none
+// before the first, the last beyond it. (Truncated where positive, as floor would.)
 int _Cell_Of(double at, double origin, double cell, int count) {
-    return int(std::clamp(std::floor((at - origin) / cell), 0.0, double(count - 1)));
+    const double v = (at - origin) / cell;
+    return v <= 0 ? 0 : v >= double(count - 1) ? count - 1 : int(v);
 }
 
 // Each cell the line passes within Hair of, row by row: in each row of cells, the cells
@@ -356,9 +359,13 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     // Each line's cells once, then filed cell by cell: each cell's lines in their order.
     std::vector<std::pair<int, int>> filed; // cell, line
     filed.reserve(lines.size() * 2);
-    for (size_t n = 0; n < lines.size(); ++n)
-        if (_Reasonable(lines[n]))
-            _Cells_Of_Line(g, lines[n], [&](size_t c) { filed.emplace_back(int(c), int(n)); });
+    for (size_t n = 0, apart = 0; n < lines.size(); ++n) {
+        if (apart < g.everywhere.size() && g.everywhere[apart] == int(n)) {
+            ++apart;
+            continue;
+        }
+        _Cells_Of_Line(g, lines[n], [&](size_t c) { filed.emplace_back(int(c), int(n)); });
+    }
     g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
     for (const auto &f : filed)
         ++g.first[size_t(f.first) + 1];
@@ -398,17 +405,27 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
                 std::fill(g.seen.begin(), g.seen.end(), 0);
                 g.query = 1;
             }
-            for (int row = row_a; row <= row_b; ++row)
-                for (int col = col_a; col <= col_b; ++col) {
-                    const size_t c = size_t(row) * size_t(g.columns) + size_t(col);
-                    for (int k = g.first[c]; k < g.first[c + 1]; ++k) {
-                        const int n = g.lines[size_t(k)];
-                        if (g.seen[size_t(n)] != g.query) {
-                            g.seen[size_t(n)] = g.query;
-                            near->push_back(n);
-                        }
+            // Room for every entry of the cells, then each line taken the first time it comes.
+            size_t entries = 0;
+            for (int row = row_a; row <= row_b; ++row) {
+                const size_t c = size_t(row) * size_t(g.columns);
+                entries += size_t(g.first[c + size_t(col_b) + 1] - g.first[c + size_t(col_a)]);
+            }
+            near->resize(entries);
+            int *out = near->data();
+            const unsigned query = g.query;
+            unsigned *seen = g.seen.data();
+            for (int row = row_a; row <= row_b; ++row) {
+                const size_t c = size_t(row) * size_t(g.columns);
+                const int *k = g.lines.data() + g.first[c + size_t(col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+                for (; k < last; ++k)
+                    if (seen[size_t(*k)] != query) {
+                        seen[size_t(*k)] = query;
+                        *out++ = *k;
                     }
-                }
+            }
+            near->resize(size_t(out - near->data()));
         }
     }
     near->insert(near->end(), g.everywhere.begin(), g.everywhere.end());
