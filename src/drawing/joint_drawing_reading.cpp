@@ -106,6 +106,21 @@ double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
     return std::sqrt(d);
 }
 
+// Whether a line of another figure than the label's runs through it where it is placed.
+bool _Crossed(const Drawing_Label &label, const oli_layout::Label_Place &place,
+              const std::vector<Drawing_Segment> &segments, oli_layout::Segment_Grid *grid,
+              std::vector<int> *near) {
+    const std::vector<int> &own = label.own;
+    const double *box = place.box;
+    oli_layout::Segments_Near(*grid, box, 0, near);
+    for (int n : *near)
+        if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
+            oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
+            std::find(own.begin(), own.end(), n) == own.end())
+            return true;
+    return false;
+}
+
 // Where the texts stand to their figures, each read as one text with the ones placed with it
 // (a number and its raised decimal: their ink and their own lines together). A text of no
 // figure (a heading, a profile's name) has nothing of its own to stand by and is not counted.
@@ -229,17 +244,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
                             height * scale + Label_Room};
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
     std::vector<int> near;
-    // Whether a line of another figure runs through the label where it is placed.
     auto crossed = [&](size_t k, const oli_layout::Label_Place &place) {
-        const std::vector<int> &own = labels[k].own;
-        const double *box = place.box;
-        oli_layout::Segments_Near(grid, box, 0, &near);
-        for (int n : near)
-            if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
-                oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
-                std::find(own.begin(), own.end(), n) == own.end())
-                return true;
-        return false;
+        return _Crossed(labels[k], place, segments, &grid, &near);
     };
     // A label's place is final once placed: counted then, the placing stops where too many are.
     oli_layout::Labels_Placed count_crossed;
