@@ -126,7 +126,7 @@ struct Drawing_Reading {
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;
     // Stopped once more of its labels were crossed than asked: crossed counts those placed
-    // until then (more than asked), and nothing else is counted.
+    // until then (more than asked); nothing else is counted, and no placed labels are given.
     bool cut = false;
 };
 // The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
