@@ -17,6 +17,7 @@
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
+#include "oli/graphic_value.h"
 #include "oli/paragraph.h"
 #include "oli/record_format.h"
 #include "platform/ruvowin.h"
@@ -188,6 +189,11 @@ int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2,
     s->angle_sign = (x_rising == y_rising) ? 1.0 : -1.0;
 
     End_Oli_Paragraph_Before_Block(stream);
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(stream)) {
+        const double window[4] = {x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale};
+        Open_Graphic_Value_Block(sink, window, captions);
+        return 0;
+    }
     Print_Graphic_Record(stream, "#SHOWGRAFIC\n");
     _Write_Caption_Group(captions, 0);
     _Write_Caption_Group(captions, 3);
