@@ -37,7 +37,8 @@ int Print_To_Optional_File(FILE *stream, const char *format, ...) {
         return 0;
     va_list args;
     va_start(args, format);
-    int written = stream == values_stream ? values_put(format, args) : vfprintf(stream, format, args);
+    int written =
+        stream == values_stream ? values_put(format, args) : vfprintf(stream, format, args);
     va_end(args);
     return written;
 }

@@ -332,8 +332,8 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     Close_Graphic_Value_Sink(&sink);
     for (const Graphic_Block_Value &block : sink.blocks) {
         const double left = block.margins[0], right = block.margins[1];
-        const double width = std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0),
-                                       0.0);
+        const double width =
+            std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0), 0.0);
         readings.push_back(_Read_Drawing_Block(block, width, nullptr, left));
     }
     return readings;

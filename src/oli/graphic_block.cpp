@@ -155,7 +155,7 @@ static void _Write_Caption_Group(const Graphic_Caption_Set *captions, int first)
 // switch, extended mode, dimension style or any plot value) and writes the
 // header. With a rotation the window becomes the range of its turned corners,
 // kept in the caller's order of the axes. Returns the print count of the
-// window line.
+// window line (0 on a value sink's stream, which keeps the block as values).
 int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2, double x_scale,
                        double y_scale, double rotation, const Graphic_Caption_Set *captions) {
     Plot_Writer_State *s = &Plot_Writer;

@@ -21,8 +21,8 @@
 #include "oli/record_format.h"
 #include "platform/ruvogrft.h"
 
-void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind,
-                              std::span<const double> values, std::string_view text) {
+void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind, std::span<const double> values,
+                              std::string_view text) {
     Graphic_Value_Record r;
     r.kind = kind;
     r.first = block->values.size();
@@ -211,8 +211,9 @@ void Open_Graphic_Value_Block(Graphic_Value_Sink *sink, const double window[4],
     for (int i = 0; i < 6 && captions; ++i) {
         block.caption_flags[i / 3][i % 3] = captions->caption[i][0] != 0;
         if (captions->caption[i][0])
-            block.captions[i].assign(captions->caption[i],
-                                     strnlen(captions->caption[i], sizeof captions->caption[i] - 1));
+            block.captions[i].assign(
+                captions->caption[i],
+                strnlen(captions->caption[i], sizeof captions->caption[i] - 1));
     }
     for (int k = 0; k < 4; ++k)
         block.window[k] = Graphic_Number_As_Read(window[k]);

@@ -26,8 +26,8 @@ struct Graphic_Value_Record {
 // back, integers and texts as printed.
 struct Graphic_Block_Value {
     int caption_flags[2][3] = {{0, 0, 0}, {0, 0, 0}}; // captions 1 to 3 and 4 to 6 present
-    std::string captions[6];                           // at most 79 bytes each
-    double window[4] = {0, 0, 0, 0};                   // x1 x2 y1 y2, sheet cm
+    std::string captions[6];                          // at most 79 bytes each
+    double window[4] = {0, 0, 0, 0};                  // x1 x2 y1 y2, sheet cm
     double margins[2] = {0, 0}; // the list's left and right margins (cm) set before the block
     std::vector<Graphic_Value_Record> records; // up to its end record, which is not kept
     std::vector<double> values;
@@ -36,8 +36,8 @@ struct Graphic_Block_Value {
 };
 
 // Records.
-void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind,
-                              std::span<const double> values, std::string_view text);
+void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind, std::span<const double> values,
+                              std::string_view text);
 std::span<const double> Graphic_Value_Numbers(const Graphic_Block_Value &block,
                                               const Graphic_Value_Record &record);
 std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,

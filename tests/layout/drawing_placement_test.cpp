@@ -14,8 +14,8 @@
 #include "base/run_mode.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
-#include "jointcheck/calc_model.h"
 #include "frame/position.h"
+#include "jointcheck/calc_model.h"
 #include "material/nad_active.h"
 #include "oli/graphic_value.h"
 #include "platform/drawing_labels.h"
@@ -237,9 +237,8 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
 // with it: block for block the same window and margins, record for record the same kind,
 // numbers to the bit and text, and the same reading of their labels, count for count.
 TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) {
-    const Example own[] = {{"ih-column-joint", "POS1", 0},
-                           {"beam-splice", "POS2", 0},
-                           {"ih-resistances", "POS3", 0}};
+    const Example own[] = {
+        {"ih-column-joint", "POS1", 0}, {"beam-splice", "POS2", 0}, {"ih-resistances", "POS3", 0}};
     auto bits = [](double v) { return std::bit_cast<unsigned long long>(v); };
     for (const Example &e : own) {
         SCOPED_TRACE(Name(e));
@@ -293,19 +292,21 @@ TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) 
                     const std::span<const double> x = Graphic_Value_Numbers(kept, a),
                                                   y = Graphic_Value_Numbers(read, c);
                     const bool same =
-                        a.kind == c.kind && Graphic_Value_Text(kept, a) == Graphic_Value_Text(read, c) &&
+                        a.kind == c.kind &&
+                        Graphic_Value_Text(kept, a) == Graphic_Value_Text(read, c) &&
                         std::equal(x.begin(), x.end(), y.begin(), y.end(),
                                    [&](double u, double v) { return bits(u) == bits(v); });
                     if (!same && differing++ == 0)
-                        first = "record " + std::to_string(r) + " of kind " + std::to_string(c.kind);
+                        first =
+                            "record " + std::to_string(r) + " of kind " + std::to_string(c.kind);
                     ++records;
                 }
                 EXPECT_EQ(differing, 0) << "the first: " << first;
-                const double width =
-                    std::fmax(Page_Text_Width - std::fmax(kept.margins[0], 0.0) -
-                                  std::fmax(kept.margins[1], 0.0),
-                              0.0);
-                const Drawing_Reading x = _Read_Drawing_Block(kept, width, nullptr, kept.margins[0]);
+                const double width = std::fmax(Page_Text_Width - std::fmax(kept.margins[0], 0.0) -
+                                                   std::fmax(kept.margins[1], 0.0),
+                                               0.0);
+                const Drawing_Reading x =
+                    _Read_Drawing_Block(kept, width, nullptr, kept.margins[0]);
                 const Drawing_Reading y = _Read_Drawing_Block(read, width, nullptr, margins[b][0]);
                 EXPECT_EQ(x.labels, y.labels);
                 EXPECT_EQ(x.crossed, y.crossed);

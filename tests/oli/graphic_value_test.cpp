@@ -37,7 +37,9 @@ TEST(Graphic_Values, TheWritersPiecesReadAsTheirPrintedRecords) {
         std::vector<Expected_Record> records;
     } cases[] = {
         {"a line by its format",
-         [](FILE *f) { Print_Graphic_Record(f, " 1  %lf %lf %lf %f\n", 1.0 / 3, -2.0, 0.0000005, 12.5); },
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 1  %lf %lf %lf %f\n", 1.0 / 3, -2.0, 0.0000005, 12.5);
+         },
          {{1, {Read("0.333333"), -2, 0, 12.5}, ""}}},
         {"a line by its pieces",
          [](FILE *f) {
@@ -57,8 +59,8 @@ TEST(Graphic_Values, TheWritersPiecesReadAsTheirPrintedRecords) {
          {{7, {-2.25, 10.5, 34}, ""}}},
         {"a text with numbers in it",
          [](FILE *f) {
-             Print_Graphic_Record(f, " 9 %lf %lf %d \xae%s %d/%lf\xaf %lf\n", 1.25, 2.5, 201,
-                                  "HE", 300, 1.0 / 7, 9.0);
+             Print_Graphic_Record(f, " 9 %lf %lf %d \xae%s %d/%lf\xaf %lf\n", 1.25, 2.5, 201, "HE",
+                                  300, 1.0 / 7, 9.0);
          },
          {{9, {1.25, 2.5, 201}, "HE 300/0.142857"}}},
         {"a polygon over several calls",
@@ -73,7 +75,8 @@ TEST(Graphic_Values, TheWritersPiecesReadAsTheirPrintedRecords) {
          [](FILE *f) {
              Write_Graphic_Bytes(f, " 30\n 52\n", 8);
              Write_Graphic_Bytes(f, "\n  \n", 4);
-             Print_Graphic_Record(f, "\xae" "alone\xaf\n");
+             Print_Graphic_Record(f, "\xae"
+                                     "alone\xaf\n");
              Write_Graphic_Bytes(f, " 31\n", 4);
          },
          {{30, {}, ""}, {52, {}, ""}, {31, {}, ""}}},
