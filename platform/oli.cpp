@@ -75,6 +75,19 @@ static size_t _Put_CM(char *text, float cm) {
     return (size_t)(p - text);
 }
 
+double OLI_Length_As_Read(float cm) {
+    const double value = cm;
+    if (!std::isfinite(value))
+        return value;
+    if (std::fabs(value) < 1e12)
+        return (double)std::llround(value * 1000.0) / 1000.0; // thousandths exact below 2^53
+    char text[64];
+    const size_t n = _Put_CM(text, cm);
+    double read = 0;
+    std::from_chars(text, text + n, read);
+    return read;
+}
+
 static std::string _Format_CM(float cm) {
     char text[64];
     return std::string(text, _Put_CM(text, cm));

@@ -24,6 +24,8 @@ int OLI_setConvertionFlags(FILE *list, int on);
 // Margins.
 // Sets the left and right margin in centimetres (mode 1).
 int OLI_setMarginsCM(FILE *list, int mode, float left, float right);
+// A length as a reader of a layout command gets it back (the command writes three decimals).
+double OLI_Length_As_Read(float cm);
 // Sets the left and right margin in character widths.
 int OLI_setMarginsChar(FILE *list, int mode, int left, int right);
 // Forgets the widest margin reached so far.

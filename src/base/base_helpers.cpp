@@ -22,6 +22,14 @@ static const size_t PATH_ROOM = 261;
 // ---------------------------------------------------------------------------
 // Optional and debug output
 
+static FILE *values_stream;
+static Optional_File_Values values_put;
+
+void Set_Optional_File_Values(FILE *stream, Optional_File_Values put) {
+    values_stream = put ? stream : nullptr;
+    values_put = stream ? put : nullptr;
+}
+
 // The write primitive of the graphic, plot and sketch writers: a writer runs
 // with its output switched off by passing a null stream.
 int Print_To_Optional_File(FILE *stream, const char *format, ...) {
@@ -29,7 +37,8 @@ int Print_To_Optional_File(FILE *stream, const char *format, ...) {
         return 0;
     va_list args;
     va_start(args, format);
-    int written = vfprintf(stream, format, args);
+    int written =
+        stream == values_stream ? values_put(format, args) : vfprintf(stream, format, args);
     va_end(args);
     return written;
 }
@@ -540,6 +549,8 @@ int Cross_Section_Program_Installed(void) {
 // callbacks and the cross-section program not yet probed, as at program start.
 void Reset_Base_Helpers(void) {
     debug_switch = &debug_on_marker;
+    values_stream = nullptr;
+    values_put = nullptr;
     timing_on = 0;
     timer_first_start = 1;
     Clear_List_Text();

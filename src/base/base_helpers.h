@@ -4,6 +4,7 @@
 // date field, line replacement in text files, and the stack of the property
 // sheets' periodic callbacks.
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/ruvowin.h"
@@ -11,6 +12,11 @@
 // Optional and debug output.
 int   Print_To_Optional_File(FILE *stream, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+// A stream whose records a writer above keeps as values instead of text: Print_To_Optional_File
+// hands put the format and the arguments of each print into it. One at a time; a null stream
+// ends it.
+using Optional_File_Values = int (*)(const char *format, va_list args);
+void  Set_Optional_File_Values(FILE *stream, Optional_File_Values put);
 void *Set_Debug_Output(void *value);
 int   Debug_Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -17,6 +17,7 @@
 #include "base/safe_save.h"
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/lines.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
@@ -318,82 +319,57 @@ Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
     return blocks.empty() ? Drawing_Reading() : blocks[0];
 }
 
-// How the labels of the blocks written on stream read: each block (the elevation, then the
-// views under it) within the text width its margins leave, at the left edge of that. Against
-// a reference (the same drawing at another scale), the reading ends where the drawing reads
-// worse than that whatever its blocks after hold: its elevation worse than the reference's,
-// or its blocks so far together worse than the reference's all; a block's placing stops once
-// more of its labels are crossed than that leaves room for.
-std::vector<Drawing_Reading> _Read_Drawing_Blocks(
-    const std::string &text, const std::vector<Drawing_Reading> *reference = nullptr) {
-    std::vector<Drawing_Reading> readings;
-    const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();
-    const Drawing_Reading all = reference ? _Summed(*reference) : Drawing_Reading();
-    int crossed = 0;
-    double left = 0, right = 0;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        if (text.compare(at, 20, "#OLI setMarginsCM 1 ") == 0 &&
-            sscanf(text.c_str() + at + 20, "%lf %lf", &left, &right) != 2)
-            left = right = 0;
-        if (text.compare(at, 12, "#SHOWGRAFIC\n") == 0) {
-            size_t last = text.find("\n -1\n", at);
-            last = last == std::string::npos ? text.size() : last + 5;
-            const double width = std::fmax(Sheet_Width - std::fmax(left, 0.0) -
-                                               std::fmax(right, 0.0), 0.0);
-            const int most = !reference ? -1
-                             : readings.empty() ? elevation.crossed
-                                                : all.crossed - crossed;
-            readings.push_back(
-                _Read_Drawing_Block(text.substr(at, last - at), width, nullptr, left, most));
-            crossed += readings.back().crossed;
-            if (reference && (readings.size() == 1 ? !_Reads_As_Well(readings[0], elevation)
-                                                   : !_Reads_As_Well(_Summed(readings), all)))
-                break;
-            end = last - 1;
-        }
-        at = end + 1;
-    }
-    return readings;
-}
-
 // How the labels of the elevation and of the views under it read at k, block by block: the
-// blocks written in memory, nothing else (no sketch file, no list, the drawing state as it
-// was), and their labels placed as the layout places them; against a reference, only until
-// they read worse than that.
+// blocks kept as values, nothing else written (no sketch file, no list, the drawing state as it
+// was), and their labels placed as the layout places them, each block within the text width
+// its margins leave, at the left edge of that. Against a reference (the same drawing at another
+// scale), the reading ends where the drawing reads worse than that whatever its blocks after
+// hold: its elevation worse than the reference's, or its blocks so far together worse than the
+// reference's all; a block's placing stops once more of its labels are crossed than that
+// leaves room for.
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
                                           int n_y,
                                           const std::vector<Drawing_Reading> *reference = nullptr) {
     std::vector<Drawing_Reading> readings;
+    Graphic_Value_Sink sink;
+    if (Open_Graphic_Value_Sink(&sink) != 0)
+        return readings;
     Drawing_Geometry *geo =
         (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
     if (!geo)
         Exit_Out_Of_Memory();
     *geo = *derived;
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *memory = open_memstream(&text, &size);
-    if (memory) {
-        const Plot_Writer_State kept = Plot_Writer;
-        Hold_Paragraph_Writer(); // the views write their headings
-        geo->stream = memory;
-        geo->sketch_open = false;
-        _Set_Scale(geo, k, n_x);
-        _Open_Elevation(geo, k, n_x, n_y, memory);
-        _Begin_Elevation_Records(geo);
-        _Draw_Elevation_Figures(geo);
-        for (int s = 0; s < 2; s++)
-            if (geo->side[s].drawn)
-                _Draw_Views_After_Elevation(geo, s);
-        Plot_Writer = kept;
-        Put_Back_Paragraph_Writer();
-        if (fclose(memory) == 0 && text)
-            readings = _Read_Drawing_Blocks(std::string(text, size), reference);
-        free(text);
-    }
+    const Plot_Writer_State kept = Plot_Writer;
+    Hold_Paragraph_Writer(); // the views write their headings
+    geo->stream = sink.stream;
+    geo->sketch_open = false;
+    _Set_Scale(geo, k, n_x);
+    _Open_Elevation(geo, k, n_x, n_y, sink.stream);
+    _Begin_Elevation_Records(geo);
+    _Draw_Elevation_Figures(geo);
+    for (int s = 0; s < 2; s++)
+        if (geo->side[s].drawn)
+            _Draw_Views_After_Elevation(geo, s);
+    Plot_Writer = kept;
+    Put_Back_Paragraph_Writer();
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    Close_Graphic_Value_Sink(&sink);
+    const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();
+    const Drawing_Reading all = reference ? _Summed(*reference) : Drawing_Reading();
+    int crossed = 0;
+    for (const Graphic_Block_Value &block : sink.blocks) {
+        const double left = block.margins[0], right = block.margins[1];
+        const double width =
+            std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0), 0.0);
+        const int most = !reference ? -1
+                         : readings.empty() ? elevation.crossed
+                                            : all.crossed - crossed;
+        readings.push_back(_Read_Drawing_Block(block, width, nullptr, left, most));
+        crossed += readings.back().crossed;
+        if (reference && (readings.size() == 1 ? !_Reads_As_Well(readings[0], elevation)
+                                               : !_Reads_As_Well(_Summed(readings), all)))
+            break;
+    }
     return readings;
 }
 

@@ -13,6 +13,7 @@
 #include "joint/joint_side_geometry.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
@@ -797,13 +798,13 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
         if (!(flags & view.bit) || !view.drawn)
             continue;
         OLI_restoreYPosition(stream, 1);
-        OLI_setMarginsCM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
+        Set_List_Margins_CM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
         if (i == count)
             return width; // too small: the margins stay as the views before left them
         _Weld_View(g, &v, view.kind, frames[i], fill_slot, pattern, outline, stream, plot_file);
         width = View_Frame_Reach(frames[i++]);
     }
-    OLI_setMarginsCM(stream, 1, 0, 0);
+    Set_List_Margins_CM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
     return width;
@@ -937,7 +938,7 @@ void _Close_View_Block() {
 }
 
 void _Below_The_Views(FILE *stream) {
-    OLI_setMarginsCM(stream, 1, 0, 0);
+    Set_List_Margins_CM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
 }
@@ -1163,7 +1164,7 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
     }
     if (flags & 4) {
         OLI_restoreYPosition(stream, 1);
-        OLI_setMarginsCM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
+        Set_List_Margins_CM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
         if (i < count)
             _Angle_End_View(g, side, &v, frames[i], fill_slot, pattern, i == 0, stream);
         // Also when view 2 was too small to draw: the restored position is view 1's top, and

@@ -10,6 +10,7 @@
 namespace oli_layout {
 struct Painted_Drawing;
 }
+struct Graphic_Block_Value;
 
 struct Drawing_Side {
     const Beam_Side_Data *data;
@@ -129,12 +130,13 @@ struct Drawing_Reading {
     // until then (more than asked); nothing else is counted, and no placed labels are given.
     bool cut = false;
 };
-// The block as written (from "#SHOWGRAFIC" to its end record), its window at the left edge of
-// a text page_width cm wide, left_room cm of the page's text left of it (a view indented by
-// its margin); placed: its labels' space and boxes as placed, where asked for. most_crossed,
-// where not negative: the placing stops once more labels than that are crossed (a reading
-// compared with one that has that many reads worse however its other labels stand).
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+// The block as written (its records up to its end record, as a list's reader gets them), its
+// window at the left edge of a text page_width cm wide, left_room cm of the page's text left of
+// it (a view indented by its margin); placed: its labels' space and boxes as placed, where
+// asked for. most_crossed, where not negative: the placing stops once more labels than that
+// are crossed (a reading compared with one that has that many reads worse however its other
+// labels stand).
+Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
                                     double left_room = 0, int most_crossed = -1);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,

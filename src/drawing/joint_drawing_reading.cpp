@@ -5,15 +5,11 @@
 // reach into the page's margin left of it), have a line of another figure through their ink,
 // stand nearer another figure's lines than their own, or far from their own without a leader.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "drawing/joint_drawing_internal.h"
+#include "oli/graphic_value.h"
 #include "platform/drawing_labels.h"
 #include "platform/label_widths.h"
 
@@ -33,48 +29,6 @@ const double Margin_Slack = 0.05;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
-
-// Whether c is white space as strtod skips it (the C locale's).
-bool _Blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The numbers of a record line before its text, and the text between its guillemets. Each
-// number as strtod reads it: from_chars reads a plain decimal to the same double at a fraction
-// of the cost (a tried drawing is thousands of records); anything else strtod reads.
-void _Split_Record(std::string_view line, std::vector<double> *values, std::string *text) {
-    values->clear();
-    text->clear();
-    size_t numbers = line.size();
-    const size_t open = line.find('\xae');
-    if (open != std::string_view::npos) {
-        const size_t close = line.find('\xaf', open + 1);
-        text->assign(line.substr(open + 1, close == std::string_view::npos
-                                               ? std::string_view::npos
-                                               : close - open - 1));
-        numbers = open;
-    }
-    const char *p = line.data();
-    const char *const last = p + numbers;
-    for (;;) {
-        while (p < last && _Blank(*p))
-            ++p;
-        if (p == last)
-            break;
-        double v = 0;
-        const std::from_chars_result read = std::from_chars(p, last, v);
-        if (read.ec == std::errc() && (read.ptr == last || _Blank(*read.ptr))) {
-            values->push_back(v);
-            p = read.ptr;
-            continue;
-        }
-        const std::string rest(p, last);
-        char *end = nullptr;
-        v = strtod(rest.c_str(), &end);
-        if (end == rest.c_str())
-            break;
-        values->push_back(v);
-        p += end - rest.c_str();
-    }
-}
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -180,55 +134,15 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 
 } // namespace
 
-Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
+Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed, double left_room,
                                     int most_crossed) {
     Drawing_Reading reading;
-    const size_t head = block.find("#SHOWGRAFIC\n");
-    if (head == std::string::npos)
-        return reading;
-    std::vector<std::string_view> lines;
-    for (size_t at = head; at < block.size();) {
-        size_t end = block.find('\n', at);
-        if (end == std::string::npos)
-            end = block.size();
-        lines.push_back(std::string_view(block).substr(at, end - at));
-        at = end + 1;
-    }
-    // The captions' flags and captions, the mode line, the window (sheet cm).
-    size_t i = 1;
-    for (int group = 0; group < 2 && i < lines.size(); ++group) {
-        int flags[3] = {0, 0, 0};
-        sscanf(std::string(lines[i++]).c_str(), "%d %d %d", &flags[0], &flags[1], &flags[2]);
-        i += size_t(flags[0] != 0) + size_t(flags[1] != 0) + size_t(flags[2] != 0);
-    }
-    ++i;
-    if (i >= lines.size())
-        return reading;
-    double w[4];
-    const std::string window(lines[i++]);
-    if (sscanf(window.c_str(), "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
-        return reading;
-    // The block's records, the end record last.
-    std::vector<std::vector<double>> values;
-    std::vector<std::string> texts;
-    std::vector<int> kinds;
-    std::vector<double> v;
-    std::string text;
-    for (; i < lines.size(); ++i) {
-        _Split_Record(lines[i], &v, &text);
-        if (v.empty())
-            continue;
-        const int kind = int(v[0]);
-        if (kind == -1)
-            break;
-        kinds.push_back(kind);
-        values.emplace_back(v.begin() + 1, v.end());
-        texts.push_back(text);
-    }
+    const double *w = block.window;
     std::vector<oli_layout::Drawing_Record> records;
-    for (size_t k = 0; k < kinds.size(); ++k)
-        records.push_back({kinds[k], values[k], texts[k]});
+    records.reserve(block.records.size());
+    for (const Graphic_Value_Record &r : block.records)
+        records.push_back({r.kind, Graphic_Value_Numbers(block, r), Graphic_Value_Text(block, r)});
     // The block at the page's left edge of the text, its top at 0, its labels in the
     // layout's face. As the layout sets it: at the size the list gives, or reduced to the
     // text width with its labels (to no less than a legible size), its labels then within it.

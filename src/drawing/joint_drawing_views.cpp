@@ -14,6 +14,7 @@
 #include "joint/joint_side_plates.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/lines.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
@@ -427,7 +428,7 @@ void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
     _Dim(x_c + v.t_w / 2, v.y_0 + 0.75 * v.h, x_c - v.t_w / 2, v.y_0 + 0.75 * v.h, -2);
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    OLI_setMarginsCM(stream, 1, 0, 0);
+    Set_List_Margins_CM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
 }
@@ -470,7 +471,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     Init_Sketch_Palette();
     Fill_Joint_Drawing_Style();
     OLI_restoreYPosition(stream, 1);
-    OLI_setMarginsCM(stream, 1, (float)used, 0);
+    Set_List_Margins_CM(stream, 1, (float)used, 0);
     const Profile_Record *P = &m->profile;
     double h = P->h, t_w = P->t_w, b_1 = P->b_fo, t_1 = P->t_fo, b_2 = P->b_fu, t_2 = P->t_fu;
     double b_p = m->splice_plate.b, h_p = m->splice_plate.l;
@@ -569,7 +570,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     Print_Aligned_Text(x_c, -0.2 * r, 4, 4, "Stirnblechsto\xe1");
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    OLI_setMarginsCM(stream, 1, 0, 0);
+    Set_List_Margins_CM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
 }

@@ -10,6 +10,7 @@
 #include "fastener/fastener.h"
 #include "oli/dimensions.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/lines.h"
 #include "oli/plot_file.h"
 #include "oli/sketch_palette.h"
@@ -262,7 +263,7 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
     if (row.k > 0.0) {
         const Joint_Drawing_Style_Pair &p = Joint_Drawing_Style[3];
         OLI_storeYPosition(stream, 1);
-        OLI_setMarginsCM(stream, 1, (float)used, 0);
+        Set_List_Margins_CM(stream, 1, (float)used, 0);
         for (int i = 0; i < count; i++) {
             const int position = row.position[i];
             Draw_Sketch_Flange_Web_Detail(p.slot, p.fill_pattern, &geo->g->splice[position],
@@ -272,11 +273,11 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
             // Each flange's view sends the next one beside it.
             if (position != 1) {
                 OLI_restoreYPosition(stream, 1);
-                OLI_setMarginsCM(stream, 1, (float)used, 0);
+                Set_List_Margins_CM(stream, 1, (float)used, 0);
             }
         }
     }
-    OLI_setMarginsCM(stream, 1, 0, 0);
+    Set_List_Margins_CM(stream, 1, 0, 0);
     OLI_setYPositionCM(stream, 4, 0);
     OLI_setYPositionCM(stream, 1, -0.5f);
 }

@@ -17,6 +17,7 @@
 #include "base/numeric.h"
 #include "base/transform.h"
 #include "oli/graphic_private.h"
+#include "oli/graphic_value.h"
 #include "oli/paragraph.h"
 #include "oli/record_format.h"
 #include "platform/ruvowin.h"
@@ -154,7 +155,7 @@ static void _Write_Caption_Group(const Graphic_Caption_Set *captions, int first)
 // switch, extended mode, dimension style or any plot value) and writes the
 // header. With a rotation the window becomes the range of its turned corners,
 // kept in the caller's order of the axes. Returns the print count of the
-// window line.
+// window line (0 on a value sink's stream, which keeps the block as values).
 int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2, double x_scale,
                        double y_scale, double rotation, const Graphic_Caption_Set *captions) {
     Plot_Writer_State *s = &Plot_Writer;
@@ -188,6 +189,11 @@ int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2,
     s->angle_sign = (x_rising == y_rising) ? 1.0 : -1.0;
 
     End_Oli_Paragraph_Before_Block(stream);
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(stream)) {
+        const double window[4] = {x1 * x_scale, x2 * x_scale, y1 * y_scale, y2 * y_scale};
+        Open_Graphic_Value_Block(sink, window, captions);
+        return 0;
+    }
     Print_Graphic_Record(stream, "#SHOWGRAFIC\n");
     _Write_Caption_Group(captions, 0);
     _Write_Caption_Group(captions, 3);

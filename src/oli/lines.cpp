@@ -37,7 +37,7 @@ void Draw_Line(double x1, double y1, double x2, double y2) {
         return;
     // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n" and "-point @%d %lf %lf\n", one write.
     int point = s->plot_point_counter;
-    Graphic_Record_Text plot(s->plot);
+    Graphic_Record_Text plot(s->plot, Graphic_Record_Text::Text_Only());
     plot.Text("-line @").Integer(s->plot_entity_counter).Text(" ( @").Integer(point).Text(" ");
     plot.Number(x[0]).Text(" ").Number(Plot_Y(y[0])).Text(" ) #").Integer(point + 1).Text(" ");
     plot.Integer(s->plot_pen).Text(" ").Integer(s->plot_linetype).Text(" 1 0.0\n");

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+
+#include "oli/graphic_value.h"
 
 namespace {
 
@@ -67,16 +70,16 @@ inline char *_Whole_Digits(char *p, unsigned long long whole) {
     return std::to_chars(p, p + 24, whole).ptr;
 }
 
-// "%f" of a finite value below 10^12 in magnitude, without the general algorithm: the value is
-// M * 2^e with an integer M below 2^53 (its binary fields), so the value in millionths is
-// M * 5^6 * 2^(e+6), an integer below 2^67 shifted by e+6 bits, exact in 128 bits. Rounded to
-// the nearest millionth, ties to even, as printf rounds the exact binary value. Writes sign (for
-// every negative value, also -0.0) and digits into number and returns the length, or 0 out of
-// range.
-size_t _Fixed_Six(char *number, double value) {
+// The millionths of a finite value below 10^12 in magnitude as "%f" rounds it, without the
+// general algorithm: the value is M * 2^e with an integer M below 2^53 (its binary fields), so
+// the value in millionths is M * 5^6 * 2^(e+6), an integer below 2^67 shifted by e+6 bits,
+// exact in 128 bits. Rounded to the nearest millionth, ties to even, as printf rounds the exact
+// binary value. False out of range.
+__attribute__((always_inline)) inline bool _Millionths(double value,
+                                                       unsigned long long *millionths) {
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e12))
-        return 0;
+        return false;
     unsigned long long units = 0;
     if (magnitude > 0) {
         // The fields of the binary64 value: magnitude = mantissa * 2^(biased - 1075).
@@ -110,6 +113,16 @@ size_t _Fixed_Six(char *number, double value) {
             units = (unsigned long long)quotient;
         } // else far below half a millionth: 0
     }
+    *millionths = units;
+    return true;
+}
+
+// "%f" of a finite value below 10^12 in magnitude (see _Millionths). Writes sign (for every
+// negative value, also -0.0) and digits into number and returns the length, or 0 out of range.
+size_t _Fixed_Six(char *number, double value) {
+    unsigned long long units = 0;
+    if (!_Millionths(value, &units))
+        return 0;
     char *p = number;
     if (std::signbit(value))
         *p++ = '-';
@@ -171,33 +184,49 @@ inline size_t _Kept_Fixed_Six(char *number, double value, bool general = false) 
 
 } // namespace
 
-// The bytes are put straight into the stream's buffer when they fit, as putc_unlocked does
-// (the C library keeps no room there for a line-buffered, unbuffered or reading stream, so
-// those take fwrite); the stream receives the same bytes in the same order either way. Like
-// putc_unlocked it takes no lock: a list or plot stream is written by one thread.
 void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n) {
-#if defined(__GLIBC__)
-    if ((size_t)(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
-        memcpy(stream->_IO_write_ptr, bytes, n);
-        stream->_IO_write_ptr += n;
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(stream)) {
+        Put_Graphic_Value_Bytes(sink, bytes, n);
         return;
     }
-#endif
-    fwrite(bytes, 1, n, stream);
+    Put_Stream_Bytes(stream, bytes, n);
 }
 
 size_t Format_Graphic_Number(char *text, double value) {
     return _Kept_Fixed_Six(text, value, true);
 }
 
-void Graphic_Record_Text::Spill() {
-    Write_Graphic_Bytes(stream_, text_, used_);
-    used_ = 0;
+// The printed millionths N make the decimal N / 10^6, which strtod rounds to the double
+// nearest to it; below 2^53 both N and 10^6 are doubles exactly, and their quotient is rounded
+// to the same double. Beyond that, and for values that are not finite, the text itself is read.
+double Graphic_Number_As_Read(double value) {
+    // Mostly without the exact millionths: y = value * 10^6 is off the exact product by at most
+    // |y| * 2^-53, and rounds to the same integer wherever it stands farther than that from a
+    // half (the sum with 1.5 * 2^52 rounds it to an integer, ties to even, below 2^51).
+    const double y = value * 1e6;
+    if (std::fabs(y) < 0x1p51) {
+        const double r = (y + 0x1.8p52) - 0x1.8p52;
+        if (std::fabs(std::fabs(y - r) - 0.5) > std::fabs(y) * 0x1p-51)
+            return std::copysign(r / 1e6, value);
+    }
+    unsigned long long units = 0;
+    if (_Millionths(value, &units) && units < (1ull << 53)) {
+        const double read = (double)units / 1e6;
+        return std::signbit(value) ? -read : read;
+    }
+    char text[GRAPHIC_NUMBER_ROOM];
+    const size_t n = Format_Graphic_Number(text, value);
+    double read = 0;
+    std::from_chars(text, text + n, read);
+    return read;
 }
 
 Graphic_Record_Text &Graphic_Record_Text::Text(const char *s, size_t n) {
-    if (!stream_)
+    if (!stream_) {
+        if (values_)
+            Put_Graphic_Value_Bytes(values_, s, n);
         return *this;
+    }
     while (n > 0) {
         if (used_ == sizeof text_)
             Spill();
@@ -211,8 +240,11 @@ Graphic_Record_Text &Graphic_Record_Text::Text(const char *s, size_t n) {
 }
 
 Graphic_Record_Text &Graphic_Record_Text::Spilled_Number(double value) {
-    if (!stream_)
+    if (!stream_) {
+        if (values_)
+            Put_Graphic_Value_Number(values_, value);
         return *this;
+    }
     if (sizeof text_ - used_ < GRAPHIC_NUMBER_ROOM)
         Spill();
     used_ += Format_Graphic_Number(text_ + used_, value);
@@ -230,17 +262,15 @@ size_t Format_Graphic_Integer(char *text, int value) {
 }
 
 Graphic_Record_Text &Graphic_Record_Text::Spilled_Integer(int value) {
-    if (!stream_)
+    if (!stream_) {
+        if (values_)
+            Put_Graphic_Value_Integer(values_, value);
         return *this;
+    }
     if (sizeof text_ - used_ < 16)
         Spill();
     used_ += Format_Graphic_Integer(text_ + used_, value);
     return *this;
-}
-
-void Graphic_Record_Text::Write() {
-    if (stream_ && used_)
-        Spill();
 }
 
 namespace {
@@ -263,7 +293,7 @@ struct Record_Buffer {
             checked = true;
         }
         if (used)
-            Write_Graphic_Bytes(stream, text, used);
+            Put_Stream_Bytes(stream, text, used);
         total += (int)used;
         used = 0;
         return true;
@@ -288,11 +318,57 @@ struct Record_Buffer {
 
 } // namespace
 
+int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_list args) {
+    if (!_Simple_Format(format)) {
+        va_list again;
+        va_copy(again, args);
+        char text[512];
+        const int n = vsnprintf(text, sizeof text, format, args);
+        if (n >= (int)sizeof text) {
+            std::string whole((size_t)n + 1, 0);
+            vsnprintf(whole.data(), whole.size(), format, again);
+            Put_Graphic_Value_Bytes(sink, whole.data(), (size_t)n);
+        } else if (n > 0) {
+            Put_Graphic_Value_Bytes(sink, text, (size_t)n);
+        }
+        va_end(again);
+        return n;
+    }
+    const char *run = format;
+    for (const char *f = format; *f; f++) {
+        if (*f != '%')
+            continue;
+        Put_Graphic_Value_Bytes(sink, run, (size_t)(f - run));
+        const char *d = f + 1;
+        if (*d == 'l')
+            d++;
+        if (*d == '%') {
+            Put_Graphic_Value_Bytes(sink, "%", 1);
+        } else if (*d == 's') {
+            const char *s = va_arg(args, const char *);
+            Put_Graphic_Value_Bytes(sink, s ? s : "(null)", strlen(s ? s : "(null)"));
+        } else if (*d == 'd') {
+            Put_Graphic_Value_Integer(sink, va_arg(args, int));
+        } else {
+            Put_Graphic_Value_Number(sink, va_arg(args, double));
+        }
+        f = d;
+        run = d + 1;
+    }
+    Put_Graphic_Value_Bytes(sink, run, strlen(run));
+    return 0;
+}
+
 int Print_Graphic_Record(FILE *stream, const char *format, ...) {
     if (!stream)
         return 0;
     va_list args, again;
     va_start(args, format);
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(stream)) {
+        const int n = Put_Graphic_Value_Format(sink, format, args);
+        va_end(args);
+        return n;
+    }
     va_copy(again, args);
     Record_Buffer out;
     out.stream = stream;

@@ -8,12 +8,31 @@
 #include <cstdio>
 #include <cstring>
 
+#include "oli/graphic_value.h"
+
 // Like fprintf; a null stream writes nothing and returns 0.
 int Print_Graphic_Record(FILE *stream, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
 
-// The bytes into the stream in one piece (stream not null).
+// The bytes into the stream in one piece (stream not null; a value sink's takes them as its
+// values).
 void Write_Graphic_Bytes(FILE *stream, const char *bytes, size_t n);
+
+// The bytes into the stream (not null, no value sink's) in one piece: put straight into the
+// stream's buffer when they fit, as putc_unlocked does (the C library keeps no room there for a
+// line-buffered, unbuffered or reading stream, so those take fwrite); the stream receives the
+// same bytes in the same order either way. Like putc_unlocked it takes no lock: a list or plot
+// stream is written by one thread.
+inline void Put_Stream_Bytes(FILE *stream, const char *bytes, size_t n) {
+#if defined(__GLIBC__)
+    if ((size_t)(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
+        memcpy(stream->_IO_write_ptr, bytes, n);
+        stream->_IO_write_ptr += n;
+        return;
+    }
+#endif
+    fwrite(bytes, 1, n, stream);
+}
 
 // Room a number of Format_Graphic_Number may take: "%f" of the largest double.
 constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
@@ -21,16 +40,29 @@ constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
 // "%lf" of the value into text (GRAPHIC_NUMBER_ROOM bytes free), no terminator; its length.
 size_t Format_Graphic_Number(char *text, double value);
 
+// The value as a reader of "%lf" of it gets it back (strtod of the printed text): rounded to
+// millionths exactly as printed, without the text.
+double Graphic_Number_As_Read(double value);
+
 // "%d" of the value into text (16 bytes free), no terminator; its length.
 size_t Format_Graphic_Integer(char *text, int value);
 
 // A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
 // for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long
 // one in several, in order). Nothing is formed for a null stream. For the records written
-// thousands of times per drawing, where walking a format is most of the work.
+// thousands of times per drawing, where walking a format is most of the work. On a value sink's
+// stream the pieces go to its values as they come, nothing formed.
 class Graphic_Record_Text {
   public:
-    explicit Graphic_Record_Text(FILE *stream) : stream_(stream) {}
+    explicit Graphic_Record_Text(FILE *stream) : stream_(stream) {
+        if (__builtin_expect(stream == Open_Value_Stream, 0)) { // null with a null stream
+            values_ = Open_Value_Sink;
+            stream_ = nullptr;
+        }
+    }
+    // For a stream that is never a value sink's (the plot file's).
+    struct Text_Only {};
+    Graphic_Record_Text(FILE *stream, Text_Only) : stream_(stream) {}
     Graphic_Record_Text(const Graphic_Record_Text &) = delete;
     Graphic_Record_Text &operator=(const Graphic_Record_Text &) = delete;
     template <size_t N> Graphic_Record_Text &Text(const char (&literal)[N]) {
@@ -57,13 +89,20 @@ class Graphic_Record_Text {
         return Spilled_Integer(value);
     }
     // Writes what is formed (the record stays open for more pieces).
-    void Write();
+    void Write() {
+        if (stream_ && used_)
+            Spill();
+    }
 
   private:
-    void Spill();
+    void Spill() {
+        Put_Stream_Bytes(stream_, text_, used_);
+        used_ = 0;
+    }
     Graphic_Record_Text &Spilled_Number(double value);
     Graphic_Record_Text &Spilled_Integer(int value);
     FILE *stream_;
+    Graphic_Value_Sink *values_ = nullptr;
     size_t used_ = 0;
     char text_[1024];
 };

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "drawing/joint_drawing_internal.h"
 #include "joint/joint_text.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
@@ -360,17 +364,22 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        char number[96], other[96];
-        snprintf(number, sizeof number, " 9 %f %f %f %f 201 \xae" "12\xaf\n", c.x, c.baseline, c.x,
-                 c.baseline);
-        snprintf(other, sizeof other, " 1 1.000000 %f 5.000000 %f\n", c.other, c.other);
-        std::string figure = std::string(" 1 1.000000 1.000000 5.000000 1.000000\n") + number;
+        Graphic_Block_Value block;
+        const double window[4] = {0, 10, 5, 0};
+        std::copy(window, window + 4, block.window);
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(13, {0.21});
         if (c.figure)
-            figure = " 30\n" + figure + " 31\n";
-        const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                                 "0.000000 10.000000 5.000000 0.000000\n 13 0.210000\n" +
-                                 figure + (c.other > 0 ? other : "") + " -1\n";
-        const Drawing_Reading reading = _Read_Drawing_Block(text, 17);
+            record(30, {});
+        record(1, {1, 1, 5, 1});
+        record(9, {c.x, c.baseline, c.x, c.baseline, 201}, "12");
+        if (c.figure)
+            record(31, {});
+        if (c.other > 0)
+            record(1, {1, c.other, 5, c.other});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
         EXPECT_EQ(1, reading.labels);
         EXPECT_EQ(0, reading.crossed);
         EXPECT_EQ(c.nearer, reading.nearer_other);
@@ -385,23 +394,19 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
 // Allowed three or more, it places all four and reads as without a bound: the fourth is the
 // last, so nothing is left to stop.
 TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) {
-    std::string records;
+    Graphic_Block_Value block;
+    const double window[4] = {0, 10, 5, 0};
+    std::copy(window, window + 4, block.window);
+    Add_Graphic_Value_Record(&block, 13, std::vector<double>{0.21}, {});
     for (int i = 0; i <= 120; ++i) {
-        char line[96];
-        snprintf(line, sizeof line, " 1 -1.000000 %f 11.000000 %f\n", -0.5 + 0.05 * i,
-                 -0.5 + 0.05 * i);
-        records += line;
+        const double y = std::round((-0.5 + 0.05 * i) * 1e6) / 1e6;
+        Add_Graphic_Value_Record(&block, 1, std::vector<double>{-1, y, 11, y}, {});
     }
     const double at[4][2] = {{1, 1}, {4, 2}, {7, 3}, {2, 4}};
-    for (const auto &p : at) {
-        char number[96];
-        snprintf(number, sizeof number, " 9 %f %f %f %f 201 \xae" "12\xaf\n", p[0], p[1], p[0],
-                 p[1]);
-        records += number;
-    }
-    const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
-                             "0.000000 10.000000 5.000000 0.000000\n 13 0.210000\n" +
-                             records + " -1\n";
+    for (const auto &p : at)
+        Add_Graphic_Value_Record(&block, 9, std::vector<double>{p[0], p[1], p[0], p[1], 201},
+                                 "12");
+    const Graphic_Block_Value &text = block;
     const Drawing_Reading whole = _Read_Drawing_Block(text, 17);
     ASSERT_EQ(whole.labels, 4);
     ASSERT_EQ(whole.crossed, 4);

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/run_mode.h"
+#include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
 #include "frame/position.h"
+#include "jointcheck/calc_model.h"
 #include "material/nad_active.h"
+#include "oli/graphic_value.h"
 #include "platform/drawing_labels.h"
 #include "platform/label_widths.h"
 #include "platform/layout/cp850.h"
@@ -74,6 +79,15 @@ class Drawing_Placement_Test : public ::testing::Test {
 
     test_files::Temp_Directory directory;
 };
+
+// A block as the layout's reader gets it, as the drawing reads its blocks.
+Graphic_Block_Value Value_Of(const Graphic_Block &graphic) {
+    Graphic_Block_Value value;
+    std::copy(graphic.window, graphic.window + 4, value.window);
+    for (const Graphic_Record &r : graphic.records)
+        Add_Graphic_Value_Record(&value, r.kind, r.values, r.text);
+    return value;
+}
 
 // The list's graphic blocks, each from its head to its end record.
 std::vector<std::string> Graphic_Blocks(const std::string &list) {
@@ -171,7 +185,7 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
                             [](const Graphic_Record &r) { return r.kind == 27 || r.kind == 34; }))
                 continue;
             Painted_Drawing drawn;
-            _Read_Drawing_Block(block, Area_Width, &drawn);
+            _Read_Drawing_Block(Value_Of(item.graphic), Area_Width, &drawn);
             // A text drawn twice at one place is painted once.
             std::vector<Painted_Label> once;
             for (const Painted_Label &l : drawn.labels) {
@@ -214,6 +228,96 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
             EXPECT_EQ(apart, 0) << "of " << once.size() << ", the first " << first;
         }
         EXPECT_GT(compared, 20);
+    }
+}
+
+// A drawing tried at a scale is read from its blocks kept as values while it is drawn; the
+// layout reads the same blocks from the list. The examples' joints (as their refresh draws
+// them) at their own scale and at 1:10, 1:20, 1:50 and 1:100, the views under the elevation
+// with it: block for block the same window and margins, record for record the same kind,
+// numbers to the bit and text, and the same reading of their labels, count for count.
+TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) {
+    const Example own[] = {
+        {"ih-column-joint", "POS1", 0}, {"beam-splice", "POS2", 0}, {"ih-resistances", "POS3", 0}};
+    auto bits = [](double v) { return std::bit_cast<unsigned long long>(v); };
+    for (const Example &e : own) {
+        SCOPED_TRACE(Name(e));
+        ASSERT_NE(Refreshed_List(e), "");
+        const Joint_Record *joint = &Joint_Check_Copy;
+        int records = 0;
+        for (double scale : {0.0, 10.0, 20.0, 50.0, 100.0}) {
+            SCOPED_TRACE("1:" + std::to_string(int(scale)));
+            auto draw = [&](FILE *f) {
+                Draw_Joint_Sketch(joint, joint->geometry.sides, nullptr, scale, joint->loads.kind,
+                                  f, joint->options.result_detail, 0);
+            };
+            const std::string list = test_files::Written(draw);
+            Graphic_Value_Sink sink;
+            ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+            draw(sink.stream);
+            Close_Graphic_Value_Sink(&sink);
+            EXPECT_EQ(sink.stray_bytes, 0);
+            // The list's blocks, each with the margins last set before it.
+            List_Reader reader(list);
+            List_Item item;
+            std::vector<Graphic_Block> graphics;
+            std::vector<std::array<double, 2>> margins;
+            std::array<double, 2> set = {0, 0};
+            int status;
+            while ((status = reader.next(item)) == 1) {
+                if (item.kind == List_Item::Directive && item.name == "setMarginsCM" &&
+                    item.arguments.size() == 3 && item.arguments[0] == 1)
+                    set = {item.arguments[1], item.arguments[2]};
+                if (item.kind == List_Item::Graphic) {
+                    graphics.push_back(item.graphic);
+                    margins.push_back(set);
+                }
+            }
+            ASSERT_EQ(status, 0) << reader.error();
+            ASSERT_EQ(sink.blocks.size(), graphics.size());
+            for (size_t b = 0; b < graphics.size(); ++b) {
+                SCOPED_TRACE("block " + std::to_string(b));
+                const Graphic_Block_Value &kept = sink.blocks[b];
+                const Graphic_Block_Value read = Value_Of(graphics[b]);
+                EXPECT_TRUE(kept.ended);
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_EQ(bits(kept.window[k]), bits(read.window[k])) << "window " << k;
+                EXPECT_EQ(kept.margins[0], margins[b][0]);
+                EXPECT_EQ(kept.margins[1], margins[b][1]);
+                ASSERT_EQ(kept.records.size(), read.records.size());
+                int differing = 0;
+                std::string first;
+                for (size_t r = 0; r < read.records.size(); ++r) {
+                    const Graphic_Value_Record &a = kept.records[r], &c = read.records[r];
+                    const std::span<const double> x = Graphic_Value_Numbers(kept, a),
+                                                  y = Graphic_Value_Numbers(read, c);
+                    const bool same =
+                        a.kind == c.kind &&
+                        Graphic_Value_Text(kept, a) == Graphic_Value_Text(read, c) &&
+                        std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                                   [&](double u, double v) { return bits(u) == bits(v); });
+                    if (!same && differing++ == 0)
+                        first =
+                            "record " + std::to_string(r) + " of kind " + std::to_string(c.kind);
+                    ++records;
+                }
+                EXPECT_EQ(differing, 0) << "the first: " << first;
+                const double width = std::fmax(Page_Text_Width - std::fmax(kept.margins[0], 0.0) -
+                                                   std::fmax(kept.margins[1], 0.0),
+                                               0.0);
+                const Drawing_Reading x =
+                    _Read_Drawing_Block(kept, width, nullptr, kept.margins[0]);
+                const Drawing_Reading y = _Read_Drawing_Block(read, width, nullptr, margins[b][0]);
+                EXPECT_EQ(x.labels, y.labels);
+                EXPECT_EQ(x.crossed, y.crossed);
+                EXPECT_EQ(x.covering, y.covering);
+                EXPECT_EQ(x.outside, y.outside);
+                EXPECT_EQ(x.nearer_other, y.nearer_other);
+                EXPECT_EQ(x.off_figure, y.off_figure);
+                EXPECT_EQ(x.within_text, y.within_text);
+            }
+        }
+        EXPECT_GT(records, 1000);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -255,6 +256,75 @@ TEST(Record_Format, Integers_Of_Every_Length) {
         });
         ASSERT_EQ(built, "@" + std::string(reference) + "\n#" + reference + "\n");
     }
+}
+
+// A number a drawing keeps as a value is the number a reader of the list gets back: "%lf" of
+// it read by strtod, to the bit (the sign of a zero too), also where its millionths end in a
+// half (ties to even on the exact binary value), where the product by 10^6 lies a rounding off
+// a half, beyond 2^53 millionths, and where the value is not finite.
+TEST(Record_Format, Numbers_As_Read_Are_The_Printed_Numbers_Read_Back) {
+    auto printed_and_read = [](double v) {
+        char text[400];
+        snprintf(text, sizeof text, "%lf", v);
+        return strtod(text, nullptr);
+    };
+    auto bits = [](double v) {
+        unsigned long long b;
+        memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-7,
+                                  -1e-7,
+                                  4e-7,
+                                  -4e-7,
+                                  5e-7,
+                                  -5e-7,
+                                  0.0000015,
+                                  0.0000025,
+                                  -0.0000025,
+                                  0.1,
+                                  -0.3,
+                                  1.0000005,
+                                  -1.0000005,
+                                  2.5,
+                                  12.3456785,
+                                  1234.5678905,
+                                  -98765.4321095,
+                                  0.9999995,
+                                  9.9999995,
+                                  999999.9999995,
+                                  4503599627.3704955, // 10^6 times it near 2^52
+                                  9007199254.740993,  // 10^6 times it beyond 2^53
+                                  -9007199254.740993,
+                                  123456789012.3456,
+                                  999999999999.9999,
+                                  1e12,
+                                  -1e12,
+                                  1e15 + 0.5,
+                                  1e300,
+                                  -1e300,
+                                  5e-324,
+                                  2.2250738585072014e-308,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    // Exact ties in the seventh decimal (n/128) and their neighbours.
+    for (int n = 1; n < 400; n += 2)
+        for (double v : {std::ldexp((double)n, -7), std::ldexp((double)n, -7) + 1000.0})
+            for (double w : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+                values.push_back(w);
+    std::mt19937_64 gen(96);
+    std::uniform_real_distribution<double> fraction(0.5, 1.0);
+    for (int exponent = -30; exponent <= 45; exponent++)
+        for (int i = 0; i < 200; i++) {
+            const double v = std::ldexp(fraction(gen), exponent);
+            values.push_back(v);
+            values.push_back(-v);
+        }
+    for (const double v : values)
+        ASSERT_EQ(bits(Graphic_Number_As_Read(v)), bits(printed_and_read(v))) << v;
+    EXPECT_TRUE(std::isnan(Graphic_Number_As_Read(std::nan(""))));
 }
 
 } // namespace

@@ -81,6 +81,7 @@
 #include "material/steel_grades.h"
 #include "oli/diagrams.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/headings.h"
 #include "oli/list_file.h"
 #include "oli/output_options.h"
@@ -313,6 +314,7 @@ void Reset_Process_State(void) {
     Reset_Load_Pages();
     Reset_Local_Time();
     Reset_Paragraph_Writer();
+    Reset_Graphic_Values();
     Reset_Plot_Writer();
     Reset_Result_Marks();
     Reset_Table_Cells();

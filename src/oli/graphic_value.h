@@ -1,0 +1,93 @@
+// Graphic blocks kept as values: what the block writers would print into a list, held as
+// records of numbers and texts exactly as a reader of the list gets them back, for a reader in
+// the same run (a drawing tried at another scale) that would otherwise print and read again.
+// A value sink is a stream the writers are handed as a list: the blocks opened on it are kept,
+// everything else written to it is dropped.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Graphic_Caption_Set;
+
+// One record of a block: its kind, its numbers and its text (code page 850, between the
+// guillemets), by their places in the block's pools.
+struct Graphic_Value_Record {
+    int kind = 0;
+    size_t first = 0, count = 0;          // values[first .. first + count)
+    size_t text_first = 0, text_size = 0; // texts[text_first .. text_first + text_size)
+};
+
+// A block as a list reader gets it: the numbers as "%lf" prints them and strtod reads them
+// back, integers and texts as printed.
+struct Graphic_Block_Value {
+    int caption_flags[2][3] = {{0, 0, 0}, {0, 0, 0}}; // captions 1 to 3 and 4 to 6 present
+    std::string captions[6];                          // at most 79 bytes each
+    double window[4] = {0, 0, 0, 0};                  // x1 x2 y1 y2, sheet cm
+    double margins[2] = {0, 0}; // the list's left and right margins (cm) set before the block
+    std::vector<Graphic_Value_Record> records; // up to its end record, which is not kept
+    std::vector<double> values;
+    std::string texts;
+    bool ended = false; // its end record was written
+};
+
+// Records.
+void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind, std::span<const double> values,
+                              std::string_view text);
+std::span<const double> Graphic_Value_Numbers(const Graphic_Block_Value &block,
+                                              const Graphic_Value_Record &record);
+std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,
+                                    const Graphic_Value_Record &record);
+
+// The sink. Its stream takes everything a list does; what is written to it outside the block
+// writers (paragraphs, layout commands) is dropped, and counted in stray_bytes where it falls
+// inside a block or opens one as text (that block's records would be lost to the values).
+struct Graphic_Value_Sink {
+    FILE *stream = nullptr;
+    std::vector<Graphic_Block_Value> blocks; // in the order they were opened
+    double margins[2] = {0, 0};              // as last set on the stream (mode 1)
+    long stray_bytes = 0;
+    // The line being read: its numbers and its text go straight into the open block's pools
+    // from line_first and text_first on, and become its next record where the line has one.
+    Graphic_Block_Value *block = nullptr; // the open block, not ended; null without one
+    size_t line_first = 0, line_count = 0, text_first = 0;
+    std::string word;   // the literal characters of the word being read
+    double pending = 0; // a number handed whole whose word has not ended yet
+    bool has_pending = false, pending_whole = false;
+    int state = 0;        // 0 the numbers, 1 inside the guillemets, 2 after them
+    bool stopped = false; // a word that is no number ended the line's numbers
+};
+
+// Opens the sink's stream and makes it the one the writers keep values for (one at a time):
+// 0, or -1 when no stream could be opened. Close ends that and closes the stream; the blocks
+// stay with the sink.
+int Open_Graphic_Value_Sink(Graphic_Value_Sink *sink);
+void Close_Graphic_Value_Sink(Graphic_Value_Sink *sink);
+
+// The writers' side: the open sink whose stream this is, or null.
+extern Graphic_Value_Sink *Open_Value_Sink;
+extern FILE *Open_Value_Stream; // its stream, null without one
+inline Graphic_Value_Sink *Graphic_Values_Of(FILE *stream) {
+    return stream == Open_Value_Stream ? Open_Value_Sink : nullptr; // both null without one
+}
+// A block opened on the sink: its window as printed (x1 x2 y1 y2) and its captions.
+void Open_Graphic_Value_Block(Graphic_Value_Sink *sink, const double window[4],
+                              const Graphic_Caption_Set *captions);
+// The pieces of the block's text as a writer would print them: bytes, a number printed "%lf",
+// an integer printed "%d".
+void Put_Graphic_Value_Bytes(Graphic_Value_Sink *sink, const char *bytes, size_t n);
+void Put_Graphic_Value_Number(Graphic_Value_Sink *sink, double value);
+void Put_Graphic_Value_Integer(Graphic_Value_Sink *sink, int value);
+// A print of the format with its arguments (record_format.cpp): each plain directive ("%d",
+// "%lf", "%f", "%s", "%%") as its piece, any other format printed whole and read as bytes.
+int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_list args);
+
+// The list's margins (OLI_setMarginsCM), also kept by the sink where list is its stream.
+int Set_List_Margins_CM(FILE *list, int mode, float left, float right);
+
+// Test support: no sink open.
+void Reset_Graphic_Values(void);

@@ -1,0 +1,174 @@
+#include "oli/graphic_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/base_helpers.h"
+#include "oli/graphic_block.h"
+#include "oli/record_format.h"
+
+namespace {
+
+// A number as a list holds it and a reader gets it back.
+double Read(const char *text) {
+    return strtod(text, nullptr);
+}
+
+struct Expected_Record {
+    int kind;
+    std::vector<double> values;
+    std::string text;
+};
+
+// The records the writers put on an open block of a value sink, one case a row: the values
+// are those a list's reader takes from the printed line (the numbers before the text up to
+// the first word that is none, rounded as "%lf" prints them; the text between the
+// guillemets), however the writers cut the record into calls and pieces.
+TEST(Graphic_Values, TheWritersPiecesReadAsTheirPrintedRecords) {
+    const struct {
+        const char *name;
+        std::function<void(FILE *)> write;
+        std::vector<Expected_Record> records;
+    } cases[] = {
+        {"a line by its format",
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 1  %lf %lf %lf %f\n", 1.0 / 3, -2.0, 0.0000005, 12.5);
+         },
+         {{1, {Read("0.333333"), -2, 0, 12.5}, ""}}},
+        {"a line by its pieces",
+         [](FILE *f) {
+             Graphic_Record_Text r(f);
+             r.Text(" 1  ").Number(2.0 / 3).Text(" ").Number(-0.0000004).Text(" ");
+             r.Integer(-7).Text(" ").Number(1e-9).Text("\n");
+             r.Write();
+         },
+         {{1, {Read("0.666667"), -0.0, -7, 0}, ""}}},
+        {"a number against other characters",
+         [](FILE *f) {
+             Graphic_Record_Text r(f);
+             r.Text(" 7 -").Number(2.25).Text(" 1").Number(0.5).Text(" ").Integer(3).Integer(4);
+             r.Text("\n");
+             r.Write();
+         },
+         {{7, {-2.25, 10.5, 34}, ""}}},
+        {"a text with numbers in it",
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 9 %lf %lf %d \xae%s %d/%lf\xaf %lf\n", 1.25, 2.5, 201, "HE",
+                                  300, 1.0 / 7, 9.0);
+         },
+         {{9, {1.25, 2.5, 201}, "HE 300/0.142857"}}},
+        {"a polygon over several calls",
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 18 %d", 2);
+             Print_Graphic_Record(f, " %lf %lf", 0.1, 0.2);
+             Print_Graphic_Record(f, " %lf %lf", 1.0000004, 1.0000006);
+             Print_Graphic_Record(f, "\n");
+         },
+         {{18, {2, 0.1, 0.2, 1, Read("1.000001")}, ""}}},
+        {"records of one call, bytes and a record without numbers",
+         [](FILE *f) {
+             Write_Graphic_Bytes(f, " 30\n 52\n", 8);
+             Write_Graphic_Bytes(f, "\n  \n", 4);
+             Print_Graphic_Record(f, "\xae"
+                                     "alone\xaf\n");
+             Write_Graphic_Bytes(f, " 31\n", 4);
+         },
+         {{30, {}, ""}, {52, {}, ""}, {31, {}, ""}}},
+        {"a format printed whole, words in a string",
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 38 %d %.2f %s %d\n", 2, 0.125, "0.1 0.03", 0);
+             Print_Graphic_Record(f, " 38 %d %s %d\n", 0, " ", 0);
+         },
+         {{38, {2, 0.12, 0.1, 0.03, 0}, ""}, {38, {0, 0}, ""}}},
+        {"a word that is no number ends the numbers",
+         [](FILE *f) { Print_Graphic_Record(f, " 27 %lf %lf %s %lf\n", 1.5, 2.5, "SYM", 3.5); },
+         {{27, {1.5, 2.5}, ""}}},
+        {"through the optional-file print",
+         [](FILE *f) { Print_To_Optional_File(f, " 4 %d\n 13 %lf\n", 2, 0.35); },
+         {{4, {2}, ""}, {13, {0.35}, ""}}},
+        {"the block's end record ends it",
+         [](FILE *f) {
+             Print_Graphic_Record(f, " 8 %d\n -1\n", 6);
+             Print_Graphic_Record(f, " 1  %lf %lf %lf %lf\n", 1.0, 1.0, 2.0, 2.0);
+         },
+         {{8, {6}, ""}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphic_Value_Sink sink;
+        ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+        Open_Graphic_Block_Plain(sink.stream, 0, 0, 10, 5, 1, 1);
+        c.write(sink.stream);
+        Close_Graphic_Value_Sink(&sink);
+        ASSERT_EQ(sink.blocks.size(), 1u);
+        const Graphic_Block_Value &block = sink.blocks[0];
+        EXPECT_EQ(sink.stray_bytes, 0);
+        ASSERT_EQ(block.records.size(), c.records.size());
+        for (size_t i = 0; i < c.records.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Graphic_Value_Record &r = block.records[i];
+            EXPECT_EQ(r.kind, c.records[i].kind);
+            const std::span<const double> values = Graphic_Value_Numbers(block, r);
+            ASSERT_EQ(values.size(), c.records[i].values.size());
+            for (size_t k = 0; k < values.size(); ++k) {
+                EXPECT_EQ(values[k], c.records[i].values[k]) << k;
+                EXPECT_EQ(std::signbit(values[k]), std::signbit(c.records[i].values[k])) << k;
+            }
+            EXPECT_EQ(Graphic_Value_Text(block, r), c.records[i].text);
+        }
+    }
+}
+
+// Blocks one after another on a sink: each with its window as printed and read, its captions,
+// the margins last set on the stream before it (as the command writes them: three decimals),
+// its records alone; what is written to the stream as plain text in a block is counted as lost
+// to it, outside of one not; nothing reaches the writers' stream once the sink is closed.
+TEST(Graphic_Values, BlocksKeepTheirWindowCaptionsAndMargins) {
+    Graphic_Value_Sink sink;
+    ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+    ASSERT_NE(Open_Graphic_Value_Sink(&sink), 0); // one at a time
+    Graphic_Caption_Set captions;
+    memset(&captions, 0, sizeof captions);
+    strcpy(captions.caption[1], "Ansicht");
+    memset(captions.caption[4], 'x', sizeof captions.caption[4] - 1);
+    Open_Graphic_Block(sink.stream, -4, 10, 100, -6, 0.1 / 3, 0.05, 0.0, &captions);
+    Write_Graphic_Bytes(sink.stream, " 4 1\n -1\n", 9);
+    fputs("between the blocks\n", sink.stream);
+    Set_List_Margins_CM(sink.stream, 1, 2.3456f, 0.5f);
+    Set_List_Margins_CM(sink.stream, 2, 9.0f, 9.0f); // not the margins the page reads
+    Open_Graphic_Block_Plain(sink.stream, 0, 0, 3, 2, 1, 1);
+    Write_Graphic_Bytes(sink.stream, " 7 9\n", 5);
+    fputs(" 1 0 0 1 1\n", sink.stream);
+    Close_Graphic_Value_Sink(&sink);
+    EXPECT_EQ(sink.stream, nullptr);
+    ASSERT_EQ(sink.blocks.size(), 2u);
+    const Graphic_Block_Value &first = sink.blocks[0], &second = sink.blocks[1];
+    const double window[4] = {Read("-0.133333"), Read("3.333333"), 0.5, -0.3};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(first.window[k], window[k]) << k;
+    EXPECT_EQ(first.caption_flags[0][1], 1);
+    EXPECT_EQ(first.caption_flags[0][0] + first.caption_flags[0][2], 0);
+    EXPECT_EQ(first.captions[1], "Ansicht");
+    EXPECT_EQ(first.caption_flags[1][1], 1);
+    EXPECT_EQ(first.captions[4].size(), 79u);
+    EXPECT_EQ(first.margins[0], 0);
+    EXPECT_EQ(first.records.size(), 1u);
+    EXPECT_TRUE(first.ended);
+    EXPECT_EQ(second.margins[0], Read("2.346"));
+    EXPECT_EQ(second.margins[1], 0.5);
+    EXPECT_EQ(second.window[1], 3);
+    ASSERT_EQ(second.records.size(), 1u);
+    EXPECT_EQ(second.records[0].kind, 7);
+    EXPECT_FALSE(second.ended);
+    EXPECT_EQ(sink.stray_bytes, 11);
+    // Closed, the stream is a stream again for the writers.
+    EXPECT_EQ(Graphic_Values_Of(nullptr), nullptr);
+}
+
+} // namespace
