@@ -159,6 +159,23 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
     }
 }
 
+// How far the box (left, top, right, bottom) is from the segment, in cm: 0 where it runs
+// through it. Apart, the nearest points are an end of the segment or a corner of the box.
+double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
+    if (Segment_Crosses_Box(s, box, 0))
+        return 0;
+    double d = 1e9;
+    for (double x : {s.x1, s.x2}) {
+        const double y = x == s.x1 ? s.y1 : s.y2;
+        d = std::min(d, std::hypot(std::max({box[0] - x, 0.0, x - box[2]}),
+                                   std::max({box[1] - y, 0.0, y - box[3]})));
+    }
+    for (double x : {box[0], box[2]})
+        for (double y : {box[1], box[3]})
+            d = std::min(d, _Distance(s, x, y));
+    return d;
+}
+
 } // namespace
 
 bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]) {
@@ -715,6 +732,30 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                 !_Misses(extents[size_t(near[m])], shrunk) &&
                                 Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
+        // A leader from the ink's edge nearest its figure is seen where it runs through no
+        // text and along no line but its own.
+        auto leader_seen = [&](const double b[4]) {
+            const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
+                                           std::clamp(figure[1], b[1], b[3]), figure[0],
+                                           figure[1]};
+            for (const Label_Place &q : places)
+                if (Segment_Crosses_Box(to_point, q.box, 0))
+                    return false;
+            for (const Page_Box &t : taken)
+                if (Segment_Crosses_Box(to_point, t.box, 0))
+                    return false;
+            // Only a line within Line_Along of the leader can run along it.
+            const double span[4] = {std::min(to_point.x1, to_point.x2),
+                                    std::min(to_point.y1, to_point.y2),
+                                    std::max(to_point.x1, to_point.x2),
+                                    std::max(to_point.y1, to_point.y2)};
+            Segments_Near(grid, span, Line_Along, &near);
+            for (int n : near)
+                if (!std::binary_search(own.begin(), own.end(), n) &&
+                    _Runs_Along(to_point, lines[size_t(n)]))
+                    return false;
+            return true;
+        };
         for (int reach : {1, 2}) {
             if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
                 (reach > 1 && !on_other_line))
@@ -730,26 +771,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 if (!inside(b) || beside(b) || !free_place(b) ||
                     (reach > 1 && !clear_of_later(b)))
                     continue;
-                // Its leader, from the ink's edge nearest its figure, runs through no text and
-                // along no line but its own, where it would not be seen.
-                const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
-                                               std::clamp(figure[1], b[1], b[3]), figure[0],
-                                               figure[1]};
-                bool crosses = false;
-                for (const Label_Place &q : places)
-                    crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
-                for (const Page_Box &t : taken)
-                    crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
-                // Only a line within Line_Along of the leader can run along it.
-                const double span[4] = {std::min(to_point.x1, to_point.x2),
-                                        std::min(to_point.y1, to_point.y2),
-                                        std::max(to_point.x1, to_point.x2),
-                                        std::max(to_point.y1, to_point.y2)};
-                Segments_Near(grid, span, Line_Along, &near);
-                for (size_t m = 0; m < near.size() && !crosses; ++m)
-                    crosses = !std::binary_search(own.begin(), own.end(), near[m]) &&
-                              _Runs_Along(to_point, lines[size_t(near[m])]);
-                if (crosses)
+                if (!leader_seen(b))
                     continue;
                 least = Label_Place();
                 least.dx = c.dx;
@@ -759,6 +781,22 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // Without a free place, the one with the fewest collisions.
         best = least;
+        // A number of a figure its writer set off it, left farther from its figure's lines
+        // than a reader ties it to (a dimension's number set well off a short chain, for want
+        // of room there), is led back to it where its leader is seen. A section's letter
+        // names its mark from beside it.
+        const bool number = !lead.text.empty() && lead.text[0] >= '0' && lead.text[0] <= '9';
+        if (!leader && !own.empty() && off && number) {
+            double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
+                            group[3] + best.dy};
+            if (end - i == 1)
+                _Box_Of(lead, lead_turn, best.dx, best.dy, best.squeeze, at);
+            double nearest = 1e9;
+            for (int n : own)
+                if (n >= 0 && size_t(n) < lines.size())
+                    nearest = std::min(nearest, _Distance_To_Box(lines[size_t(n)], at));
+            leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
+        }
         for (size_t k = i; k < end; ++k) {
             Label_Place p = best;
             p.group = int(i);

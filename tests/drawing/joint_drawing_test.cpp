@@ -357,7 +357,7 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
         {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
         {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0},
-        {"4 mm off its figure", 1.4, 0, true, 2.9, 0, 1, 0},
+        {"4 mm off its figure, led back", 1.4, 0, true, 2.9, 0, 0, 0},
         {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
         {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
         {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},

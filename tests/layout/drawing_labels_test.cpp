@@ -371,4 +371,45 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     }
 }
 
+// A dimension's number its writer set well off its line (a chain too short for it: 8 mm under
+// it, where the view's plate may be) is led back to its line where it stays; one by its line
+// stays without a leader, and so does a section's letter beside its mark. The figure: its
+// line from (1, 1) to (3, 1) cm; the text 3 mm wide and 2.1 mm high over its point.
+TEST(Drawing_Labels, ANumberOffItsDimensionIsLedBackToIt) {
+    const struct {
+        const char *text;
+        double y; // its point's baseline, cm (the line at 1)
+        bool leader;
+    } cases[] = {
+        {"70", 1.8, true},
+        {"70", 0.95, false},
+        {"70", 1.25, false},
+        {"A", 1.8, false},
+    };
+    const std::vector<Drawing_Segment> lines = {{1, 1, 3, 1}};
+    const double clip[4] = {0, 0, 10, 10};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.y));
+        Drawing_Label label;
+        label.x = 2.2;
+        label.y = c.y;
+        label.x1 = -0.15, label.x2 = 0.15, label.y1 = -0.21, label.y2 = 0;
+        label.text = c.text;
+        label.character = 0.15;
+        label.own = {0};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        EXPECT_EQ(p.leader, c.leader);
+        if (!c.leader)
+            continue;
+        // From its ink's edge nearest the line straight to its dimension line, over its point.
+        EXPECT_NEAR(p.leader_to[0], 2.2, 1e-9);
+        EXPECT_NEAR(p.leader_to[1], 1.0, 1e-9);
+        EXPECT_NEAR(p.leader_from[0], 2.2, 1e-9);
+        EXPECT_NEAR(p.leader_from[1], p.box[1], 1e-9);
+        EXPECT_GT(p.box[1] - 1.0, 0.3);
+    }
+}
+
 } // namespace
