@@ -143,6 +143,23 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
     }
 }
 
+// How far the box (left, top, right, bottom) is from the segment, in cm: 0 where it runs
+// through it. Apart, the nearest points are an end of the segment or a corner of the box.
+double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
+    if (Segment_Crosses_Box(s, box, 0))
+        return 0;
+    double d = 1e9;
+    for (double x : {s.x1, s.x2}) {
+        const double y = x == s.x1 ? s.y1 : s.y2;
+        d = std::min(d, std::hypot(std::max({box[0] - x, 0.0, x - box[2]}),
+                                   std::max({box[1] - y, 0.0, y - box[3]})));
+    }
+    for (double x : {box[0], box[2]})
+        for (double y : {box[1], box[3]})
+            d = std::min(d, _Distance(s, x, y));
+    return d;
+}
+
 } // namespace
 
 bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]) {
@@ -509,7 +526,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         const bool own_only = fewest == 0;
         struct Candidate {
             double dx, dy, distance;
-            bool nearest = false; // within the nearest reach of its point
+            int reach = 1; // the nearest reach of its point it lies within
         };
         // Where its point stands off its figure (a number written far below its dimension
         // line), the places by its figure are tried after those by its point.
@@ -524,7 +541,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     double dy = m * long_step * along[1] + n * cross_step * across[1];
                     // Across the baseline first: along it a label leaves its mark.
                     const double distance = std::hypot(2 * m * long_step, n * cross_step);
-                    near.push_back({dx, dy, distance, std::abs(m) <= 6 && std::abs(n) <= 4});
+                    const int within = std::max((std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4);
+                    near.push_back({dx, dy, distance, std::max(within, 1)});
                     if (off && reach == 1)
                         by_figure.push_back(
                             {dx + figure[0] - lead.x, dy + figure[1] - lead.y, distance});
@@ -588,7 +606,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // by another text. (Its own lines through it are no reason to go.) Where the texts
         // and marks near it leave none close by and another figure's line runs through it, a
         // place twice as far off that no text after it stands at (it would only push that one
-        // off its own).
+        // off its own), and where there is none, three times as far. A text of no figure (a
+        // view's note) with a line through it goes to such a place without a leader: it names
+        // no point.
         bool on_other_line = false;
         if (fewest > 0 && fewest < Covers) {
             double b[4];
@@ -598,39 +618,53 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 on_other_line = !std::binary_search(own.begin(), own.end(), near[m]) &&
                                 Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
-        for (int reach : {1, 2})
+        // A leader from the ink's edge nearest its figure is seen where it runs through no
+        // text and along no line but its own.
+        auto leader_seen = [&](const double b[4]) {
+            const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
+                                           std::clamp(figure[1], b[1], b[3]), figure[0],
+                                           figure[1]};
+            for (const Label_Place &q : places)
+                if (Segment_Crosses_Box(to_point, q.box, 0))
+                    return false;
+            for (const Page_Box &t : taken)
+                if (Segment_Crosses_Box(to_point, t.box, 0))
+                    return false;
+            // Only a line within Line_Along of the leader can run along it.
+            const double span[4] = {std::min(to_point.x1, to_point.x2),
+                                    std::min(to_point.y1, to_point.y2),
+                                    std::max(to_point.x1, to_point.x2),
+                                    std::max(to_point.y1, to_point.y2)};
+            Segments_Near(grid, span, Line_Along, &near);
+            for (int n : near)
+                if (!std::binary_search(own.begin(), own.end(), n) &&
+                    _Runs_Along(to_point, lines[size_t(n)]))
+                    return false;
+            return true;
+        };
+        bool moved = false;
+        for (int reach : {1, 2, 3}) {
+            // The places of a reach are listed only where they are tried.
+            if (leader || moved || fewest == 0 || fewest >= Covers ||
+                (reach > 1 && !on_other_line) || (own.empty() && reach == 1))
+                continue;
             for (const Candidate &c : candidates(reach)) {
-                if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
-                    (reach > 1 && !on_other_line))
-                    break;
-                // Farther off, the places of the nearest reach were tried already.
-                if (reach > 1 && c.nearest)
+                // Farther off, the places of the nearer reaches were tried already.
+                if (c.reach < reach)
                     continue;
                 double b[4];
                 box_at(c, 1, b);
-                if (!inside(b) || beside(b) || !free_place(b) ||
+                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b) ||
                     (reach > 1 && !clear_of_later(b)))
                     continue;
-                // Its leader, from the ink's edge nearest its figure, runs through no text and
-                // along no line but its own, where it would not be seen.
-                const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
-                                               std::clamp(figure[1], b[1], b[3]), figure[0],
-                                               figure[1]};
-                bool crosses = false;
-                for (const Label_Place &q : places)
-                    crosses = crosses || Segment_Crosses_Box(to_point, q.box, 0);
-                for (const Page_Box &t : taken)
-                    crosses = crosses || Segment_Crosses_Box(to_point, t.box, 0);
-                // Only a line within Line_Along of the leader can run along it.
-                const double span[4] = {std::min(to_point.x1, to_point.x2),
-                                        std::min(to_point.y1, to_point.y2),
-                                        std::max(to_point.x1, to_point.x2),
-                                        std::max(to_point.y1, to_point.y2)};
-                Segments_Near(grid, span, Line_Along, &near);
-                for (size_t m = 0; m < near.size() && !crosses; ++m)
-                    crosses = !std::binary_search(own.begin(), own.end(), near[m]) &&
-                              _Runs_Along(to_point, lines[size_t(near[m])]);
-                if (crosses)
+                if (own.empty()) {
+                    least = Label_Place();
+                    least.dx = c.dx;
+                    least.dy = c.dy;
+                    moved = true;
+                    break;
+                }
+                if (!leader_seen(b))
                     continue;
                 least = Label_Place();
                 least.dx = c.dx;
@@ -638,8 +672,25 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 leader = true;
                 break;
             }
+        }
         // Without a free place, the one with the fewest collisions.
         best = least;
+        // A number of a figure its writer set off it, left farther from its figure's lines
+        // than a reader ties it to (a dimension's number set well off a short chain, for want
+        // of room there), is led back to it where its leader is seen. A section's letter
+        // names its mark from beside it.
+        const bool number = !lead.text.empty() && lead.text[0] >= '0' && lead.text[0] <= '9';
+        if (!leader && !own.empty() && off && number) {
+            double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
+                            group[3] + best.dy};
+            if (end - i == 1)
+                _Box_Of(lead, best.dx, best.dy, best.squeeze, at);
+            double nearest = 1e9;
+            for (int n : own)
+                if (n >= 0 && size_t(n) < lines.size())
+                    nearest = std::min(nearest, _Distance_To_Box(lines[size_t(n)], at));
+            leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
+        }
         for (size_t k = i; k < end; ++k) {
             Label_Place p = best;
             p.group = int(i);

@@ -339,7 +339,8 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
 // figure's line 0.9 mm over its ink stands nearer than its own and nearer than a character
 // (1.8 mm); 2.5 mm over it, farther than a character, it is not seen beside the number; nor
 // is it nearer where the number stands 0.6 mm over its own line. A heading has no figure. A
-// number 4 mm over its own line, without a leader, is off its figure; 2.5 mm over it, not.
+// number 4 mm over its own line is led back to it by the placer, and so not off its figure;
+// 2.5 mm over it, it needs no leader.
 // A text reaching 1.7 mm left of the block stands in the page's margin; 0.2 mm, not.
 TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCounted) {
     const struct {
@@ -353,7 +354,7 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
         {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
         {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0},
-        {"4 mm off its figure", 1.4, 0, true, 2.9, 0, 1, 0},
+        {"4 mm off its figure, led back", 1.4, 0, true, 2.9, 0, 0, 0},
         {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
         {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
         {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},

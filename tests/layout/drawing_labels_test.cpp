@@ -279,4 +279,98 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     }
 }
 
+// A dimension's number its writer set well off its line (a chain too short for it: 8 mm under
+// it, where the view's plate may be) is led back to its line where it stays; one by its line
+// stays without a leader, and so does a section's letter beside its mark. The figure: its
+// line from (1, 1) to (3, 1) cm; the text 3 mm wide and 2.1 mm high over its point.
+TEST(Drawing_Labels, ANumberOffItsDimensionIsLedBackToIt) {
+    const struct {
+        const char *text;
+        double y; // its point's baseline, cm (the line at 1)
+        bool leader;
+    } cases[] = {
+        {"70", 1.8, true},
+        {"70", 0.95, false},
+        {"70", 1.25, false},
+        {"A", 1.8, false},
+    };
+    const std::vector<Drawing_Segment> lines = {{1, 1, 3, 1}};
+    const double clip[4] = {0, 0, 10, 10};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.y));
+        Drawing_Label label;
+        label.x = 2.2;
+        label.y = c.y;
+        label.x1 = -0.15, label.x2 = 0.15, label.y1 = -0.21, label.y2 = 0;
+        label.text = c.text;
+        label.character = 0.15;
+        label.own = {0};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        EXPECT_EQ(p.leader, c.leader);
+        if (!c.leader)
+            continue;
+        // From its ink's edge nearest the line straight to its dimension line, over its point.
+        EXPECT_NEAR(p.leader_to[0], 2.2, 1e-9);
+        EXPECT_NEAR(p.leader_to[1], 1.0, 1e-9);
+        EXPECT_NEAR(p.leader_from[0], 2.2, 1e-9);
+        EXPECT_NEAR(p.leader_from[1], p.box[1], 1e-9);
+        EXPECT_GT(p.box[1] - 1.0, 0.3);
+    }
+}
+
+// A label with another figure's line through it wherever it may stand near its point (a
+// hatch of upright lines 2 mm apart, half its width wide each side of it) goes farther off
+// to a free place: a view's note with no figure of its own (1 cm by 2 mm) to the first one
+// beside the hatch, as it is, for it names no point; a dimension's number (its line 3 mm
+// under it) likewise, with a leader back to its line. Past twice the reach near its point
+// (the hatch 3.5 cm each side), only a label still crossed goes three times as far; past
+// that (5 cm), it stays near its point. The label's point at (10, 10) cm.
+TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
+    const struct {
+        const char *name;
+        bool figure;       // a dimension's number on its own line, not a note
+        double hatch;      // how far the lines reach each side of its point (cm)
+        bool moved, leader;
+    } cases[] = {
+        {"a note, the hatch 2 cm each side", false, 2.0, true, false},
+        {"a note, the hatch 3.5 cm each side", false, 3.5, true, false},
+        {"a number, the hatch 2 cm each side", true, 2.0, true, true},
+        {"a number, the hatch 3.5 cm each side", true, 3.5, true, true},
+        {"a number, the hatch 5 cm each side", true, 5.0, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Drawing_Segment> lines;
+        if (c.figure)
+            lines.push_back({9.0, 10.3, 11.0, 10.3});
+        for (double x = 10 - c.hatch; x <= 10 + c.hatch + 1e-9; x += 0.2)
+            lines.push_back({x, 7.0, x, 13.0});
+        Drawing_Label label;
+        label.x = 10;
+        label.y = 10;
+        label.x1 = -0.5, label.x2 = 0.5, label.y1 = -0.2, label.y2 = 0;
+        label.text = c.figure ? "1250" : "unten Zug";
+        label.character = 0.15;
+        if (c.figure)
+            label.own = {0};
+        const double clip[4] = {0, 0, 20, 20};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        int crossed = 0;
+        for (size_t n = c.figure ? 1 : 0; n < lines.size(); ++n)
+            crossed += Segment_Crosses_Box(lines[n], p.box, 0);
+        EXPECT_EQ(crossed == 0, c.moved) << crossed << " lines through it at " << p.box[0];
+        EXPECT_EQ(p.leader, c.leader);
+        // Moved past the hatch; or left near its point, in the place with the fewest lines.
+        const double off = std::fabs((p.box[0] + p.box[2]) / 2 - 10);
+        if (c.moved)
+            EXPECT_GT(off, c.hatch);
+        else
+            EXPECT_LT(off, 1.5 + 1e-9);
+    }
+}
+
 } // namespace

@@ -217,4 +217,18 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
     }
 }
 
+// Every number of the beam splice's drawing chosen at 1:20 stands at its figure or on a leader
+// to it, as the drawing reads its blocks: the plate's breadth chain in the Details writes its
+// middle "70" 8 mm under the chain, for want of room on its span, and it is led back there.
+TEST_F(Drawing_Placement_Test, EveryNumberOfTheSpliceStandsAtItsFigureOrIsLedToIt) {
+    const std::string list = Refreshed_List({"beam-splice", "POS2", 20});
+    int blocks = 0;
+    for (const std::string &block : Graphic_Blocks(list)) {
+        const Drawing_Reading reading = _Read_Drawing_Block(block, Area_Width);
+        EXPECT_EQ(reading.off_figure, 0) << block.substr(0, 200);
+        blocks += reading.labels > 0;
+    }
+    EXPECT_GE(blocks, 3);
+}
+
 } // namespace
