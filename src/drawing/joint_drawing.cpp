@@ -300,9 +300,20 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
 }
 
 // How the labels of the blocks written on stream read: each block (the elevation, then the
-// views under it) within the text width its margins leave, at the left edge of that.
+// views under it) within the text width its margins leave, at the left edge of that. A view
+// set beside the ones before it (at the position they began at) stands at their top, each as
+// far down as its labels reach above it: its lines, drawn after their labels are placed, may
+// run through them, and those are crossed as by their own drawing's lines.
 std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
     std::vector<Drawing_Reading> readings;
+    struct Set_Beside {
+        size_t reading;
+        std::string block;
+        double width, left, above;
+        std::vector<oli_layout::Drawing_Segment> beside;
+    };
+    std::vector<Set_Beside> row;
+    bool restored = false;
     double left = 0, right = 0;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
@@ -311,13 +322,34 @@ std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
         if (text.compare(at, 20, "#OLI setMarginsCM 1 ") == 0 &&
             sscanf(text.c_str() + at + 20, "%lf %lf", &left, &right) != 2)
             left = right = 0;
+        if (text.compare(at, 24, "#OLI restoreYPosition 1\n") == 0)
+            restored = true;
+        else if (text.compare(at, 22, "#OLI storeYPosition 1\n") == 0 ||
+                 text.compare(at, 20, "#OLI setYPositionCM ") == 0)
+            row.clear();
         if (text.compare(at, 12, "#SHOWGRAFIC\n") == 0) {
             size_t last = text.find("\n -1\n", at);
             last = last == std::string::npos ? text.size() : last + 5;
             const double width = std::fmax(Sheet_Width - std::fmax(left, 0.0) -
                                                std::fmax(right, 0.0), 0.0);
-            readings.push_back(
-                _Read_Drawing_Block(text.substr(at, last - at), width, nullptr, left));
+            const std::string block = text.substr(at, last - at);
+            oli_layout::Painted_Drawing placed;
+            std::vector<oli_layout::Drawing_Segment> lines;
+            readings.push_back(_Read_Drawing_Block(block, width, &placed, left, nullptr, &lines));
+            double above = 0;
+            for (const oli_layout::Painted_Label &l : placed.labels)
+                above = std::max(above, -l.box[1]);
+            if (!restored)
+                row.clear();
+            for (Set_Beside &b : row) {
+                for (const oli_layout::Drawing_Segment &l : lines)
+                    b.beside.push_back({l.x1 + left - b.left, l.y1 + above - b.above,
+                                        l.x2 + left - b.left, l.y2 + above - b.above});
+                readings[b.reading] =
+                    _Read_Drawing_Block(b.block, b.width, nullptr, b.left, &b.beside);
+            }
+            row.push_back({readings.size() - 1, block, width, left, above, {}});
+            restored = false;
             end = last - 1;
         }
         at = end + 1;

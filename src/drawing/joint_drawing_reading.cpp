@@ -166,7 +166,9 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 } // namespace
 
 Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
-                                    oli_layout::Painted_Drawing *placed, double left_room) {
+                                    oli_layout::Painted_Drawing *placed, double left_room,
+                                    const std::vector<Drawing_Segment> *beside,
+                                    std::vector<Drawing_Segment> *lines_out) {
     Drawing_Reading reading;
     const size_t head = block.find("#SHOWGRAFIC\n");
     if (head == std::string::npos)
@@ -230,6 +232,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     const std::vector<oli_layout::Label_Place> places =
         oli_layout::Place_Drawing_Labels(labels, segments, grid, clip);
     std::vector<int> near;
+    oli_layout::Segment_Grid beside_grid =
+        oli_layout::Build_Segment_Grid(beside ? *beside : std::vector<Drawing_Segment>());
     oli_layout::Painted_Drawing painted;
     std::copy(clip, clip + 4, painted.space);
     painted.label_factor = factor;
@@ -242,13 +246,22 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
         const std::vector<int> &own = labels[k].own;
         const double *box = places[k].box;
         oli_layout::Segments_Near(grid, box, 0, &near);
-        for (int n : near)
-            if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
-                oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
-                std::find(own.begin(), own.end(), n) == own.end()) {
-                ++reading.crossed;
-                break;
+        bool crossed = false;
+        for (size_t m = 0; m < near.size() && !crossed; ++m) {
+            const int n = near[m];
+            crossed = !_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
+                      oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
+                      std::find(own.begin(), own.end(), n) == own.end();
+        }
+        if (beside) {
+            oli_layout::Segments_Near(beside_grid, box, 0, &near);
+            for (size_t m = 0; m < near.size() && !crossed; ++m) {
+                const Drawing_Segment &l = (*beside)[size_t(near[m])];
+                crossed = !_Beyond(l, box[0], box[1], box[2], box[3]) &&
+                          oli_layout::Segment_Crosses_Box(l, box, 0);
             }
+        }
+        reading.crossed += crossed;
     }
     _Count_Figure_Texts(labels, segments, places, &grid, &reading);
     double ink_right = 0;
@@ -268,6 +281,8 @@ Drawing_Reading _Read_Drawing_Block(const std::string &block, double page_width,
     }
     if (placed)
         *placed = std::move(painted);
+    if (lines_out)
+        *lines_out = std::move(read.lines);
     return reading;
 }
 

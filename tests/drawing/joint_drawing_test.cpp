@@ -20,6 +20,7 @@
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
+#include "platform/drawing_labels.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -377,6 +378,42 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         EXPECT_EQ(c.nearer, reading.nearer_other);
         EXPECT_EQ(c.off, reading.off_figure);
         EXPECT_EQ(c.outside, reading.outside);
+    }
+}
+
+// A view's label in the room right of it, where the view set beside it after it draws a line
+// (a weld mark's reference line reaching left of its window): the page places the label
+// before that view is drawn, so the line moves it nowhere, and it runs through the label as
+// any other figure's would. A line of the view beside that ends short of the label's ink
+// leaves it as it is. The block 2.5 cm wide, its number "290" written 2 mm right of it.
+TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
+    const std::string text = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                             "0.000000 2.500000 3.000000 0.000000\n 13 0.210000\n"
+                             " 1 0.000000 1.000000 2.500000 1.000000\n"
+                             " 9 2.700000 1.500000 2.700000 1.500000 201 \xae" "290\xaf\n -1\n";
+    oli_layout::Painted_Drawing alone;
+    const Drawing_Reading read_alone = _Read_Drawing_Block(text, 17, &alone);
+    ASSERT_EQ(1u, alone.labels.size());
+    const double *box = alone.labels[0].box;
+    EXPECT_EQ(0, read_alone.crossed);
+    const double y = (box[1] + box[3]) / 2;
+    const struct {
+        const char *name;
+        double from; // where the line of the view beside begins, right of the label (cm)
+        int crossed;
+    } cases[] = {
+        {"through its ink", (box[0] + box[2]) / 2, 1},
+        {"short of its ink", box[2] + 0.05, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<oli_layout::Drawing_Segment> beside = {{c.from, y, box[2] + 1.0, y}};
+        oli_layout::Painted_Drawing placed;
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, &beside);
+        ASSERT_EQ(1u, placed.labels.size());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(box[k], placed.labels[0].box[k]);
+        EXPECT_EQ(c.crossed, reading.crossed);
     }
 }
 
