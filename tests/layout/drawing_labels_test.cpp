@@ -206,17 +206,18 @@ TEST(Drawing_Labels, PlacesFoundByTheGridAreThoseOfAScanOverAllLines) {
 // gives it, whether it fits, is wider than the text width only by label rows it leaves empty
 // (then drawn at its scale), or is too large for the page (an earlier build's list; reduced
 // to the page as any block). (The window: left, right, top, bottom; the line drawn: from,
-// to.)
+// to.) The labels' room is within the text: none left of a block at its edge, and none
+// right of one that reaches the text's right edge.
 TEST(Drawing_Labels, TheLayoutKeepsAScaleLineAsTheListGivesIt) {
     struct Case {
         const char *window, *line_drawn;
-        double space_width; // on the page: the block's, its labels' room of 0.5 cm each side
-                            // (at the text width's end when kept wider than it)
+        double space_width; // on the page: the block's and its labels' room of 0.5 cm right
+                            // of it, to the text width's end
     } cases[] = {
-        {"0 40 8 0", " 1  0 1 40 1\n", 17 + 1.0},
-        {"0 8 40 0", " 1  0 1 8 40\n", 8 * 25.0 / 40 + 1.0},
-        {"0 12 8 0", " 1  0 1 12 1\n", 12 + 1.0},
-        {"0 40 8 0", " 1  0 1 12 1\n", 17 + 0.5},
+        {"0 40 8 0", " 1  0 1 40 1\n", 17},
+        {"0 8 40 0", " 1  0 1 8 40\n", 8 * 25.0 / 40 + 0.5},
+        {"0 12 8 0", " 1  0 1 12 1\n", 12 + 0.5},
+        {"0 40 8 0", " 1  0 1 12 1\n", 17},
     };
     for (const Case &c : cases) {
         const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.window +
@@ -238,7 +239,8 @@ TEST(Drawing_Labels, TheLayoutKeepsAScaleLineAsTheListGivesIt) {
 // earlier build whose line names the scale chosen and why ("Maßstab 1:5.0 (gewählt 1:2.5,
 // passt nicht auf die Seite)"), keep their lines and their size. The views under it, under
 // their heading and side by side by their margins, stand at their own list's scale, and the
-// text after them follows as before.
+// text after them follows as before. Left of a block at the text's edge its labels have no
+// room (the page's margin); left of one indented by its margin, half a centimetre.
 TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     const char *lines[] = {"Ma\xe1stab 1:5.0",
                            "Ma\xe1stab 1:5.0 (gew\x84hlt 1:2.5, passt nicht auf die Seite)"};
@@ -259,7 +261,7 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
         std::vector<Painted_Drawing> drawings;
         ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
         ASSERT_EQ(drawings.size(), 1u);
-        EXPECT_NEAR(drawings[0].space[2] - drawings[0].space[0], 2 + 1.0, 1e-6);
+        EXPECT_NEAR(drawings[0].space[2] - drawings[0].space[0], 2 + 0.5, 1e-6);
         EXPECT_NEAR(drawings[0].space[3] - drawings[0].space[1], 1 + 1.0, 1e-6);
 
         std::string views = list;
@@ -273,9 +275,10 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
         views += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0 2 1\n -1\n";
         ASSERT_EQ(Painted_Drawings_Of_List(views, &drawings), 0);
         ASSERT_EQ(drawings.size(), 4u);
-        for (size_t i : {1, 2, 3})
-            EXPECT_NEAR(drawings[i].space[2] - drawings[i].space[0], 2 + 1.0, 1e-6) << i;
-        EXPECT_NEAR(drawings[2].space[0] - drawings[1].space[0], 2.4, 1e-6);
+        for (size_t i : {1, 3})
+            EXPECT_NEAR(drawings[i].space[2] - drawings[i].space[0], 2 + 0.5, 1e-6) << i;
+        EXPECT_NEAR(drawings[2].space[2] - drawings[2].space[0], 2 + 1.0, 1e-6);
+        EXPECT_NEAR(drawings[2].space[0] - drawings[1].space[0], 2.4 - 0.5, 1e-6);
     }
 }
 
