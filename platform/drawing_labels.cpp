@@ -59,6 +59,11 @@ const double Own_Lines_Reach = 0.35;
 // A text whose point stands farther than this from its figure (cm) is tried by its figure too.
 const double Off_Figure = 0.3;
 
+// A leader from three times the near reach is at most this long (cm): longer, it runs across
+// the drawing to a figure a reader does not look for it at (a section's number led from
+// beside the elevation).
+const double Farthest_Leader = 1.5;
+
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
 
@@ -606,9 +611,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // by another text. (Its own lines through it are no reason to go.) Where the texts
         // and marks near it leave none close by and another figure's line runs through it, a
         // place twice as far off that no text after it stands at (it would only push that one
-        // off its own), and where there is none, three times as far. A text of no figure (a
-        // view's note) with a line through it goes to such a place without a leader: it names
-        // no point.
+        // off its own), and where there is none, three times as far (its leader no longer
+        // than Farthest_Leader). A text of no figure (a view's note) with a line through it
+        // goes to such a place without a leader: it names no point.
         bool on_other_line = false;
         if (fewest > 0 && fewest < Covers) {
             double b[4];
@@ -620,7 +625,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // A leader from the ink's edge nearest its figure is seen where it runs through no
         // text and along no line but its own.
-        auto leader_seen = [&](const double b[4]) {
+        auto leader_seen = [&](const double b[4], double longest = 1e9) {
             const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
                                            std::clamp(figure[1], b[1], b[3]), figure[0],
                                            figure[1]};
@@ -635,6 +640,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                     std::min(to_point.y1, to_point.y2),
                                     std::max(to_point.x1, to_point.x2),
                                     std::max(to_point.y1, to_point.y2)};
+            if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+                return false;
             Segments_Near(grid, span, Line_Along, &near);
             for (int n : near)
                 if (!std::binary_search(own.begin(), own.end(), n) &&
@@ -664,7 +671,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     moved = true;
                     break;
                 }
-                if (!leader_seen(b))
+                if (!leader_seen(b, reach > 2 ? Farthest_Leader : 1e9))
                     continue;
                 least = Label_Place();
                 least.dx = c.dx;

@@ -323,31 +323,31 @@ TEST(Drawing_Labels, ANumberOffItsDimensionIsLedBackToIt) {
     }
 }
 
-// A label with another figure's line through it wherever it may stand near its point (a
-// hatch of upright lines 2 mm apart, half its width wide each side of it) goes farther off
-// to a free place: a view's note with no figure of its own (1 cm by 2 mm) to the first one
-// beside the hatch, as it is, for it names no point; a dimension's number (its line 3 mm
-// under it) likewise, with a leader back to its line. Past twice the reach near its point
-// (the hatch 3.5 cm each side), only a label still crossed goes three times as far; past
-// that (5 cm), it stays near its point. The label's point at (10, 10) cm.
+// A label with another figure's line through it wherever it may stand near its point (upright
+// lines 2 mm apart through it, up to 2 cm or 3.5 cm each side of it) goes farther off to a
+// free place: a view's note with no figure of its own (1 cm by 2 mm) to the first one beside
+// the lines, as it is, for it names no point; a dimension's number (its line 0.5 mm under
+// it) likewise, with a leader back to its line. Past twice the reach near its point only a
+// label still crossed goes three times as far, and from there on a leader of at most 1.5
+// cm: the number's free places 4 cm off are too far to be led from, and it stays near its
+// point, at the place with the fewest lines. The point at (10, 10) cm.
 TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
     const struct {
         const char *name;
-        bool figure;       // a dimension's number on its own line, not a note
-        double hatch;      // how far the lines reach each side of its point (cm)
+        bool figure;  // a dimension's number on its own line, not a note
+        double hatch; // how far the lines reach each side of its point (cm)
         bool moved, leader;
     } cases[] = {
-        {"a note, the hatch 2 cm each side", false, 2.0, true, false},
-        {"a note, the hatch 3.5 cm each side", false, 3.5, true, false},
-        {"a number, the hatch 2 cm each side", true, 2.0, true, true},
-        {"a number, the hatch 3.5 cm each side", true, 3.5, true, true},
-        {"a number, the hatch 5 cm each side", true, 5.0, false, false},
+        {"a note, lines 2 cm each side", false, 2.0, true, false},
+        {"a note, lines 3.5 cm each side", false, 3.5, true, false},
+        {"a number, lines 2 cm each side", true, 2.0, true, true},
+        {"a number, lines 3.5 cm each side", true, 3.5, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Drawing_Segment> lines;
         if (c.figure)
-            lines.push_back({9.0, 10.3, 11.0, 10.3});
+            lines.push_back({9.0, 10.05, 11.0, 10.05});
         for (double x = 10 - c.hatch; x <= 10 + c.hatch + 1e-9; x += 0.2)
             lines.push_back({x, 7.0, x, 13.0});
         Drawing_Label label;
@@ -367,12 +367,17 @@ TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
             crossed += Segment_Crosses_Box(lines[n], p.box, 0);
         EXPECT_EQ(crossed == 0, c.moved) << crossed << " lines through it at " << p.box[0];
         EXPECT_EQ(p.leader, c.leader);
-        // Moved past the hatch; or left near its point, in the place with the fewest lines.
+        // Moved past the lines; or left near its point.
         const double off = std::fabs((p.box[0] + p.box[2]) / 2 - 10);
         if (c.moved)
             EXPECT_GT(off, c.hatch);
         else
             EXPECT_LT(off, 1.5 + 1e-9);
+        // Led to its point, half a millimetre over its line.
+        if (c.leader) {
+            EXPECT_NEAR(p.leader_to[0], 10, 1e-9);
+            EXPECT_NEAR(p.leader_to[1], 10, 1e-9);
+        }
     }
 }
 
