@@ -311,6 +311,7 @@ std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
         std::string block;
         double width, left, above;
         std::vector<oli_layout::Drawing_Segment> beside;
+        std::vector<oli_layout::Painted_Label> labels;
     };
     std::vector<Set_Beside> row;
     bool restored = false;
@@ -342,13 +343,23 @@ std::vector<Drawing_Reading> _Read_Drawing_Blocks(const std::string &text) {
             if (!restored)
                 row.clear();
             for (Set_Beside &b : row) {
-                for (const oli_layout::Drawing_Segment &l : lines)
-                    b.beside.push_back({l.x1 + left - b.left, l.y1 + above - b.above,
-                                        l.x2 + left - b.left, l.y2 + above - b.above});
-                readings[b.reading] =
-                    _Read_Drawing_Block(b.block, b.width, nullptr, b.left, &b.beside);
+                // Read again only where a line of this one reaches one of its labels.
+                bool reaches = false;
+                for (const oli_layout::Drawing_Segment &l : lines) {
+                    const oli_layout::Drawing_Segment at{l.x1 + left - b.left,
+                                                         l.y1 + above - b.above,
+                                                         l.x2 + left - b.left,
+                                                         l.y2 + above - b.above};
+                    b.beside.push_back(at);
+                    for (size_t k = 0; k < b.labels.size() && !reaches; ++k)
+                        reaches = oli_layout::Segment_Crosses_Box(at, b.labels[k].box, 0);
+                }
+                if (reaches)
+                    readings[b.reading] =
+                        _Read_Drawing_Block(b.block, b.width, nullptr, b.left, &b.beside);
             }
-            row.push_back({readings.size() - 1, block, width, left, above, {}});
+            row.push_back({readings.size() - 1, block, width, left, above, {},
+                           std::move(placed.labels)});
             restored = false;
             end = last - 1;
         }
