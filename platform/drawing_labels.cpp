@@ -75,6 +75,11 @@ const double Own_Lines_Reach = 0.35;
 // A text whose point stands farther than this from its figure (cm) is tried by its figure too.
 const double Off_Figure = 0.3;
 
+// A leader from three times the near reach is at most this long (cm): longer, it runs across
+// the drawing to a figure a reader does not look for it at (a section's number led from
+// beside the elevation).
+const double Farthest_Leader = 1.5;
+
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
 
@@ -626,7 +631,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         const bool own_only = fewest == 0;
         struct Candidate {
             double dx, dy, distance;
-            bool nearest = false; // within the nearest reach of its point
+            int reach = 1; // the nearest reach of its point it lies within
         };
         // Where its point stands off its figure (a number written far below its dimension
         // line), the places by its figure are tried after those by its point.
@@ -658,7 +663,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             double dx = m * long_step * along[0] + n * cross_step * across[0];
             double dy = m * long_step * along[1] + n * cross_step * across[1];
             if (j < around.size())
-                return Candidate{dx, dy, s.distance, std::abs(m) <= 6 && std::abs(n) <= 4};
+                return Candidate{dx, dy, s.distance,
+                                 std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1})};
             return Candidate{dx + figure[0] - lead.x, dy + figure[1] - lead.y, s.distance};
         };
         auto candidates = [&](int reach, const std::vector<Step> &around) {
@@ -720,7 +726,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         // by another text. (Its own lines through it are no reason to go.) Where the texts
         // and marks near it leave none close by and another figure's line runs through it, a
         // place twice as far off that no text after it stands at (it would only push that one
-        // off its own).
+        // off its own), and where there is none, three times as far (its leader no longer
+        // than Farthest_Leader). A text of no figure (a view's note) with a line through it
+        // goes to such a place without a leader: it names no point.
         bool on_other_line = false;
         if (fewest > 0 && fewest < Covers) {
             double b[4];
@@ -734,7 +742,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // A leader from the ink's edge nearest its figure is seen where it runs through no
         // text and along no line but its own.
-        auto leader_seen = [&](const double b[4]) {
+        auto leader_seen = [&](const double b[4], double longest = 1e9) {
             const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
                                            std::clamp(figure[1], b[1], b[3]), figure[0],
                                            figure[1]};
@@ -749,6 +757,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                     std::min(to_point.y1, to_point.y2),
                                     std::max(to_point.x1, to_point.x2),
                                     std::max(to_point.y1, to_point.y2)};
+            if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+                return false;
             Segments_Near(grid, span, Line_Along, &near);
             for (int n : near)
                 if (!std::binary_search(own.begin(), own.end(), n) &&
@@ -756,22 +766,32 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     return false;
             return true;
         };
-        for (int reach : {1, 2}) {
-            if (leader || fewest == 0 || own.empty() || fewest >= Covers ||
-                (reach > 1 && !on_other_line))
-                break;
+        bool moved = false;
+        for (int reach : {1, 2, 3}) {
+            // The places of a reach are listed only where they are tried.
+            if (leader || moved || fewest == 0 || fewest >= Covers ||
+                (reach > 1 && !on_other_line) || (own.empty() && reach == 1))
+                continue;
             const std::vector<Step> &around = order(reach);
-            for (size_t j = 0, tried = candidates(reach, around); j < tried && !leader; ++j) {
+            for (size_t j = 0, tried = candidates(reach, around); j < tried && !leader && !moved;
+                 ++j) {
                 const Candidate c = candidate(around, j);
-                // Farther off, the places of the nearest reach were tried already.
-                if (reach > 1 && c.nearest)
+                // Farther off, the places of the nearer reaches were tried already.
+                if (c.reach < reach)
                     continue;
                 double b[4];
                 box_at(c, 1, b);
-                if (!inside(b) || beside(b) || !free_place(b) ||
+                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b) ||
                     (reach > 1 && !clear_of_later(b)))
                     continue;
-                if (!leader_seen(b))
+                if (own.empty()) {
+                    least = Label_Place();
+                    least.dx = c.dx;
+                    least.dy = c.dy;
+                    moved = true;
+                    break;
+                }
+                if (!leader_seen(b, reach > 2 ? Farthest_Leader : 1e9))
                     continue;
                 least = Label_Place();
                 least.dx = c.dx;

@@ -166,8 +166,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const Labels_Placed &placed = nullptr);
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the
-// page with a margin around it; the block stands as high as its labels reach) and its labels'
-// boxes, for the checks that no label lies outside its drawing or covers another.
+// page with a margin around it, within the page's text; the block stands as high as its
+// labels reach) and its labels' boxes, for the checks that no label lies outside its drawing
+// or covers another.
 struct Painted_Label {
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom of its ink, in cm on the page
     std::string text;             // UTF-8

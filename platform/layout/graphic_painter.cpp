@@ -413,12 +413,14 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
 }
 
 // Where the block's labels may stand: its window on the page and half a centimetre around
-// it (the block stands as high as its labels reach, and no higher).
+// it (the block stands as high as its labels reach, and no higher), within the page's text:
+// left of a block at the text's edge is the page's margin, where nothing is printed (a view
+// indented by its margin has that room), and right of it the text's right edge.
 void Graphic_Painter::space(double box[4]) const {
     const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
-    box[0] = x0_ - Label_Margin;
+    box[0] = std::max(x0_ - Label_Margin, Area_Left);
     box[1] = y0_ - Label_Margin;
-    box[2] = std::min(x0_ + width * scale_ + Label_Margin, right_limit_);
+    box[2] = std::min({x0_ + width * scale_ + Label_Margin, right_limit_, layout_.right()});
     box[3] = y0_ + height * scale_ + Label_Margin;
 }
 

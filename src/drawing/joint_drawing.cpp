@@ -356,16 +356,52 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     Close_Graphic_Value_Sink(&sink);
     const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();
     const Drawing_Reading all = reference ? _Summed(*reference) : Drawing_Reading();
-    int crossed = 0;
+    // A view set beside the ones before it (at the position they began at) stands at their
+    // top, each as far down as its labels reach above it: its lines, drawn after their labels
+    // are placed, may run through them, and those are crossed as by their own drawing's lines
+    // (a view read again with the lines beside it only gains crossed labels).
+    struct Set_Beside {
+        size_t reading;
+        const Graphic_Block_Value *block;
+        double width, left, above;
+        std::vector<oli_layout::Drawing_Segment> beside;
+        std::vector<oli_layout::Painted_Label> labels;
+    };
+    std::vector<Set_Beside> row;
     for (const Graphic_Block_Value &block : sink.blocks) {
         const double left = block.margins[0], right = block.margins[1];
         const double width =
             std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0), 0.0);
         const int most = !reference ? -1
                          : readings.empty() ? elevation.crossed
-                                            : all.crossed - crossed;
-        readings.push_back(_Read_Drawing_Block(block, width, nullptr, left, most));
-        crossed += readings.back().crossed;
+                                            : all.crossed - _Summed(readings).crossed;
+        oli_layout::Painted_Drawing placed;
+        std::vector<oli_layout::Drawing_Segment> lines;
+        readings.push_back(
+            _Read_Drawing_Block(block, width, &placed, left, most, nullptr, &lines));
+        if (readings.back().cut)
+            break;
+        double above = 0;
+        for (const oli_layout::Painted_Label &l : placed.labels)
+            above = std::max(above, -l.box[1]);
+        if (block.new_row || !block.set_beside)
+            row.clear();
+        for (Set_Beside &b : row) {
+            // Read again only where a line of this one reaches one of its labels.
+            bool reaches = false;
+            for (const oli_layout::Drawing_Segment &l : lines) {
+                const oli_layout::Drawing_Segment at{l.x1 + left - b.left, l.y1 + above - b.above,
+                                                     l.x2 + left - b.left, l.y2 + above - b.above};
+                b.beside.push_back(at);
+                for (size_t k = 0; k < b.labels.size() && !reaches; ++k)
+                    reaches = oli_layout::Segment_Crosses_Box(at, b.labels[k].box, 0);
+            }
+            if (reaches)
+                readings[b.reading] =
+                    _Read_Drawing_Block(*b.block, b.width, nullptr, b.left, -1, &b.beside);
+        }
+        row.push_back({readings.size() - 1, &block, width, left, above, {},
+                       std::move(placed.labels)});
         if (reference && (readings.size() == 1 ? !_Reads_As_Well(readings[0], elevation)
                                                : !_Reads_As_Well(_Summed(readings), all)))
             break;

@@ -188,7 +188,7 @@ void _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v,
     Write_Oli_Text(stream, " \xceS(Schnitt %s)", B ? "B - B" : "A - A");
     Write_Oli_Text(stream, "\n");
     Close_Oli_Paragraph(stream);
-    OLI_storeYPosition(stream, 1);
+    Store_List_Y_Position(stream, 1);
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
@@ -461,7 +461,7 @@ void _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kin
         OLI_reserveSpaceCM(stream, (float)(H * f + 3.0));
         Write_Oli_Text(stream, "%sDetails\n", "");
         Close_Oli_Paragraph(stream);
-        OLI_storeYPosition(stream, 1);
+        Store_List_Y_Position(stream, 1);
     }
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
@@ -783,7 +783,7 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     }
     View_Frame frames[4];
     const int count = Joint_Details_Frames(g, r, side, flags, frames);
-    OLI_storeYPosition(stream, 1);
+    Store_List_Y_Position(stream, 1);
     double width = 0.0;
     int i = 0;
     if ((flags & 2) && end_plate) {
@@ -797,7 +797,7 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
     for (const Weld_View_Entry &view : views) {
         if (!(flags & view.bit) || !view.drawn)
             continue;
-        OLI_restoreYPosition(stream, 1);
+        Restore_List_Y_Position(stream, 1);
         Set_List_Margins_CM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
         if (i == count)
             return width; // too small: the margins stay as the views before left them
@@ -805,8 +805,8 @@ double Draw_Sketch_Joint_Details(int fill_slot, int fill_pattern, const Joint_Ge
         width = View_Frame_Reach(frames[i++]);
     }
     Set_List_Margins_CM(stream, 1, 0, 0);
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
     return width;
 }
 
@@ -939,8 +939,8 @@ void _Close_View_Block() {
 
 void _Below_The_Views(FILE *stream) {
     Set_List_Margins_CM(stream, 1, 0, 0);
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
 }
 
 void _Angle_Heading(const Joint_Geometry *g, int side, FILE *stream, double height) {
@@ -988,7 +988,7 @@ void _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v,
                       const View_Frame &frame, int fill_slot, FILE *stream) {
     const double W1 = v->W1, H = v->H, f = frame.k, r = frame.r;
     _Angle_Heading(g, side, stream, H * f + 3.0);
-    OLI_storeYPosition(stream, 1);
+    Store_List_Y_Position(stream, 1);
     _Open_View_Block(stream, frame);
     double sx = v->sx, sy = v->sy;
     double x0 = side == 0 ? 2 * v->m + v->t_fill + v->t_fc : W1 - v->t_fc - v->t_fill - 2 * v->m;
@@ -1163,7 +1163,7 @@ double Draw_Sketch_Section_Detail(int fill_slot, int fill_pattern, const Joint_G
         }
     }
     if (flags & 4) {
-        OLI_restoreYPosition(stream, 1);
+        Restore_List_Y_Position(stream, 1);
         Set_List_Margins_CM(stream, 1, (float)(i < count ? frames[i].left : width), 0);
         if (i < count)
             _Angle_End_View(g, side, &v, frames[i], fill_slot, pattern, i == 0, stream);

@@ -3,12 +3,14 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "drawing/joint_drawing_details.h"
 #include "joint/joint_record.h"
 
 namespace oli_layout {
 struct Painted_Drawing;
+struct Drawing_Segment;
 }
 struct Graphic_Block_Value;
 
@@ -132,13 +134,17 @@ struct Drawing_Reading {
 };
 // The block as written (its records up to its end record, as a list's reader gets them), its
 // window at the left edge of a text page_width cm wide, left_room cm of the page's text left of
-// it (a view indented by its margin); placed: its labels' space and boxes as placed, where
-// asked for. most_crossed, where not negative: the placing stops once more labels than that
-// are crossed (a reading compared with one that has that many reads worse however its other
-// labels stand).
+// it (a view indented by its margin); placed: its labels' space and boxes as placed, where asked for. most_crossed,
+// where not negative: the placing stops once more labels than that are crossed (a reading
+// compared with one that has that many reads worse however its other labels stand). beside:
+// the lines of the views set beside it after it, where it stands to them: they move none of
+// its labels (the page places them first), but a label they run through is crossed.
+// lines_out: the block's own lines, where asked for.
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
-                                    double left_room = 0, int most_crossed = -1);
+                                    double left_room = 0, int most_crossed = -1,
+                                    const std::vector<oli_layout::Drawing_Segment> *beside = nullptr,
+                                    std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr);
 // Whether a drawing's labels read as well as the reference's: no more of them crossed,
 // covering one another or outside. Where the texts stand to their figures is not compared
 // (see there).

@@ -22,10 +22,6 @@ using oli_layout::Drawing_Segment;
 using oli_layout::Label_Room;
 using oli_layout::Legible_Labels;
 
-// The block stands at the left edge of the text: the room the layout gives its labels left of
-// it is the page's margin. Ink reaching less than this into it (cm) is not seen to leave the
-// text's edge, which nothing draws.
-const double Margin_Slack = 0.05;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
@@ -136,7 +132,8 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed, double left_room,
-                                    int most_crossed) {
+                                    int most_crossed, const std::vector<Drawing_Segment> *beside,
+                                    std::vector<Drawing_Segment> *lines_out) {
     Drawing_Reading reading;
     const double *w = block.window;
     std::vector<oli_layout::Drawing_Record> records;
@@ -154,12 +151,30 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     const std::vector<Drawing_Label> &labels = read.labels;
     const std::vector<Drawing_Segment> &segments = read.lines;
     // The drawing's space: its window and the labels' room around it, within the text width.
-    const double clip[4] = {-Label_Room, -Label_Room, width * scale + Label_Room,
+    // The block stands at the text's left edge: left of it is the page's margin, unless the
+    // block is indented by its margin.
+    const double clip[4] = {-std::min(Label_Room, std::fmax(left_room, 0.0)), -Label_Room,
+                            std::min(width * scale + Label_Room, page_width),
                             height * scale + Label_Room};
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
     std::vector<int> near;
+    oli_layout::Segment_Grid beside_grid =
+        oli_layout::Build_Segment_Grid(beside ? *beside : std::vector<Drawing_Segment>());
+    // Crossed by a line of another figure, or of a view set beside it.
     auto crossed = [&](size_t k, const oli_layout::Label_Place &place) {
-        return _Crossed(labels[k], place, segments, &grid, &near);
+        if (_Crossed(labels[k], place, segments, &grid, &near))
+            return true;
+        if (!beside)
+            return false;
+        const double *box = place.box;
+        oli_layout::Segments_Near(beside_grid, box, 0, &near);
+        for (int n : near) {
+            const Drawing_Segment &l = (*beside)[size_t(n)];
+            if (!_Beyond(l, box[0], box[1], box[2], box[3]) &&
+                oli_layout::Segment_Crosses_Box(l, box, 0))
+                return true;
+        }
+        return false;
     };
     // A label's place is final once placed: counted then, the placing stops where too many are.
     oli_layout::Labels_Placed count_crossed;
@@ -197,18 +212,15 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         ink_right = std::max({ink_right, s.x1, s.x2});
     for (const oli_layout::Label_Place &p : places)
         ink_right = std::max(ink_right, p.box[2]);
-    reading.within_text = scale == 1.0 && ink_right <= page_width + Margin_Slack;
+    reading.within_text = scale == 1.0 && ink_right <= page_width + 1e-9;
     reading.covering = oli_layout::Labels_Covering(painted);
-    // Outside counted against the text's edges: ink reaching into the page's margin on either
-    // side is outside, though the placer, as the layout, gives it room there.
-    {
-        oli_layout::Painted_Drawing within = painted;
-        within.space[0] = std::max(within.space[0], -std::fmax(left_room, 0.0) - Margin_Slack);
-        within.space[2] = std::min(within.space[2], page_width + Margin_Slack);
-        reading.outside = oli_layout::Labels_Outside(within);
-    }
+    // Outside counted against the space within the text's edges: ink in the page's margin on
+    // either side is outside, however little of it.
+    reading.outside = oli_layout::Labels_Outside(painted);
     if (placed)
         *placed = std::move(painted);
+    if (lines_out)
+        *lines_out = std::move(read.lines);
     return reading;
 }
 

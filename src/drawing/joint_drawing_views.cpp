@@ -366,7 +366,7 @@ void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
                        s == 1 && geo->sides == JOINT_SIDE_BOTH ? "B - B" : "A - A");
     Write_Oli_Text(stream, "\n");
     Close_Oli_Paragraph(stream);
-    OLI_storeYPosition(stream, 1);
+    Store_List_Y_Position(stream, 1);
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, k, k, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
@@ -429,8 +429,8 @@ void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
     Set_List_Margins_CM(stream, 1, 0, 0);
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
 }
 
 // The end-plate splice view's measures (model mm); false when the side has none.
@@ -470,7 +470,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
         return;
     Init_Sketch_Palette();
     Fill_Joint_Drawing_Style();
-    OLI_restoreYPosition(stream, 1);
+    Restore_List_Y_Position(stream, 1);
     Set_List_Margins_CM(stream, 1, (float)used, 0);
     const Profile_Record *P = &m->profile;
     double h = P->h, t_w = P->t_w, b_1 = P->b_fo, t_1 = P->t_fo, b_2 = P->b_fu, t_2 = P->t_fu;
@@ -571,8 +571,8 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
     Set_List_Margins_CM(stream, 1, 0, 0);
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
 }
 
 namespace {
@@ -610,7 +610,7 @@ void _Views_Row(Drawing_Geometry *geo, int s, double r_g) {
     View_Frame frames[Row_View_Count];
     double beside = 0.0;
     _Views_From_The_Margin(geo, s, r_g, frames, &beside);
-    OLI_storeYPosition(geo->stream, 1); // the views of the pass start from here
+    Store_List_Y_Position(geo->stream, 1); // the views of the pass start from here
     Draw_Sketch_Section_Detail(Joint_Drawing_Style[3].slot, Joint_Drawing_Style[3].fill_pattern,
                                geo->g, 0.0, 0.0, r_g, s, geo->stream, 6);
     _Draw_Details_View(geo, s, r_g);

@@ -4,6 +4,7 @@
 #include "base/base_helpers.h"
 #include "base/numeric.h"
 #include "oli/graphic_block.h"
+#include "oli/graphic_value.h"
 #include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
@@ -64,17 +65,17 @@ void End_Sketch_With_Note(FILE *stream) {
     Frame_Open = 0;
     End_Graphic_Group();
     Print_To_Optional_File(Plot_Writer.block, " -1\n");
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
     if (Frame_Width < 10.0 && Frame_Width > 0.1 && Frame_Height > 0.1) {
-        OLI_storeYPosition(stream, 1);
-        OLI_setYPositionCM(stream, 1, (float)-Frame_Height);
+        Store_List_Y_Position(stream, 1);
+        Set_List_Y_Position_CM(stream, 1, (float)-Frame_Height);
         OLI_setMarginsCM(stream, 1, (float)(Frame_Width + 0.5), 0.0f);
         Set_Oli_Text_Style(3);
         Write_Oli_Text(stream, "In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n");
         Write_Oli_Text(stream, "angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n");
         Close_Oli_Paragraph(stream);
         Set_Oli_Text_Style(4);
-        OLI_restoreYPosition(stream, 1);
+        Restore_List_Y_Position(stream, 1);
         OLI_setMarginsCM(stream, 1, -8.0f, 0.0f);
     }
 }

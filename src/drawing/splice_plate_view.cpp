@@ -254,15 +254,15 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
     FILE *stream = geo->stream;
     if (!stream || geo->side[s].cs != CONNECTION_COVER_PLATES)
         return;
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
     const double r_g = geo->scale_given ? geo->r : 0.0;
     const Position_Row row = _Position_Row(geo, r_g);
     View_Frame frames[3];
     const int count = _Splice_Position_Frames(geo, s, r_g, used, frames);
     if (row.k > 0.0) {
         const Joint_Drawing_Style_Pair &p = Joint_Drawing_Style[3];
-        OLI_storeYPosition(stream, 1);
+        Store_List_Y_Position(stream, 1);
         Set_List_Margins_CM(stream, 1, (float)used, 0);
         for (int i = 0; i < count; i++) {
             const int position = row.position[i];
@@ -272,12 +272,12 @@ void _Draw_Splice_Position_Views(Drawing_Geometry *geo, int s, double used) {
             used = View_Frame_Reach(frames[i]);
             // Each flange's view sends the next one beside it.
             if (position != 1) {
-                OLI_restoreYPosition(stream, 1);
+                Restore_List_Y_Position(stream, 1);
                 Set_List_Margins_CM(stream, 1, (float)used, 0);
             }
         }
     }
     Set_List_Margins_CM(stream, 1, 0, 0);
-    OLI_setYPositionCM(stream, 4, 0);
-    OLI_setYPositionCM(stream, 1, -0.5f);
+    Set_List_Y_Position_CM(stream, 4, 0);
+    Set_List_Y_Position_CM(stream, 1, -0.5f);
 }

@@ -219,6 +219,9 @@ void Open_Graphic_Value_Block(Graphic_Value_Sink *sink, const double window[4],
         block.window[k] = Graphic_Number_As_Read(window[k]);
     block.margins[0] = sink->margins[0];
     block.margins[1] = sink->margins[1];
+    block.set_beside = sink->y_restored;
+    block.new_row = sink->y_stored;
+    sink->y_restored = sink->y_stored = false;
     sink->block = &block;
     sink->line_first = sink->text_first = 0;
 }
@@ -256,6 +259,24 @@ int Set_List_Margins_CM(FILE *list, int mode, float left, float right) {
         sink->margins[1] = OLI_Length_As_Read(right);
     }
     return OLI_setMarginsCM(list, mode, left, right);
+}
+
+int Store_List_Y_Position(FILE *list, int slot) {
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(list); sink && slot == 1)
+        sink->y_stored = true;
+    return OLI_storeYPosition(list, slot);
+}
+
+int Restore_List_Y_Position(FILE *list, int slot) {
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(list); sink && slot == 1)
+        sink->y_restored = true;
+    return OLI_restoreYPosition(list, slot);
+}
+
+int Set_List_Y_Position_CM(FILE *list, int mode, float cm) {
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(list))
+        sink->y_stored = true;
+    return OLI_setYPositionCM(list, mode, cm);
 }
 
 void Reset_Graphic_Values(void) {

@@ -33,6 +33,9 @@ struct Graphic_Block_Value {
     std::vector<double> values;
     std::string texts;
     bool ended = false; // its end record was written
+    // Where the list sets it since the block before: beside that one (the list's position put
+    // back, slot 1), or below the ones before (a position stored in slot 1, or set).
+    bool set_beside = false, new_row = false;
 };
 
 // Records.
@@ -50,6 +53,7 @@ struct Graphic_Value_Sink {
     FILE *stream = nullptr;
     std::vector<Graphic_Block_Value> blocks; // in the order they were opened
     double margins[2] = {0, 0};              // as last set on the stream (mode 1)
+    bool y_restored = false, y_stored = false; // since the last block opened
     long stray_bytes = 0;
     // The line being read: its numbers and its text go straight into the open block's pools
     // from line_first and text_first on, and become its next record where the line has one.
@@ -88,6 +92,12 @@ int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_li
 
 // The list's margins (OLI_setMarginsCM), also kept by the sink where list is its stream.
 int Set_List_Margins_CM(FILE *list, int mode, float left, float right);
+
+// The list's vertical position stored, put back or set (OLI_storeYPosition,
+// OLI_restoreYPosition, OLI_setYPositionCM), also kept by the sink where list is its stream.
+int Store_List_Y_Position(FILE *list, int slot);
+int Restore_List_Y_Position(FILE *list, int slot);
+int Set_List_Y_Position_CM(FILE *list, int mode, float cm);
 
 // Test support: no sink open.
 void Reset_Graphic_Values(void);

@@ -24,6 +24,7 @@
 #include "oli/list_file.h"
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
+#include "platform/drawing_labels.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -264,11 +265,12 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
     EXPECT_TRUE(Contains(list, "\xaeMa\xe1stab 1:10.0\xaf"));
 }
 
-// A welded splice of two IPE400 asked for at 1:100 puts the beam's name "IPE400" 4.6 mm left
-// of the block, into the page's margin (the placer has room there, but the page has no text
-// there): drawn at 1:50 instead, where every label stays within the text, as at the scale the
-// program chooses itself (1:9.2). None of its labels is crossed at 1:100 or 1:200.
-TEST_F(JointDrawing, ALabelInThePageMarginSendsTheDrawingFiner) {
+// A welded splice of two IPE400 asked for at 1:50, 1:100 or 1:200: the beam's name "IPE400",
+// which the placer once set 4.6 mm left of the block into the page's margin (where the page
+// has no text) and so sent the drawing to 1:50, stands within the text; the drawing reads as
+// at the scale the program chooses itself (1:9.2) and is drawn as chosen, each block's labels
+// within the text, none crossed by a line not its own.
+TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
     Joint_Record splice = {};
     Init_Joint(&splice);
     {
@@ -276,21 +278,31 @@ TEST_F(JointDrawing, ALabelInThePageMarginSendsTheDrawingFiner) {
             test_files::Read_File(std::string(STAHL_TEST_DATA) + "/welded_splice.joint"));
         ASSERT_EQ(0, Read_Joint_Record(stream.file, &splice));
     }
-    const struct {
-        double chosen;
-        const char *line;
-    } cases[] = {
-        {100, "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:100.0, zu klein f\x81r die Beschriftung)\xaf"},
-        {200, "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:200.0, zu klein f\x81r die Beschriftung)\xaf"},
-        {50, "\xaeMa\xe1stab 1:50.0\xaf"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.chosen);
+    for (double chosen : {50.0, 100.0, 200.0}) {
+        SCOPED_TRACE(chosen);
         double r = 0;
         const std::string list = test_files::Written(
-            [&](FILE *f) { r = Draw_Fitted_Joint_Sketch(&splice, 0, c.chosen, 0, f, 0, 0); });
-        EXPECT_DOUBLE_EQ(500.0, r);
-        EXPECT_TRUE(Contains(list, c.line)) << list;
+            [&](FILE *f) { r = Draw_Fitted_Joint_Sketch(&splice, 0, chosen, 0, f, 0, 0); });
+        EXPECT_DOUBLE_EQ(10 * chosen, r);
+        char line[64];
+        snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", chosen);
+        EXPECT_TRUE(Contains(list, line)) << line;
+        int labels = 0;
+        for (size_t at = list.find("#SHOWGRAFIC\n"); at != std::string::npos;
+             at = list.find("#SHOWGRAFIC\n", at + 1)) {
+            oli_layout::Painted_Drawing placed;
+            const Drawing_Reading reading =
+                _Read_Drawing_Block(list.substr(at, list.find("\n -1\n", at) + 5 - at),
+                                    oli_layout::Page_Text_Width, &placed);
+            EXPECT_EQ(0, reading.outside);
+            EXPECT_EQ(0, reading.crossed);
+            for (const oli_layout::Painted_Label &l : placed.labels) {
+                EXPECT_GE(l.box[0], -1e-9) << l.text;
+                EXPECT_LE(l.box[2], oli_layout::Page_Text_Width + 1e-9) << l.text;
+                ++labels;
+            }
+        }
+        EXPECT_GE(labels, 8);
     }
     Release_Joint(&splice);
 }
@@ -343,8 +355,11 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
 // figure's line 0.9 mm over its ink stands nearer than its own and nearer than a character
 // (1.8 mm); 2.5 mm over it, farther than a character, it is not seen beside the number; nor
 // is it nearer where the number stands 0.6 mm over its own line. A heading has no figure. A
-// number 4 mm over its own line, without a leader, is off its figure; 2.5 mm over it, not.
-// A text reaching 1.7 mm left of the block stands in the page's margin; 0.2 mm, not.
+// number 4 mm over its own line is led back to it by the placer, and so not off its figure;
+// 2.5 mm over it, it needs no leader.
+// A text reaching 1.7 mm or 0.2 mm left of a block at the text's edge would stand in the
+// page's margin: it is placed within the text, however little it reaches out; a block indented
+// 3 mm by its margin has that room, and the text stays.
 TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCounted) {
     const struct {
         const char *name;
@@ -352,7 +367,9 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         bool figure;            // the number in a bracket with its line at y 1
         double x;               // where its ink starts, its own line from x 1 to 5
         int nearer, off, outside;
+        double room; // the page's text left of the block (cm)
     } cases[] = {
+<<<<<<< HEAD
         {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0},
         {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
         {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
@@ -361,6 +378,17 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
         {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
         {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},
+=======
+        {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0, 0},
+        {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0, 0},
+        {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0, 0},
+        {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0, 0},
+        {"4 mm off its figure, led back", 1.4, 0, true, 2.9, 0, 0, 0, 0},
+        {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0, 0},
+        {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 0, 0},
+        {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0, 0},
+        {"1.7 mm left of an indented block", 1.15, 0, false, -0.2, 0, 0, 0, 0.3},
+>>>>>>> integ-m3
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,7 +407,15 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
             record(31, {});
         if (c.other > 0)
             record(1, {1, c.other, 5, c.other});
-        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        oli_layout::Painted_Drawing placed;
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17, &placed, c.room);
+        ASSERT_EQ(1u, placed.labels.size());
+        // Its ink 1.7 mm left of the block where it stays, within the text where it moves.
+        const double left = placed.labels[0].box[0];
+        if (c.x < 0 && c.room > 0)
+            EXPECT_NEAR(left, -0.17, 0.005);
+        else
+            EXPECT_GE(left, -1e-9);
         EXPECT_EQ(1, reading.labels);
         EXPECT_EQ(0, reading.crossed);
         EXPECT_EQ(c.nearer, reading.nearer_other);
@@ -430,6 +466,44 @@ TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) 
             EXPECT_EQ(r.off_figure, whole.off_figure);
             EXPECT_EQ(r.within_text, whole.within_text);
         }
+    }
+}
+
+// A view's label in the room right of it, where the view set beside it after it draws a line
+// (a weld mark's reference line reaching left of its window): the page places the label
+// before that view is drawn, so the line moves it nowhere, and it runs through the label as
+// any other figure's would. A line of the view beside that ends short of the label's ink
+// leaves it as it is. The block 2.5 cm wide, its number "290" written 2 mm right of it.
+TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
+    Graphic_Block_Value text;
+    const double window[4] = {0, 2.5, 3, 0};
+    std::copy(window, window + 4, text.window);
+    Add_Graphic_Value_Record(&text, 13, std::vector<double>{0.21}, {});
+    Add_Graphic_Value_Record(&text, 1, std::vector<double>{0, 1, 2.5, 1}, {});
+    Add_Graphic_Value_Record(&text, 9, std::vector<double>{2.7, 1.5, 2.7, 1.5, 201}, "290");
+    oli_layout::Painted_Drawing alone;
+    const Drawing_Reading read_alone = _Read_Drawing_Block(text, 17, &alone);
+    ASSERT_EQ(1u, alone.labels.size());
+    const double *box = alone.labels[0].box;
+    EXPECT_EQ(0, read_alone.crossed);
+    const double y = (box[1] + box[3]) / 2;
+    const struct {
+        const char *name;
+        double from; // where the line of the view beside begins, right of the label (cm)
+        int crossed;
+    } cases[] = {
+        {"through its ink", (box[0] + box[2]) / 2, 1},
+        {"short of its ink", box[2] + 0.05, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<oli_layout::Drawing_Segment> beside = {{c.from, y, box[2] + 1.0, y}};
+        oli_layout::Painted_Drawing placed;
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, &beside);
+        ASSERT_EQ(1u, placed.labels.size());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(box[k], placed.labels[0].box[k]);
+        EXPECT_EQ(c.crossed, reading.crossed);
     }
 }
 

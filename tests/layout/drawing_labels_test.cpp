@@ -298,17 +298,18 @@ TEST(Drawing_Labels, ALineEndingAtATextsEdgeLiesOnItAndOneJustShortDoesNot) {
 // gives it, whether it fits, is wider than the text width only by label rows it leaves empty
 // (then drawn at its scale), or is too large for the page (an earlier build's list; reduced
 // to the page as any block). (The window: left, right, top, bottom; the line drawn: from,
-// to.)
+// to.) The labels' room is within the text: none left of a block at its edge, and none
+// right of one that reaches the text's right edge.
 TEST(Drawing_Labels, TheLayoutKeepsAScaleLineAsTheListGivesIt) {
     struct Case {
         const char *window, *line_drawn;
-        double space_width; // on the page: the block's, its labels' room of 0.5 cm each side
-                            // (at the text width's end when kept wider than it)
+        double space_width; // on the page: the block's and its labels' room of 0.5 cm right
+                            // of it, to the text width's end
     } cases[] = {
-        {"0 40 8 0", " 1  0 1 40 1\n", 17 + 1.0},
-        {"0 8 40 0", " 1  0 1 8 40\n", 8 * 25.0 / 40 + 1.0},
-        {"0 12 8 0", " 1  0 1 12 1\n", 12 + 1.0},
-        {"0 40 8 0", " 1  0 1 12 1\n", 17 + 0.5},
+        {"0 40 8 0", " 1  0 1 40 1\n", 17},
+        {"0 8 40 0", " 1  0 1 8 40\n", 8 * 25.0 / 40 + 0.5},
+        {"0 12 8 0", " 1  0 1 12 1\n", 12 + 0.5},
+        {"0 40 8 0", " 1  0 1 12 1\n", 17},
     };
     for (const Case &c : cases) {
         const std::string list = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.window +
@@ -330,7 +331,8 @@ TEST(Drawing_Labels, TheLayoutKeepsAScaleLineAsTheListGivesIt) {
 // earlier build whose line names the scale chosen and why ("Maßstab 1:5.0 (gewählt 1:2.5,
 // passt nicht auf die Seite)"), keep their lines and their size. The views under it, under
 // their heading and side by side by their margins, stand at their own list's scale, and the
-// text after them follows as before.
+// text after them follows as before. Left of a block at the text's edge its labels have no
+// room (the page's margin); left of one indented by its margin, half a centimetre.
 TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     const char *lines[] = {"Ma\xe1stab 1:5.0",
                            "Ma\xe1stab 1:5.0 (gew\x84hlt 1:2.5, passt nicht auf die Seite)"};
@@ -351,7 +353,7 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
         std::vector<Painted_Drawing> drawings;
         ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
         ASSERT_EQ(drawings.size(), 1u);
-        EXPECT_NEAR(drawings[0].space[2] - drawings[0].space[0], 2 + 1.0, 1e-6);
+        EXPECT_NEAR(drawings[0].space[2] - drawings[0].space[0], 2 + 0.5, 1e-6);
         EXPECT_NEAR(drawings[0].space[3] - drawings[0].space[1], 1 + 1.0, 1e-6);
 
         std::string views = list;
@@ -365,9 +367,10 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
         views += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 2 1 0\n 1  0 0 2 1\n -1\n";
         ASSERT_EQ(Painted_Drawings_Of_List(views, &drawings), 0);
         ASSERT_EQ(drawings.size(), 4u);
-        for (size_t i : {1, 2, 3})
-            EXPECT_NEAR(drawings[i].space[2] - drawings[i].space[0], 2 + 1.0, 1e-6) << i;
-        EXPECT_NEAR(drawings[2].space[0] - drawings[1].space[0], 2.4, 1e-6);
+        for (size_t i : {1, 3})
+            EXPECT_NEAR(drawings[i].space[2] - drawings[i].space[0], 2 + 0.5, 1e-6) << i;
+        EXPECT_NEAR(drawings[2].space[2] - drawings[2].space[0], 2 + 1.0, 1e-6);
+        EXPECT_NEAR(drawings[2].space[0] - drawings[1].space[0], 2.4 - 0.5, 1e-6);
     }
 }
 
@@ -409,6 +412,64 @@ TEST(Drawing_Labels, ANumberOffItsDimensionIsLedBackToIt) {
         EXPECT_NEAR(p.leader_from[0], 2.2, 1e-9);
         EXPECT_NEAR(p.leader_from[1], p.box[1], 1e-9);
         EXPECT_GT(p.box[1] - 1.0, 0.3);
+    }
+}
+
+// A label with another figure's line through it wherever it may stand near its point (upright
+// lines 2 mm apart through it, up to 2 cm or 3.5 cm each side of it) goes farther off to a
+// free place: a view's note with no figure of its own (1 cm by 2 mm) to the first one beside
+// the lines, as it is, for it names no point; a dimension's number (its line 0.5 mm under
+// it) likewise, with a leader back to its line. Past twice the reach near its point only a
+// label still crossed goes three times as far, and from there on a leader of at most 1.5
+// cm: the number's free places 4 cm off are too far to be led from, and it stays near its
+// point, at the place with the fewest lines. The point at (10, 10) cm.
+TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
+    const struct {
+        const char *name;
+        bool figure;  // a dimension's number on its own line, not a note
+        double hatch; // how far the lines reach each side of its point (cm)
+        bool moved, leader;
+    } cases[] = {
+        {"a note, lines 2 cm each side", false, 2.0, true, false},
+        {"a note, lines 3.5 cm each side", false, 3.5, true, false},
+        {"a number, lines 2 cm each side", true, 2.0, true, true},
+        {"a number, lines 3.5 cm each side", true, 3.5, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Drawing_Segment> lines;
+        if (c.figure)
+            lines.push_back({9.0, 10.05, 11.0, 10.05});
+        for (double x = 10 - c.hatch; x <= 10 + c.hatch + 1e-9; x += 0.2)
+            lines.push_back({x, 7.0, x, 13.0});
+        Drawing_Label label;
+        label.x = 10;
+        label.y = 10;
+        label.x1 = -0.5, label.x2 = 0.5, label.y1 = -0.2, label.y2 = 0;
+        label.text = c.figure ? "1250" : "unten Zug";
+        label.character = 0.15;
+        if (c.figure)
+            label.own = {0};
+        const double clip[4] = {0, 0, 20, 20};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        int crossed = 0;
+        for (size_t n = c.figure ? 1 : 0; n < lines.size(); ++n)
+            crossed += Segment_Crosses_Box(lines[n], p.box, 0);
+        EXPECT_EQ(crossed == 0, c.moved) << crossed << " lines through it at " << p.box[0];
+        EXPECT_EQ(p.leader, c.leader);
+        // Moved past the lines; or left near its point.
+        const double off = std::fabs((p.box[0] + p.box[2]) / 2 - 10);
+        if (c.moved)
+            EXPECT_GT(off, c.hatch);
+        else
+            EXPECT_LT(off, 1.5 + 1e-9);
+        // Led to its point, half a millimetre over its line.
+        if (c.leader) {
+            EXPECT_NEAR(p.leader_to[0], 10, 1e-9);
+            EXPECT_NEAR(p.leader_to[1], 10, 1e-9);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 // placement of the same block, box by box.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -24,6 +26,7 @@
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
+#include "platform/layout/page_render.h"
 #include "tests/support/refresh_run.h"
 #include "tests/support/test_files.h"
 
@@ -319,26 +322,76 @@ TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) 
         }
         EXPECT_GT(records, 1000);
     }
-}
-
 // Every number of the beam splice's drawing chosen at 1:20 stands at its figure or on a leader
 // to it, as the drawing reads its blocks: the plate's breadth chain in the Details writes its
 // middle "70" 8 mm under the chain, for want of room on its span, and it is led back there.
 TEST_F(Drawing_Placement_Test, EveryNumberOfTheSpliceStandsAtItsFigureOrIsLedToIt) {
     const std::string list = Refreshed_List({"beam-splice", "POS2", 20});
     int blocks = 0;
-    List_Reader reader(list);
-    List_Item item;
-    int status;
-    while ((status = reader.next(item)) == 1) {
-        if (item.kind != List_Item::Graphic)
-            continue;
-        const Drawing_Reading reading = _Read_Drawing_Block(Value_Of(item.graphic), Area_Width);
-        EXPECT_EQ(reading.off_figure, 0) << "block " << blocks;
+    for (const std::string &block : Graphic_Blocks(list)) {
+        const Drawing_Reading reading = _Read_Drawing_Block(block, Area_Width);
+        EXPECT_EQ(reading.off_figure, 0) << block.substr(0, 200);
         blocks += reading.labels > 0;
     }
-    ASSERT_EQ(status, 0) << reader.error();
     EXPECT_GE(blocks, 3);
+}
+
+// No label's ink in the page's margins, whatever the scale: each example at its own options
+// and chosen at 1:10, 1:20 and 1:100, every label of every drawing as the layout places it
+// within the text's left and right edges (the column's flange thickness left of the
+// elevation stood 1.2 mm in the left margin). On the column example's pages as drawn, no
+// ink in the left margin beside a drawing: the margin of the page is white.
+TEST_F(Drawing_Placement_Test, NoLabelStandsInThePagesMargin) {
+    const char *folders[][2] = {
+        {"ih-column-joint", "POS1"}, {"beam-splice", "POS2"}, {"ih-resistances", "POS3"}};
+    int checked = 0;
+    for (const auto &folder : folders)
+        for (double scale : {0.0, 10.0, 20.0, 100.0}) {
+            const Example e = {folder[0], folder[1], scale};
+            SCOPED_TRACE(Name(e));
+            const std::string list = Refreshed_List(e);
+            std::vector<Painted_Drawing> drawings;
+            ASSERT_EQ(Painted_Drawings_Of_List(list, &drawings), 0);
+            ASSERT_FALSE(drawings.empty());
+            for (const Painted_Drawing &d : drawings)
+                for (const Painted_Label &l : d.labels) {
+                    EXPECT_GE(l.box[0], Area_Left - 1e-6) << "\"" << l.text << "\" page " << d.page;
+                    EXPECT_LE(l.box[2], Area_Left + Area_Width + 1e-6)
+                        << "\"" << l.text << "\" page " << d.page;
+                    ++checked;
+                }
+            if (scale != 0 || std::string(folder[0]) != "ih-column-joint")
+                continue;
+            // The pages drawn at 150 dpi: left of the text's edge (less the half of a pixel
+            // antialiasing spreads), beside each drawing's space, no pixel darker than white.
+            List_Pages pages;
+            Layout_Result laid;
+            ASSERT_EQ(Layout_List_Text_Pages(list, &pages, &laid), 0);
+            const double dpi = 150, pixel = 2.54 / dpi;
+            const int width = int(std::ceil(Page_Width_Points * dpi / 72));
+            const int height = int(std::ceil(Page_Height_Points * dpi / 72));
+            for (const Painted_Drawing &d : drawings) {
+                cairo_surface_t *surface =
+                    cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+                cairo_t *cr = cairo_create(surface);
+                cairo_scale(cr, dpi / 72, dpi / 72);
+                ASSERT_EQ(pages.draw(d.page, cr), 0);
+                cairo_destroy(cr);
+                cairo_surface_flush(surface);
+                const unsigned char *data = cairo_image_surface_get_data(surface);
+                const int stride = cairo_image_surface_get_stride(surface);
+                int inked = 0;
+                for (int y = int(d.space[1] / pixel); y <= int(d.space[3] / pixel) && y < height;
+                     ++y)
+                    for (int x = 0; x < int(Area_Left / pixel) - 1; ++x) {
+                        const uint32_t p = reinterpret_cast<const uint32_t *>(data + y * stride)[x];
+                        inked += (p & 0xFFFFFF) != 0xFFFFFF;
+                    }
+                cairo_surface_destroy(surface);
+                EXPECT_EQ(inked, 0) << "page " << d.page;
+            }
+        }
+    EXPECT_GT(checked, 500);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "joint/joint_record.h"
 #include "material/nad_active.h"
 #include "platform/drawing_labels.h"
+#include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "platform/layout/page_render.h"
@@ -931,14 +932,12 @@ Label_Counts Laid_Out_Counts(const std::string &blocks) {
     counts.crossed = Labels_On_Other_Lines(texts, lines);
     std::vector<oli_layout::Painted_Drawing> drawings;
     EXPECT_EQ(oli_layout::Painted_Drawings_Of_List(blocks, &drawings), 0);
-    // Outside its space, or beyond the text's 17 cm from the block's left edge (half a
-    // centimetre inside its space) into the page's margin, by more than half a millimetre.
+    // Outside its space, or beyond the page's text into its margin on either side.
     for (const oli_layout::Painted_Drawing &d : drawings) {
         counts.covering += oli_layout::Labels_Covering(d);
-        const double left = d.space[0] + 0.5, right = left + 17;
         oli_layout::Painted_Drawing within = d;
-        within.space[0] = std::max(d.space[0], left - 0.05);
-        within.space[2] = std::min(d.space[2], right + 0.05);
+        within.space[0] = std::max(d.space[0], oli_layout::Area_Left);
+        within.space[2] = std::min(d.space[2], oli_layout::Area_Left + oli_layout::Area_Width);
         counts.outside += oli_layout::Labels_Outside(within);
     }
     return counts;
