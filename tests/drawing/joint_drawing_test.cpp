@@ -288,12 +288,14 @@ TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
         snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", chosen);
         EXPECT_TRUE(Contains(list, line)) << line;
         int labels = 0;
-        for (size_t at = list.find("#SHOWGRAFIC\n"); at != std::string::npos;
-             at = list.find("#SHOWGRAFIC\n", at + 1)) {
+        Graphic_Value_Sink sink;
+        ASSERT_EQ(0, Open_Graphic_Value_Sink(&sink));
+        Draw_Fitted_Joint_Sketch(&splice, 0, chosen, 0, sink.stream, 0, 0);
+        Close_Graphic_Value_Sink(&sink);
+        for (const Graphic_Block_Value &block : sink.blocks) {
             oli_layout::Painted_Drawing placed;
             const Drawing_Reading reading =
-                _Read_Drawing_Block(list.substr(at, list.find("\n -1\n", at) + 5 - at),
-                                    oli_layout::Page_Text_Width, &placed);
+                _Read_Drawing_Block(block, oli_layout::Page_Text_Width, &placed);
             EXPECT_EQ(0, reading.outside);
             EXPECT_EQ(0, reading.crossed);
             for (const oli_layout::Painted_Label &l : placed.labels) {
@@ -369,16 +371,6 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         int nearer, off, outside;
         double room; // the page's text left of the block (cm)
     } cases[] = {
-<<<<<<< HEAD
-        {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0},
-        {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0},
-        {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0},
-        {"a heading", 1.15, 1.45, false, 2.9, 0, 0, 0},
-        {"4 mm off its figure, led back", 1.4, 0, true, 2.9, 0, 0, 0},
-        {"2.5 mm off its figure", 1.25, 0, true, 2.9, 0, 0, 0},
-        {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 1},
-        {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0},
-=======
         {"another's line 0.9 mm over its ink", 1.15, 1.45, true, 2.9, 1, 0, 0, 0},
         {"another's line 2.5 mm over its ink", 1.15, 1.61, true, 2.9, 0, 0, 0, 0},
         {"its own line nearer", 1.06, 1.36, true, 2.9, 0, 0, 0, 0},
@@ -388,7 +380,6 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
         {"1.7 mm into the margin", 1.15, 0, false, -0.2, 0, 0, 0, 0},
         {"0.2 mm into the margin", 1.15, 0, false, -0.05, 0, 0, 0, 0},
         {"1.7 mm left of an indented block", 1.15, 0, false, -0.2, 0, 0, 0, 0.3},
->>>>>>> integ-m3
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -499,7 +490,7 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
         SCOPED_TRACE(c.name);
         const std::vector<oli_layout::Drawing_Segment> beside = {{c.from, y, box[2] + 1.0, y}};
         oli_layout::Painted_Drawing placed;
-        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, &beside);
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, -1, &beside);
         ASSERT_EQ(1u, placed.labels.size());
         for (int k = 0; k < 4; ++k)
             EXPECT_DOUBLE_EQ(box[k], placed.labels[0].box[k]);

@@ -322,17 +322,25 @@ TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) 
         }
         EXPECT_GT(records, 1000);
     }
+}
+
 // Every number of the beam splice's drawing chosen at 1:20 stands at its figure or on a leader
 // to it, as the drawing reads its blocks: the plate's breadth chain in the Details writes its
 // middle "70" 8 mm under the chain, for want of room on its span, and it is led back there.
 TEST_F(Drawing_Placement_Test, EveryNumberOfTheSpliceStandsAtItsFigureOrIsLedToIt) {
     const std::string list = Refreshed_List({"beam-splice", "POS2", 20});
     int blocks = 0;
-    for (const std::string &block : Graphic_Blocks(list)) {
-        const Drawing_Reading reading = _Read_Drawing_Block(block, Area_Width);
-        EXPECT_EQ(reading.off_figure, 0) << block.substr(0, 200);
+    List_Reader reader(list);
+    List_Item item;
+    int status;
+    while ((status = reader.next(item)) == 1) {
+        if (item.kind != List_Item::Graphic)
+            continue;
+        const Drawing_Reading reading = _Read_Drawing_Block(Value_Of(item.graphic), Area_Width);
+        EXPECT_EQ(reading.off_figure, 0) << "block " << blocks;
         blocks += reading.labels > 0;
     }
+    ASSERT_EQ(status, 0) << reader.error();
     EXPECT_GE(blocks, 3);
 }
 
