@@ -125,6 +125,9 @@ void _Begin_Block_Records(void);
 struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
     int nearer_other = 0, off_figure = 0;
+    // The texts of a figure (a number with its raised decimal read as one), and those of them
+    // the placer set more than Set_Off characters from their point.
+    int figure_texts = 0, set_off = 0;
     // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;
@@ -149,6 +152,11 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 // covering one another or outside. Where the texts stand to their figures is not compared
 // (see there).
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
+// Whether a drawing's labels stand so far from their places that a reader hunts for them: more
+// than Most_Set_Off of its figures' texts set off their points, and a greater share than the
+// reference's. Read on a whole drawing or a whole block only: its share may fall again as
+// blocks are added.
+bool _Set_Off_Too_Many(const Drawing_Reading &reading, const Drawing_Reading &reference);
 // The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.

@@ -25,6 +25,11 @@ using oli_layout::Legible_Labels;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
+// A text moved farther than this many of its characters from its point no longer stands where
+// a reader looks for it (at its dimension, its weld, its bolt); where more than Most_Set_Off of
+// a drawing's stand so, its labels read as scattered over it.
+const double Set_Off = 2;
+const double Most_Set_Off = 0.375;
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -87,7 +92,7 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         while (end < places.size() && places[end].group == places[k].group)
             ++end;
         double box[4] = {places[k].box[0], places[k].box[1], places[k].box[2], places[k].box[3]};
-        double character = 0;
+        double character = 0, moved = 0;
         std::vector<int> own;
         for (size_t m = k; m < end; ++m) {
             for (int c = 0; c < 2; ++c) {
@@ -96,11 +101,16 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
             }
             character = std::max(character, labels[m].character);
             own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
+            moved = std::max(moved, std::hypot(places[m].dx, places[m].dy));
         }
-        const bool leader = places[k].leader;
+        const bool leader = places[k].leader, twice = places[k].twice;
         k = end;
         if (own.empty())
             continue;
+        if (!twice) {
+            ++reading->figure_texts;
+            reading->set_off += moved > Set_Off * character;
+        }
         std::sort(own.begin(), own.end());
         // Only lines within reach can decide either count: farther than Off_Figure and a
         // character, a line is neither near it nor its own figure's close by.
@@ -233,4 +243,15 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
     return reading.covering <= reference.covering && reading.outside <= reference.outside &&
            reading.crossed <= reference.crossed;
+}
+
+// Each text near its point or not, however crowded or sparse its neighbours: the share tells
+// a drawing whose labels mostly stand where the reader looks from one whose labels were pushed
+// about (the beam splice at 1:50: 17 of 44 set off; the column example at 1:25: 18 of 47). The
+// share grows steadily as the scale gets coarser, where the other counts do not. The
+// reference's share compared as counts (a/b > c/d as a*d > c*b), none where it has no texts.
+bool _Set_Off_Too_Many(const Drawing_Reading &reading, const Drawing_Reading &reference) {
+    if (reading.set_off <= Most_Set_Off * reading.figure_texts)
+        return false;
+    return reading.set_off * reference.figure_texts > reference.set_off * reading.figure_texts;
 }

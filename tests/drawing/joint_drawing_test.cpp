@@ -415,6 +415,34 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     }
 }
 
+// A drawing reads worse for its labels set off their points only where more than three in
+// eight of its figures' texts stand so and a greater share than at the reference's scale: a
+// share that grows as the drawing gets smaller, where the count of a few crowded labels does
+// not.
+TEST(DrawingReading, LabelsSetOffTheirPointsReadWorseOnlyBeyondThreeInEightAndTheReference) {
+    const struct {
+        int set_off, texts, reference_set_off, reference_texts;
+        bool worse;
+    } cases[] = {
+        {17, 44, 5, 44, true},   // the beam splice at 1:50 against 1:10
+        {12, 47, 3, 47, false},  // a quarter: as the column example at 1:20
+        {3, 8, 0, 8, false},     // three in eight exactly
+        {4, 8, 0, 8, true},
+        {4, 8, 4, 8, false},     // as at the reference
+        {5, 8, 9, 16, true},     // a greater share than the reference's, fewer texts
+        {0, 0, 0, 0, false},     // no texts of a figure
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.set_off) + " of " + std::to_string(c.texts));
+        Drawing_Reading reading, reference;
+        reading.set_off = c.set_off;
+        reading.figure_texts = c.texts;
+        reference.set_off = c.reference_set_off;
+        reference.figure_texts = c.reference_texts;
+        EXPECT_EQ(c.worse, _Set_Off_Too_Many(reading, reference));
+    }
+}
+
 // A reading told how many of its labels may be crossed stops placing them once more are: four
 // numbers far apart on a block ruled every half millimetre, each crossed wherever it stands.
 // Allowed none, it stops after the first, cut short, one crossed; allowed two, after the third.

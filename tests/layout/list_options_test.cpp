@@ -846,10 +846,11 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 
 // The decision reads a scale tried only until it reads worse than the program's own: a block's
 // labels are placed until more are crossed than there, and the views under an elevation that
-// reads worse are not read. The scales the examples are drawn at where it stops so (the column
-// example's elevation tried at 1:50 for 1:100, the third example's at 1:21 and 1:50; the
-// column example's last view left at 1:25 for 1:24, the splice's views at 1:50) and where it
-// does not (1:20, 1:25 as chosen) are those decided from every label of every block placed.
+// reads worse are not read. The scales the examples are drawn at where it stops so (the coarse
+// scales tried for 1:50 and 1:100) and where it does not (1:20, 1:21, 1:24, 1:25 as chosen) are
+// those decided from every label of every block placed. The beam splice asked for at 1:50 or
+// 1:100 reads as well by its crossed and covering labels at 1:50, none in the page's margin,
+// but 17 of its 44 numbers and throats stand set off their points there: drawn at 1:25.
 TEST_F(List_Options_Test, AScaleTriedIsReadOnlyUntilItReadsWorseAndDecidesAsReadWhole) {
     const std::string Too_Small = ", zu klein f\x81r die Beschriftung)";
     const struct {
@@ -858,11 +859,12 @@ TEST_F(List_Options_Test, AScaleTriedIsReadOnlyUntilItReadsWorseAndDecidesAsRead
         const char *line;
     } cases[] = {
         {Positions[0], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
-        {Positions[0], 24, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:24.0"},
+        {Positions[0], 24, "Ma\xe1stab 1:24.0"},
         {Positions[0], 20, "Ma\xe1stab 1:20.0"},
         {Positions[1], 50, "Ma\xe1stab 1:25.0 (gew\x84hlt 1:50.0"},
         {Positions[1], 25, "Ma\xe1stab 1:25.0"},
-        {Positions[2], 21, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:21.0"},
+        {Positions[1], 100, "Ma\xe1stab 1:25.0 (gew\x84hlt 1:100.0"},
+        {Positions[2], 21, "Ma\xe1stab 1:21.0"},
         {Positions[2], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
     };
     for (const auto &c : cases) {
