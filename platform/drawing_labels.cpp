@@ -164,23 +164,6 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
     }
 }
 
-// How far the box (left, top, right, bottom) is from the segment, in cm: 0 where it runs
-// through it. Apart, the nearest points are an end of the segment or a corner of the box.
-double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
-    if (Segment_Crosses_Box(s, box, 0))
-        return 0;
-    double d = 1e9;
-    for (double x : {s.x1, s.x2}) {
-        const double y = x == s.x1 ? s.y1 : s.y2;
-        d = std::min(d, std::hypot(std::max({box[0] - x, 0.0, x - box[2]}),
-                                   std::max({box[1] - y, 0.0, y - box[3]})));
-    }
-    for (double x : {box[0], box[2]})
-        for (double y : {box[1], box[3]})
-            d = std::min(d, _Distance(s, x, y));
-    return d;
-}
-
 } // namespace
 
 bool Box_Over_Fill(const Drawing_Fill &fill, const double box[4]) {
@@ -250,6 +233,27 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
             return false;
     }
     return true;
+}
+
+// Apart, the nearest points are an end of the segment or a corner of the box.
+double Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
+    if (Segment_Crosses_Box(s, box, 0))
+        return 0;
+    auto point_to_box = [&](double x, double y) {
+        const double dx = std::max({box[0] - x, 0.0, x - box[2]});
+        const double dy = std::max({box[1] - y, 0.0, y - box[3]});
+        return dx * dx + dy * dy;
+    };
+    double d = std::min(point_to_box(s.x1, s.y1), point_to_box(s.x2, s.y2));
+    const double ux = s.x2 - s.x1, uy = s.y2 - s.y1, length = ux * ux + uy * uy;
+    if (length > 0)
+        for (double x : {box[0], box[2]})
+            for (double y : {box[1], box[3]}) {
+                const double t = std::clamp(((x - s.x1) * ux + (y - s.y1) * uy) / length, 0.0, 1.0);
+                const double dx = x - s.x1 - t * ux, dy = y - s.y1 - t * uy;
+                d = std::min(d, dx * dx + dy * dy);
+            }
+    return std::sqrt(d);
 }
 
 namespace {
@@ -746,6 +750,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
                                            std::clamp(figure[1], b[1], b[3]), figure[0],
                                            figure[1]};
+            if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+                return false;
             for (const Label_Place &q : places)
                 if (Segment_Crosses_Box(to_point, q.box, 0))
                     return false;
@@ -757,8 +763,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                     std::min(to_point.y1, to_point.y2),
                                     std::max(to_point.x1, to_point.x2),
                                     std::max(to_point.y1, to_point.y2)};
-            if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
-                return false;
             Segments_Near(grid, span, Line_Along, &near);
             for (int n : near)
                 if (!std::binary_search(own.begin(), own.end(), n) &&
@@ -789,7 +793,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     least.dx = c.dx;
                     least.dy = c.dy;
                     moved = true;
-                    break;
+                    continue;
                 }
                 if (!leader_seen(b, reach > 2 ? Farthest_Leader : 1e9))
                     continue;
@@ -814,7 +818,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             double nearest = 1e9;
             for (int n : own)
                 if (n >= 0 && size_t(n) < lines.size())
-                    nearest = std::min(nearest, _Distance_To_Box(lines[size_t(n)], at));
+                    nearest = std::min(nearest, Distance_To_Box(lines[size_t(n)], at));
             leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
         }
         for (size_t k = i; k < end; ++k) {

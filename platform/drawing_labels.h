@@ -100,6 +100,9 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
 // Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
 bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
 
+// How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it.
+double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
+
 // The lines of a block by where they run on the page: square cells of the given side (cm),
 // each holding the lines that pass through it, so that a box is tested only against the lines
 // near it and not against all of a drawing's thousands. A line with a coordinate beyond

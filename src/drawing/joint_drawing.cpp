@@ -404,8 +404,7 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
         }
         row.push_back({readings.size() - 1, &block, width, left, above, {},
                        std::move(placed.labels)});
-        if (reference && (readings.size() == 1 ? !_Reads_As_Well(readings[0], elevation) ||
-                                                     _Set_Off_Too_Many(readings[0], elevation)
+        if (reference && (readings.size() == 1 ? !_Reads_Whole_As_Well(readings[0], elevation)
                                                : !_Reads_As_Well(_Summed(readings), all)))
             break;
     }
@@ -466,10 +465,8 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     // them costs more than the search below, which reaches it only where the finer ones read.
     const std::vector<Drawing_Reading> reference = _Readings_At(geo, k_own, n_x, n_y);
     auto reads_as_well = [&](const std::vector<Drawing_Reading> &at, bool *elevation) {
-        const Drawing_Reading e = _Elevation_Reading(at), e_ref = _Elevation_Reading(reference);
-        const Drawing_Reading all = _Summed(at), all_ref = _Summed(reference);
-        *elevation = _Reads_As_Well(e, e_ref) && !_Set_Off_Too_Many(e, e_ref);
-        return *elevation && _Reads_As_Well(all, all_ref) && !_Set_Off_Too_Many(all, all_ref);
+        *elevation = _Reads_Whole_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference));
+        return *elevation && _Reads_Whole_As_Well(_Summed(at), _Summed(reference));
     };
     bool elevation = false;
     const bool drawn_first = scale.drawn <= Read_First_Within * own;

@@ -137,12 +137,12 @@ struct Drawing_Reading {
 };
 // The block as written (its records up to its end record, as a list's reader gets them), its
 // window at the left edge of a text page_width cm wide, left_room cm of the page's text left of
-// it (a view indented by its margin); placed: its labels' space and boxes as placed, where asked for. most_crossed,
-// where not negative: the placing stops once more labels than that are crossed (a reading
-// compared with one that has that many reads worse however its other labels stand). beside:
-// the lines of the views set beside it after it, where it stands to them: they move none of
-// its labels (the page places them first), but a label they run through is crossed.
-// lines_out: the block's own lines, where asked for.
+// it (a view indented by its margin); placed: its labels' space and boxes as placed, where
+// asked for. most_crossed, where not negative: the placing stops once more labels than that
+// are crossed (a reading compared with one that has that many reads worse however its other
+// labels stand). beside: the lines of the views set beside it after it, where it stands to
+// them: they move none of its labels (the page places them first), but a label they run
+// through is crossed. lines_out: the block's own lines, where asked for.
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
                                     double left_room = 0, int most_crossed = -1,
@@ -157,6 +157,8 @@ bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &refer
 // reference's. Read on a whole drawing or a whole block only: its share may fall again as
 // blocks are added.
 bool _Set_Off_Too_Many(const Drawing_Reading &reading, const Drawing_Reading &reference);
+// Both: a whole drawing's or a whole block's reading as well as the reference's.
+bool _Reads_Whole_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
 // The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.

@@ -39,34 +39,10 @@ bool _Beyond(const Drawing_Segment &l, double left, double top, double right, do
            (l.y1 > bottom && l.y2 > bottom) || (l.y1 < top && l.y2 < top);
 }
 
-// How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it. Apart,
-// the nearest points are an end of the segment or a corner of the box.
-double _Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
-    if (oli_layout::Segment_Crosses_Box(s, box, 0))
-        return 0;
-    auto point_to_box = [&](double x, double y) {
-        const double dx = std::max({box[0] - x, 0.0, x - box[2]});
-        const double dy = std::max({box[1] - y, 0.0, y - box[3]});
-        return dx * dx + dy * dy;
-    };
-    double d = std::min(point_to_box(s.x1, s.y1), point_to_box(s.x2, s.y2));
-    const double ux = s.x2 - s.x1, uy = s.y2 - s.y1, length = ux * ux + uy * uy;
-    if (length > 0)
-        for (double x : {box[0], box[2]})
-            for (double y : {box[1], box[3]}) {
-                const double t = std::clamp(((x - s.x1) * ux + (y - s.y1) * uy) / length, 0.0, 1.0);
-                const double dx = x - s.x1 - t * ux, dy = y - s.y1 - t * uy;
-                d = std::min(d, dx * dx + dy * dy);
-            }
-    return std::sqrt(d);
-}
-
-// Whether a line of another figure than the label's runs through it where it is placed.
-bool _Crossed(const Drawing_Label &label, const oli_layout::Label_Place &place,
+// Whether a line of segments other than own (the label's own lines) runs through the box.
+bool _Crossed(const double box[4], const std::vector<int> &own,
               const std::vector<Drawing_Segment> &segments, oli_layout::Segment_Grid *grid,
               std::vector<int> *near) {
-    const std::vector<int> &own = label.own;
-    const double *box = place.box;
     oli_layout::Segments_Near(*grid, box, 0, near);
     for (int n : *near)
         if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
@@ -122,7 +98,7 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         for (int n : near) {
             if (_Beyond(segments[size_t(n)], left, top, right, bottom))
                 continue;
-            const double d = _Distance_To_Box(segments[size_t(n)], box);
+            const double d = oli_layout::Distance_To_Box(segments[size_t(n)], box);
             if (std::binary_search(own.begin(), own.end(), n))
                 to_own = std::min(to_own, d);
             else
@@ -172,19 +148,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         oli_layout::Build_Segment_Grid(beside ? *beside : std::vector<Drawing_Segment>());
     // Crossed by a line of another figure, or of a view set beside it.
     auto crossed = [&](size_t k, const oli_layout::Label_Place &place) {
-        if (_Crossed(labels[k], place, segments, &grid, &near))
-            return true;
-        if (!beside)
-            return false;
-        const double *box = place.box;
-        oli_layout::Segments_Near(beside_grid, box, 0, &near);
-        for (int n : near) {
-            const Drawing_Segment &l = (*beside)[size_t(n)];
-            if (!_Beyond(l, box[0], box[1], box[2], box[3]) &&
-                oli_layout::Segment_Crosses_Box(l, box, 0))
-                return true;
-        }
-        return false;
+        return _Crossed(place.box, labels[k].own, segments, &grid, &near) ||
+               (beside && _Crossed(place.box, {}, *beside, &beside_grid, &near));
     };
     // A label's place is final once placed: counted then, the placing stops where too many are.
     oli_layout::Labels_Placed count_crossed;
@@ -243,6 +208,10 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
     return reading.covering <= reference.covering && reading.outside <= reference.outside &&
            reading.crossed <= reference.crossed;
+}
+
+bool _Reads_Whole_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
+    return _Reads_As_Well(reading, reference) && !_Set_Off_Too_Many(reading, reference);
 }
 
 // Each text near its point or not, however crowded or sparse its neighbours: the share tells
