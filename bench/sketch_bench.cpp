@@ -97,7 +97,7 @@ int main() {
         rewind(list);
     });
     Report("Draw_Sketch_Profile IPE300 embedded", profile, 60);
-    Plot_Writer.block = nullptr;
+    Plot_Writer->block = nullptr;
     rewind(list);
 
     // HE300B column, IPE300 beam on an end plate with two rows of two M20 HV.
@@ -150,7 +150,7 @@ int main() {
         rewind(list);
     });
     Report("ten sketches of a beam-to-column side in their boxes", side, 2000);
-    Plot_Writer.block = nullptr;
+    Plot_Writer->block = nullptr;
     fclose(list);
     free(buffer);
     return bench::Exit_Status();

@@ -256,7 +256,7 @@ void _Open_Elevation(const Drawing_Geometry *geo, double k, int n_x, int n_y, FI
 } // namespace
 
 void _Begin_Block_Records(void) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_To_Optional_File(block, " 8 %d\n", 6);
     Print_To_Optional_File(block, " 7 %d\n", 9);
     Print_To_Optional_File(block, " 4 %d\n", 1);
@@ -297,7 +297,7 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
         _Draw_Splice_Sections(geo, &ref);
     }
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 // The labels of a drawing's blocks (the elevation and the views under it) counted together.
@@ -341,8 +341,6 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     if (!geo)
         Exit_Out_Of_Memory();
     *geo = *derived;
-    const Plot_Writer_State kept = Plot_Writer;
-    Hold_Paragraph_Writer(); // the views write their headings
     geo->stream = sink.stream;
     geo->sketch_open = false;
     _Set_Scale(geo, k, n_x);
@@ -352,8 +350,6 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     for (int s = 0; s < 2; s++)
         if (geo->side[s].drawn)
             _Draw_Views_After_Elevation(geo, s);
-    Plot_Writer = kept;
-    Put_Back_Paragraph_Writer();
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     Close_Graphic_Value_Sink(&sink);
     const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();

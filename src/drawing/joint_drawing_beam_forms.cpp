@@ -39,7 +39,7 @@ void _Black(const double *a, const double *b) {
 }
 
 void _Line_Width(int width) {
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", width);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", width);
 }
 
 // One haunch triangle with its flange band; dir +1 runs along the beam to the right.

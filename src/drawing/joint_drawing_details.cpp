@@ -120,12 +120,12 @@ void _Plate_Parts(const Plate_View *v, int fill_slot, int pattern, int outline, 
         Draw_Sketch_Line(x[i], y[i], x[(i + 1) % 4], y[(i + 1) % 4], outline, 2);
     if (S->thermal_layer && S->layer_plate.t > 0.1) {
         double b_L = S->layer_plate.b, l_L = S->layer_plate.l, y_L = y_T + S->u_e;
-        Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+        Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
         double lx[4] = {x_m - b_L / 2, x_m + b_L / 2, x_m + b_L / 2, x_m - b_L / 2};
         double ly[4] = {y_L, y_L, y_L + l_L, y_L + l_L};
         for (int i = 0; i < 4; i++)
             Draw_Sketch_Line(lx[i], ly[i], lx[(i + 1) % 4], ly[(i + 1) % 4], 2, 2);
-        Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+        Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     }
     if (plot) {
         Set_Plot_Layer(1);
@@ -192,7 +192,7 @@ void _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v,
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     _Begin_Block_Records();
     if (plot) {
         Set_Plot_Layer(0);
@@ -252,7 +252,7 @@ void _End_Plate_View(const Joint_Geometry *g, int side, const Plate_View *v,
     Print_Aligned_Text(x_m + b_p / 2 + 0.15 * r, y_T + l_p + 0.05 * r, 0, 1, "unten Zug");
     Set_Sketch_Colour(0);
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 void _Strip(double x1, double y1, double x2, double y2) {
@@ -466,7 +466,7 @@ void _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kin
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     _Begin_Block_Records();
     double x_m = W / 2;
     if (library_corner && kind != WELD_VIEW_HAUNCH)
@@ -700,7 +700,7 @@ void _Weld_View(const Joint_Geometry *g, const Plate_View *v, Weld_View_Kind kin
     }
     Set_Sketch_Colour(0);
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 } // namespace
@@ -934,7 +934,7 @@ void _Open_View_Block(FILE *stream, const View_Frame &frame) {
 void _Close_View_Block() {
     Set_Sketch_Colour(0);
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 void _Below_The_Views(FILE *stream) {
@@ -1032,7 +1032,7 @@ void _Angle_Side_View(const Joint_Geometry *g, int side, const Angle_View *v,
     _Dim(x_1, y_far + sy * v->e1, x_1, y0, -2);
     _Dim(W1 + 1.2 * r, y_far, W1 + 1.2 * r, y0, -2);
     _Angle_Side_Parts(v, x0, y0, r, fill_slot);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
     Set_Sketch_Colour(13);
     Print_Aligned_Text(x0 + sx * (2 * v->k + v->t2), _Bolt_Row_Y(v, y0), 4, 1, "%d", 1);
     for (int j = 0; j < v->n_t; j++)
@@ -1095,7 +1095,7 @@ void _Angle_End_View(const Joint_Geometry *g, int side, const Angle_View *v,
         _Dim(o, y_2, 0.0, y_2, 2);
     }
     _Angle_End_Parts(v, x_m, y_b, fill_slot, pattern);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
     Set_Sketch_Colour(13);
     Print_Aligned_Text(x_m, _Bolt_Row_Y(v, y_b), 4, 4, "%d", 1);
     _Close_View_Block();

@@ -125,9 +125,9 @@ void _Chain(Drawing_Geometry *geo, const Side_Refs *ref, double y_r) {
     }
     if (d->haunch_drawn) {
         if (d->cut) {
-            Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 7);
+            Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 7);
             Print_Aligned_Text(x_j + sg * r, y_r, 0, ref->sg < 0 ? 1 : 3, "Lv = %.1lf mm", d->L_v);
-            Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+            Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
         } else if (ref->sg < 0) {
             _Dim(x_c, y_r, x_c - d->L_v, y_r, 2);
         } else {
@@ -229,9 +229,9 @@ void _Format_Web_Plate_Label(char *text, size_t size, int count, double t) {
 void _Draw_Web_Plate_Label(Drawing_Geometry *geo, int count, double t) {
     char text[96];
     _Format_Web_Plate_Label(text, sizeof text, count, t);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 7);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 7);
     Draw_Text(0.0, geo->H + 1.8 * geo->r, text);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
 }
 
 void _Draw_Dimensions_And_Labels(Drawing_Geometry *geo, Side_Refs *ref) {

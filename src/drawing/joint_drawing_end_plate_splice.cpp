@@ -71,7 +71,7 @@ void _Draw_End_Plate_Splice(Drawing_Geometry *geo, Side_Refs *ref) {
     P[0][0] = P[7][0];
     P[0][1] = P[7][1];
     _Fill_Plate(P);
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_To_Optional_File(block, " 4 %d\n", 2);
     _Outline(P);
     P[4][0] = P[5][0];

@@ -700,7 +700,7 @@ void _Draw_Connection_Label(Drawing_Geometry *geo, Side_Refs *ref) {
     if (!j->uniform_steel && !bolts)
         return;
     Set_Sketch_Colour(0);
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_To_Optional_File(block, " 7 %d\n", 7);
     char text[96] = "";
     if (j->uniform_steel)

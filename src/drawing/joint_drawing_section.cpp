@@ -217,10 +217,10 @@ void _Heading_And_Column(Drawing_Geometry *geo, const Section *v) {
         Set_Plot_Pen(6);
         Set_Plot_Linetype(3);
     }
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     Draw_Sketch_Line(v->x_S - geo->t_wc / 2, y_1, v->x_S - geo->t_wc / 2, y_2, 6, 1);
     Draw_Sketch_Line(v->x_S + geo->t_wc / 2, y_1, v->x_S + geo->t_wc / 2, y_2, 6, 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     if (geo->sketch_open) {
         Set_Plot_Pen(2);
         Set_Plot_Linetype(0);
@@ -330,7 +330,7 @@ void _Gap_Plate(Drawing_Geometry *geo, const Section *v) {
     Set_Fill_Pattern(Joint_Drawing_Style[3].fill_pattern);
     Draw_Filled_Polygon(4, x, y);
     Set_Sketch_Colour(0);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 2);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 2);
     Draw_Polyline(-4, x, y);
     _Dim(x_S - b_g / 2 - v->d_s / 2, y_g, x_S - b_g / 2 - v->d_s / 2, y_g + l_g, 0);
     _Dim(x_S + b_g / 2, y_g + l_g + v->d_s, x_S - b_g / 2, y_g + l_g + v->d_s, 0);
@@ -351,7 +351,7 @@ void _Frame_Corner_Parts(Drawing_Geometry *geo, const Section *v) {
         Draw_Sketch_Rectangle(v->x_S - m->b_f_v / 2, y_h, v->x_S + m->b_f_v / 2, y_h + h_v, 5, 59,
                               1, 0);
         Set_Sketch_Colour(0);
-        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
+        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
         _Dim(x_d, y_h, x_d, y_h + h_v, 0);
     } else if (v->a_2 > 0.001) {
         double w = v->S->bottom_weld.l_w >= 0.001
@@ -363,7 +363,7 @@ void _Frame_Corner_Parts(Drawing_Geometry *geo, const Section *v) {
     }
     if (d->cs == CONNECTION_END_PLATE && _Divisor_Ok(c_n)) {
         Set_Sketch_Colour(0);
-        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
+        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
         _Dim(x_d, y_h - v->t_p / c_n, x_d, y_h, 0);
     }
 }
@@ -380,7 +380,7 @@ void _Frame_Corner_End_Plate(Drawing_Geometry *geo, const Section *v) {
     Set_Fill_Pattern(Joint_Drawing_Style[3].fill_pattern);
     Draw_Filled_Polygon(4, x, y);
     Set_Sketch_Colour(0);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 2);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 2);
     Draw_Polyline(-4, x, y);
     _Layer(geo, 1, 1);
     double w = b_p - 2 * v->S->e_2;

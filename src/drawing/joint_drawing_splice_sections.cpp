@@ -291,7 +291,7 @@ void _Left_Section(const Cut *c) {
     }
 
     _Profile(c, c->t_ao > 0.001 ? y_T + c->t_ao + up_o : y_T);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 10);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 10);
 
     _Upper_Bolts(c, &g->splice[0].left_bolts, y_T + c->t_ao + c->t_io + up_o + up_i + t_1);
     double Y = std::trunc(y_T + h);
@@ -303,7 +303,7 @@ void _Left_Section(const Cut *c) {
     double out = c->s_w < 0.0 ? -c->s_w : 0.0;
     double x_a = x - c->t_w_other / 2 - c->t_s - out, x_b = x + c->t_w_other / 2 + c->t_s + out;
     _Web_Bolts(c, wb, x_a, x_b, x_a, y_T + geo->z_W - c->h_s / 2 + wb->e2 + lift);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
 }
 
 // The right beam's section: packings where a step is above 0.001 mm, the right bolt groups;

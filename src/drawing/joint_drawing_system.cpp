@@ -213,13 +213,13 @@ void _Dotted_Outline(const Drawing_Geometry *geo, const Side_Refs *ref) {
     double y_a = d->e_top + d->h_j + d->t_p / ca, t_c = std::tan(d->a_d);
     double h_b = Calc_Inclined_Section_Height(d->data);
     _Plot_State(geo, 0, 6, 3);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
     double x_f = x_j - sg * h_c;
     Draw_Sketch_Line(x_j, y_a, x_j, geo->H, 0, 1);
     Draw_Sketch_Line(x_f, geo->H, x_f, y_a - t_c * h_c, 0, 1);
     Draw_Sketch_Line(x_f, y_t + d->t_b * h_c, x_j + sg * l_s, y_t - d->t_b * l_s, 0, 1);
     Draw_Sketch_Line(x_j, y_t + h_b, x_j + sg * l_s, y_t + h_b - d->t_b * l_s, 0, 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     if (geo->sketch_open) {
         Set_Plot_Pen(2);
         Set_Plot_Linetype(0);

@@ -427,7 +427,7 @@ void _Draw_Details_View(const Drawing_Geometry *geo, int s, double r_g) {
     Set_Sketch_Colour(0);
     _Dim(x_c + v.t_w / 2, v.y_0 + 0.75 * v.h, x_c - v.t_w / 2, v.y_0 + 0.75 * v.h, -2);
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
     Set_List_Margins_CM(stream, 1, 0, 0);
     Set_List_Y_Position_CM(stream, 4, 0);
     Set_List_Y_Position_CM(stream, 1, -0.5f);
@@ -485,7 +485,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     Open_Graphic_Block(stream, frame.x1, frame.y1, frame.x2, frame.y2, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     _Begin_Block_Records();
     double x_c = W / 2, x_p = x_c - b_p / 2;
     double y_1 = h_p + 0.6 * r;
@@ -569,7 +569,7 @@ void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g,
     Set_Sketch_Colour(0);
     Print_Aligned_Text(x_c, -0.2 * r, 4, 4, "Stirnblechsto\xe1");
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
     Set_List_Margins_CM(stream, 1, 0, 0);
     Set_List_Y_Position_CM(stream, 4, 0);
     Set_List_Y_Position_CM(stream, 1, -0.5f);

@@ -20,7 +20,7 @@ double Begin_Sketch_At_Scale(double w1, double w2, double h, double side_band, d
     if (!(h >= 0.001) || !(w >= 0.001)) {
         // An empty drawing opens no block: whatever the caller still draws must not land
         // among the list's paragraphs through the previous sketch's stream.
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
         Frame_Open = 0;
         return scale;
     }
@@ -48,10 +48,10 @@ double Begin_Sketch_At_Scale(double w1, double w2, double h, double side_band, d
     Frame_Open = 1;
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 8 %d\n", 6);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Dimension_Style(8);
     Set_Sketch_Colour(0);
     if (label)
@@ -64,7 +64,7 @@ void End_Sketch_With_Note(FILE *stream) {
         return;
     Frame_Open = 0;
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
     Set_List_Y_Position_CM(stream, 1, -0.5f);
     if (Frame_Width < 10.0 && Frame_Width > 0.1 && Frame_Height > 0.1) {
         Store_List_Y_Position(stream, 1);

@@ -84,7 +84,7 @@ void _Bolts(const Splice_Plate_Set *set, double m, double l, double y0, double b
 void _Gap_Lines(double m, double gap, double y0, double y1) {
     if (gap <= 0.001)
         return;
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_To_Optional_File(block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     Draw_Sketch_Line(m - gap / 2, y0, m - gap / 2, y1, 2, 1);
     Draw_Sketch_Line(m + gap / 2, y0, m + gap / 2, y1, 2, 1);
@@ -194,7 +194,7 @@ void Draw_Sketch_Flange_Web_Detail(int fill_slot, int fill_pattern, const Splice
         _Bolts(set, m, l, g, b, false, true);
     }
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 namespace {

@@ -98,7 +98,7 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
     }
     Begin_Graphic_Group();
     Set_Fill_Pattern(64);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 10);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 10);
     for (int slot = 0; slot < WELD_GROUP_SLOTS; ++slot) {
         const _Weld_Line *L = &w->line[slot];
         if (!L->present)
@@ -145,7 +145,7 @@ void _Draw_Weld_Group_Picture(const Weld_Group_Check *g, const _Weld_Group_Work 
         }
     }
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 void _Draw_Weld_Group_Sketch(const Weld_Group_Check *g, const _Weld_Group_Work *w, FILE *list,

@@ -192,10 +192,10 @@ void _Draw_Effective_Sketch(FILE *stream, const _Effective_Sketch &k) {
     Init_Sketch_Palette();
     Open_Graphic_Block(stream, -W / 2.0 - m, H + m, W / 2.0 + m, -m, f, f, 0.0, nullptr);
     Set_Extended_Graphic_Mode(1);
-    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 8 %d\n", 6);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Dimension_Style(8);
     Set_Sketch_Colour(Sketch_Black);
     Profile_Sketch_Request rq;
@@ -222,7 +222,7 @@ void _Draw_Effective_Sketch(FILE *stream, const _Effective_Sketch &k) {
         if (k.web_bottom - bottom_start > 0.1)
             Draw_Dimension(x_left, bottom_start, x_left, k.web_bottom, 0.1, -2);
     }
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 double _Ratio_Or_One(double u) {

@@ -102,15 +102,15 @@ static void _Walk_Arc(double cx, double cy, double diameter, double start, doubl
 }
 
 void Draw_Arc(double cx, double cy, double diameter, double start, double sweep) {
-    Print_Graphic_Record(Plot_Writer.plot, "-opengroup\n");
+    Print_Graphic_Record(Plot_Writer->plot, "-opengroup\n");
     _Walk_Arc(cx, cy, diameter, start, sweep,
               [](double x1, double y1, double x2, double y2) { Draw_Line(x1, y1, x2, y2); });
-    Print_Graphic_Record(Plot_Writer.plot, "-closegroup\n");
+    Print_Graphic_Record(Plot_Writer->plot, "-closegroup\n");
 }
 
 // The same segments as records 1 only; the plot gets the group brackets.
 void Write_Arc_Records(double cx, double cy, double diameter, double start, double sweep) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Print_Graphic_Record(s->plot, "-opengroup\n");
     _Walk_Arc(cx, cy, diameter, start, sweep, [](double x1, double y1, double x2, double y2) {
         Widen_Drawing_Extents(x1, y1);
@@ -132,7 +132,7 @@ static void _Widen_Around(double cx, double cy, double d) {
 // end point (model points times the scales, not turned). The plot gets the
 // group brackets only.
 void Draw_Filled_Sector(double cx, double cy, double diameter, double start, double sweep) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     double r = diameter / 2.0;
     double a0, a1;
     _Arc_Angles(start, sweep, &a0, &a1);
@@ -170,7 +170,7 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
 // 32 corners at k * pi/16 about the turned centre. The uniform form scales
 // the radius by the x scale in both directions.
 static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Graphic_Record_Text record(s->block);
     if (!s->block)
         return;
@@ -192,7 +192,7 @@ static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
 }
 
 static void _Write_Circle_Area(double cx, double cy, double r) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     if (!s->plot || s->plot_filling < 0)
         return;
     Print_Graphic_Record(s->plot, "-opengroup\n");
@@ -222,7 +222,7 @@ void Draw_Filled_Circle_Uniform(double cx, double cy, double diameter) {
 // 33 points of each circle (the first repeated at the end); the plot gets an
 // area with the second circle as its hole.
 void Draw_Filled_Ring(double cx, double cy, double diameter1, double diameter2) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     _Widen_Around(cx, cy, diameter1);
     Turn_Model_Points(&cx, &cy, 1);
     Print_Graphic_Record(s->block, " 18 %d", 66);
@@ -281,7 +281,7 @@ void Draw_Obround_Outline(double x, double y, double width, double height) {
 
 // One record of 34 corners (17 per semicircle), not turned, no plot output.
 void Draw_Filled_Obround(double x, double y, double width, double height) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Widen_Drawing_Extents(x - width / 2.0 + height / 2.0, y - height / 2.0);
     Widen_Drawing_Extents(x + width / 2.0 - height / 2.0, y + height / 2.0);
     double cx[2], cy[2], start[2], r;

@@ -23,12 +23,12 @@ static const char *_Text(const char *text) {
 static void _Draw_Force_Arrow(const double *head_x, const double *head_y, double shaft_x1,
                               double shaft_y1, double shaft_x2, double shaft_y2, double label_x,
                               double label_y, int vertical, const char *label) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_Graphic_Record(block, " 4 %d\n", 2);
     Print_Graphic_Record(block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Fill_Pattern(55);
     Draw_Line(shaft_x1, shaft_y1, shaft_x2, shaft_y2);
-    if (Plot_Writer.fill_switch)
+    if (Plot_Writer->fill_switch)
         Draw_Filled_Triangle(head_x, head_y);
     Print_Graphic_Record(block, " 13 %lf\n", 0.22);
     Print_Graphic_Record(block, " 8 %d\n", 6);
@@ -40,7 +40,7 @@ static void _Draw_Force_Arrow(const double *head_x, const double *head_y, double
 // and the label above the tail.
 void Draw_Vertical_Force_Arrow(double x, double y, double length, const char *label) {
     Begin_Graphic_Group();
-    double d = Plot_Writer.y_axis_mode == 2 ? -length : length;
+    double d = Plot_Writer->y_axis_mode == 2 ? -length : length;
     double l = 0.15 * d;
     double hx[3] = {x, x + 0.5 * l, x - 0.5 * l};
     double hy[3] = {y, y + l, y + l};
@@ -50,7 +50,7 @@ void Draw_Vertical_Force_Arrow(double x, double y, double length, const char *la
 
 void Draw_Horizontal_Force_Arrow(double x, double y, double length, const char *label) {
     Begin_Graphic_Group();
-    double d = Plot_Writer.y_axis_mode == 2 ? -length : length;
+    double d = Plot_Writer->y_axis_mode == 2 ? -length : length;
     double l = 0.15 * d;
     double hx[3] = {x, x + l, x + l};
     double hy[3] = {y, y + 0.5 * l, y - 0.5 * l};
@@ -86,7 +86,7 @@ static void _Draw_Head_Style(const double *px, const double *py, int style) {
     case 2:
         Set_Fill_Pattern(55);
         Draw_Line(px[4], py[4], px[3], py[3]);
-        if (Plot_Writer.fill_switch)
+        if (Plot_Writer->fill_switch)
             Draw_Filled_Triangle(px, py);
         break;
     default:
@@ -113,9 +113,9 @@ void Draw_Labelled_Arrow(double x, double y, double angle, double length, double
     double px[6], py[6];
     _Arrow_Points(x, y, angle, length, head_length, head_width, px, py);
     _Draw_Head_Style(px, py, style);
-    Print_Graphic_Record(Plot_Writer.block, " 13 %lf\n", text_height);
-    Print_Graphic_Record(Plot_Writer.block, " 8 %d\n", 6);
-    Plot_Writer.text_angle = 0.0;
+    Print_Graphic_Record(Plot_Writer->block, " 13 %lf\n", text_height);
+    Print_Graphic_Record(Plot_Writer->block, " 8 %d\n", 6);
+    Plot_Writer->text_angle = 0.0;
     int vertical, horizontal;
     if (angle < 0.7853981633974483)
         vertical = 4, horizontal = 1;

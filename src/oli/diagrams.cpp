@@ -68,7 +68,7 @@ void Free_Force_Diagram(Force_Diagram *diagram) {
 // set), label points beyond the ordinate ends. Labels stand at both ends and
 // where the slope changes sign; circled signs where the slope changes sign.
 void Draw_Force_Diagram(const Force_Diagram *d) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double length = sqrt((d->x2 - d->x1) * (d->x2 - d->x1) + (d->y2 - d->y1) * (d->y2 - d->y1));
     int n = d->count;
     if (length * w->y_scale < 0.1 || n < 1)
@@ -169,7 +169,7 @@ static int _Tick_Decimals(double step) {
 }
 
 static void _Solid(void) {
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
 }
 
 // One tick of an axis: its label, the tick stroke and the grid line.
@@ -181,7 +181,7 @@ struct _Tick {
 };
 
 static void _Draw_Tick(const _Tick &t, int decimals, double value, int grid) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Print_Aligned_Rotated_Text(t.label_x, t.label_y, t.vertical, t.horizontal, "%.*f", decimals,
                                value);
     Print_To_Optional_File(block, " 4 %d\n", 2);
@@ -224,14 +224,14 @@ int Draw_Chart_Frame(FILE *stream, const Chart_Frame *f) {
         wy1 = f->y_max + f->bottom / ky, wy2 = f->y_min - f->top / ky;
     Open_Graphic_Block_Plain(stream, wx1, wy1, wx2, wy2, kx, ky);
 
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     double ux = 0.1 / kx, uy = 0.1 / ky;
     Print_To_Optional_File(block, " 13 %lf\n", 0.25);
     Print_To_Optional_File(block, " 16 %lf\n", 2.0);
     _Solid();
 
     Draw_Line(f->x_min, 0, f->x_max, 0);
-    if (Plot_Writer.fill_switch) {
+    if (Plot_Writer->fill_switch) {
         double hx[3] = {f->x_max + 2.0 * ux, f->x_max, f->x_max};
         double hy[3] = {0, -uy, uy};
         Draw_Filled_Triangle(hx, hy);
@@ -259,7 +259,7 @@ int Draw_Chart_Frame(FILE *stream, const Chart_Frame *f) {
     Print_To_Optional_File(block, " 13 %lf\n", 0.25);
     _Solid();
     Draw_Line(0, f->y_min, 0, f->y_max);
-    if (Plot_Writer.fill_switch) {
+    if (Plot_Writer->fill_switch) {
         double hx[3] = {0, -ux, ux};
         double hy[3] = {f->y_max + 2.0 * uy, f->y_max, f->y_max};
         Draw_Filled_Triangle(hx, hy);
@@ -285,7 +285,7 @@ int Draw_Chart_Frame(FILE *stream, const Chart_Frame *f) {
 
 void Close_Chart_Block(void) {
     if (chart_switch)
-        Print_To_Optional_File(Plot_Writer.block, " -1\n");
+        Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
 // A whole block with the axes through the origin and a polyline through the
@@ -294,7 +294,7 @@ void Draw_Quick_Graph(FILE *stream, int n, const double *xs, const double *ys, i
                       int y_mode, double width, double height) {
     if (!chart_switch || n < 1)
         return;
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     double x_low = fmin(xs[Find_Extreme_Index(n, xs, 0)], 0.0);
     double x_high = fmax(xs[Find_Extreme_Index(n, xs, 1)], 0.0);
     double y_low = fmin(ys[Find_Extreme_Index(n, ys, 0)], 0.0);

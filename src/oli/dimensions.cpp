@@ -34,13 +34,13 @@ static double _Truncate(double value) {
 
 // Extension line and end mark of one end.
 static void _Draw_Extension(double x, double y, double h, double c, double s) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     Draw_Line(x - 4.0 * h * s / w->x_scale, y + 4.0 * h * c / w->y_scale,
               x + 2.0 * h * s / w->x_scale, y - 2.0 * h * c / w->y_scale);
 }
 
 static void _Draw_Tick(double x, double y, double h, double a) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double tx = TICK_FACTOR * h * cos(a + M_PI / 4.0) / w->x_scale;
     double ty = TICK_FACTOR * h * sin(a + M_PI / 4.0) / w->y_scale;
     if (w->y_reversed)
@@ -49,7 +49,7 @@ static void _Draw_Tick(double x, double y, double h, double a) {
 }
 
 static void _Draw_Dot(double x, double y) {
-    double diameter = 0.075 / Plot_Writer.x_scale;
+    double diameter = 0.075 / Plot_Writer->x_scale;
     Draw_Filled_Circle(x, y, diameter);
     Draw_Arc(x, y, diameter, 0, 360);
 }
@@ -59,7 +59,7 @@ static void _Draw_Dot(double x, double y) {
 // group's end restores the rotation and the text angle.
 double Draw_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char *text,
                            const char *raised, double min_length, int placement) {
-    Plot_Writer_State *w = &Plot_Writer;
+    Plot_Writer_State *w = Plot_Writer;
     Begin_Graphic_Group();
     double px[2] = {x1, x2}, py[2] = {y1, y2};
     Transform_Points_To_Frame(px, py, 2, 0.0, 0.0, w->rotation, 1.0);
@@ -191,7 +191,7 @@ double Draw_Dimension(double x1, double y1, double x2, double y2, double h, int 
     else
         snprintf(raised, sizeof raised, "%.0lf", f * 10.0);
     snprintf(text, sizeof text, "%.0f", i);
-    double w = 2.0 * h * (int)strlen(text) / Plot_Writer.max_scale;
+    double w = 2.0 * h * (int)strlen(text) / Plot_Writer->max_scale;
     int placement;
     double min_length;
     _Placement(mode, i, w, &placement, &min_length);
@@ -237,7 +237,7 @@ double _Draw_Unit_Dimension(double x1, double y1, double x2, double y2, double h
         snprintf(text, sizeof text, "%.0f", value);
     else
         snprintf(text, sizeof text, "%.2f", value * 0.01);
-    double w = 2.0 * h * (int)strlen(text) / (magnitude * Plot_Writer.max_scale);
+    double w = 2.0 * h * (int)strlen(text) / (magnitude * Plot_Writer->max_scale);
     int placement;
     double min_length;
     _Placement(mode, value, w, &placement, &min_length);
@@ -271,7 +271,7 @@ double Draw_Metre_Dimension(double x1, double y1, double x2, double y2, double h
         return 0.0;
     char text[64], raised[8];
     _Metre_Texts(d, text, sizeof text, raised, sizeof raised);
-    double min_length = 1.68 * h * (int)strlen(text) / Plot_Writer.x_scale;
+    double min_length = 1.68 * h * (int)strlen(text) / Plot_Writer->x_scale;
     return Draw_Dimension_Line(x1, y1, x2, y2, h, text, raised, min_length, 0);
 }
 
@@ -302,7 +302,7 @@ void Draw_Metre_Dimension_Chain(int n, const double *xs, const double *ys, doubl
             continue;
         char text[64], raised[8];
         _Metre_Texts(d, text, sizeof text, raised, sizeof raised);
-        double min_length = (int)strlen(text) * h * 1.68 / Plot_Writer.x_scale;
+        double min_length = (int)strlen(text) * h * 1.68 / Plot_Writer->x_scale;
         Draw_Dimension_Line(chain_x[a], chain_y[a], chain_x[b], chain_y[b], h, text, raised,
                             min_length, 0);
     }

@@ -10,19 +10,19 @@
 #include "oli/record_format.h"
 
 static int _Reversed(void) {
-    return Plot_Writer.y_axis_mode == 2;
+    return Plot_Writer->y_axis_mode == 2;
 }
 
 // A filled shape: its fill pattern, the plot settings (with a plot file) and
 // the polygon (only with fills).
 static void _Shape(int n, const double *x, const double *y, int pattern, int plot_filling) {
     Set_Fill_Pattern(pattern);
-    if (Plot_Writer.plot) {
+    if (Plot_Writer->plot) {
         Set_Plot_Linetype(0);
         Set_Plot_Pen(1);
         Set_Plot_Filling(plot_filling);
     }
-    if (Plot_Writer.fill_switch)
+    if (Plot_Writer->fill_switch)
         Draw_Polygon(n, x, y);
 }
 
@@ -45,9 +45,9 @@ static void _Head_And_Washer(double washer_x1, double washer_x2, double xa, doub
 }
 
 static void _Dash_Dot_Axis(double x1, double x2, double y) {
-    Print_Graphic_Record(Plot_Writer.block, " 6 %lf\n", 0.015);
-    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
-    if (Plot_Writer.plot)
+    Print_Graphic_Record(Plot_Writer->block, " 6 %lf\n", 0.015);
+    Print_Graphic_Record(Plot_Writer->block, " 38 %d %s %d\n", 4, "0.28 0.05 0.04 0.05", 0);
+    if (Plot_Writer->plot)
         Set_Plot_Linetype(2);
     Draw_Line(x1, y, x2, y);
 }
@@ -61,16 +61,16 @@ static void _Hexagon(double x, double y, double corner, double radius, int patte
 }
 
 static void _Centre_Cross(double x, double y, double q) {
-    Print_Graphic_Record(Plot_Writer.block, " 6 %lf\n", 0.015);
-    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(Plot_Writer->block, " 6 %lf\n", 0.015);
+    Print_Graphic_Record(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     Draw_Line(x - 0.8 * q, y, x + 0.8 * q, y);
     Draw_Line(x, y - 0.8 * q, x, y + 0.8 * q);
 }
 
 static void _Solid_Thick_Lines(void) {
-    Print_Graphic_Record(Plot_Writer.block, " 6 %lf\n", 0.035);
-    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
-    if (Plot_Writer.plot) {
+    Print_Graphic_Record(Plot_Writer->block, " 6 %lf\n", 0.035);
+    Print_Graphic_Record(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
+    if (Plot_Writer->plot) {
         Set_Plot_Pen(3);
         Set_Plot_Linetype(0);
     }
@@ -81,7 +81,7 @@ void Draw_Fastener_Symbol(int unused, int type, double q, double x, double y, do
     double h = q / 2.0;
     double flip = _Reversed() ? -1.0 : 1.0;
     Begin_Graphic_Group();
-    Print_Graphic_Record(Plot_Writer.block, " 6 %lf\n", 0.02);
+    Print_Graphic_Record(Plot_Writer->block, " 6 %lf\n", 0.02);
     switch (type) {
     case 0: // head and washer in section, head left of x
         _Head_And_Washer(x - 4.0, x, x - 4.0 - h, x - 4.0, q, y);
@@ -119,7 +119,7 @@ void Draw_Fastener_Symbol(int unused, int type, double q, double x, double y, do
         Draw_Line(x, y - a, x, y + a);
         Draw_Line(x - a, y, x + a, y);
         Set_Fill_Pattern(64);
-        if (Plot_Writer.plot)
+        if (Plot_Writer->plot)
             Set_Plot_Filling(0);
         Draw_Filled_Circle(x, y, 0.2 * q);
         if (type == 6) {

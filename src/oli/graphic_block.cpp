@@ -31,7 +31,8 @@ static const double TWO_PI = 2.0 * M_PI;
             0, 0, 0, 0, 1, 1, ""                                                                   \
     }
 
-Plot_Writer_State Plot_Writer = PLOT_WRITER_DEFAULTS;
+Plot_Writer_State List_Plot_Writer = PLOT_WRITER_DEFAULTS;
+Plot_Writer_State *Plot_Writer = &List_Plot_Writer;
 
 // The state as the program starts with it (tests reset it between cases).
 void Init_Plot_Writer_State(Plot_Writer_State *state) {
@@ -41,23 +42,11 @@ void Init_Plot_Writer_State(Plot_Writer_State *state) {
 
 // --- Private helpers shared with the primitives -------------------------------
 
-void Widen_Drawing_Extents(double x, double y) {
-    Plot_Writer_State *s = &Plot_Writer;
-    if (x < s->extent_x_min)
-        s->extent_x_min = x;
-    if (x > s->extent_x_max)
-        s->extent_x_max = x;
-    if (y < s->extent_y_min)
-        s->extent_y_min = y;
-    if (y > s->extent_y_max)
-        s->extent_y_max = y;
-}
-
 // Most blocks are not turned: with the rotation a = +-0 the general turn has cos a = 1 and
 // sin a = a, and for finite points x + y * a and y - x * a give its bits, signed zeros
 // included, without the trigonometry and the extended precision.
 void Turn_Model_Points(double *x, double *y, int n) {
-    const double a = Plot_Writer.rotation;
+    const double a = Plot_Writer->rotation;
     if (a == 0.0) {
         bool finite = true;
         for (int i = 0; i < n; i++)
@@ -75,15 +64,15 @@ void Turn_Model_Points(double *x, double *y, int n) {
 }
 
 void Turn_Model_Points_Back(double *x, double *y, int n) {
-    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, -Plot_Writer.rotation, 1.0);
+    Transform_Points_To_Frame(x, y, n, 0.0, 0.0, -Plot_Writer->rotation, 1.0);
 }
 
 double Plot_Y(double y) {
-    return Plot_Writer.y_axis_mode == 2 ? Plot_Writer.y_mirror_sum - y : y;
+    return Plot_Writer->y_axis_mode == 2 ? Plot_Writer->y_mirror_sum - y : y;
 }
 
 void Write_Plot_Element(double x, double y, int end_id, int ending, double radius) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     if (radius >= 0.0)
         Print_Graphic_Record(s->plot, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n",
                              s->plot_entity_counter, s->plot_point_counter, x, y, end_id,
@@ -97,15 +86,15 @@ void Write_Plot_Element(double x, double y, int end_id, int ending, double radiu
 }
 
 void Write_Plot_Loop(int n, const double *x, const double *y, int ending) {
-    int first = Plot_Writer.plot_point_counter;
+    int first = Plot_Writer->plot_point_counter;
     for (int i = 0; i < n; i++) {
-        int end_id = (i == n - 1) ? first : Plot_Writer.plot_point_counter + 1;
+        int end_id = (i == n - 1) ? first : Plot_Writer->plot_point_counter + 1;
         Write_Plot_Element(x[i], y[i], end_id, ending, -1.0);
     }
 }
 
 void Write_Plot_Circle_Loop(double cx, double cy, double r) {
-    int first = Plot_Writer.plot_point_counter;
+    int first = Plot_Writer->plot_point_counter;
     Write_Plot_Element(cx, cy + r, first + 1, 0, r);
     Write_Plot_Element(cx, cy - r, first, 0, r);
 }
@@ -122,7 +111,7 @@ std::string Graphic_Text(const char *text) {
 
 void Write_Plot_Text(const std::string &text, int alignment, double x, double y,
                      Plot_Text_Angle form, double degrees) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     int length = (int)text.size() + 1;
     if (form == PLOT_ANGLE_ZERO)
         Print_Graphic_Record(s->plot, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length,
@@ -142,11 +131,11 @@ static void _Write_Caption_Group(const Graphic_Caption_Set *captions, int first)
     int present[3] = {0, 0, 0};
     for (int i = 0; i < 3 && captions; i++)
         present[i] = captions->caption[first + i][0] != 0;
-    Print_Graphic_Record(Plot_Writer.block, " %d %d %d\n", present[0], present[1], present[2]);
+    Print_Graphic_Record(Plot_Writer->block, " %d %d %d\n", present[0], present[1], present[2]);
     for (int i = 0; i < 3; i++)
         if (present[i]) {
             // A caption fills its 80 bytes at most; never read past them.
-            Print_Graphic_Record(Plot_Writer.block, " %.79s\n", captions->caption[first + i]);
+            Print_Graphic_Record(Plot_Writer->block, " %.79s\n", captions->caption[first + i]);
         }
 }
 
@@ -158,7 +147,7 @@ static void _Write_Caption_Group(const Graphic_Caption_Set *captions, int first)
 // window line (0 on a value sink's stream, which keeps the block as values).
 int Open_Graphic_Block(FILE *stream, double x1, double y1, double x2, double y2, double x_scale,
                        double y_scale, double rotation, const Graphic_Caption_Set *captions) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     s->dimension_alternation = 0;
     s->block = stream;
     s->x_scale = x_scale;
@@ -213,60 +202,60 @@ int Open_Graphic_Block_Plain(FILE *stream, double x1, double y1, double x2, doub
 }
 
 void Redirect_Graphic_Stream(FILE *stream) {
-    Plot_Writer.saved_block = Plot_Writer.block;
-    Plot_Writer.block = stream;
+    Plot_Writer->saved_block = Plot_Writer->block;
+    Plot_Writer->block = stream;
 }
 
 void Restore_Graphic_Stream(void) {
-    Plot_Writer.block = Plot_Writer.saved_block;
+    Plot_Writer->block = Plot_Writer->saved_block;
 }
 
 // Turns the point by the block rotation once, as the primitives do.
 void Model_To_Sheet(double x, double y, double *sheet_x, double *sheet_y) {
     Turn_Model_Points(&x, &y, 1);
     if (sheet_x)
-        *sheet_x = x * Plot_Writer.x_scale;
+        *sheet_x = x * Plot_Writer->x_scale;
     if (sheet_y)
-        *sheet_y = y * Plot_Writer.y_scale;
+        *sheet_y = y * Plot_Writer->y_scale;
 }
 
 void Sheet_Length_To_Model(double length, double *along_x, double *along_y) {
-    *along_x = length / Plot_Writer.x_scale;
-    *along_y = length / Plot_Writer.y_scale;
+    *along_x = length / Plot_Writer->x_scale;
+    *along_y = length / Plot_Writer->y_scale;
 }
 
 // The angle is multiplied by the angle sign. Above 2*pi it is reduced into
 // (0, 2*pi]; values at or below 2*pi, negative ones included, stay.
 void Set_Text_Angle(double angle) {
-    double a = angle * Plot_Writer.angle_sign;
+    double a = angle * Plot_Writer->angle_sign;
     if (a > TWO_PI) {
         while (a > 2.0 * TWO_PI)
             a -= TWO_PI;
         a -= TWO_PI;
     }
-    Plot_Writer.text_angle = a;
+    Plot_Writer->text_angle = a;
 }
 
 double Get_Text_Angle(void) {
-    return Plot_Writer.text_angle;
+    return Plot_Writer->text_angle;
 }
 
 void Reset_Drawing_Extents(void) {
-    Plot_Writer.extent_x_min = 1e100;
-    Plot_Writer.extent_y_min = 1e100;
-    Plot_Writer.extent_x_max = -1e100;
-    Plot_Writer.extent_y_max = -1e100;
+    Plot_Writer->extent_x_min = 1e100;
+    Plot_Writer->extent_y_min = 1e100;
+    Plot_Writer->extent_x_max = -1e100;
+    Plot_Writer->extent_y_max = -1e100;
 }
 
 void Get_Drawing_Extents(double *x_min, double *y_min, double *x_max, double *y_max) {
     if (x_min)
-        *x_min = Plot_Writer.extent_x_min;
+        *x_min = Plot_Writer->extent_x_min;
     if (y_min)
-        *y_min = Plot_Writer.extent_y_min;
+        *y_min = Plot_Writer->extent_y_min;
     if (x_max)
-        *x_max = Plot_Writer.extent_x_max;
+        *x_max = Plot_Writer->extent_x_max;
     if (y_max)
-        *y_max = Plot_Writer.extent_y_max;
+        *y_max = Plot_Writer->extent_y_max;
 }
 
 // The first standard scale 1:denominator under which the drawing of a x b
@@ -291,7 +280,7 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 
 // One level: a nested group overwrites the slots of the outer one.
 void Begin_Graphic_Group(void) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     // " 30\n", and " 52\n" in the extended mode.
     if (s->block)
         Write_Graphic_Bytes(s->block, " 30\n 52\n", s->extended_mode ? 8 : 4);
@@ -306,7 +295,7 @@ void Begin_Graphic_Group(void) {
 }
 
 void End_Graphic_Group(void) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     // " 31\n", and " 53\n" in the extended mode.
     if (s->block)
         Write_Graphic_Bytes(s->block, " 31\n 53\n", s->extended_mode ? 8 : 4);
@@ -323,30 +312,30 @@ void End_Graphic_Group(void) {
 // --- Fill, mode and dash attributes --------------------------------------------------
 
 void Set_Fill_Switch(int on) {
-    Plot_Writer.fill_switch = on;
+    Plot_Writer->fill_switch = on;
 }
 
 void Set_Fill_Pattern(int pattern) {
-    if (Plot_Writer.fill_switch)
-        Print_Graphic_Record(Plot_Writer.block, " 20  %d\n", pattern);
+    if (Plot_Writer->fill_switch)
+        Print_Graphic_Record(Plot_Writer->block, " 20  %d\n", pattern);
     else
-        Print_Graphic_Record(Plot_Writer.block, " 20  0\n");
+        Print_Graphic_Record(Plot_Writer->block, " 20  0\n");
 }
 
 void Clear_Fill_Pattern(void) {
-    Print_Graphic_Record(Plot_Writer.block, " 20  0\n");
+    Print_Graphic_Record(Plot_Writer->block, " 20  0\n");
 }
 
 void Set_Extended_Graphic_Mode(int on) {
-    Plot_Writer.extended_mode = on;
+    Plot_Writer->extended_mode = on;
 }
 
 int Get_Extended_Graphic_Mode(void) {
-    return Plot_Writer.extended_mode;
+    return Plot_Writer->extended_mode;
 }
 
 void Set_Dash_Pattern(int kind) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     switch (kind) {
     case 1:
         Print_Graphic_Record(block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
@@ -367,23 +356,23 @@ void Set_Dash_Pattern(int kind) {
 }
 
 void Write_Graphic_Record_61(void) {
-    if (Plot_Writer.extended_mode)
-        Print_Graphic_Record(Plot_Writer.block, "61\n");
+    if (Plot_Writer->extended_mode)
+        Print_Graphic_Record(Plot_Writer->block, "61\n");
 }
 
 void Write_Graphic_Record_59(void) {
-    if (Plot_Writer.extended_mode)
-        Print_Graphic_Record(Plot_Writer.block, "59\n");
+    if (Plot_Writer->extended_mode)
+        Print_Graphic_Record(Plot_Writer->block, "59\n");
 }
 
 void Write_Graphic_Record_60(void) {
-    if (Plot_Writer.extended_mode)
-        Print_Graphic_Record(Plot_Writer.block, "60\n");
+    if (Plot_Writer->extended_mode)
+        Print_Graphic_Record(Plot_Writer->block, "60\n");
 }
 
 // The fill-pattern bracket 61, 62 (value), 59, 20 (pattern), 60.
 void Write_Record_62_Group(int value, int pattern) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     if (!s->extended_mode)
         return;
     if (!s->fill_switch) {
@@ -400,17 +389,17 @@ void Write_Record_62_Group(int value, int pattern) {
 // --- Colours --------------------------------------------------------------------------
 
 static void _Write_Colour_Record(int record, int red, int green, int blue, double lightness) {
-    if (!Plot_Writer.extended_mode)
+    if (!Plot_Writer->extended_mode)
         return;
     Adjust_Colour_Lightness(&red, &green, &blue, lightness);
-    Print_Graphic_Record(Plot_Writer.block, "%d %d %d %d\n", record, red, green, blue);
+    Print_Graphic_Record(Plot_Writer->block, "%d %d %d %d\n", record, red, green, blue);
 }
 
 void Set_Line_Colour(int red, int green, int blue) {
-    Plot_Writer.line_red = red;
-    Plot_Writer.line_green = green;
-    Plot_Writer.line_blue = blue;
-    _Write_Colour_Record(50, red, green, blue, Plot_Writer.line_lightness);
+    Plot_Writer->line_red = red;
+    Plot_Writer->line_green = green;
+    Plot_Writer->line_blue = blue;
+    _Write_Colour_Record(50, red, green, blue, Plot_Writer->line_lightness);
 }
 
 void Set_Line_Colour_Packed(int packed) {
@@ -420,16 +409,16 @@ void Set_Line_Colour_Packed(int packed) {
 }
 
 void Set_Line_Lightness(double percent) {
-    Plot_Writer.line_lightness = percent;
-    _Write_Colour_Record(50, Plot_Writer.line_red, Plot_Writer.line_green, Plot_Writer.line_blue,
+    Plot_Writer->line_lightness = percent;
+    _Write_Colour_Record(50, Plot_Writer->line_red, Plot_Writer->line_green, Plot_Writer->line_blue,
                          percent);
 }
 
 void Set_Fill_Colour(int red, int green, int blue) {
-    Plot_Writer.fill_red = red;
-    Plot_Writer.fill_green = green;
-    Plot_Writer.fill_blue = blue;
-    _Write_Colour_Record(51, red, green, blue, Plot_Writer.fill_lightness);
+    Plot_Writer->fill_red = red;
+    Plot_Writer->fill_green = green;
+    Plot_Writer->fill_blue = blue;
+    _Write_Colour_Record(51, red, green, blue, Plot_Writer->fill_lightness);
 }
 
 void Set_Fill_Colour_Packed(int packed) {
@@ -439,8 +428,8 @@ void Set_Fill_Colour_Packed(int packed) {
 }
 
 void Set_Fill_Lightness(double percent) {
-    Plot_Writer.fill_lightness = percent;
-    _Write_Colour_Record(51, Plot_Writer.fill_red, Plot_Writer.fill_green, Plot_Writer.fill_blue,
+    Plot_Writer->fill_lightness = percent;
+    _Write_Colour_Record(51, Plot_Writer->fill_red, Plot_Writer->fill_green, Plot_Writer->fill_blue,
                          percent);
 }
 
@@ -551,14 +540,15 @@ int Darken_Palette_Colour(int packed, double percent) {
 }
 
 int Get_Oli_Format_Number(void) {
-    return Plot_Writer.oli_format_number;
+    return Plot_Writer->oli_format_number;
 }
 
 void Set_Oli_Format_Number(int number) {
-    Plot_Writer.oli_format_number = number;
+    Plot_Writer->oli_format_number = number;
 }
 
 // Test support: the writer state as at program start.
 void Reset_Plot_Writer(void) {
-    Init_Plot_Writer_State(&Plot_Writer);
+    Init_Plot_Writer_State(&List_Plot_Writer);
+    Plot_Writer = &List_Plot_Writer;
 }

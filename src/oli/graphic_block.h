@@ -1,12 +1,12 @@
 // Graphic block and drawing state: the "#SHOWGRAFIC" block of the output list
-// (header, records, end record " -1" written by the caller), the one drawing
-// state that every drawing primitive and the plot file share, and the state
-// setters that write attribute records. All records go through
+// (header, records, end record " -1" written by the caller), the drawing state
+// of the stream drawn on that every drawing primitive and the plot file share,
+// and the state setters that write attribute records. All records go through
 // Print_To_Optional_File: a null block stream drops them silently.
 #pragma once
 #include <cstdio>
 
-// The process-wide drawing state. Opening a block resets the transform, the
+// A stream's drawing state. Opening a block resets the transform, the
 // axis modes, the angle sign, the text angle and the dimension alternation;
 // everything else lasts until changed.
 struct Plot_Writer_State {
@@ -48,7 +48,11 @@ struct Plot_Writer_State {
     char fill_chart_name[261]; // temporary file of the fill-pattern chart
 };
 
-extern Plot_Writer_State Plot_Writer;
+// The state of the stream being drawn on, which every writer reaches through this one pointer:
+// the list's own, or while a value sink is open the sink's (graphic_value.h), so that a drawing
+// tried in memory never writes the list's.
+extern Plot_Writer_State *Plot_Writer;
+extern Plot_Writer_State List_Plot_Writer;
 
 // Six captions of 79 characters each; a caption is present when its first
 // byte is not zero. Captions 1 to 3 and 4 to 6 form the two caption groups.
@@ -109,5 +113,5 @@ int Darken_Palette_Colour(int packed, double percent);
 int Get_Oli_Format_Number(void);
 void Set_Oli_Format_Number(int number);
 
-// Test support: Plot_Writer as at program start.
+// Test support: the list's state as at program start, and the one drawn on.
 void Reset_Plot_Writer(void);

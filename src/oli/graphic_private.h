@@ -4,8 +4,21 @@
 #pragma once
 #include <string>
 
-// Widens the drawing extents by a model point (before turning).
-void Widen_Drawing_Extents(double x, double y);
+#include "oli/graphic_block.h"
+
+// Widens the drawing extents by a model point (before turning). Inline: every point drawn
+// passes here.
+inline void Widen_Drawing_Extents(double x, double y) {
+    Plot_Writer_State *s = Plot_Writer;
+    if (x < s->extent_x_min)
+        s->extent_x_min = x;
+    if (x > s->extent_x_max)
+        s->extent_x_max = x;
+    if (y < s->extent_y_min)
+        s->extent_y_min = y;
+    if (y > s->extent_y_max)
+        s->extent_y_max = y;
+}
 
 // Turns points by the block rotation about the model origin (scale 1), and back.
 void Turn_Model_Points(double *x, double *y, int n);

@@ -238,11 +238,17 @@ int Open_Graphic_Value_Sink(Graphic_Value_Sink *sink) {
     Open_Value_Sink = sink;
     Open_Value_Stream = sink->stream;
     Set_Optional_File_Values(sink->stream, _Put_Format);
+    sink->plot_writer = List_Plot_Writer;
+    sink->plot_writer.plot = nullptr; // a drawing in memory writes no sketch file
+    Plot_Writer = &sink->plot_writer;
+    Write_On_Own_Paragraph_Writer(&sink->paragraph_writer);
     return 0;
 }
 
 void Close_Graphic_Value_Sink(Graphic_Value_Sink *sink) {
     if (Open_Value_Sink == sink) {
+        Write_On_List_Paragraph_Writer();
+        Plot_Writer = &List_Plot_Writer;
         Open_Value_Sink = nullptr;
         Open_Value_Stream = nullptr;
         Set_Optional_File_Values(nullptr, nullptr);

@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-struct Graphic_Caption_Set;
+#include "oli/graphic_block.h"
+#include "oli/paragraph.h"
 
 // One record of a block: its kind, its numbers and its text (code page 850, between the
 // guillemets), by their places in the block's pools.
@@ -49,8 +50,12 @@ std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,
 // The sink. Its stream takes everything a list does; what is written to it outside the block
 // writers (paragraphs, layout commands) is dropped, and counted in stray_bytes where it falls
 // inside a block or opens one as text (that block's records would be lost to the values).
+// While it is open the writers write on its own states, begun as copies of the list's: a
+// drawing on it leaves the list's as they were.
 struct Graphic_Value_Sink {
     FILE *stream = nullptr;
+    Plot_Writer_State plot_writer = {};
+    Oli_Writer_State paragraph_writer = {};
     std::vector<Graphic_Block_Value> blocks; // in the order they were opened
     double margins[2] = {0, 0};              // as last set on the stream (mode 1)
     bool y_restored = false, y_stored = false; // since the last block opened
@@ -66,9 +71,10 @@ struct Graphic_Value_Sink {
     bool stopped = false; // a word that is no number ended the line's numbers
 };
 
-// Opens the sink's stream and makes it the one the writers keep values for (one at a time):
-// 0, or -1 when no stream could be opened. Close ends that and closes the stream; the blocks
-// stay with the sink.
+// Opens the sink's stream and makes it the one the writers keep values for and draw on with
+// the sink's states (one at a time): 0, or -1 when no stream could be opened. Close ends that,
+// the writers write on the list's states again, and closes the stream; the blocks stay with
+// the sink.
 int Open_Graphic_Value_Sink(Graphic_Value_Sink *sink);
 void Close_Graphic_Value_Sink(Graphic_Value_Sink *sink);
 

@@ -29,8 +29,8 @@ static void _Draw_Boxed(double x, double y, double h, double scale, const char *
 }
 
 void Draw_Boxed_Text(double x, double y, double h, const char *text) {
-    Print_Graphic_Record(Plot_Writer.block, " 13 %lf\n", h);
-    _Draw_Boxed(x, y, h, Plot_Writer.y_scale, text);
+    Print_Graphic_Record(Plot_Writer->block, " 13 %lf\n", h);
+    _Draw_Boxed(x, y, h, Plot_Writer->y_scale, text);
 }
 
 void Draw_Boxed_Number(double x, double y, double h, int number) {
@@ -40,7 +40,7 @@ void Draw_Boxed_Number(double x, double y, double h, int number) {
 }
 
 void Draw_Boxed_Text_Scaled(double x, double y, double h, double scale, const char *text) {
-    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 2);
+    Print_Graphic_Record(Plot_Writer->block, " 4 %d\n", 2);
     _Draw_Boxed(x, y, h, scale, text);
 }
 
@@ -48,9 +48,9 @@ void Draw_Boxed_Text_Scaled(double x, double y, double h, double scale, const ch
 // (or none).
 void Draw_Circled_Text(double x, double y, double h, double s, const char *text) {
     Begin_Graphic_Group();
-    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Fill_Pattern(0);
-    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 2);
+    Print_Graphic_Record(Plot_Writer->block, " 4 %d\n", 2);
     int n = (int)strlen(text);
     double diameter = n * (h / s) * 1.52;
     if (n < 1.1)
@@ -99,12 +99,12 @@ void Show_Fill_Pattern_Chart(void) {
     FILE *file = Open_Component_File(".TMP", "w");
     if (!file)
         return;
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Write_Fill_Pattern_Chart(file);
     fclose(file);
-    Plot_Writer.block = block;
-    if (!Build_Component_File_Name(Plot_Writer.fill_chart_name, ".TMP",
-                                   (int)sizeof Plot_Writer.fill_chart_name))
+    Plot_Writer->block = block;
+    if (!Build_Component_File_Name(Plot_Writer->fill_chart_name, ".TMP",
+                                   (int)sizeof Plot_Writer->fill_chart_name))
         return;
-    Quick_OLI_View(Get_Component_Path(), Plot_Writer.fill_chart_name);
+    Quick_OLI_View(Get_Component_Path(), Plot_Writer->fill_chart_name);
 }

@@ -26,8 +26,8 @@ static int _Format_Note(char *note, size_t size, const char *format, va_list arg
 
 static void _Begin_Leader(void) {
     Begin_Graphic_Group();
-    Print_Graphic_Record(Plot_Writer.block, " 4 %d\n", 1);
-    Print_Graphic_Record(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_Graphic_Record(Plot_Writer->block, " 4 %d\n", 1);
+    Print_Graphic_Record(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
 }
 
 // Leader to whichever end of the shelf is nearer (ties go to x2), then the
@@ -44,7 +44,7 @@ static int _Draw_Leader_And_Shelf(double x1, double y1, double x2, double y2, do
 // The formatted note is written as data ("%s"): a percent sign in it stays.
 void Print_Leader_Text(double x1, double y1, double x2, double y2, double th, const char *format,
                        ...) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     char note[256];
     va_list args;
     va_start(args, format);
@@ -70,7 +70,7 @@ void Print_Leader_Text(double x1, double y1, double x2, double y2, double th, co
 
 void Print_Flagged_Leader_Text(double x1, double y1, double x2, double y2, int no_flag, double th,
                                const char *format, ...) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     char note[256];
     va_list args;
     va_start(args, format);
@@ -105,7 +105,7 @@ void Print_Flagged_Leader_Text(double x1, double y1, double x2, double y2, int n
 // the plot file (one entity and two point numbers per stroke).
 static void _Write_Hatch(const double *rx, const double *ry, double x1, double y1, double x2,
                          double y2, double step_x, double step_y, double kx, double ky) {
-    Plot_Writer_State *w = &Plot_Writer;
+    Plot_Writer_State *w = Plot_Writer;
     double low_x = fmin(fmin(rx[0], rx[1]), fmin(rx[2], rx[3]));
     double low_y = fmin(fmin(ry[0], ry[1]), fmin(ry[2], ry[3]));
     double high_x = fmax(fmax(rx[0], rx[1]), fmax(rx[2], rx[3]));
@@ -133,7 +133,7 @@ static void _Write_Hatch(const double *rx, const double *ry, double x1, double y
 // what the symbol serves. A side outside 0 to 3 or a width of 0 gives no
 // hatch step; the strip then gets no hatch lines (the walk would not move).
 void Draw_Hatched_Strip(double x1, double y1, double x2, double y2, double w, int side) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     double theta = Calc_Line_Angle(x1, y1, x2, y2);
     double st = sin(theta), ct = cos(theta);
     double k = 1.41 * w;

@@ -18,7 +18,7 @@
 
 // " 1  %lf %lf %lf %lf\n" of two turned points.
 void Write_Line_Record(double x1, double y1, double x2, double y2) {
-    const Plot_Writer_State *s = &Plot_Writer;
+    const Plot_Writer_State *s = Plot_Writer;
     Graphic_Record_Text block(s->block);
     block.Text(" 1  ").Number(x1 * s->x_scale).Text(" ").Number(y1 * s->y_scale).Text(" ");
     block.Number(x2 * s->x_scale).Text(" ").Number(y2 * s->y_scale).Text("\n");
@@ -26,7 +26,7 @@ void Write_Line_Record(double x1, double y1, double x2, double y2) {
 }
 
 void Draw_Line(double x1, double y1, double x2, double y2) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Widen_Drawing_Extents(x1, y1);
     Widen_Drawing_Extents(x2, y2);
     double x[2] = {x1, x2};
@@ -80,9 +80,9 @@ static void _Turn_And_Order(double *x1, double *y1, double *x2, double *y2) {
     double x[2] = {*x1, *x2};
     double y[2] = {*y1, *y2};
     Turn_Model_Points(x, y, 2);
-    if ((Plot_Writer.x_axis_mode == 1) == (x[0] > x[1]))
+    if ((Plot_Writer->x_axis_mode == 1) == (x[0] > x[1]))
         _Swap(&x[0], &x[1]);
-    if ((Plot_Writer.y_axis_mode == 0) == (y[0] > y[1]))
+    if ((Plot_Writer->y_axis_mode == 0) == (y[0] > y[1]))
         _Swap(&y[0], &y[1]);
     *x1 = x[0];
     *x2 = x[1];
@@ -92,7 +92,7 @@ static void _Turn_And_Order(double *x1, double *y1, double *x2, double *y2) {
 
 // Record 24 names the corner (x1, y2) first, then (x2, y1).
 static void _Write_Rectangle_Record(double x1, double y1, double x2, double y2) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Print_Graphic_Record(s->block, " 24  %lf %lf %lf %lf\n", x1 * s->x_scale, y2 * s->y_scale,
                          x2 * s->x_scale, y1 * s->y_scale);
 }
@@ -100,7 +100,7 @@ static void _Write_Rectangle_Record(double x1, double y1, double x2, double y2) 
 // The four plot elements of a rectangle from (x1, y1) round to (x2, y1); the
 // closing element of an outer rectangle is written with four decimals.
 static void _Write_Rectangle_Loop(double x1, double y1, double x2, double y2, int outer) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     int first = s->plot_point_counter;
     Write_Plot_Element(x1, y1, first + 1, 0, -1.0);
     Write_Plot_Element(x1, y2, first + 2, 0, -1.0);
@@ -117,7 +117,7 @@ static void _Write_Rectangle_Loop(double x1, double y1, double x2, double y2, in
 }
 
 void Draw_Rectangle(double x1, double y1, double x2, double y2) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Widen_Drawing_Extents(x1, y1);
     Widen_Drawing_Extents(x2, y2);
     _Turn_And_Order(&x1, &y1, &x2, &y2);
@@ -141,7 +141,7 @@ void Draw_Centred_Rectangle(double x, double y, double width, double height) {
 // as ordered for its record. The fill pattern stays 0 afterwards.
 void Draw_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double inner_x1,
                               double inner_y1, double inner_x2, double inner_y2) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Widen_Drawing_Extents(x1, y1);
     Widen_Drawing_Extents(x2, y2);
     _Turn_And_Order(&x1, &y1, &x2, &y2);
@@ -170,7 +170,7 @@ void Draw_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double
 }
 
 void Draw_Filled_Polygon(int n, const double *x, const double *y) {
-    if (!Plot_Writer.fill_switch)
+    if (!Plot_Writer->fill_switch)
         return;
     Draw_Polygon(n, x, y);
 }
@@ -197,7 +197,7 @@ static void _Turned_Copy(int n, const double *x, const double *y, std::vector<do
 
 static void _Write_Polygon_Record(int n, const std::vector<double> &tx,
                                   const std::vector<double> &ty) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Graphic_Record_Text record(s->block);
     record.Text(" 18 ").Integer(n);
     for (int i = 0; i < n; i++)
@@ -217,7 +217,7 @@ static void _Write_Plot_Points_Loop(int n, const std::vector<double> &tx,
 void Draw_Polygon(int n, const double *x, const double *y) {
     if (n < 1)
         return;
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     std::vector<double> tx, ty;
     _Turned_Copy(n, x, y, tx, ty, 1);
     _Write_Polygon_Record(n, tx, ty);
@@ -242,7 +242,7 @@ void Draw_Filled_Polygon_With_Holes(int n, const double *x, const double *y, int
                                     const double *circle_y, const double *circle_areas) {
     if (n < 1)
         return;
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     std::vector<double> tx, ty;
     _Turned_Copy(n, x, y, tx, ty, 1);
     _Write_Polygon_Record(n, tx, ty);
@@ -307,12 +307,12 @@ void Draw_Band(double x1, double y1, double x2, double y2, double width, int out
     by[2] += width / 2.0;
     by[3] += width / 2.0;
     Transform_Points_From_Frame(bx, by, 4, 0.0, 0.0, angle, 1.0);
-    if (Plot_Writer.fill_switch)
+    if (Plot_Writer->fill_switch)
         Draw_Polygon(4, bx, by);
     if (outline)
         Draw_Polyline(4, bx, by);
 }
 
 void Set_Dimension_Style(int bits) {
-    Plot_Writer.dimension_style = bits;
+    Plot_Writer->dimension_style = bits;
 }

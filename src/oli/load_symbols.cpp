@@ -17,7 +17,7 @@ static const char *_Text(const char *text) {
 // Arrow count of a line load: intervals per sheet centimetre of horizontal
 // extent, at least 2.
 static int _Line_Load_Intervals(double dx, double per_cm) {
-    int k = (int)(dx * Plot_Writer.max_scale * per_cm + 0.0001);
+    int k = (int)(dx * Plot_Writer->max_scale * per_cm + 0.0001);
     return k < 2 ? 2 : k;
 }
 
@@ -32,12 +32,12 @@ static void _Line_Load_Arrow(double x, double y, double g, double angle, int wit
     Begin_Graphic_Group();
     Set_Fill_Pattern(55);
     Draw_Line(px[4], py[4], px[3], py[3]);
-    if (Plot_Writer.fill_switch)
+    if (Plot_Writer->fill_switch)
         Draw_Filled_Triangle(px, py);
     if (with_label) {
-        Print_To_Optional_File(Plot_Writer.block, " 13 %lf\n", th);
-        Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-        Plot_Writer.text_angle = 0.0;
+        Print_To_Optional_File(Plot_Writer->block, " 13 %lf\n", th);
+        Print_To_Optional_File(Plot_Writer->block, " 8 %d\n", 6);
+        Plot_Writer->text_angle = 0.0;
         Print_Aligned_Rotated_Text(px[5], py[5], 0, 4, "%s", "");
     }
     End_Graphic_Group();
@@ -45,17 +45,17 @@ static void _Line_Load_Arrow(double x, double y, double g, double angle, int wit
 
 // The framed label centred on (xm, ym).
 static void _Load_Label(double xm, double ym, double th, const char *label) {
-    double smax = Plot_Writer.max_scale;
+    double smax = Plot_Writer->max_scale;
     Set_Fill_Pattern(0);
     double bh = 1.3 * th / smax;
     double bw = 0.75 * (double)strlen(label) * th / smax;
     Draw_Rectangle(xm - bw / 2.0, ym - bh / 2.0, xm + bw / 2.0, ym + bh / 2.0);
-    Plot_Writer.text_angle = 0.0;
+    Plot_Writer->text_angle = 0.0;
     Draw_Aligned_Rotated_Text(xm, ym, label);
 }
 
 static void _Begin_Line_Load(double th) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Begin_Graphic_Group();
     Print_To_Optional_File(block, " 4 %d\n", 2);
     Print_To_Optional_File(block, " 38 %d %s %d\n", 0, " ", 0);

@@ -84,7 +84,7 @@ struct _Layout {
 // Shared drawing of both members once the stations' y values are known.
 static void _Draw(const _Layout &l, const double *ys, double *ordinates, int n, double *px,
                   double *py, const char *axis_label, const char *caption) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Begin_Graphic_Group();
     double f, g, r;
     _Kind kind = _Ordinate_Range(ordinates, n, &f, &g, &r);
@@ -107,7 +107,7 @@ static void _Draw(const _Layout &l, const double *ys, double *ordinates, int n, 
     Set_Fill_Pattern(11);
     Print_To_Optional_File(block, " 6 %lf\n", 0.015);
     if (r > 0.00001) {
-        if (Plot_Writer.fill_switch)
+        if (Plot_Writer->fill_switch)
             Draw_Polygon(n + 2, px, py);
         Draw_Polyline(n + 2, px, py);
     }
@@ -125,7 +125,7 @@ static void _Draw(const _Layout &l, const double *ys, double *ordinates, int n, 
     Print_To_Optional_File(block, " 6 %lf\n", 0.01);
     int decimals;
     double t = _Tick_Step(r, &decimals);
-    Plot_Writer.text_angle = 0.0;
+    Plot_Writer->text_angle = 0.0;
     Print_To_Optional_File(block, " 8 %d\n", 6);
     Print_To_Optional_File(block, " 13 %lf\n", 0.8 * l.e);
 
@@ -165,7 +165,7 @@ static void _Draw(const _Layout &l, const double *ys, double *ordinates, int n, 
                          : kind == MIXED  ? X(0.0) - gap
                                           : l.xa - gap;
         Draw_Vertical_Text_Centred(label_x, (l.y1 + l.y2) / 2.0, _Text(axis_label));
-        Plot_Writer.text_angle = 0.0;
+        Plot_Writer->text_angle = 0.0;
         if (caption && caption[0])
             Draw_Text_Centred((l.x2 + l.xa) / 2.0, l.y1 - 0.95 * l.e, caption);
     } else {
@@ -173,7 +173,7 @@ static void _Draw(const _Layout &l, const double *ys, double *ordinates, int n, 
         Set_Text_Angle(M_PI / 2.0);
         double label_x = kind == NEGATIVE ? xmax + gap : (kind == MIXED ? X(0.0) : xmin) - gap;
         Draw_Aligned_Rotated_Text(label_x, (ymin + ymax) / 2.0, _Text(axis_label));
-        Plot_Writer.text_angle = 0.0;
+        Plot_Writer->text_angle = 0.0;
         if (caption && caption[0])
             Draw_Aligned_Rotated_Text((xmin + xmax) / 2.0, ymin - 0.95 * l.e, caption);
     }

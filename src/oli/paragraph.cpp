@@ -1,6 +1,7 @@
 // Paragraph stream writer of the output list.
 //
-// Design notes. One process-wide state serves the one list written at a time.
+// Design notes. One state serves the one list written at a time; a value sink (graphic_value.h)
+// has its own while it is open, and the writer reaches the one written on through `writer`.
 //   paragraph_state: 0 uninitialised, 1 closed, 2 open at a line start, 3 open within a line.
 //   current_format is the format in force in the open block, wanted_format the one the setters
 //   change. The tab table lives beside the formats (the format only holds the hook that writes
@@ -28,23 +29,12 @@
 
 namespace {
 
-const int max_tab_stops = 100;
+const int max_tab_stops = OLI_MAX_TAB_STOPS;
 const int max_text = 1000;
 const size_t max_path = 260; // longest file name a picture record takes
 
-struct Oli_Writer_State {
-    int paragraph_state;
-    FILE *open_list; // the stream the open paragraph stands in
-    Oli_Paragraph_Format current_format;
-    Oli_Paragraph_Format wanted_format;
-    int tab_count; // 0..100, or -1 for one regular spacing in tab_positions[0]
-    double tab_positions[max_tab_stops];
-    int tab_kinds[max_tab_stops];
-    int tab_version;
-    int written_tab_version;
-};
-
-Oli_Writer_State writer;
+Oli_Writer_State list_writer;
+Oli_Writer_State *writer = &list_writer; // the state of the stream written on
 
 } // namespace
 
@@ -212,21 +202,21 @@ static bool _Formats_Equal(const Oli_Paragraph_Format &a, const Oli_Paragraph_Fo
 }
 
 static void _Empty_Tab_Table(void) {
-    writer.tab_count = 0;
+    writer->tab_count = 0;
 }
 
 // Step out of the uninitialised state: both formats default, no tabs, versions 0.
 static void _Initialise_Writer(void) {
-    writer.current_format = default_format;
-    writer.wanted_format = default_format;
+    writer->current_format = default_format;
+    writer->wanted_format = default_format;
     _Empty_Tab_Table();
-    writer.tab_version = 0;
-    writer.written_tab_version = 0;
-    writer.paragraph_state = 1;
+    writer->tab_version = 0;
+    writer->written_tab_version = 0;
+    writer->paragraph_state = 1;
 }
 
 static void _Leave_State_0(void) {
-    if (writer.paragraph_state == 0)
+    if (writer->paragraph_state == 0)
         _Initialise_Writer();
 }
 
@@ -340,7 +330,7 @@ static bool _Format_Key_Of(const Oli_Paragraph_Format &f, Format_Key *key) {
     key->length = 0;
     if (f.head_hook_1 || f.head_hook_2 || (f.tab_hook && f.tab_hook != _Write_Tab_Group))
         return false;
-    if (f.tab_hook && writer.tab_count > kept_format_tabs)
+    if (f.tab_hook && writer->tab_count > kept_format_tabs)
         return false;
     if (std::fegetround() != FE_TONEAREST)
         return false;
@@ -358,11 +348,11 @@ static bool _Format_Key_Of(const Oli_Paragraph_Format &f, Format_Key *key) {
     key->Add(ints);
     key->Add(doubles); // by their bits
     if (f.tab_hook) {
-        key->Add(writer.tab_count);
-        const int stops = writer.tab_count < 0 ? 1 : writer.tab_count;
+        key->Add(writer->tab_count);
+        const int stops = writer->tab_count < 0 ? 1 : writer->tab_count;
         for (int i = 0; i < stops; i++) {
-            key->Add(writer.tab_kinds[i]);
-            key->Add(writer.tab_positions[i]);
+            key->Add(writer->tab_kinds[i]);
+            key->Add(writer->tab_positions[i]);
         }
     }
     return true;
@@ -403,9 +393,9 @@ static int _Write_Format(FILE *list, const Oli_Paragraph_Format &f) {
 
 // The tab-stop group of the writer's own table (the hook the tab setters install).
 static int _Write_Tab_Group(FILE *list, void *) {
-    if (writer.tab_count < 0)
-        return _Tab_Spacing(list, writer.tab_kinds[0], writer.tab_positions[0]) == 0;
-    return _Tab_List(list, writer.tab_kinds, writer.tab_positions, writer.tab_count) == 0;
+    if (writer->tab_count < 0)
+        return _Tab_Spacing(list, writer->tab_kinds[0], writer->tab_positions[0]) == 0;
+    return _Tab_List(list, writer->tab_kinds, writer->tab_positions, writer->tab_count) == 0;
 }
 
 // End-word bits shared by a format change and a close.
@@ -413,9 +403,9 @@ static int _End_Word_Bits(double space) {
     int word = 0;
     if (space != 0.0)
         word |= 0x1000;
-    if (writer.current_format.flags & 0x2000)
+    if (writer->current_format.flags & 0x2000)
         word |= 0x2000;
-    if ((writer.current_format.flags & 0x80) && (writer.wanted_format.flags & 0x80))
+    if ((writer->current_format.flags & 0x80) && (writer->wanted_format.flags & 0x80))
         word |= 0x100;
     return word;
 }
@@ -430,33 +420,33 @@ static int _Write_End_Word(FILE *list, int word, double space) {
 
 // Brings the open block (or a new one) up to the wanted format.
 static int _Update_Format(FILE *list) {
-    if (writer.paragraph_state == 1) {
-        if (_Oli_Put_Text(list, "\n#SHOWPARA\n") || _Write_Format(list, writer.wanted_format) ||
+    if (writer->paragraph_state == 1) {
+        if (_Oli_Put_Text(list, "\n#SHOWPARA\n") || _Write_Format(list, writer->wanted_format) ||
             _Oli_Put_Text(list, "-1\n"))
             return -1;
-        writer.paragraph_state = 2;
-        writer.open_list = list;
-        writer.tab_version = 0;
-        writer.written_tab_version = 0;
-        writer.wanted_format.space_before = 0.0;
-        writer.current_format = writer.wanted_format;
+        writer->paragraph_state = 2;
+        writer->open_list = list;
+        writer->tab_version = 0;
+        writer->written_tab_version = 0;
+        writer->wanted_format.space_before = 0.0;
+        writer->current_format = writer->wanted_format;
         return 0;
     }
-    if (_Formats_Equal(writer.current_format, writer.wanted_format) &&
-        writer.written_tab_version == writer.tab_version)
+    if (_Formats_Equal(writer->current_format, writer->wanted_format) &&
+        writer->written_tab_version == writer->tab_version)
         return 0;
-    if (writer.paragraph_state == 3) {
+    if (writer->paragraph_state == 3) {
         if (_Oli_Put_Text(list, "\n"))
             return -1;
-        writer.paragraph_state = 2;
+        writer->paragraph_state = 2;
     }
-    double space = writer.wanted_format.space_before;
-    writer.wanted_format.space_before = 0.0;
+    double space = writer->wanted_format.space_before;
+    writer->wanted_format.space_before = 0.0;
     if (_Write_End_Word(list, 0x4 | _End_Word_Bits(space), space) ||
-        _Write_Format(list, writer.wanted_format) || _Oli_Put_Text(list, "-1\n"))
+        _Write_Format(list, writer->wanted_format) || _Oli_Put_Text(list, "-1\n"))
         return -1;
-    writer.current_format = writer.wanted_format;
-    writer.written_tab_version = writer.tab_version;
+    writer->current_format = writer->wanted_format;
+    writer->written_tab_version = writer->tab_version;
     return 0;
 }
 
@@ -477,15 +467,15 @@ static int _Write_Text(FILE *list, const char *text) {
         const char *line_feed = (const char *)memchr(piece, '\n', (size_t)(end - piece));
         size_t piece_length = line_feed ? (size_t)(line_feed - piece) : (size_t)(end - piece);
         char *out = pending.bytes + pending.used;
-        if (writer.paragraph_state == 2) {
+        if (writer->paragraph_state == 2) {
             *out++ = ' ';
-            writer.paragraph_state = 3;
+            writer->paragraph_state = 3;
         }
         memcpy(out, piece, piece_length);
         out += piece_length;
         if (line_feed) {
             *out++ = '\n';
-            writer.paragraph_state = 2;
+            writer->paragraph_state = 2;
         }
         pending.used = (size_t)(out - pending.bytes);
         if (!line_feed)
@@ -516,10 +506,10 @@ int Write_Oli_Text(FILE *list, const char *format, ...) {
 
 // The wanted format back to the defaults, the tab table emptied, the block closed.
 static void _Reset_After_Close(void) {
-    writer.wanted_format = default_format;
-    writer.tab_version++;
+    writer->wanted_format = default_format;
+    writer->tab_version++;
     _Empty_Tab_Table();
-    writer.paragraph_state = 1;
+    writer->paragraph_state = 1;
 }
 
 /*
@@ -528,15 +518,15 @@ static void _Reset_After_Close(void) {
  * wanted format returns to the defaults afterwards.
  */
 int Close_Oli_Paragraph(FILE *list) {
-    if (writer.paragraph_state == 0)
+    if (writer->paragraph_state == 0)
         _Initialise_Writer();
-    if (writer.paragraph_state == 1 || !list) {
+    if (writer->paragraph_state == 1 || !list) {
         _Reset_After_Close();
         return -1;
     }
-    if (writer.paragraph_state == 3)
+    if (writer->paragraph_state == 3)
         _Oli_Put_Text(list, "\n"); // a failure here is not the close's concern
-    double space = writer.wanted_format.space_before;
+    double space = writer->wanted_format.space_before;
     int result = 0;
     if (_Write_End_Word(list, _End_Word_Bits(space), space) || _Oli_Put_Text(list, "-1\n"))
         result = -1;
@@ -551,110 +541,110 @@ int Close_Oli_Paragraph(FILE *list) {
  * opens a paragraph of its own. Nothing is written when no paragraph is open in this stream.
  */
 int End_Oli_Paragraph_Before_Block(FILE *list) {
-    if (!list || writer.paragraph_state < 2 || list != writer.open_list)
+    if (!list || writer->paragraph_state < 2 || list != writer->open_list)
         return 0;
     int result = 0;
-    if (writer.paragraph_state == 3 && _Oli_Put_Text(list, "\n"))
+    if (writer->paragraph_state == 3 && _Oli_Put_Text(list, "\n"))
         result = -1;
     if (_Write_End_Word(list, _End_Word_Bits(0.0), 0.0) || _Oli_Put_Text(list, "-1\n"))
         result = -1;
-    writer.paragraph_state = 1;
+    writer->paragraph_state = 1;
     return _Finish(result);
 }
 
 // Writes nothing: an open block gets a format change before its next text.
 const Oli_Paragraph_Format *Reset_Oli_Paragraph_Format(void) {
-    if (writer.paragraph_state == 0) {
-        writer.current_format = default_format;
-        writer.paragraph_state = 1;
-        writer.written_tab_version = 0;
-        writer.tab_version = 1;
+    if (writer->paragraph_state == 0) {
+        writer->current_format = default_format;
+        writer->paragraph_state = 1;
+        writer->written_tab_version = 0;
+        writer->tab_version = 1;
     } else {
-        writer.tab_version++;
+        writer->tab_version++;
     }
-    writer.wanted_format = default_format;
+    writer->wanted_format = default_format;
     _Empty_Tab_Table();
     return &default_format;
 }
 
 int Set_Oli_Text_Style(int style) {
     _Leave_State_0();
-    writer.wanted_format.text_style = style;
+    writer->wanted_format.text_style = style;
     return style;
 }
 
 int Get_Oli_Text_Style(void) {
     _Leave_State_0();
-    return writer.wanted_format.text_style;
+    return writer->wanted_format.text_style;
 }
 
 // Added to the wanted space; it goes out once, before the next text.
 void Add_Oli_Vertical_Space(double cm) {
     _Leave_State_0();
-    writer.wanted_format.space_before += cm;
+    writer->wanted_format.space_before += cm;
 }
 
 void Set_Oli_Left_Indent(double cm) {
     _Leave_State_0();
-    writer.wanted_format.left_indent = cm;
+    writer->wanted_format.left_indent = cm;
 }
 
 double Get_Oli_Left_Indent(void) {
     _Leave_State_0();
-    return writer.wanted_format.left_indent;
+    return writer->wanted_format.left_indent;
 }
 
 void Set_Oli_Second_Indent(double cm) {
     _Leave_State_0();
-    writer.wanted_format.second_indent = cm;
+    writer->wanted_format.second_indent = cm;
 }
 
 double Get_Oli_Second_Indent(void) {
     _Leave_State_0();
-    return writer.wanted_format.second_indent;
+    return writer->wanted_format.second_indent;
 }
 
 void Set_Oli_Extra_Space(double cm) {
     _Leave_State_0();
-    writer.wanted_format.extra_space = cm;
+    writer->wanted_format.extra_space = cm;
 }
 
 double Get_Oli_Extra_Space(void) {
     _Leave_State_0();
-    return writer.wanted_format.extra_space;
+    return writer->wanted_format.extra_space;
 }
 
 void Set_Oli_Line_Spacing(double factor) {
     _Leave_State_0();
-    writer.wanted_format.line_spacing = factor;
+    writer->wanted_format.line_spacing = factor;
 }
 
 double Get_Oli_Line_Spacing(void) {
     _Leave_State_0();
-    return writer.wanted_format.line_spacing;
+    return writer->wanted_format.line_spacing;
 }
 
 // Only the caller-owned bits 0x8, 0x80 and 0x100 are replaced.
 void Set_Oli_Format_Flags(int flags) {
     _Leave_State_0();
-    writer.wanted_format.flags = (writer.wanted_format.flags & ~0x188) | (flags & 0x188);
+    writer->wanted_format.flags = (writer->wanted_format.flags & ~0x188) | (flags & 0x188);
 }
 
 // Marks the paragraph now being written: its end word will carry 0x2000.
 void Set_Oli_Block_Flag(void) {
     _Leave_State_0();
-    writer.current_format.flags |= 0x2000;
+    writer->current_format.flags |= 0x2000;
 }
 
 // The tab setters work in every state and do not leave the uninitialised one.
 static void _Tab_Table_Changed(void) {
-    writer.wanted_format.tab_hook = _Write_Tab_Group;
-    writer.tab_version++;
+    writer->wanted_format.tab_hook = _Write_Tab_Group;
+    writer->tab_version++;
 }
 
 int Clear_Oli_Tab_Stops(void) {
-    int previous = writer.tab_count;
-    if (writer.tab_count != 0) {
+    int previous = writer->tab_count;
+    if (writer->tab_count != 0) {
         _Empty_Tab_Table();
         _Tab_Table_Changed();
     }
@@ -671,10 +661,10 @@ void Set_Oli_Tab_Stops(int kind, const int *kinds, const double *positions, int 
     if (count > max_tab_stops)
         count = max_tab_stops;
     for (int i = 0; i < count; i++) {
-        writer.tab_positions[i] = positions[i];
-        writer.tab_kinds[i] = kinds ? kinds[i] : kind;
+        writer->tab_positions[i] = positions[i];
+        writer->tab_kinds[i] = kinds ? kinds[i] : kind;
     }
-    writer.tab_count = count;
+    writer->tab_count = count;
     _Tab_Table_Changed();
 }
 
@@ -683,9 +673,9 @@ void Set_Oli_Tab_Spacing(int kind, double spacing) {
         Clear_Oli_Tab_Stops();
         return;
     }
-    writer.tab_count = -1;
-    writer.tab_positions[0] = spacing;
-    writer.tab_kinds[0] = kind;
+    writer->tab_count = -1;
+    writer->tab_positions[0] = spacing;
+    writer->tab_kinds[0] = kind;
     _Tab_Table_Changed();
 }
 
@@ -1000,22 +990,20 @@ char *Strip_Oli_Markup(char *text, int strip, int convert) {
 
 // Test support: the writer as the program starts, uninitialised with no paragraph open.
 void Reset_Paragraph_Writer(void) {
-    writer = Oli_Writer_State{};
+    list_writer = Oli_Writer_State{};
+    writer = &list_writer;
     pending.used = 0;
     for (Kept_Format &kept : kept_formats)
         kept.text_length = 0;
 }
 
-namespace {
-Oli_Writer_State held_writer;
-} // namespace
-
-void Hold_Paragraph_Writer(void) {
+void Write_On_Own_Paragraph_Writer(Oli_Writer_State *state) {
     _Flush_Pending();
-    held_writer = writer;
+    *state = list_writer;
+    writer = state;
 }
 
-void Put_Back_Paragraph_Writer(void) {
+void Write_On_List_Paragraph_Writer(void) {
     _Flush_Pending();
-    writer = held_writer;
+    writer = &list_writer;
 }

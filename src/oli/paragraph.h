@@ -30,6 +30,21 @@ struct Oli_Paragraph_Format {
     void *hook_context;       // handed to every hook
 };
 
+const int OLI_MAX_TAB_STOPS = 100;
+
+// A stream's paragraph writer state: its open paragraph, the formats and the tab stops.
+struct Oli_Writer_State {
+    int paragraph_state; // 0 uninitialised, 1 closed, 2 open at a line start, 3 within a line
+    FILE *open_list;     // the stream the open paragraph stands in
+    Oli_Paragraph_Format current_format;
+    Oli_Paragraph_Format wanted_format;
+    int tab_count; // 0..100, or -1 for one regular spacing in tab_positions[0]
+    double tab_positions[OLI_MAX_TAB_STOPS];
+    int tab_kinds[OLI_MAX_TAB_STOPS];
+    int tab_version;
+    int written_tab_version;
+};
+
 // End-of-paragraph record of the piecewise writers.
 struct Oli_End_Record {
     int flags;      // end-word bits
@@ -116,8 +131,9 @@ char *Strip_Oli_Markup(char *text, int strip, int convert);
 // Test support: the writer as at program start (no paragraph open, default format, no tabs).
 void Reset_Paragraph_Writer(void);
 
-// A text written into a stream that is thrown away (a drawing tried in memory) leaves the
-// list's writer as it was: Hold keeps its state (its open paragraph, formats and tabs), Put
-// Back restores it. One held at a time.
-void Hold_Paragraph_Writer(void);
-void Put_Back_Paragraph_Writer(void);
+// The writer writes on state, begun as a copy of the list's, until it writes on the list's
+// again: a value sink's own (graphic_value.h), so that a text written into a stream that is
+// thrown away (a drawing tried in memory) never writes the list's. What the writer still held
+// for the stream it wrote on goes out first.
+void Write_On_Own_Paragraph_Writer(Oli_Writer_State *state);
+void Write_On_List_Paragraph_Writer(void);

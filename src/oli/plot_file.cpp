@@ -53,7 +53,7 @@ static void _Write_Pens(FILE *f, int colour) {
 // The standard head and tables. Writing the tables restarts the point and
 // entity numbering.
 static void _Write_Head(FILE *f, const char *title, const _Plot_Window &w, double unit) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     int n = s->plot_colour_count;
     Print_To_Optional_File(f, "ruvo-Vistrel (1.0)A\n%s\n%lf %lf\n0\n\n", title,
                            unit * (w.x_max - w.x_min), unit * (w.y_max - w.y_min));
@@ -94,7 +94,7 @@ static void _Write_Head(FILE *f, const char *title, const _Plot_Window &w, doubl
 // The grey variant of the tables (five grey colours, a hairline pen, five
 // line types, solid fillings).
 static void _Write_Grey_Head(FILE *f, const char *title, const _Plot_Window &w, double unit) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     s->plot_colour_count = 5;
     int n = s->plot_colour_count;
     Print_To_Optional_File(f, "ruvo-Vistrel (1.0)A\n%s\n%lf %lf\n0\n\n", title,
@@ -141,8 +141,8 @@ static int _Open(FILE *stream, double x1, double y1, double x2, double y2, doubl
                  double rotation, int grey, const char *title_format, va_list args) {
     char title[256];
     int length = vsnprintf(title, sizeof title, title_format, args);
-    Plot_Writer.plot = stream;
-    Plot_Writer.plot_unit_factor = unit_factor;
+    Plot_Writer->plot = stream;
+    Plot_Writer->plot_unit_factor = unit_factor;
     if (!stream)
         return length < 255 ? length : 255;
     _Plot_Window w = _Turned_Window(x1, y1, x2, y2, rotation);
@@ -181,8 +181,8 @@ int Open_Plot_File_Grey(FILE *stream, double x1, double y1, double x2, double y2
 int Open_Plot_File_With_Head(FILE *stream, double x1, double y1, double x2, double y2,
                              double unit_factor, double rotation, void *head_argument,
                              Plot_Head_Writer head_writer) {
-    Plot_Writer.plot = stream;
-    Plot_Writer.plot_unit_factor = unit_factor;
+    Plot_Writer->plot = stream;
+    Plot_Writer->plot_unit_factor = unit_factor;
     if (!stream)
         return 0;
     _Plot_Window w = _Turned_Window(x1, y1, x2, y2, rotation);
@@ -195,42 +195,42 @@ int Open_Plot_File_With_Head(FILE *stream, double x1, double y1, double x2, doub
 
 // Writes the end, closes the stream and clears it; 0 without a plot file.
 int Close_Plot_File(void) {
-    FILE *plot = Plot_Writer.plot;
+    FILE *plot = Plot_Writer->plot;
     End_Plot_File();
     return plot ? fclose(plot) : 0;
 }
 
 // Writes the end and clears the stream without closing it; 0 unless the stream is in error.
 int End_Plot_File(void) {
-    FILE *plot = Plot_Writer.plot;
+    FILE *plot = Plot_Writer->plot;
     if (!plot)
         return 0;
     Print_To_Optional_File(plot, "*EOI\n\n");
-    Plot_Writer.plot = nullptr;
+    Plot_Writer->plot = nullptr;
     return ferror(plot) ? 1 : 0;
 }
 
 void Set_Plot_Pen(int pen) {
-    int last = 7 * Plot_Writer.plot_colour_count + 6;
-    Plot_Writer.plot_pen = pen < 0 ? 0 : (pen > last ? last : pen);
+    int last = 7 * Plot_Writer->plot_colour_count + 6;
+    Plot_Writer->plot_pen = pen < 0 ? 0 : (pen > last ? last : pen);
 }
 
 void Set_Plot_Filling(int filling) {
-    int last = 3 * Plot_Writer.plot_colour_count + 2;
-    Plot_Writer.plot_filling = filling < 0 ? -1 : (filling > last ? last : filling);
+    int last = 3 * Plot_Writer->plot_colour_count + 2;
+    Plot_Writer->plot_filling = filling < 0 ? -1 : (filling > last ? last : filling);
 }
 
 void Set_Plot_Linetype(int linetype) {
-    Plot_Writer.plot_linetype = linetype < 0 ? 0 : (linetype > 3 ? 3 : linetype);
+    Plot_Writer->plot_linetype = linetype < 0 ? 0 : (linetype > 3 ? 3 : linetype);
 }
 
 void Set_Plot_Layer(int layer) {
     int clamped = layer < 0 ? 0 : (layer > 4 ? 4 : layer);
-    Print_To_Optional_File(Plot_Writer.plot, "-setlayer %d\n", clamped);
+    Print_To_Optional_File(Plot_Writer->plot, "-setlayer %d\n", clamped);
 }
 
 void Set_Plot_Font(int font) {
-    Plot_Writer.plot_font = font < 0 ? 0 : (font > 11 ? 11 : font);
+    Plot_Writer->plot_font = font < 0 ? 0 : (font > 11 ? 11 : font);
 }
 
 static int _Compare(double a, double b) {

@@ -24,11 +24,11 @@
 static const double TWO_PI = 2.0 * M_PI;
 
 static double _Ex(void) {
-    return Plot_Writer.x_axis_mode == 1 ? 1.0 : -1.0;
+    return Plot_Writer->x_axis_mode == 1 ? 1.0 : -1.0;
 }
 
 static double _Ey(void) {
-    return Plot_Writer.y_axis_mode == 0 ? 1.0 : -1.0;
+    return Plot_Writer->y_axis_mode == 0 ? 1.0 : -1.0;
 }
 
 static const char *_Text(const char *text) {
@@ -41,7 +41,7 @@ static void _From_Frame(double *x, double *y, int n, double x0, double y0, doubl
 }
 
 static void _Solid_Line_Record(void) {
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
 }
 
 // Line from point i to point j, filled triangle of points k, k + 1, k + 2.
@@ -50,7 +50,7 @@ static void _Line(const double *x, const double *y, int i, int j) {
 }
 
 static void _Filled_Triangle(const double *x, const double *y, int k) {
-    if (Plot_Writer.fill_switch)
+    if (Plot_Writer->fill_switch)
         Draw_Filled_Triangle(x + k, y + k);
 }
 
@@ -58,14 +58,14 @@ static void _Filled_Triangle(const double *x, const double *y, int k) {
 // at its tip. Without fills the shafts still stop half a head short.
 void Draw_Axis_Cross(double x, double y, const char *label1, const char *label2, double size,
                      double angle) {
-    FILE *block = Plot_Writer.block;
+    FILE *block = Plot_Writer->block;
     Begin_Graphic_Group();
     Print_To_Optional_File(block, " 4 %d\n", 4);
     _Solid_Line_Record();
     Set_Fill_Pattern(55);
     Print_To_Optional_File(block, " 13 %lf\n", fmax(0.25 * size, 0.1875));
     Print_To_Optional_File(block, " 8 %d\n", 6);
-    double l = size / Plot_Writer.max_scale;
+    double l = size / Plot_Writer->max_scale;
     double t = 0.2 * l;
 
     double ax[6] = {0, l - t / 2, l, l - t, l - t, l};
@@ -88,7 +88,7 @@ void Draw_Axis_Cross(double x, double y, const char *label1, const char *label2,
 // of 2 len across it, a filled triangle and the label beyond the leader.
 void Draw_Dash_Dot_Axis(double x1, double y1, double x2, double y2, double len, const char *label1,
                         const char *label2) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     Begin_Graphic_Group();
     Print_To_Optional_File(w->block, " 6 %lf\n", 0.025);
     Print_To_Optional_File(w->block, " 38 %d %s %d\n", 4, "0.2 0.07 0.008 0.07", 0);
@@ -140,7 +140,7 @@ void Draw_Dash_Dot_Axis(double x1, double y1, double x2, double y2, double len, 
 
 // One labelled direction arrow with a short cross stroke at its start.
 void Draw_Axis_Arrow(double x, double y, double size, double angle, const char *label) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     Begin_Graphic_Group();
     Print_To_Optional_File(w->block, " 4 %d\n", 4);
     _Solid_Line_Record();
@@ -170,15 +170,15 @@ void Draw_Axis_Arrow(double x, double y, double size, double angle, const char *
 
 // The level triangle: apex and the two upper corners.
 static void _Level_Triangle_Points(double x, double y, double size, double *tx, double *ty) {
-    double dx = 0.16 * _Ex() * size / Plot_Writer.x_scale;
-    double dy = 0.22 * _Ey() * size / Plot_Writer.y_scale;
+    double dx = 0.16 * _Ex() * size / Plot_Writer->x_scale;
+    double dy = 0.22 * _Ey() * size / Plot_Writer->y_scale;
     tx[0] = x, ty[0] = y;
     tx[1] = x + dx, ty[1] = y + dy;
     tx[2] = x - dx, ty[2] = y + dy;
 }
 
 void Draw_Level_Triangle(double x, double y, const char *text, int filled, double size) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     Begin_Graphic_Group();
     Set_Fill_Pattern(filled ? 64 : 0);
     double tx[3], ty[3];
@@ -186,7 +186,7 @@ void Draw_Level_Triangle(double x, double y, const char *text, int filled, doubl
     _Filled_Triangle(tx, ty, 0);
     Draw_Polyline(3, tx, ty);
     Print_To_Optional_File(w->block, " 13 %lf\n", 0.24 * size);
-    Plot_Writer.text_angle = 0.0;
+    Plot_Writer->text_angle = 0.0;
     Draw_Rotated_Text(x - 0.14 * _Ex() * size / w->x_scale, y + 0.33 * _Ey() * size / w->y_scale,
                       _Text(text));
     End_Graphic_Group();
@@ -194,7 +194,7 @@ void Draw_Level_Triangle(double x, double y, const char *text, int filled, doubl
 
 void Draw_Level_Mark(double x, double y, double length, const char *text1, const char *text2,
                      int pattern, double size) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double ex = _Ex(), ey = _Ey();
     Begin_Graphic_Group();
     Print_To_Optional_File(w->block, " 6 %lf\n", 0.035 * size);
@@ -205,7 +205,7 @@ void Draw_Level_Mark(double x, double y, double length, const char *text1, const
     _Filled_Triangle(tx, ty, 0);
     Draw_Line(x - 0.17 * ex * size / w->x_scale, y, x + length * ex * size / w->x_scale, y);
     Print_To_Optional_File(w->block, " 13 %lf\n", 0.24 * size);
-    Plot_Writer.text_angle = 0.0;
+    Plot_Writer->text_angle = 0.0;
     Draw_Rotated_Text(x - 0.14 * ex * size / w->x_scale, y + 0.33 * ey * size / w->y_scale,
                       _Text(text1));
     Print_To_Optional_File(w->block, " 13 %lf\n", 0.2 * size);
@@ -218,7 +218,7 @@ void Draw_Level_Mark(double x, double y, double length, const char *text1, const
 }
 
 void Draw_Ground_Level_Mark(double x, double y, const char *text, double size) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double ex = _Ex(), ey = _Ey();
     Begin_Graphic_Group();
     Draw_Level_Triangle(x, y, text, 1, size);
@@ -233,7 +233,7 @@ void Draw_Ground_Level_Mark(double x, double y, const char *text, double size) {
 // and base line; a positive angle (degrees) turns it clockwise.
 void Draw_Support_Symbol(double x, double y, double angle, int pattern, int hinge, int base_line,
                          double size) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double dx = 0.08 * _Ex() * size / w->x_scale;
     double dy = -0.15 * _Ey() * size / w->y_scale;
     double db = dy - 0.04 * size / w->y_scale;
@@ -258,7 +258,7 @@ void Draw_Support_Symbol(double x, double y, double angle, int pattern, int hing
 
 // A base line with six slanted hatch strokes above it.
 void Draw_Ground_Hatch(double x, double y, double angle, double size) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     Begin_Graphic_Group();
     double half = 0.15 * size / w->x_scale;
     double px[3] = {half, -half, -half}; // B1, T0, B0
@@ -277,7 +277,7 @@ void Draw_Ground_Hatch(double x, double y, double angle, double size) {
 // line's gap (when text1 is empty) or below it.
 void Draw_Span_Arrow(double x1, double y1, double x2, double y2, const char *text1,
                      const char *text2) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     text1 = _Text(text1);
     text2 = _Text(text2);
     double ah = 0.35 / w->max_scale;
@@ -297,7 +297,7 @@ void Draw_Span_Arrow(double x1, double y1, double x2, double y2, const char *tex
     double t = a * w->angle_sign;
     while (t > TWO_PI)
         t -= TWO_PI;
-    Plot_Writer.text_angle = t;
+    Plot_Writer->text_angle = t;
     Print_To_Optional_File(w->block, " 13 %lf\n", 0.25);
     double d = 0.2 / w->y_scale;
     Draw_Aligned_Rotated_Text(xm - d * sin(a), ym + d * cos(a), text1);
@@ -318,7 +318,7 @@ void Draw_Rebar_Label(double x1, double y1, double x2, double y2, double h, int 
     assert(grade >= 0 && grade < 3 && diameter >= 0 && diameter < 12);
     if ((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) < 25.0)
         return;
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     double sx = w->x_scale, sy = w->y_scale;
     Begin_Graphic_Group();
     Print_To_Optional_File(w->block, " 4 %d\n", 1);
@@ -338,7 +338,7 @@ void Draw_Rebar_Label(double x1, double y1, double x2, double y2, double h, int 
     double t = a * w->angle_sign;
     while (t > TWO_PI)
         t -= TWO_PI;
-    Plot_Writer.text_angle = t;
+    Plot_Writer->text_angle = t;
     Print_To_Optional_File(w->block, " 13 %lf\n", 2.1 * h);
     Print_To_Optional_File(w->block, " 8 %d\n", 6);
     double xm = (x1 + x2) / 2.0, ym = (y1 + y2) / 2.0;
@@ -364,7 +364,7 @@ void Draw_Rebar_Label(double x1, double y1, double x2, double y2, double h, int 
 // Four copies of the text a hundredth of a centimetre apart; no group records
 // and no change of the state.
 void Draw_Bold_Text(double x, double y, const char *text) {
-    const Plot_Writer_State *w = &Plot_Writer;
+    const Plot_Writer_State *w = Plot_Writer;
     std::string clean = Graphic_Text(text);
     double dx = 0.01 / w->x_scale, dy = 0.01 / w->y_scale;
     double cx[4] = {x, x + dx, x, x + dx};

@@ -46,7 +46,7 @@ int Get_Plot_Alignment_Number(int vertical, int horizontal) {
 // block rotation, then record 3 (code 0) or record 10 with the code. The
 // point is turned by the block rotation.
 static void _Write_Angled(double x, double y, const std::string &text, int code, int keypad) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     Turn_Model_Points(&x, &y, 1);
     Print_Graphic_Record(s->block, " 14 %lf 0\n",
                          (s->text_angle - s->rotation) * DEGREES_PER_RADIAN);
@@ -65,7 +65,7 @@ static void _Write_Angled(double x, double y, const std::string &text, int code,
 // not turned.
 static void _Write_Straight(double x, double y, const std::string &text, int code, int keypad,
                             Plot_Text_Angle form) {
-    Plot_Writer_State *s = &Plot_Writer;
+    Plot_Writer_State *s = Plot_Writer;
     double bx = x * s->x_scale, by = y * s->y_scale;
     if (code == 0)
         Print_Graphic_Record(s->block, " 2 %lf %lf «%s»\n", bx, by, text.c_str());

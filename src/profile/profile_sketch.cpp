@@ -365,7 +365,7 @@ void Draw_Round(const Sketch &k, int tube) {
     }
     Set_Sketch_Colour(k.outline);
     if (k.pen >= 0)
-        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", k.pen);
+        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", k.pen);
     Draw_Arc(cx, cy, d, 0.0, 360.0);
     if (tube && !(k.flags & PROFILE_SKETCH_NO_INNER))
         Draw_Arc(cx, cy, d - 2 * k.p->t_w, 0.0, 360.0);
@@ -896,10 +896,10 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
         Open_Graphic_Block(list, -a * k.s, H + 0.4 * k.s, W + a * k.s, -e * k.s, f, f,
                            request->angle * Degree, nullptr);
         Set_Extended_Graphic_Mode(1);
-        Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-        Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
-        Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 1);
-        Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+        Print_To_Optional_File(Plot_Writer->block, " 8 %d\n", 6);
+        Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
+        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
+        Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
         Set_Dimension_Style(8);
         Set_Sketch_Colour(Sketch_Black);
         k.x0 = ox, k.y0 = oy, k.angle = 0.0;
@@ -957,7 +957,7 @@ double Draw_Sketch_Profile(const Profile_Sketch_Request *request, FILE *list, in
         _Axes(k, axes_mode);
     End_Graphic_Group();
     if (standalone) {
-        Print_To_Optional_File(Plot_Writer.block, " -1\n");
+        Print_To_Optional_File(Plot_Writer->block, " -1\n");
         OLI_setYPositionCM(list, 1, -0.5f);
     }
     return k.s;
@@ -977,15 +977,18 @@ int Make_Profile_Outline(const Profile_Record *profile, int options, double x0, 
     rq.x0 = x0, rq.y0 = y0, rq.scale = 1.0, rq.angle = degrees;
     rq.fill_slot = rq.outline_slot = rq.outline_pen = -1;
     rq.profile = profile;
-    // Nothing reaches a list or the drawing state while the points are collected.
-    Plot_Writer_State saved = Plot_Writer;
-    Plot_Writer.block = nullptr;
-    Plot_Writer.plot = nullptr;
+    // Nothing reaches a list or the drawing state while the points are collected: they are
+    // drawn on a state of their own, begun as a copy of the one drawn on, without streams.
+    Plot_Writer_State *const drawn_on = Plot_Writer;
+    Plot_Writer_State own = *drawn_on;
+    own.block = nullptr;
+    own.plot = nullptr;
+    Plot_Writer = &own;
     Capture = Outline_Capture{1, (options & PROFILE_OUTLINE_INNER) ? 1 : 0, 0, x, y, max_points, 0};
     Draw_Sketch_Profile(&rq, nullptr, 0, 0, 0);
     int found = Capture.found, n = Capture.count;
     Capture = Outline_Capture{};
-    Plot_Writer = saved;
+    Plot_Writer = drawn_on;
     if (count)
         *count = n;
     if (extra_x && extra_y)

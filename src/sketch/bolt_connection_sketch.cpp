@@ -86,7 +86,7 @@ static void _Pin_Views(const Bolted_Connection *c, double s, double e11, double 
     double e2 = c->e_2, y_side = yu1 + 0.65 * f.pin_d;
     Set_Sketch_Colour(Sketch_Black);
     Draw_Dash_Dot_Axis(x_p, y0 - 0.3 * s, x_p, y_side, 0.2, "A", "A");
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 4);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 4);
     Print_Aligned_Text(0, height + 1.2 * s, 0, 3, "%s", "Schnitt A-A");
     double y_c = y_side + e2;
     _Pen(2);

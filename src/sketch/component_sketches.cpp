@@ -105,21 +105,21 @@ void _Dimension(double x1, double y1, double x2, double y2, int placement) {
 }
 
 void _Pen(int width) {
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", width);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", width);
 }
 
 void _Hidden_On(void) {
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
 }
 
 void _Solid(void) {
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
 }
 
 void _Force_Pair(double x_left, double x_right, double y, double length, double s,
                  const char *label) {
     Set_Sketch_Colour(Sketch_Red);
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", 3);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 3);
     Draw_Horizontal_Force_Arrow(x_left, y, -length, "");
     Draw_Horizontal_Force_Arrow(x_left - 0.2 * s, y, 0.0, label);
     Draw_Horizontal_Force_Arrow(x_right, y, length, "");
@@ -238,9 +238,9 @@ static void _Gk4_Side_View(const Column_Flange_Bending_Record *r, FILE *list, do
     _Line(xF - t_fc, yb, xF - t_fc, yT);
     if (g.c != 0 && r->e1s > 0.1)
         _Line(xF, yb, xl, yb);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     Draw_Sketch_Line(xF - t_fc - s_c, yb, xF - t_fc - s_c, yT, Sketch_Style[7].fill_slot, 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     // 2. Thicknesses above the drawing.
     if (g.c != 0) {
         Set_Sketch_Colour(Sketch_Black);
@@ -375,11 +375,11 @@ static void _Gk4_Front_View(const Column_Flange_Bending_Record *r, FILE *list, d
     _Box(xc - t_wc / 2, yb, xc + t_wc / 2, yT, Sketch_Style[7]);
     _Line(xc - t_wc / 2, yb, xc - t_wc / 2, yT);
     _Line(xc + t_wc / 2, yb, xc + t_wc / 2, yT);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     for (double side : {-1.0, 1.0})
         Draw_Sketch_Line(xc + side * (t_wc / 2 + s_c), yb, xc + side * (t_wc / 2 + s_c), yT,
                          Sketch_Style[7].fill_slot, 1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
     Set_Sketch_Colour(Sketch_Black);
     if (g.c == 0) {
         Profile_Record beam;

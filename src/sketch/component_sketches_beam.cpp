@@ -480,7 +480,7 @@ static void _Gk20_Elevation(const Haunched_Beam_Record *r, double s, double x0, 
         _Dimension(x_f + L_v, y_h, x_f + L_v - t_fv * g.inv_sin, y_h, 2);
     // 10. The angle.
     Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 7);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 7);
     Print_Aligned_Text(x_f - t_fv * g.inv_sin + L_v - 0.8 * s,
                        y_t + 0.8 * s * tan(r->alpha_v * Degree / 2), 4, 1, "%.0lf°", r->alpha_v);
     End_Graphic_Group();

@@ -24,7 +24,7 @@ void Reset_Fastener_Pictures(void) {
 }
 
 static void _Width(int width_class) {
-    Print_To_Optional_File(Plot_Writer.block, " 4 %d\n", width_class);
+    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", width_class);
 }
 
 // A closed polygon in the body or washer fill with its black outline.
@@ -139,10 +139,10 @@ static void _Bolt_Side_View(double s, double x, double y, const Fastener &f, dou
     // The size label half a paper millimetre below the head; only sizes of the table have one.
     if (!f.non_standard && Fastener_Emphasis && f.size_index >= 0 &&
         f.size_index < BOLT_SIZE_COUNT) {
-        Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 7);
+        Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 7);
         Print_Aligned_Text(x, y_f - f.t_k - 0.05 * s, 2, 4, "M%-3.0f",
                            Bolt_Size_Table.d[f.size_index]);
-        Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+        Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
     }
     _Width(1);
 }
@@ -233,8 +233,8 @@ void Draw_Fastener_Top_View(double s, double x, double y, const Fastener *fasten
         Draw_Dimension(x + de / 2, y_d, x - de / 2, y_d, 0.1, 2);
     }
     _Width(1);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
     Set_Sketch_Colour(Sketch_Black);
     Draw_Arc(x, y, f.d, 0.0, 360.0);
-    Print_To_Optional_File(Plot_Writer.block, " 38 %d %s %d\n", 0, " ", 0);
+    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
 }

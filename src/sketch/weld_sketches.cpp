@@ -33,8 +33,8 @@ void _Open_Own_Block(FILE *list, double left, double top, double right, double b
     Open_Graphic_Block(list, left, top, right, bottom, f, f, 0, nullptr);
     Set_Extended_Graphic_Mode(1);
     Begin_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " 8 %d\n", 6);
-    Print_To_Optional_File(Plot_Writer.block, " 7 %d\n", 9);
+    Print_To_Optional_File(Plot_Writer->block, " 8 %d\n", 6);
+    Print_To_Optional_File(Plot_Writer->block, " 7 %d\n", 9);
     _Pen(1);
     _Solid();
     Set_Dimension_Style(8);
@@ -43,7 +43,7 @@ void _Open_Own_Block(FILE *list, double left, double top, double right, double b
 
 void _Close_Own_Block(FILE *list) {
     End_Graphic_Group();
-    Print_To_Optional_File(Plot_Writer.block, " -1\n");
+    Print_To_Optional_File(Plot_Writer->block, " -1\n");
     OLI_setYPositionCM(list, 1, -0.5f);
 }
 

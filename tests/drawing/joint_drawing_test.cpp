@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/base_helpers.h"
 #include "base/safe_save.h"
 #include "drawing/joint_drawing_internal.h"
 #include "joint/joint_text.h"
@@ -25,6 +26,7 @@
 #include "oli/paragraph.h"
 #include "oli/sketch_palette.h"
 #include "platform/drawing_labels.h"
+#include "tests/support/plot_writer_fields.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -574,6 +576,43 @@ TEST_F(JointDrawing, ADrawingTriedInMemoryLeavesTheListAsItWas) {
         });
     }
     EXPECT_TRUE(Contains(lists[1], "Details"));
+    EXPECT_EQ(lists[1], lists[0]);
+}
+
+// A whole joint drawn on a value sink, at a scale other than the list's block and with its
+// views (their headings are paragraphs), writes none of the list's writer states: its drawing
+// state is the same field by field while the sink is open and after, and a paragraph open
+// before goes on as if nothing had been drawn.
+TEST_F(JointDrawing, AJointDrawnOnAValueSinkWritesNoneOfTheListsWriterStates) {
+    Column_Joint();
+    std::string lists[2];
+    for (int tried = 0; tried < 2; ++tried) {
+        Reset_Plot_Writer();
+        Reset_Paragraph_Writer();
+        lists[tried] = test_files::Written([&](FILE *f) {
+            Open_Graphic_Block(f, 0, 0, 10, 5, 0.5, 0.5, 0.0, nullptr);
+            Set_Line_Colour(10, 20, 30);
+            Set_Text_Angle(0.25);
+            Print_To_Optional_File(f, " -1\n");
+            Set_Oli_Left_Indent(1.5);
+            Write_Oli_Text(f, "Vorher");
+            const Plot_Writer_State list_state = *Plot_Writer;
+            if (tried) {
+                Graphic_Value_Sink sink;
+                ASSERT_EQ(0, Open_Graphic_Value_Sink(&sink));
+                EXPECT_DOUBLE_EQ(200.0,
+                                 Draw_Joint_Sketch(&joint, 0, nullptr, 20, 0, sink.stream, 1, 0));
+                EXPECT_TRUE(test_plot_writer::Same_Fields(List_Plot_Writer, list_state));
+                Close_Graphic_Value_Sink(&sink);
+                EXPECT_GE(sink.blocks.size(), 2u); // the elevation and its views
+            }
+            EXPECT_TRUE(test_plot_writer::Same_Fields(*Plot_Writer, list_state));
+            Write_Oli_Text(f, " und nachher\n");
+            Set_Oli_Left_Indent(0.0);
+            Write_Oli_Text(f, "Am Rand\n");
+            Close_Oli_Paragraph(f);
+        });
+    }
     EXPECT_EQ(lists[1], lists[0]);
 }
 

@@ -76,10 +76,10 @@ TEST_F(Arcs, Lines_Match_A_Walk_Of_Summed_Grid_Angles) {
         }
         add(cx + r * cos(a1), cy + r * sin(a1));
         Memory_Stream records;
-        Plot_Writer.block = records.stream;
+        Plot_Writer->block = records.stream;
         Draw_Arc(cx, cy, 2.0 * r, start, sweep);
         EXPECT_EQ(records.Text(), expected) << start << " " << sweep;
-        Plot_Writer.block = block.stream;
+        Plot_Writer->block = block.stream;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Arcs, Negative_Start_Is_Raised) {
     EXPECT_NEAR(lines[0][1], sin(-M_PI / 6), 1e-6);
     EXPECT_NEAR(lines.back()[3], 0.5, 1e-6);
     Memory_Stream other;
-    Plot_Writer.block = other.stream;
+    Plot_Writer->block = other.stream;
     Draw_Arc(0, 0, 2, 330, 60);
     EXPECT_EQ(other.Text(), Block_Records());
 }
@@ -133,7 +133,7 @@ TEST_F(Arcs, Circles_And_Rings_Respect_The_Plot_Filling) {
 }
 
 TEST_F(Arcs, Uniform_Circle_Stays_Round_On_The_Sheet) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 2, 1);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 10, 5, 2, 1);
     Draw_Filled_Circle(0, 0, 2);
     Draw_Filled_Circle_Uniform(0, 0, 2);
     std::string records = Block_Records();
@@ -169,7 +169,7 @@ TEST_F(Arcs, Drawing_Golden) {
     Draw_Obround_Outline(8, 3.5, 0.6, 1.6);
     Draw_Filled_Obround(5.5, 4.6, 1.5, 0.4);
     Draw_Filled_Obround(9.5, 3.5, 0.4, 1.2);
-    Open_Graphic_Block(Plot_Writer.block, 0, 5, 10, 0, 1, 1, 0.2, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 5, 10, 0, 1, 1, 0.2, nullptr);
     Draw_Filled_Circle(2, 2, 1);
     Draw_Arc(2, 2, 1, 0, 45);
     Expect_Golden_Drawing("arcs_drawing");

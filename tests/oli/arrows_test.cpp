@@ -22,7 +22,7 @@ TEST_F(Arrows, Vertical_Force_Arrow) {
 }
 
 TEST_F(Arrows, Vertical_Force_Arrow_On_A_Reversed_Window) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 5, 10, 0, 1, 1);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 5, 10, 0, 1, 1);
     Draw_Vertical_Force_Arrow(0, 0, 2, "Ft");
     std::string r = Block_Records();
     EXPECT_NE(r.find(" 1  0.000000 -0.300000 0.000000 -2.000000\n"), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(Arrows, Labelled_Arrow_Alignment_By_Direction) {
     };
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         Draw_Labelled_Arrow(0, 0, c.angle, 1, 0.2, 0.1, 0, 0.2, "a");
         char code[16];
         snprintf(code, sizeof code,
@@ -115,7 +115,7 @@ TEST_F(Arrows, Head_Styles) {
     const Case cases[] = {{0, 3, 0}, {1, 4, 0}, {2, 1, 1}, {7, 0, 0}};
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         Draw_Arrow(1, 1, 0.5, 2, 0.3, 0.2, c.style);
         EXPECT_EQ(Count(out.Text(), " 1  "), c.lines) << c.style;
         EXPECT_EQ(Count(out.Text(), " 18 3"), c.polygons) << c.style;

@@ -73,7 +73,7 @@ TEST_F(Chains, Horizontal_Orders) {
     Expect_Line(lines[1], 3, -1, 7, -1);
 
     Memory_Stream back;
-    Plot_Writer.block = back.stream;
+    Plot_Writer->block = back.stream;
     Add({{3, 0}, {0, 0}, {7, 0}});
     Draw_Dimension_Chain(&chain, "mm", 0, -1, 0.1, 1, 0);
     lines = Dimension_Lines(back.Text(), 0.1);
@@ -137,7 +137,7 @@ TEST_F(Chains, Unit_Texts) {
     };
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         Add({{0, 0}, {1.25, 0}});
         Draw_Dimension_Chain(&chain, c.unit_text, 2, 0, 0.1, c.unit, 0);
         EXPECT_NE(out.Text().find(c.main), std::string::npos)

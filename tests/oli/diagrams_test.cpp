@@ -70,7 +70,7 @@ TEST_F(Diagrams, Labels_And_Signs_At_Turning_Points) {
     EXPECT_EQ(Count(Block_Records(), " 18 32 "), 1);
 
     Memory_Stream falling;
-    Plot_Writer.block = falling.stream;
+    Plot_Writer->block = falling.stream;
     Diagram first({5, 0, 3});
     Draw_Force_Diagram(&first.d);
     texts = Texts_Of(falling.Text());
@@ -178,15 +178,15 @@ TEST_F(Diagrams, Drawing_Golden) {
     f.x_step = 20, f.y_step = 0.5, f.grid = 1;
     strcpy(f.x_title, "x [cm]");
     strcpy(f.y_title, "M [kNm] 100%");
-    Draw_Chart_Frame(Plot_Writer.block, &f);
+    Draw_Chart_Frame(Plot_Writer->block, &f);
     Close_Chart_Block();
     f.x_mode = 3, f.y_mode = 2, f.grid = 0;
-    Draw_Chart_Frame(Plot_Writer.block, &f);
+    Draw_Chart_Frame(Plot_Writer->block, &f);
     Close_Chart_Block();
     const double qx[4] = {-1, 0, 2, 3}, qy[4] = {0.5, 1, -1, 2};
-    Draw_Quick_Graph(Plot_Writer.block, 4, qx, qy, 1, 2, 6, 3);
+    Draw_Quick_Graph(Plot_Writer->block, 4, qx, qy, 1, 2, 6, 3);
     // The quick graph ends its own block; open an empty one for the driver.
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 1, 1);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 10, 5, 1, 1);
     Expect_Golden_Drawing("diagrams_drawing");
 }
 

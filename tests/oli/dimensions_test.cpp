@@ -31,10 +31,10 @@ static std::vector<double> Main_Text_Y(const std::string &text) {
 }
 
 TEST_F(Dimensions, Too_Short_Draws_An_Empty_Group) {
-    Plot_Writer.rotation = 0.3;
+    Plot_Writer->rotation = 0.3;
     EXPECT_EQ(Draw_Dimension_Line(0, 0, 0.004, 0, 0.1, "1", "", 0, 0), 0.0);
     EXPECT_EQ(Block_Records(), " 30\n 31\n");
-    EXPECT_EQ(Plot_Writer.rotation, 0.3);
+    EXPECT_EQ(Plot_Writer->rotation, 0.3);
     EXPECT_EQ(Draw_Metre_Dimension(0, 0, 0.005, 0, 0.1), 0.0);
     EXPECT_EQ(Block_Records(), " 30\n 31\n"); // no group at all
 }
@@ -51,7 +51,7 @@ TEST_F(Dimensions, Drawing_Unit_Texts) {
     };
     for (const Text_Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         Draw_Dimension(0, 0, c.length, 0, 0.1, 0);
         auto texts = Texts_Of(out.Text());
         ASSERT_EQ(texts.size(), 2u) << c.length;
@@ -76,7 +76,7 @@ TEST_F(Dimensions, Metre_And_Unit_Texts) {
     };
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         if (c.kind == 0)
             Draw_Metre_Dimension(0, 0, c.length, 0, 0.1);
         else
@@ -92,7 +92,7 @@ TEST_F(Dimensions, Metre_And_Unit_Texts) {
         }
     }
     Memory_Stream out;
-    Plot_Writer.block = out.stream;
+    Plot_Writer->block = out.stream;
     EXPECT_EQ(Draw_Unit_Dimension(0, 0, 5, 0, 0.1, 0.000005, 0), 0.0);
     EXPECT_EQ(out.Text(), "");
 }
@@ -107,7 +107,7 @@ TEST_F(Dimensions, End_Marks_By_Style) {
                           {3, 1, 0}, {8, 3 + 64, 2}, {9, 2 + 32, 1}};
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         Set_Dimension_Style(c.style);
         Draw_Dimension(0, 0, 5, 0, 0.1, 0);
         EXPECT_EQ(Count(out.Text(), " 1  "), c.lines) << c.style;
@@ -133,7 +133,7 @@ TEST_F(Dimensions, Text_Placement_By_Mode) {
 }
 
 TEST_F(Dimensions, Short_Texts_Stagger_And_Room_Resets) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 1000, 500, 0.01, 0.01);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 1000, 500, 0.01, 0.01);
     EXPECT_EQ(Draw_Dimension(0, 0, 3, 0, 0.1, 0), 2.0);
     EXPECT_EQ(Draw_Dimension(0, 0, 3, 0, 0.1, 0), 3.2);
     EXPECT_EQ(Draw_Dimension(0, 0, 3, 0, 0.1, 0), 2.0);
@@ -147,8 +147,8 @@ TEST_F(Dimensions, Short_Texts_Stagger_And_Room_Resets) {
     EXPECT_NEAR(ys[3], 0.16, 1e-9);
     EXPECT_NEAR(ys[4], 0.56, 1e-9);
     // Every block opening starts the alternation anew.
-    Plot_Writer.dimension_alternation = 1;
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 1000, 500, 0.01, 0.01);
+    Plot_Writer->dimension_alternation = 1;
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 1000, 500, 0.01, 0.01);
     EXPECT_EQ(Draw_Dimension(0, 0, 3, 0, 0.1, 0), 2.0);
 }
 
@@ -167,13 +167,13 @@ TEST_F(Dimensions, Reversed_Window_Turns_Text_And_Mirrors_Ticks) {
 }
 
 TEST_F(Dimensions, Rotated_Block_Turns_Points_Once) {
-    Plot_Writer.rotation = M_PI / 2;
+    Plot_Writer->rotation = M_PI / 2;
     Draw_Dimension(0, 0, 0, 4, 0.1, 0);
     // Turned by -90 degrees the dimension runs from (0, 0) to (4, 0).
     std::string records = Block_Records();
     EXPECT_EQ(records.substr(0, 40), " 30\n 4 1\n 38 0   0\n 1  -0.100000 -0.0000");
     EXPECT_NE(records.find(" 4.100000 0.000000\n"), std::string::npos);
-    EXPECT_EQ(Plot_Writer.rotation, M_PI / 2);
+    EXPECT_EQ(Plot_Writer->rotation, M_PI / 2);
 }
 
 TEST_F(Dimensions, Metre_Chain_Orders_Along_The_Line) {
@@ -187,7 +187,7 @@ TEST_F(Dimensions, Metre_Chain_Orders_Along_The_Line) {
     EXPECT_EQ(texts[0], "1.50");
     EXPECT_EQ(texts[1], "1.00");
     Memory_Stream out;
-    Plot_Writer.block = out.stream;
+    Plot_Writer->block = out.stream;
     Draw_Metre_Dimension_Chain(4, xs, ys, 0, 10, 0, 0, 0.1); // vertical, downwards
     texts = Texts_Of(out.Text());
     ASSERT_EQ(texts.size(), 3u); // 5 -> 2 -> 1 -> 0 in y
@@ -207,7 +207,7 @@ TEST_F(Dimensions, Drawing_Golden) {
     Set_Dimension_Style(2);
     Draw_Dimension_Line(1, 2.5, 1.2, 2.5, 0.1, "kurz", "", 1, 0);
     Draw_Dimension_Line(1, 3, 1.2, 3, 0.1, "kurz", "", 1, 0);
-    Open_Graphic_Block(Plot_Writer.block, 0, 5, 10, 0, 1, 1, 0.3, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 5, 10, 0, 1, 1, 0.3, nullptr);
     Draw_Dimension(2, 2, 5, 3, 0.1, 0);
     Expect_Golden_Drawing("dimensions_drawing");
 }

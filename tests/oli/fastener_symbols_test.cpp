@@ -11,7 +11,7 @@ class Fastener_Symbols : public Drawing_Test {
   protected:
     void SetUp() override {
         Drawing_Test::SetUp();
-        Open_Graphic_Block_Plain(Plot_Writer.block, -100, -50, 200, 50, 0.01, 0.01);
+        Open_Graphic_Block_Plain(Plot_Writer->block, -100, -50, 200, 50, 0.01, 0.01);
     }
     std::string Records() {
         std::string r = Block_Records();
@@ -52,7 +52,7 @@ TEST_F(Fastener_Symbols, Side_Views) {
     EXPECT_NE(r.find(" 1  0.450000 -0.050000 0.450000 0.050000\n"), std::string::npos);
     EXPECT_EQ(Count(r, " 1  "), 3);
     Memory_Stream flagged;
-    Plot_Writer.block = flagged.stream;
+    Plot_Writer->block = flagged.stream;
     Draw_Fastener_Symbol(0, 4, 20, 0, 0, 40);
     EXPECT_NE(flagged.Text().find(" 1  0.450000 0.050000 0.500000 0.100000\n"
                                   " 1  0.500000 0.100000 0.524000 0.076000\n"),
@@ -77,7 +77,7 @@ TEST_F(Fastener_Symbols, Drawing_Golden) {
     Set_Extended_Graphic_Mode(1);
     for (int type = 0; type < 8; type++)
         Draw_Fastener_Symbol(0, type, 16, -70 + 35 * type, 20, 10);
-    Open_Graphic_Block_Plain(Plot_Writer.block, -100, 50, 200, -50, 0.01, 0.01);
+    Open_Graphic_Block_Plain(Plot_Writer->block, -100, 50, 200, -50, 0.01, 0.01);
     Draw_Fastener_Symbol(0, 0, 16, -50, 0, 0);
     Draw_Fastener_Symbol(0, 4, 16, 20, 0, 10);
     Draw_Fastener_Symbol(0, 6, 16, 120, 0, 0);

@@ -57,14 +57,14 @@ class Drawing_Test : public ::testing::Test {
     bool plot_closed = false;
 
     void SetUp() override {
-        Init_Plot_Writer_State(&Plot_Writer);
+        Init_Plot_Writer_State(Plot_Writer);
         Open_Graphic_Block(block.stream, 0, 0, 10, 5, 1, 1, 0, nullptr);
         Open_Plot_File(plot.stream, 0, 0, 10, 5, 1, 0, "%s", "Test");
     }
     void TearDown() override {
         if (!plot_closed)
             Close_Plot_File_Into_Memory();
-        Init_Plot_Writer_State(&Plot_Writer);
+        Init_Plot_Writer_State(Plot_Writer);
     }
 
     // Ends the plot file; its stream is closed by Close_Plot_File.
@@ -99,7 +99,7 @@ class Drawing_Test : public ::testing::Test {
         Expect_Golden(stem + ".plt", Close_Plot_File_Into_Memory());
     }
 
-    static void Print_To_Block(const char *text) { fputs(text, Plot_Writer.block); }
+    static void Print_To_Block(const char *text) { fputs(text, Plot_Writer->block); }
 
   private:
     std::string plot_text;

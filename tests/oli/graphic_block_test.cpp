@@ -18,8 +18,8 @@ namespace {
 class Graphic_Block : public ::testing::Test {
   protected:
     Memory_Stream list;
-    void SetUp() override { Init_Plot_Writer_State(&Plot_Writer); }
-    void TearDown() override { Init_Plot_Writer_State(&Plot_Writer); }
+    void SetUp() override { Init_Plot_Writer_State(Plot_Writer); }
+    void TearDown() override { Init_Plot_Writer_State(Plot_Writer); }
 };
 
 TEST_F(Graphic_Block, Header_Without_Captions) {
@@ -58,16 +58,16 @@ TEST_F(Graphic_Block, Axis_Modes_And_Angle_Sign) {
             {0, 3, 10, 3, 1, 2, 1, -1, 6}, // y2 not above y1 counts as reversed
         };
     for (const Case &c : cases) {
-        Plot_Writer.text_angle = 1;
-        Plot_Writer.dimension_alternation = 1;
+        Plot_Writer->text_angle = 1;
+        Plot_Writer->dimension_alternation = 1;
         Open_Graphic_Block_Plain(nullptr, c.x1, c.y1, c.x2, c.y2, 1, 1);
-        EXPECT_EQ(Plot_Writer.x_axis_mode, c.x_mode);
-        EXPECT_EQ(Plot_Writer.y_axis_mode, c.y_mode);
-        EXPECT_EQ(Plot_Writer.y_reversed, c.reversed);
-        EXPECT_EQ(Plot_Writer.angle_sign, c.sign);
-        EXPECT_EQ(Plot_Writer.y_mirror_sum, c.mirror);
-        EXPECT_EQ(Plot_Writer.text_angle, 0.0);
-        EXPECT_EQ(Plot_Writer.dimension_alternation, 0);
+        EXPECT_EQ(Plot_Writer->x_axis_mode, c.x_mode);
+        EXPECT_EQ(Plot_Writer->y_axis_mode, c.y_mode);
+        EXPECT_EQ(Plot_Writer->y_reversed, c.reversed);
+        EXPECT_EQ(Plot_Writer->angle_sign, c.sign);
+        EXPECT_EQ(Plot_Writer->y_mirror_sum, c.mirror);
+        EXPECT_EQ(Plot_Writer->text_angle, 0.0);
+        EXPECT_EQ(Plot_Writer->dimension_alternation, 0);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Graphic_Block, Rotated_Window_Becomes_The_Range_Of_Its_Corners) {
     // Turned by -90 degrees: x' = y, y' = -x.
     EXPECT_EQ(list.Text().substr(list.Text().rfind("-1\n") + 3),
               "0.000000 5.000000 -10.000000 0.000000\n");
-    EXPECT_EQ(Plot_Writer.y_mirror_sum, -10.0);
+    EXPECT_EQ(Plot_Writer->y_mirror_sum, -10.0);
     double sx, sy;
     Model_To_Sheet(10, 0, &sx, &sy);
     EXPECT_NEAR(sx, 0, 1e-12);
@@ -99,7 +99,7 @@ TEST_F(Graphic_Block, Unturned_Points_Keep_The_Bits_Of_The_General_Turn) {
     const double values[] = {0.0, -0.0, 1.0, -2.5, 1e-310, -7.25e12, 0.1, inf, -inf};
     for (const double rotation : {0.0, -0.0}) {
         Open_Graphic_Block_Plain(nullptr, 0, 0, 10, 5, 1, 1);
-        Plot_Writer.rotation = rotation;
+        Plot_Writer->rotation = rotation;
         for (const double a : values)
             for (const double b : values) {
                 double x[2] = {a, b}, y[2] = {b, a};
@@ -119,7 +119,7 @@ TEST_F(Graphic_Block, Unturned_Points_Keep_The_Bits_Of_The_General_Turn) {
 
 TEST_F(Graphic_Block, Scales_And_Lengths) {
     Open_Graphic_Block_Plain(nullptr, 0, 0, 10, 5, 2, 4);
-    EXPECT_EQ(Plot_Writer.max_scale, 4.0);
+    EXPECT_EQ(Plot_Writer->max_scale, 4.0);
     double sx, sy, lx, ly;
     Model_To_Sheet(1.5, 2, &sx, &sy);
     EXPECT_EQ(sx, 3.0);
@@ -143,7 +143,7 @@ TEST_F(Graphic_Block, Text_Angle_Normalisation) {
         {-1, -7.0, 7.0 - 2 * M_PI},
     };
     for (const Case &c : cases) {
-        Plot_Writer.angle_sign = c.sign;
+        Plot_Writer->angle_sign = c.sign;
         Set_Text_Angle(c.angle);
         EXPECT_DOUBLE_EQ(Get_Text_Angle(), c.stored) << c.angle;
     }
@@ -188,14 +188,14 @@ TEST_F(Graphic_Block, Attribute_Records) {
         {[] { Set_Line_Colour(1, 2, 3), Set_Fill_Colour_Packed(0x030201); }, ""},
     };
     for (const Case &c : cases) {
-        Init_Plot_Writer_State(&Plot_Writer);
+        Init_Plot_Writer_State(Plot_Writer);
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         c.write();
         EXPECT_EQ(out.Text(), c.expected);
     }
-    EXPECT_EQ(Plot_Writer.fill_red, 1); // stored though not written
-    EXPECT_EQ(Plot_Writer.fill_blue, 3);
+    EXPECT_EQ(Plot_Writer->fill_red, 1); // stored though not written
+    EXPECT_EQ(Plot_Writer->fill_blue, 3);
 }
 
 TEST_F(Graphic_Block, Extended_Records_Golden) {
@@ -221,36 +221,36 @@ TEST_F(Graphic_Block, Extended_Records_Golden) {
 
 TEST_F(Graphic_Block, Nested_Groups_Keep_One_Level) {
     Memory_Stream plot;
-    Plot_Writer.plot = plot.stream;
-    Plot_Writer.text_angle = 1;
-    Plot_Writer.rotation = 0.1;
-    Plot_Writer.plot_pen = 3;
+    Plot_Writer->plot = plot.stream;
+    Plot_Writer->text_angle = 1;
+    Plot_Writer->rotation = 0.1;
+    Plot_Writer->plot_pen = 3;
     Begin_Graphic_Group();
-    Plot_Writer.text_angle = 2;
-    Plot_Writer.plot_pen = 5;
+    Plot_Writer->text_angle = 2;
+    Plot_Writer->plot_pen = 5;
     Begin_Graphic_Group();
-    Plot_Writer.text_angle = 3;
-    Plot_Writer.rotation = 0.3;
-    Plot_Writer.plot_pen = 7;
+    Plot_Writer->text_angle = 3;
+    Plot_Writer->rotation = 0.3;
+    Plot_Writer->plot_pen = 7;
     End_Graphic_Group();
-    EXPECT_EQ(Plot_Writer.text_angle, 2);
-    EXPECT_EQ(Plot_Writer.rotation, 0.1);
-    EXPECT_EQ(Plot_Writer.plot_pen, 5);
-    Plot_Writer.text_angle = 4;
+    EXPECT_EQ(Plot_Writer->text_angle, 2);
+    EXPECT_EQ(Plot_Writer->rotation, 0.1);
+    EXPECT_EQ(Plot_Writer->plot_pen, 5);
+    Plot_Writer->text_angle = 4;
     End_Graphic_Group();
-    EXPECT_EQ(Plot_Writer.text_angle, 2); // the second begin's values again
-    EXPECT_EQ(Plot_Writer.plot_pen, 5);
+    EXPECT_EQ(Plot_Writer->text_angle, 2); // the second begin's values again
+    EXPECT_EQ(Plot_Writer->plot_pen, 5);
     // Without a plot file the plot values are neither saved nor restored.
-    Plot_Writer.plot = nullptr;
+    Plot_Writer->plot = nullptr;
     Begin_Graphic_Group();
-    Plot_Writer.plot_pen = 9;
+    Plot_Writer->plot_pen = 9;
     End_Graphic_Group();
-    EXPECT_EQ(Plot_Writer.plot_pen, 9);
+    EXPECT_EQ(Plot_Writer->plot_pen, 9);
 }
 
 TEST_F(Graphic_Block, Redirect_And_Restore) {
     Memory_Stream other;
-    Plot_Writer.block = list.stream;
+    Plot_Writer->block = list.stream;
     Redirect_Graphic_Stream(other.stream);
     Set_Fill_Pattern(1);
     Restore_Graphic_Stream();

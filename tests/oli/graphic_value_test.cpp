@@ -11,7 +11,13 @@
 
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
+#include "oli/lines.h"
+#include "oli/paragraph.h"
+#include "oli/plot_file.h"
 #include "oli/record_format.h"
+#include "oli/texts.h"
+#include "tests/support/plot_writer_fields.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -169,6 +175,113 @@ TEST(Graphic_Values, BlocksKeepTheirWindowCaptionsAndMargins) {
     EXPECT_EQ(sink.stray_bytes, 11);
     // Closed, the stream is a stream again for the writers.
     EXPECT_EQ(Graphic_Values_Of(nullptr), nullptr);
+}
+
+// A drawing on a value sink writes on the sink's states, never on the list's: a list with a
+// paragraph open, or a block open with its colours and text angle, goes on after the sink is
+// closed as if nothing had been drawn in between, its drawing state unchanged field by field
+// while the sink is open and after it.
+TEST(Graphic_Values, ADrawingOnTheSinkLeavesTheListsWriterStatesAsTheyWere) {
+    const struct {
+        const char *name;
+        std::function<void(FILE *)> before, after;
+    } cases[] = {
+        {"a paragraph open with its indent and tab stops",
+         [](FILE *f) {
+             const int kinds[2] = {2, 2};
+             const double positions[2] = {3.0, 7.5};
+             Set_Oli_Tab_Stops(2, kinds, positions, 2);
+             Set_Oli_Left_Indent(1.5);
+             Write_Oli_Text(f, "Vorher\t1");
+         },
+         [](FILE *f) {
+             // Then the indent the drawing used: a change of the list's format.
+             Write_Oli_Text(f, "\t2\n");
+             Set_Oli_Left_Indent(4.0);
+             Write_Oli_Text(f, "Nachher\t3\n");
+             Close_Oli_Paragraph(f);
+         }},
+        {"a block open with its scale, colours and text angle",
+         [](FILE *f) {
+             Open_Graphic_Block(f, 0, 0, 10, 5, 0.5, 0.5, 0.0, nullptr);
+             Set_Line_Colour(10, 20, 30);
+             Set_Fill_Colour(40, 50, 60);
+             Set_Text_Angle(0.25);
+             Draw_Line(0, 0, 4, 2);
+         },
+         [](FILE *f) {
+             Draw_Line(1, 1, 3, 2);
+             Draw_Text(2, 2, "Nachher");
+             Set_Line_Lightness(50);
+             Set_Fill_Lightness(25);
+             Begin_Graphic_Group();
+             End_Graphic_Group();
+             Print_To_Optional_File(f, " -1\n");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string lists[2];
+        for (int tried = 0; tried < 2; ++tried) {
+            Reset_Plot_Writer();
+            Reset_Paragraph_Writer();
+            lists[tried] = test_files::Written([&](FILE *f) {
+                c.before(f);
+                const Plot_Writer_State list_state = *Plot_Writer;
+                if (tried) {
+                    Graphic_Value_Sink sink;
+                    ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+                    Open_Graphic_Block(sink.stream, -4, 10, 100, -6, 0.1 / 3, 0.05, 0.3, nullptr);
+                    Set_Line_Colour(200, 0, 0);
+                    Set_Fill_Colour(0, 200, 0);
+                    Set_Text_Angle(1.0);
+                    Set_Fill_Switch(1);
+                    Set_Extended_Graphic_Mode(1);
+                    Begin_Graphic_Group();
+                    Draw_Line(0, 0, 50, 5);
+                    Draw_Text(10, 1, "Im Speicher");
+                    Print_To_Optional_File(sink.stream, " -1\n");
+                    const int kinds[1] = {2};
+                    const double positions[1] = {5.0};
+                    Set_Oli_Tab_Stops(2, kinds, positions, 1);
+                    Set_Oli_Left_Indent(4.0);
+                    Write_Oli_Text(sink.stream, "Im Speicher\t4");
+                    EXPECT_TRUE(test_plot_writer::Same_Fields(List_Plot_Writer, list_state));
+                    Close_Graphic_Value_Sink(&sink);
+                    ASSERT_EQ(sink.blocks.size(), 1u);
+                    EXPECT_FALSE(sink.blocks[0].records.empty()); // the drawing reached it
+                }
+                EXPECT_TRUE(test_plot_writer::Same_Fields(*Plot_Writer, list_state));
+                c.after(f);
+            });
+        }
+        EXPECT_EQ(lists[1], lists[0]);
+    }
+}
+
+// A sketch file open beside the list takes the list's drawing, never one on a value sink.
+TEST(Graphic_Values, ADrawingOnTheSinkWritesNoSketchFile) {
+    std::string sketch[2];
+    for (int tried = 0; tried < 2; ++tried) {
+        Reset_Plot_Writer();
+        sketch[tried] = test_files::Written([&](FILE *plot) {
+            ASSERT_EQ(Open_Plot_File(plot, 0, 0, 10, 5, 1.0, 0.0, "%s", "Skizze"), 0);
+            if (tried) {
+                Graphic_Value_Sink sink;
+                ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+                Open_Graphic_Block(sink.stream, 0, 0, 10, 5, 0.5, 0.5, 0.0, nullptr);
+                Draw_Line(0, 0, 4, 2);
+                Draw_Text(1, 1, "Im Speicher");
+                Print_To_Optional_File(sink.stream, " -1\n");
+                Close_Graphic_Value_Sink(&sink);
+            }
+            Draw_Line(1, 1, 3, 2);
+            End_Plot_File();
+        });
+    }
+    const size_t entities = sketch[0].find("*ENTITIES");
+    ASSERT_NE(entities, std::string::npos);
+    EXPECT_EQ(sketch[1].substr(entities), sketch[0].substr(entities));
 }
 
 } // namespace

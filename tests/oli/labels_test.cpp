@@ -13,7 +13,7 @@ namespace {
 using Labels = Drawing_Test;
 
 TEST_F(Labels, Box_Proportions) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 1, 0.5);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 10, 5, 1, 0.5);
     Draw_Boxed_Text(2, 2, 0.25, "A"); // e = 0.8 * 0.25 / 0.5 = 0.4: a square of 0.8
     std::string records = Block_Records();
     EXPECT_NE(records.find(" 24  1.600000 1.200000 2.400000 0.800000\n"), std::string::npos);
@@ -57,11 +57,11 @@ TEST_F(Labels, Show_Fill_Pattern_Chart_Writes_The_Component_File) {
     test_files::Temp_Directory dir;
     std::string stem = dir.File("POS");
     Set_Component_Path(stem.c_str());
-    FILE *before = Plot_Writer.block;
+    FILE *before = Plot_Writer->block;
     Clear_Platform_Calls();
     Show_Fill_Pattern_Chart();
-    EXPECT_EQ(Plot_Writer.block, before);
-    EXPECT_STREQ(Plot_Writer.fill_chart_name, (stem + ".TMP").c_str());
+    EXPECT_EQ(Plot_Writer->block, before);
+    EXPECT_STREQ(Plot_Writer->fill_chart_name, (stem + ".TMP").c_str());
     EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 1);
     FILE *f = fopen((stem + ".TMP").c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -15,7 +15,7 @@ class Leaders : public Drawing_Test {
     void SetUp() override {
         Drawing_Test::SetUp();
         // Scales 0.1: th = 0.3 cm is 3 model units.
-        Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 100, 50, 0.1, 0.1);
+        Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 100, 50, 0.1, 0.1);
     }
     std::string Records() // after the second header
     {
@@ -33,7 +33,7 @@ TEST_F(Leaders, Leader_Goes_To_The_Nearer_End) {
     EXPECT_NE(r.find(" 10 1.180000 0.560000 1.180000 0.560000 225 "), std::string::npos);
 
     Memory_Stream far;
-    Plot_Writer.block = far.stream;
+    Plot_Writer->block = far.stream;
     Print_Leader_Text(40, 0, 10, 5, 0.3, "abcde"); // xs = 28: the far end is nearer
     EXPECT_NE(far.Text().find(" 1  4.000000 0.000000 2.800000 0.500000\n"), std::string::npos);
     EXPECT_NE(far.Text().find(" 10 2.620000 0.560000 2.620000 0.560000 228 \xAE"
@@ -69,14 +69,14 @@ TEST_F(Leaders, Flagged_Leader_Without_Flag) {
     EXPECT_EQ(Count(r, " 18 "), 0);
     EXPECT_NE(r.find(" 20  1\n 4 2\n 31\n"), std::string::npos);
     Memory_Stream flag;
-    Plot_Writer.block = flag.stream;
+    Plot_Writer->block = flag.stream;
     Print_Flagged_Leader_Text(0, 0, 10, 5, 0, 0.3, "Nr. %d", 7);
     EXPECT_EQ(Count(flag.Text(), " 1  "), 5);
     EXPECT_EQ(Count(flag.Text(), " 18 3 "), 1);
 }
 
 TEST_F(Leaders, Hatched_Strip_Above_A_Horizontal_Line) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 1, 1);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 10, 5, 1, 1);
     Draw_Hatched_Strip(0, 0, 10, 0, 1, 1);
     std::string r = Block_Records();
     EXPECT_NE(r.find(" 18 4 0.000000 0.000000 10.000000 0.000000 10.000000 1.000000 "
@@ -119,14 +119,14 @@ TEST_F(Leaders, Hatched_Strip_With_A_Vanishing_Step_Ends) {
 }
 
 TEST_F(Leaders, Drawing_Golden) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, 0, 0, 10, 5, 1, 1);
+    Open_Graphic_Block_Plain(Plot_Writer->block, 0, 0, 10, 5, 1, 1);
     Set_Extended_Graphic_Mode(1);
     Print_Leader_Text(1, 1, 2, 2, 0.2, "Kopfplatte t = %d mm", 20);
     Print_Leader_Text(9, 1, 5, 2, 0.2, "%s", "Steife");
     Print_Flagged_Leader_Text(1, 3, 2, 4, 0, 0.2, "%s", "Schweissnaht");
     Draw_Hatched_Strip(6, 3, 9, 3, 0.5, 0);
     Draw_Hatched_Strip(6, 3.5, 6, 4.5, 0.5, 1);
-    Open_Graphic_Block(Plot_Writer.block, 0, 5, 10, 0, 1, 1, 0, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 5, 10, 0, 1, 1, 0, nullptr);
     Print_Flagged_Leader_Text(1, 1, 2, 2, 0, 0.2, "%s", "unten");
     Draw_Hatched_Strip(4, 2, 7, 2, 0.5, 2);
     Expect_Golden_Drawing("leaders_drawing");

@@ -18,8 +18,8 @@ TEST_F(Lines, First_Line_Is_Entity_1_With_Points_1_And_2) {
     EXPECT_EQ(Block_Records(), " 1  1.000000 2.000000 3.000000 4.000000\n");
     EXPECT_EQ(Plot_Entities(), "-line @1 ( @1 1.000000 2.000000 ) #2 0 0 1 0.0\n"
                                "-point @2 3.000000 4.000000\n");
-    EXPECT_EQ(Plot_Writer.plot_entity_counter, 2);
-    EXPECT_EQ(Plot_Writer.plot_point_counter, 3);
+    EXPECT_EQ(Plot_Writer->plot_entity_counter, 2);
+    EXPECT_EQ(Plot_Writer->plot_point_counter, 3);
 }
 
 TEST_F(Lines, Polyline_Counts) {
@@ -66,7 +66,7 @@ TEST_F(Lines, Fill_Switch_And_Plot_Filling) {
 
 TEST_F(Lines, Polygons_Leave_The_Callers_Points_And_Widen_Extents) {
     Reset_Drawing_Extents();
-    Plot_Writer.rotation = 0.3;
+    Plot_Writer->rotation = 0.3;
     const double x[3] = {5, 9, 2}, y[3] = {7, 1, 4};
     double cx[3] = {5, 9, 2}, cy[3] = {7, 1, 4};
     Draw_Polygon(3, cx, cy);
@@ -86,7 +86,7 @@ TEST_F(Lines, Polygons_Leave_The_Callers_Points_And_Widen_Extents) {
 
 TEST_F(Lines, Dimension_Style_Is_Stored) {
     Set_Dimension_Style(8);
-    EXPECT_EQ(Plot_Writer.dimension_style, 8);
+    EXPECT_EQ(Plot_Writer->dimension_style, 8);
     EXPECT_EQ(Block_Records(), "");
 }
 
@@ -115,7 +115,7 @@ TEST_F(Lines, Drawing_Golden) {
     Draw_Filled_Polygon_With_Holes(4, ox, oy, 1, sizes, hx, hy, 1, cx, cy, area);
     Draw_Band(0.5, 4.8, 9.5, 4.8, 0.2, 1);
     // A reversed window with a rotation: mirrored plot y, turned points.
-    Open_Graphic_Block(Plot_Writer.block, 0, 5, 10, 0, 0.5, 0.5, 0.2, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 5, 10, 0, 0.5, 0.5, 0.2, nullptr);
     Draw_Line(1, 1, 2, 2);
     Draw_Rectangle(1, 1, 2, 2);
     Draw_Polygon(4, px, py);

@@ -45,14 +45,14 @@ TEST_F(Load_Symbols, Uniform_Line_Load) {
     EXPECT_EQ(Count(r, " 202 \xAE\xAF"), 11); // the empty texts at the tails
 
     Memory_Stream shorter;
-    Plot_Writer.block = shorter.stream;
+    Plot_Writer->block = shorter.stream;
     Draw_Uniform_Line_Load(0, 0, 0.3, 0, 0.5, 0.25, "q");
     tips = Tips(shorter.Text());
     ASSERT_EQ(tips.size(), 3u); // one interval raised to two
     EXPECT_NEAR(tips[1].first, 0.15, 1e-6);
 
     Memory_Stream vertical;
-    Plot_Writer.block = vertical.stream;
+    Plot_Writer->block = vertical.stream;
     Draw_Uniform_Line_Load(1, 0, 1, 2, 0.5, 0.25, "q");
     EXPECT_EQ(vertical.Text(), "");
 }
@@ -98,7 +98,7 @@ TEST_F(Load_Symbols, Axial_Member_Load) {
         EXPECT_NEAR(shaft[2], 200.0 * i, 1e-9);       // tail behind: pointing +x
     }
     Memory_Stream none;
-    Plot_Writer.block = none.stream;
+    Plot_Writer->block = none.stream;
     Draw_Axial_Member_Load(0, 0, 600, 0, 0, 0);
     EXPECT_EQ(Lines_Of(none.Text()).size(), 1u); // the member only
 }
@@ -126,7 +126,7 @@ TEST_F(Load_Symbols, Short_Members_Get_One_Interval) {
 }
 
 TEST_F(Load_Symbols, Drawing_Golden) {
-    Open_Graphic_Block_Plain(Plot_Writer.block, -100, -1000, 1000, 100, 0.008, 0.004);
+    Open_Graphic_Block_Plain(Plot_Writer->block, -100, -1000, 1000, 100, 0.008, 0.004);
     Set_Extended_Graphic_Mode(1);
     Draw_Uniform_Line_Load(0, 0, 300, 0, 60, 0.2, "g = 2.5");
     Draw_Trapezoidal_Line_Load(400, 0, 900, 50, 40, 90, 0.2, "q");

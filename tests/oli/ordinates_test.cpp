@@ -54,7 +54,7 @@ TEST_F(Ordinates, Mixed_And_Negative_Diagrams) {
     EXPECT_EQ(Texts_Of(Block_Records()), (std::vector<std::string>{"0", "-1", "1", "2", "M"}));
 
     Memory_Stream negative;
-    Plot_Writer.block = negative.stream;
+    Plot_Writer->block = negative.stream;
     double neg[2] = {-4, -1};
     Draw_Ordinate_Diagram(0, 0, 10, 6, st, neg, 2, "V", "", 0.3);
     EXPECT_EQ(Texts_Of(negative.Text()), (std::vector<std::string>{"-1", "-2", "-3", "-4", "V"}));
@@ -72,7 +72,7 @@ TEST_F(Ordinates, Equal_Ordinates_Start_From_Zero) {
     EXPECT_EQ(Texts_Of(Block_Records()), (std::vector<std::string>{"1", "2", "3", "N"}));
 
     Memory_Stream zero;
-    Plot_Writer.block = zero.stream;
+    Plot_Writer->block = zero.stream;
     double zeros[3] = {0, 0, 0};
     Draw_Ordinate_Diagram(0, 0, 10, 6, st, zeros, 3, "N", "unten", 0.3);
     EXPECT_EQ(Count(zero.Text(), " 18 "), 0);
@@ -89,7 +89,7 @@ TEST_F(Ordinates, Step_And_Format_From_The_Range) {
     const Case cases[] = {{37, "10"}, {0.84, "0.4"}, {0.084, "0.04"}, {3, "1"}};
     for (const Case &c : cases) {
         Memory_Stream out;
-        Plot_Writer.block = out.stream;
+        Plot_Writer->block = out.stream;
         const double st[2] = {0, 1};
         double ord[2] = {0, c.high};
         Draw_Ordinate_Diagram(0, 0, 10, 6, st, ord, 2, "", "", 0.3);

@@ -12,10 +12,10 @@ namespace {
 
 class Plot_File : public ::testing::Test {
   protected:
-    void SetUp() override { Init_Plot_Writer_State(&Plot_Writer); }
+    void SetUp() override { Init_Plot_Writer_State(Plot_Writer); }
     void TearDown() override {
-        Plot_Writer.plot = nullptr;
-        Init_Plot_Writer_State(&Plot_Writer);
+        Plot_Writer->plot = nullptr;
+        Init_Plot_Writer_State(Plot_Writer);
     }
     // Opens a plot on a memory stream and closes it again: the whole file.
     static std::string Whole_File(double x1, double y1, double x2, double y2, double unit, int grey,
@@ -55,9 +55,9 @@ TEST_F(Plot_File, Head_And_Tables_Golden) {
 }
 
 TEST_F(Plot_File, Grey_Head_Golden) {
-    Plot_Writer.plot_colour_count = 7; // the grey head sets 5 itself
+    Plot_Writer->plot_colour_count = 7; // the grey head sets 5 itself
     Expect_Golden("plot_file_grey_head.plt", Whole_File(0, 0, 10, 5, 0.5, 1));
-    EXPECT_EQ(Plot_Writer.plot_colour_count, 5);
+    EXPECT_EQ(Plot_Writer->plot_colour_count, 5);
 }
 
 TEST_F(Plot_File, Unit_Factor_Names_The_Scale) {
@@ -76,28 +76,28 @@ TEST_F(Plot_File, Title_Reaches_The_Head_Unchanged) {
 }
 
 TEST_F(Plot_File, Opening_Without_Stream_Sets_The_State_Only) {
-    Plot_Writer.plot_point_counter = 7;
+    Plot_Writer->plot_point_counter = 7;
     EXPECT_EQ(Open_Plot_File(nullptr, 0, 0, 1, 1, 2.5, 0, "%s-%d", "abc", 12), 6);
-    EXPECT_EQ(Plot_Writer.plot, nullptr);
-    EXPECT_EQ(Plot_Writer.plot_unit_factor, 2.5);
-    EXPECT_EQ(Plot_Writer.plot_point_counter, 7);
+    EXPECT_EQ(Plot_Writer->plot, nullptr);
+    EXPECT_EQ(Plot_Writer->plot_unit_factor, 2.5);
+    EXPECT_EQ(Plot_Writer->plot_point_counter, 7);
 }
 
 TEST_F(Plot_File, Opening_Resets_Counters_And_Current_Values) {
     Memory_Stream plot;
-    Plot_Writer.plot_point_counter = 9;
-    Plot_Writer.plot_entity_counter = 9;
-    Plot_Writer.plot_pen = 4;
-    Plot_Writer.plot_filling = -1;
-    Plot_Writer.plot_font = 3;
-    Plot_Writer.plot_linetype = 2;
+    Plot_Writer->plot_point_counter = 9;
+    Plot_Writer->plot_entity_counter = 9;
+    Plot_Writer->plot_pen = 4;
+    Plot_Writer->plot_filling = -1;
+    Plot_Writer->plot_font = 3;
+    Plot_Writer->plot_linetype = 2;
     EXPECT_EQ(Open_Plot_File(plot.stream, 0, 0, 1, 1, 1, 0, "%s", "t"), 0);
-    EXPECT_EQ(Plot_Writer.plot_point_counter, 1);
-    EXPECT_EQ(Plot_Writer.plot_entity_counter, 1);
-    EXPECT_EQ(Plot_Writer.plot_pen, 0);
-    EXPECT_EQ(Plot_Writer.plot_filling, 0);
-    EXPECT_EQ(Plot_Writer.plot_font, 0);
-    EXPECT_EQ(Plot_Writer.plot_linetype, 0);
+    EXPECT_EQ(Plot_Writer->plot_point_counter, 1);
+    EXPECT_EQ(Plot_Writer->plot_entity_counter, 1);
+    EXPECT_EQ(Plot_Writer->plot_pen, 0);
+    EXPECT_EQ(Plot_Writer->plot_filling, 0);
+    EXPECT_EQ(Plot_Writer->plot_font, 0);
+    EXPECT_EQ(Plot_Writer->plot_linetype, 0);
     plot.Hand_Over();
     Close_Plot_File();
 }
@@ -112,15 +112,15 @@ static void _Record_Head(FILE *stream, void *argument, double x_offset, double y
 
 TEST_F(Plot_File, Caller_Written_Head) {
     Memory_Stream plot;
-    Plot_Writer.plot_point_counter = 9;
-    Plot_Writer.plot_entity_counter = 8;
-    Plot_Writer.plot_filling = -1;
+    Plot_Writer->plot_point_counter = 9;
+    Plot_Writer->plot_entity_counter = 8;
+    Plot_Writer->plot_filling = -1;
     EXPECT_EQ(
         Open_Plot_File_With_Head(plot.stream, -2, -1, 8, 4, 0.5, 0, (void *)"Pos.1", _Record_Head),
         0);
-    EXPECT_EQ(Plot_Writer.plot_point_counter, 9);
-    EXPECT_EQ(Plot_Writer.plot_entity_counter, 8);
-    EXPECT_EQ(Plot_Writer.plot_filling, 0);
+    EXPECT_EQ(Plot_Writer->plot_point_counter, 9);
+    EXPECT_EQ(Plot_Writer->plot_entity_counter, 8);
+    EXPECT_EQ(Plot_Writer->plot_filling, 0);
     plot.Hand_Over();
     Close_Plot_File();
     EXPECT_EQ(std::string(plot.buffer, plot.size),
@@ -128,8 +128,8 @@ TEST_F(Plot_File, Caller_Written_Head) {
 
     // Without a stream only the state is set.
     EXPECT_EQ(Open_Plot_File_With_Head(nullptr, 0, 0, 1, 1, 2, 0, nullptr, _Record_Head), 0);
-    EXPECT_EQ(Plot_Writer.plot, nullptr);
-    EXPECT_EQ(Plot_Writer.plot_unit_factor, 2.0);
+    EXPECT_EQ(Plot_Writer->plot, nullptr);
+    EXPECT_EQ(Plot_Writer->plot_unit_factor, 2.0);
 }
 
 TEST_F(Plot_File, Setters_Clamp) {
@@ -140,16 +140,16 @@ TEST_F(Plot_File, Setters_Clamp) {
         int stored;
     };
     const Case cases[] = {
-        {Set_Plot_Pen, 42, &Plot_Writer.plot_pen, 41},
-        {Set_Plot_Pen, -3, &Plot_Writer.plot_pen, 0},
-        {Set_Plot_Pen, 17, &Plot_Writer.plot_pen, 17},
-        {Set_Plot_Filling, 20, &Plot_Writer.plot_filling, 17},
-        {Set_Plot_Filling, -1, &Plot_Writer.plot_filling, -1},
-        {Set_Plot_Filling, -9, &Plot_Writer.plot_filling, -1},
-        {Set_Plot_Linetype, 4, &Plot_Writer.plot_linetype, 3},
-        {Set_Plot_Linetype, -1, &Plot_Writer.plot_linetype, 0},
-        {Set_Plot_Font, 12, &Plot_Writer.plot_font, 11},
-        {Set_Plot_Font, -2, &Plot_Writer.plot_font, 0},
+        {Set_Plot_Pen, 42, &Plot_Writer->plot_pen, 41},
+        {Set_Plot_Pen, -3, &Plot_Writer->plot_pen, 0},
+        {Set_Plot_Pen, 17, &Plot_Writer->plot_pen, 17},
+        {Set_Plot_Filling, 20, &Plot_Writer->plot_filling, 17},
+        {Set_Plot_Filling, -1, &Plot_Writer->plot_filling, -1},
+        {Set_Plot_Filling, -9, &Plot_Writer->plot_filling, -1},
+        {Set_Plot_Linetype, 4, &Plot_Writer->plot_linetype, 3},
+        {Set_Plot_Linetype, -1, &Plot_Writer->plot_linetype, 0},
+        {Set_Plot_Font, 12, &Plot_Writer->plot_font, 11},
+        {Set_Plot_Font, -2, &Plot_Writer->plot_font, 0},
     };
     for (const Case &c : cases) {
         c.set(c.value);
@@ -160,12 +160,12 @@ TEST_F(Plot_File, Setters_Clamp) {
 TEST_F(Plot_File, Layers_Are_Written_Only_With_A_Plot_File) {
     Set_Plot_Layer(2); // no plot file: nothing, no crash
     Memory_Stream plot;
-    Plot_Writer.plot = plot.stream;
+    Plot_Writer->plot = plot.stream;
     Set_Plot_Layer(7);
     Set_Plot_Layer(-1);
     Set_Plot_Layer(3);
     EXPECT_EQ(plot.Text(), "-setlayer 4\n-setlayer 0\n-setlayer 3\n");
-    Plot_Writer.plot = nullptr;
+    Plot_Writer->plot = nullptr;
 }
 
 TEST_F(Plot_File, Closing) {
@@ -174,9 +174,9 @@ TEST_F(Plot_File, Closing) {
     EXPECT_NE(file.find("-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"
                         "-point @2 1.000000 1.000000\n*EOI\n\n"),
               std::string::npos);
-    EXPECT_EQ(Plot_Writer.plot, nullptr);
+    EXPECT_EQ(Plot_Writer->plot, nullptr);
     Draw_Line(0, 0, 1, 1); // no plot file any more: nothing written
-    EXPECT_EQ(Plot_Writer.plot_entity_counter, 2);
+    EXPECT_EQ(Plot_Writer->plot_entity_counter, 2);
 }
 
 TEST_F(Plot_File, Comparison_Functions) {

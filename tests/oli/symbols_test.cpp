@@ -25,7 +25,7 @@ TEST_F(Symbols, Axis_Cross_Proportions) {
     EXPECT_NE(r.find(" 9 0.820000 1.600000 0.820000 1.600000 210 \xAEy\xAF\n"), std::string::npos);
 
     Memory_Stream off;
-    Plot_Writer.block = off.stream;
+    Plot_Writer->block = off.stream;
     Set_Fill_Switch(0);
     Draw_Axis_Cross(1, 1, "z", "y", 0.6, 0);
     EXPECT_EQ(Count(off.Text(), " 18 "), 0);
@@ -40,7 +40,7 @@ TEST_F(Symbols, Dash_Dot_Axis_Variants) {
                                " 20  64\n 38 0   0\n 13 0.250000\n 8 6\n 31\n");
 
     Memory_Stream labelled;
-    Plot_Writer.block = labelled.stream;
+    Plot_Writer->block = labelled.stream;
     Draw_Dash_Dot_Axis(1, 1, 5, 1, 0.5, "A", "A");
     std::string r = labelled.Text();
     // Leaders of 1 cm, triangles pointing away from the line, labels beyond.
@@ -54,7 +54,7 @@ TEST_F(Symbols, Dash_Dot_Axis_Variants) {
               std::string::npos);
 
     Memory_Stream empty;
-    Plot_Writer.block = empty.stream;
+    Plot_Writer->block = empty.stream;
     Draw_Dash_Dot_Axis(1, 1, 5, 1, -0.5, "", "B");
     EXPECT_EQ(Count(empty.Text(), " 18 3 "), 2);
     EXPECT_EQ(Count(empty.Text(), " 10 "), 1); // the empty label is not drawn
@@ -80,12 +80,12 @@ TEST_F(Symbols, Rebar_Label_Needs_5_Units) {
 }
 
 TEST_F(Symbols, Bold_Text_Changes_No_State) {
-    Plot_Writer.text_angle = 0.7;
+    Plot_Writer->text_angle = 0.7;
     Draw_Bold_Text(1, 1, "fett");
     EXPECT_EQ(Count(Block_Records(), " 2 "), 4);
     EXPECT_EQ(Count(Block_Records(), " 30"), 0);
     EXPECT_EQ(Count(Plot_Entities(), "-text / 1 5 0 2 1 7 "), 4);
-    EXPECT_EQ(Plot_Writer.text_angle, 0.7);
+    EXPECT_EQ(Plot_Writer->text_angle, 0.7);
 }
 
 TEST_F(Symbols, Drawing_Golden) {
@@ -104,7 +104,7 @@ TEST_F(Symbols, Drawing_Golden) {
     Draw_Span_Arrow(5, 4, 9, 4.5, "", "Feld 2");
     Draw_Rebar_Label(0, 3, 8, 3, 0.1, 1, 4, 20, 10.05, 0.035, 2, 0);
     Draw_Bold_Text(8.5, 2, "Achtung");
-    Open_Graphic_Block(Plot_Writer.block, 10, 5, 0, 0, 1, 1, 0, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 10, 5, 0, 0, 1, 1, 0, nullptr);
     Draw_Level_Triangle(5, 2, "rev", 1, 1);
     Draw_Support_Symbol(7, 2, 0, 11, 1, 1, 1);
     Expect_Golden_Drawing("symbols_drawing");

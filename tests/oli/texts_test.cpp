@@ -37,7 +37,7 @@ TEST_F(Texts, Print_Aligned_Text_Writes_Code_And_Keypad) {
 }
 
 TEST_F(Texts, Reversed_Window_Mirrors_The_Plot_Y_Only) {
-    Open_Graphic_Block(Plot_Writer.block, 0, 10, 10, 0, 2, 2, 0, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 10, 10, 0, 2, 2, 0, nullptr);
     Draw_Text(1, 3, "A");
     std::string block = Block_Records();
     EXPECT_EQ(block.substr(block.rfind(" 2 ")), " 2 2.000000 6.000000 «A»\n");
@@ -45,7 +45,7 @@ TEST_F(Texts, Reversed_Window_Mirrors_The_Plot_Y_Only) {
 }
 
 TEST_F(Texts, Angles_Relative_To_The_Block_Rotation) {
-    Plot_Writer.rotation = 10 * M_PI / 180;
+    Plot_Writer->rotation = 10 * M_PI / 180;
     Set_Text_Angle(30 * M_PI / 180);
     Draw_Rotated_Text(0, 0, "x");
     EXPECT_EQ(Block_Records().substr(0, 20), " 14 20.000000 0\n 3 0");
@@ -59,17 +59,17 @@ TEST_F(Texts, Empty_Long_And_Guillemet_Texts) {
 
     std::string long_text(300, 'x');
     Memory_Stream block2, plot2;
-    Plot_Writer.block = block2.stream;
-    FILE *fixture_plot = Plot_Writer.plot;
-    Plot_Writer.plot = plot2.stream;
+    Plot_Writer->block = block2.stream;
+    FILE *fixture_plot = Plot_Writer->plot;
+    Plot_Writer->plot = plot2.stream;
     Print_Aligned_Rotated_Text(0, 0, 4, 4, "%s", long_text.c_str());
     EXPECT_NE(block2.Text().find("«" + std::string(255, 'x') + "»\n"), std::string::npos);
     EXPECT_EQ(plot2.Text().substr(0, 18), "-text / 1 256 0 2 ");
 
     // A » inside a text would end it early in both files: it is left out.
     Memory_Stream block3, plot3;
-    Plot_Writer.block = block3.stream;
-    Plot_Writer.plot = plot3.stream;
+    Plot_Writer->block = block3.stream;
+    Plot_Writer->plot = plot3.stream;
     Draw_Text_Centred(0, 0,
                       "a\xAF"
                       "b");
@@ -82,16 +82,16 @@ TEST_F(Texts, Empty_Long_And_Guillemet_Texts) {
                                 "b"),
               std::string::npos);
     EXPECT_NE(plot3.Text().find("-text / 1 3 0 2 1 5 "), std::string::npos);
-    Plot_Writer.plot = fixture_plot;
+    Plot_Writer->plot = fixture_plot;
 }
 
 TEST_F(Texts, Null_Streams_Write_Nothing) {
-    Plot_Writer.block = nullptr;
-    FILE *fixture_plot = Plot_Writer.plot;
-    Plot_Writer.plot = nullptr;
+    Plot_Writer->block = nullptr;
+    FILE *fixture_plot = Plot_Writer->plot;
+    Plot_Writer->plot = nullptr;
     Draw_Text(0, 0, "a");
     Print_Aligned_Rotated_Text(0, 0, 0, 0, "%s", "b");
-    Plot_Writer.plot = fixture_plot;
+    Plot_Writer->plot = fixture_plot;
     EXPECT_EQ(Block_Records(), "");
     EXPECT_EQ(Plot_Entities(), "");
 }
@@ -110,7 +110,7 @@ TEST_F(Texts, Drawing_Golden) {
     Draw_Aligned_Rotated_Text(3, 3, "mittig");
     Print_Aligned_Rotated_Text(5, 3, 2, 1, "M = %d kNm", 120);
     // A rotated block: angled texts are turned, straight ones are not.
-    Open_Graphic_Block(Plot_Writer.block, 0, 5, 10, 0, 1, 1, 0.5, nullptr);
+    Open_Graphic_Block(Plot_Writer->block, 0, 5, 10, 0, 1, 1, 0.5, nullptr);
     Set_Text_Angle(0.25);
     Draw_Aligned_Rotated_Text(2, 2, "gedreht");
     Draw_Text(2, 2, "gerade");

@@ -264,13 +264,13 @@ TEST_F(ComponentSketches, BoundsAndKinds) {
     for (int kind : {0, 3}) {
         std::string list = test_files::Written([&](FILE *stream) {
             Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
-            Plot_Writer.block = nullptr;
+            Plot_Writer->block = nullptr;
         });
         std::string drawn = test_files::Written([&](FILE *stream) {
             Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
             Draw_Sketch_Gk5(&r, stream, 100, 0, 0, 0.6, 0.6, kind);
             Draw_Sketch_Gk4(&c, stream, 100, 0, 0, 0.6, 0.6, kind);
-            Plot_Writer.block = nullptr;
+            Plot_Writer->block = nullptr;
         });
         EXPECT_EQ(list, drawn) << kind;
     }

@@ -65,7 +65,7 @@ class ProfileSketch : public ::testing::Test {
             double s = Draw_Sketch_Profile(&rq, list, 0, axes, dimensions);
             if (scale)
                 *scale = s;
-            Plot_Writer.block = nullptr;
+            Plot_Writer->block = nullptr;
         });
     }
     Profile_Record ipe;
@@ -120,7 +120,7 @@ TEST_F(ProfileSketch, NothingDrawnReturnsTheRequestScale) {
         c.change(r, p);
         double s = -1;
         std::string list = test_files::Written([&](FILE *stream) {
-            Plot_Writer.block = nullptr;
+            Plot_Writer->block = nullptr;
             s = Draw_Sketch_Profile(&r, stream, 0, 1, 1);
         });
         EXPECT_EQ("", list) << c.what;
@@ -262,7 +262,7 @@ TEST_F(ProfileSketch, BoxWithoutClearHeightDrawsNothing) {
     rq.profile = &p;
     rq.scale = 10;
     std::string list = test_files::Written([&](FILE *stream) {
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
         EXPECT_EQ(10.0, Draw_Sketch_Profile(&rq, stream, 0, 1, 1));
     });
     EXPECT_EQ("", list);
@@ -290,8 +290,8 @@ TEST_F(ProfileSketch, OutlineAsPointLists) {
     std::string list = test_files::Written([&](FILE *stream) {
         Open_Graphic_Block(stream, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
         EXPECT_EQ(0, Make_Profile_Outline(&ipe, 0, 0, 0, 0, x, y, 100, &n, nullptr, nullptr));
-        EXPECT_EQ(stream, Plot_Writer.block);
-        Plot_Writer.block = nullptr;
+        EXPECT_EQ(stream, Plot_Writer->block);
+        Plot_Writer->block = nullptr;
     });
     EXPECT_EQ(44, n);
     EXPECT_DOUBLE_EQ(-75.0, x[5]); // P5 at the flange's toe, no toe radius
@@ -375,7 +375,7 @@ TEST_F(ProfileSketch, RoundBarAndTubeFillsAndCircles) {
             Set_Fill_Switch(1);
             rq.scale = 100;
             Draw_Sketch_Profile(&rq, list, flags, 0, 0);
-            Plot_Writer.block = nullptr;
+            Plot_Writer->block = nullptr;
         });
     };
     std::string both = tube(0), outer = tube(2);

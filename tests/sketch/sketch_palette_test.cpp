@@ -20,7 +20,7 @@ std::string Drawn(void (*draw)()) {
         Open_Graphic_Block(list, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
         Set_Extended_Graphic_Mode(1);
         draw();
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
     });
 }
 

@@ -18,14 +18,14 @@ namespace {
 std::string Records(const std::function<void()> &draw) {
     std::string head = test_files::Written([](FILE *list) {
         Open_Graphic_Block(list, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
     });
     std::string all = test_files::Written([&](FILE *list) {
         Open_Graphic_Block(list, 0, 100, 100, 0, 0.1, 0.1, 0, nullptr);
         Set_Extended_Graphic_Mode(1);
         Set_Fill_Switch(1);
         draw();
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
     });
     return all.substr(head.size());
 }

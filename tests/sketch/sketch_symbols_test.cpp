@@ -23,12 +23,12 @@ std::string Records(const std::function<void()> &draw) {
     };
     std::string head = test_files::Written([&](FILE *list) {
         open(list);
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
     });
     std::string all = test_files::Written([&](FILE *list) {
         open(list);
         draw();
-        Plot_Writer.block = nullptr;
+        Plot_Writer->block = nullptr;
     });
     return all.substr(head.size());
 }

@@ -76,8 +76,8 @@ template <typename Fn> std::string In_Unit_Block(Fn draw) {
         Open_Graphic_Block(list, -1000, 1000, 1000, -1000, 1.0, 1.0, 0, nullptr);
         Set_Extended_Graphic_Mode(1);
         draw(list);
-        Print_To_Optional_File(Plot_Writer.block, " -1\n");
-        Plot_Writer.block = nullptr;
+        Print_To_Optional_File(Plot_Writer->block, " -1\n");
+        Plot_Writer->block = nullptr;
     });
 }
 
