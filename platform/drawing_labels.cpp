@@ -9,9 +9,11 @@
 // text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
 // head to head write it over each other, and twice it reads bold). Its own lines across it (a
 // weld mark's arrow through its throat) make it move a little where that is free, and a
-// leader runs to its figure, where a reader sees it. Fills are no concern here: the layout
-// draws the texts over them, so a text stands where the same lines and texts put it, in the
-// drawing's own reading as on the page.
+// leader runs to its figure, where a reader sees it. A dimension's number left by the line of
+// another dimension (between two chains, nearer the other's) reads as that one's: it is placed
+// again at its own line, or led to it, where that leaves the texts after it as they were. Fills
+// are no concern here: the layout draws the texts over them, so a text stands where the same
+// lines and texts put it, in the drawing's own reading as on the page.
 #include "drawing_labels.h"
 
 #include <algorithm>
@@ -79,6 +81,13 @@ const double Off_Figure = 0.3;
 // the drawing to a figure a reader does not look for it at (a section's number led from
 // beside the elevation).
 const double Farthest_Leader = 1.5;
+
+// Its writer sets a dimension's number at most this far (cm) from its dimension's line (a short
+// span's, staggered off it); a line of its own along it farther off is another of its figure.
+const double Dimension_Reach = 1.0;
+
+// A line nearer a text than its own by less than this (cm) is as near.
+const double Hair_Nearer = 0.01;
 
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
@@ -254,6 +263,39 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
                 d = std::min(d, dx * dx + dy * dy);
             }
     return std::sqrt(d);
+}
+
+bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
+    const Turn turn = _Turn_Of(label);
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    return std::fabs(dx * turn.s - dy * turn.c) <= Across * std::hypot(dx, dy);
+}
+
+namespace {
+
+// Whether the line is the dimension's line of the number (one of its own lines): along its
+// baseline, near its point.
+bool _Dimension_Line_Of(const Drawing_Label &label, const Drawing_Segment &s) {
+    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9' &&
+           std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 1e-6 && Runs_Along_Label(label, s) &&
+           _Distance(s, label.x, label.y) <= Dimension_Reach;
+}
+
+} // namespace
+
+double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]) {
+    double along = 1e9, any = 1e9;
+    for (int n : own) {
+        if (n < 0 || size_t(n) >= lines.size())
+            continue;
+        const Drawing_Segment &s = lines[size_t(n)];
+        const double d = Distance_To_Box(s, box);
+        any = std::min(any, d);
+        if (_Dimension_Line_Of(label, s))
+            along = std::min(along, d);
+    }
+    return along < 1e9 ? along : any;
 }
 
 namespace {
@@ -466,11 +508,17 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     return Place_Drawing_Labels(labels, lines, grid, clip, taken);
 }
 
-std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
-                                              const std::vector<Drawing_Segment> &lines,
-                                              Segment_Grid &grid, const double clip[4],
-                                              const std::vector<Page_Box> &taken,
-                                              const Labels_Placed &placed) {
+namespace {
+
+// The placing. Where first_places is given (the places the placing found without it), a
+// dimension's number that stands by another dimension's line is placed again where it keeps
+// clear of the places found for the labels after it, its leader too; without it, again tells
+// whether there is such a number.
+std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
+                                const std::vector<Drawing_Segment> &lines, Segment_Grid &grid,
+                                const double clip[4], const std::vector<Page_Box> &taken,
+                                const Labels_Placed &placed,
+                                const std::vector<Label_Place> *first_places, bool *again) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     std::vector<int> near;
@@ -482,6 +530,12 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
     }
     const std::vector<Extent> extents = _Extents_Of(lines);
+    // The dimensions' lines: each a line along the baseline of a number of its own.
+    std::vector<char> dimension_line(lines.size(), 0);
+    for (const Drawing_Label &l : labels)
+        for (int n : l.own)
+            if (n >= 0 && size_t(n) < lines.size() && _Dimension_Line_Of(l, lines[size_t(n)]))
+                dimension_line[size_t(n)] = 1;
     // The places around a point by their distance, for a reach: they depend on the label's
     // steps alone, so a label with the steps of the one before takes its order as it is.
     struct Step {
@@ -528,6 +582,37 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             character = std::max(character, labels[k].character);
         }
         std::sort(own.begin(), own.end());
+        // Where its point stands off its figure (a number written far below its dimension
+        // line), the places by its figure are tried after those by its point.
+        double figure[2];
+        _Leader_End(labels[i], lines, own, figure);
+        const bool off = std::hypot(figure[0] - labels[i].x, figure[1] - labels[i].y) > Off_Figure;
+        // A dimension's number (its own lines include one along its baseline) is read by the
+        // dimension's line nearest it: where another dimension's line (the next chain's) is
+        // nearer than its own, and within a character of it, it is read as that one's.
+        bool dimension_number = false;
+        for (int n : own)
+            dimension_number =
+                dimension_number || (n >= 0 && size_t(n) < lines.size() &&
+                                     _Dimension_Line_Of(labels[i], lines[size_t(n)]));
+        std::vector<int> near_along;
+        auto by_other_line = [&](const double b[4]) {
+            if (!dimension_number)
+                return false;
+            // Nearer than a grazing line, another line would cross it: counted as that.
+            const double to_own = Distance_To_Figure(labels[i], own, lines, b);
+            if (to_own <= -Graze)
+                return false;
+            const double reach = std::min(to_own, character);
+            Segments_Near(grid, b, reach, &near_along);
+            for (int n : near_along)
+                if (dimension_line[size_t(n)] &&
+                    !std::binary_search(own.begin(), own.end(), n) &&
+                    Runs_Along_Label(labels[i], lines[size_t(n)]) &&
+                    Distance_To_Box(lines[size_t(n)], b) < reach - Hair_Nearer)
+                    return true;
+            return false;
+        };
         // What the place would collide with: a text covered counts more than anything else, a
         // text too close more than a line; its own lines through it count least (a mark is
         // better read beside its leader).
@@ -575,8 +660,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             return count;
         };
         // Whether a place collides with nothing, not even its own lines (as collisions, but
-        // done at the first it meets).
-        auto free_place = [&](const double b[4]) {
+        // done at the first it meets); strict, nor stands by another figure's line.
+        auto free_place = [&](const double b[4], bool strict) {
             for (size_t k = 0; k < places.size(); ++k)
                 if (!_Apart(b, places[k].box,
                             std::max({Reader_Gap, Clearance, character, labels[k].character})))
@@ -590,7 +675,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 if (!_Misses(extents[size_t(n)], shrunk) &&
                     Segment_Crosses_Box(lines[size_t(n)], b, Graze))
                     return false;
-            return true;
+            return !strict || !by_other_line(b);
         };
         // A text that moves only off its own lines takes no place the texts after it stand
         // at: they would have to go instead, farther from theirs.
@@ -637,11 +722,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             double dx, dy, distance;
             int reach = 1; // the nearest reach of its point it lies within
         };
-        // Where its point stands off its figure (a number written far below its dimension
-        // line), the places by its figure are tried after those by its point.
-        double figure[2];
-        _Leader_End(lead, lines, own, figure);
-        const bool off = std::hypot(figure[0] - lead.x, figure[1] - lead.y) > Off_Figure;
         // The places within reach steps, nearest first (of equal distance, in the order made).
         auto order = [&](int reach) -> const std::vector<Step> & {
             Steps &made = steps[reach];
@@ -746,7 +826,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // A leader from the ink's edge nearest its figure is seen where it runs through no
         // text and along no line but its own.
-        auto leader_seen = [&](const double b[4], double longest = 1e9) {
+        auto leader_seen = [&](const double b[4], double longest = 1e9, bool strict = false) {
             const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
                                            std::clamp(figure[1], b[1], b[3]), figure[0],
                                            figure[1]};
@@ -757,6 +837,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     return false;
             for (const Page_Box &t : taken)
                 if (Segment_Crosses_Box(to_point, t.box, 0))
+                    return false;
+            // Strict, nor through a text after it where the first placing put it.
+            for (size_t k = end; strict && first_places && k < first_places->size(); ++k)
+                if (Segment_Crosses_Box(to_point, (*first_places)[k].box, 0))
                     return false;
             // Only a line within Line_Along of the leader can run along it.
             const double span[4] = {std::min(to_point.x1, to_point.x2),
@@ -785,7 +869,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     continue;
                 double b[4];
                 box_at(c, 1, b);
-                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b) ||
+                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b, false) ||
                     (reach > 1 && !clear_of_later(b)))
                     continue;
                 if (own.empty()) {
@@ -805,20 +889,68 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // Without a free place, the one with the fewest collisions.
         best = least;
+        // A dimension's number left free of lines and texts but by another dimension's line
+        // (the next chain's, between two chains), nearer it than its own, reads as that one's
+        // number: it goes to the nearest place free of both where it stands at its own line or
+        // is led to it, that the texts after it do not stand at and its leader does not cross
+        // (so they find their places as they would). Where there is none, it stays.
+        if (dimension_number && (first_places || (again && !*again))) {
+            double b[4];
+            box_at({best.dx, best.dy, 0}, best.squeeze, b);
+            if (free_place(b, false) && by_other_line(b) && !first_places)
+                *again = true;
+            else if (first_places && free_place(b, false) && by_other_line(b)) {
+                // Of the places, one at its line, else the one with the shortest leader.
+                double shortest = 1e9;
+                for (int reach : {1, 2, 3}) {
+                    if (shortest == 0)
+                        break;
+                    const std::vector<Step> &around = order(reach);
+                    for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
+                        const Candidate c = candidate(around, j);
+                        if (c.reach < reach)
+                            continue;
+                        double at[4];
+                        box_at(c, 1, at);
+                        const double length =
+                            std::hypot(std::clamp(figure[0], at[0], at[2]) - figure[0],
+                                       std::clamp(figure[1], at[1], at[3]) - figure[1]);
+                        if (length >= shortest || !inside(at) || !free_place(at, true))
+                            continue;
+                        // Clear of where the texts after it stand.
+                        bool clear = true;
+                        for (size_t k = end; clear && k < first_places->size(); ++k)
+                            clear = _Apart(at, (*first_places)[k].box,
+                                           std::max({Reader_Gap, Clearance, character,
+                                                     labels[k].character}));
+                        if (!clear)
+                            continue;
+                        const bool by_line =
+                            beside(at) && Distance_To_Figure(lead, own, lines, at) <= Off_Figure;
+                        if (!by_line && !leader_seen(at, Farthest_Leader, true))
+                            continue;
+                        best = Label_Place();
+                        best.dx = c.dx;
+                        best.dy = c.dy;
+                        leader = !by_line;
+                        shortest = by_line ? 0 : length;
+                        if (by_line)
+                            break;
+                    }
+                }
+            }
+        }
         // A number of a figure its writer set off it, left farther from its figure's lines
         // than a reader ties it to (a dimension's number set well off a short chain, for want
         // of room there), is led back to it where its leader is seen. A section's letter
         // names its mark from beside it.
         const bool number = !lead.text.empty() && lead.text[0] >= '0' && lead.text[0] <= '9';
-        if (!leader && !own.empty() && off && number) {
+        if (!leader && !own.empty() && (off || dimension_number) && number) {
             double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
                             group[3] + best.dy};
             if (end - i == 1)
                 _Box_Of(lead, lead_turn, best.dx, best.dy, best.squeeze, at);
-            double nearest = 1e9;
-            for (int n : own)
-                if (n >= 0 && size_t(n) < lines.size())
-                    nearest = std::min(nearest, Distance_To_Box(lines[size_t(n)], at));
+            const double nearest = Distance_To_Figure(lead, own, lines, at);
             leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
         }
         for (size_t k = i; k < end; ++k) {
@@ -842,6 +974,22 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         if (placed && !placed(places))
             break;
     }
+    return places;
+}
+
+} // namespace
+
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              Segment_Grid &grid, const double clip[4],
+                                              const std::vector<Page_Box> &taken,
+                                              const Labels_Placed &placed) {
+    bool again = false;
+    std::vector<Label_Place> places =
+        _Place(labels, lines, grid, clip, taken, placed, nullptr, &again);
+    // Placed again only where the whole was placed: stopped, the places so far are the answer.
+    if (again && places.size() == labels.size())
+        places = _Place(labels, lines, grid, clip, taken, nullptr, &places, nullptr);
     return places;
 }
 
