@@ -265,37 +265,63 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
     return std::sqrt(d);
 }
 
-bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
-    const Turn turn = _Turn_Of(label);
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    return std::fabs(dx * turn.s - dy * turn.c) <= Across * std::hypot(dx, dy);
-}
-
 namespace {
 
+bool _Runs_Along(const Turn &turn, const Drawing_Segment &s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, cross = dx * turn.s - dy * turn.c;
+    return cross * cross <= Across * Across * (dx * dx + dy * dy);
+}
+
+bool _Is_Number(const Drawing_Label &label) {
+    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9';
+}
+
 // Whether the line is the dimension's line of the number (one of its own lines): along its
-// baseline, near its point.
-bool _Dimension_Line_Of(const Drawing_Label &label, const Drawing_Segment &s) {
-    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9' &&
-           std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 1e-6 && Runs_Along_Label(label, s) &&
+// baseline (turn: its angle's), near its point, longer than a millimetre (its end marks' dots
+// are drawn of short lines all round).
+bool _Dimension_Line_Of(const Drawing_Label &label, const Turn &turn, const Drawing_Segment &s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    return dx * dx + dy * dy > 0.01 && _Runs_Along(turn, s) &&
+           std::min(s.x1, s.x2) - Dimension_Reach <= label.x &&
+           std::max(s.x1, s.x2) + Dimension_Reach >= label.x &&
+           std::min(s.y1, s.y2) - Dimension_Reach <= label.y &&
+           std::max(s.y1, s.y2) + Dimension_Reach >= label.y &&
            _Distance(s, label.x, label.y) <= Dimension_Reach;
+}
+
+// The nearest of the lines to the box; 1e9 for none.
+double _Nearest(const std::vector<int> &lines_of, const std::vector<Drawing_Segment> &lines,
+                const double box[4]) {
+    double nearest = 1e9;
+    for (int n : lines_of)
+        if (n >= 0 && size_t(n) < lines.size())
+            nearest = std::min(nearest, Distance_To_Box(lines[size_t(n)], box));
+    return nearest;
+}
+
+// A number's dimension lines among its own lines (none for another text).
+std::vector<int> _Dimension_Lines(const Drawing_Label &label, const Turn &turn,
+                                  const std::vector<int> &own,
+                                  const std::vector<Drawing_Segment> &lines) {
+    std::vector<int> found;
+    if (_Is_Number(label))
+        for (int n : own)
+            if (n >= 0 && size_t(n) < lines.size() &&
+                _Dimension_Line_Of(label, turn, lines[size_t(n)]))
+                found.push_back(n);
+    return found;
 }
 
 } // namespace
 
+bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
+    return _Runs_Along(_Turn_Of(label), s);
+}
+
 double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
                           const std::vector<Drawing_Segment> &lines, const double box[4]) {
-    double along = 1e9, any = 1e9;
-    for (int n : own) {
-        if (n < 0 || size_t(n) >= lines.size())
-            continue;
-        const Drawing_Segment &s = lines[size_t(n)];
-        const double d = Distance_To_Box(s, box);
-        any = std::min(any, d);
-        if (_Dimension_Line_Of(label, s))
-            along = std::min(along, d);
-    }
-    return along < 1e9 ? along : any;
+    const std::vector<int> dimension = _Dimension_Lines(label, _Turn_Of(label), own, lines);
+    return _Nearest(dimension.empty() ? own : dimension, lines, box);
 }
 
 namespace {
@@ -510,15 +536,17 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
 
 namespace {
 
-// The placing. Where first_places is given (the places the placing found without it), a
-// dimension's number that stands by another dimension's line is placed again where it keeps
-// clear of the places found for the labels after it, its leader too; without it, again tells
-// whether there is such a number.
+// The placing. Where flagged is given (one for each label), the first label of each
+// dimension's number left free but by another dimension's line is flagged. Where first_places
+// is given (the places the placing found before, with those flags as again), the flagged
+// numbers are placed again where they keep clear of the places found for the labels after
+// them, their leaders too; every other label keeps its place.
 std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                                 const std::vector<Drawing_Segment> &lines, Segment_Grid &grid,
                                 const double clip[4], const std::vector<Page_Box> &taken,
                                 const Labels_Placed &placed,
-                                const std::vector<Label_Place> *first_places, bool *again) {
+                                const std::vector<Label_Place> *first_places,
+                                const std::vector<char> *again, std::vector<char> *flagged) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     std::vector<int> near;
@@ -530,12 +558,14 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
     }
     const std::vector<Extent> extents = _Extents_Of(lines);
-    // The dimensions' lines: each a line along the baseline of a number of its own.
+    // Each number's dimension lines, and the lines that are a dimension's line.
+    std::vector<std::vector<int>> dimension_lines(labels.size());
     std::vector<char> dimension_line(lines.size(), 0);
-    for (const Drawing_Label &l : labels)
-        for (int n : l.own)
-            if (n >= 0 && size_t(n) < lines.size() && _Dimension_Line_Of(l, lines[size_t(n)]))
-                dimension_line[size_t(n)] = 1;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        dimension_lines[k] = _Dimension_Lines(labels[k], turns[k], labels[k].own, lines);
+        for (int n : dimension_lines[k])
+            dimension_line[size_t(n)] = 1;
+    }
     // The places around a point by their distance, for a reach: they depend on the label's
     // steps alone, so a label with the steps of the one before takes its order as it is.
     struct Step {
@@ -571,6 +601,12 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
             }
             ++end;
         }
+        if (first_places && !(*again)[i]) {
+            places.insert(places.end(), first_places->begin() + long(i),
+                          first_places->begin() + long(end));
+            i = end;
+            continue;
+        }
         auto inside = [&](const double b[4]) {
             return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
         };
@@ -590,17 +626,18 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         // A dimension's number (its own lines include one along its baseline) is read by the
         // dimension's line nearest it: where another dimension's line (the next chain's) is
         // nearer than its own, and within a character of it, it is read as that one's.
-        bool dimension_number = false;
-        for (int n : own)
-            dimension_number =
-                dimension_number || (n >= 0 && size_t(n) < lines.size() &&
-                                     _Dimension_Line_Of(labels[i], lines[size_t(n)]));
+        const std::vector<int> &dimension = dimension_lines[i];
+        const bool dimension_number = !dimension.empty();
+        // How far a place of it stands from its figure: a number's from its dimension's line.
+        auto to_figure = [&](const double b[4]) {
+            return _Nearest(dimension_number ? dimension : own, lines, b);
+        };
         std::vector<int> near_along;
         auto by_other_line = [&](const double b[4]) {
             if (!dimension_number)
                 return false;
             // Nearer than a grazing line, another line would cross it: counted as that.
-            const double to_own = Distance_To_Figure(labels[i], own, lines, b);
+            const double to_own = to_figure(b);
             if (to_own <= -Graze)
                 return false;
             const double reach = std::min(to_own, character);
@@ -608,7 +645,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
             for (int n : near_along)
                 if (dimension_line[size_t(n)] &&
                     !std::binary_search(own.begin(), own.end(), n) &&
-                    Runs_Along_Label(labels[i], lines[size_t(n)]) &&
+                    _Runs_Along(turns[i], lines[size_t(n)]) &&
                     Distance_To_Box(lines[size_t(n)], b) < reach - Hair_Nearer)
                     return true;
             return false;
@@ -894,16 +931,17 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         // number: it goes to the nearest place free of both where it stands at its own line or
         // is led to it, that the texts after it do not stand at and its leader does not cross
         // (so they find their places as they would). Where there is none, it stays.
-        if (dimension_number && (first_places || (again && !*again))) {
+        if (dimension_number && (first_places || flagged)) {
             double b[4];
             box_at({best.dx, best.dy, 0}, best.squeeze, b);
-            if (free_place(b, false) && by_other_line(b) && !first_places)
-                *again = true;
-            else if (first_places && free_place(b, false) && by_other_line(b)) {
-                // Of the places, one at its line, else the one with the shortest leader.
+            if (flagged && by_other_line(b) && free_place(b, false))
+                (*flagged)[i] = 1;
+            else if (first_places && by_other_line(b) && free_place(b, false)) {
+                // Of the places, one at its line, else the one with the shortest leader, of
+                // the nearest reach that has any.
                 double shortest = 1e9;
                 for (int reach : {1, 2, 3}) {
-                    if (shortest == 0)
+                    if (shortest < 1e9)
                         break;
                     const std::vector<Step> &around = order(reach);
                     for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
@@ -915,7 +953,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                         const double length =
                             std::hypot(std::clamp(figure[0], at[0], at[2]) - figure[0],
                                        std::clamp(figure[1], at[1], at[3]) - figure[1]);
-                        if (length >= shortest || !inside(at) || !free_place(at, true))
+                        if (length >= shortest || !inside(at))
                             continue;
                         // Clear of where the texts after it stand.
                         bool clear = true;
@@ -923,10 +961,10 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                             clear = _Apart(at, (*first_places)[k].box,
                                            std::max({Reader_Gap, Clearance, character,
                                                      labels[k].character}));
-                        if (!clear)
+                        if (!clear || !free_place(at, true))
                             continue;
                         const bool by_line =
-                            beside(at) && Distance_To_Figure(lead, own, lines, at) <= Off_Figure;
+                            beside(at) && to_figure(at) <= Off_Figure;
                         if (!by_line && !leader_seen(at, Farthest_Leader, true))
                             continue;
                         best = Label_Place();
@@ -950,7 +988,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                             group[3] + best.dy};
             if (end - i == 1)
                 _Box_Of(lead, lead_turn, best.dx, best.dy, best.squeeze, at);
-            const double nearest = Distance_To_Figure(lead, own, lines, at);
+            const double nearest = to_figure(at);
             leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
         }
         for (size_t k = i; k < end; ++k) {
@@ -984,12 +1022,13 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken,
                                               const Labels_Placed &placed) {
-    bool again = false;
+    std::vector<char> flagged(labels.size(), 0);
     std::vector<Label_Place> places =
-        _Place(labels, lines, grid, clip, taken, placed, nullptr, &again);
+        _Place(labels, lines, grid, clip, taken, placed, nullptr, nullptr, &flagged);
     // Placed again only where the whole was placed: stopped, the places so far are the answer.
-    if (again && places.size() == labels.size())
-        places = _Place(labels, lines, grid, clip, taken, nullptr, &places, nullptr);
+    if (places.size() == labels.size() &&
+        std::find(flagged.begin(), flagged.end(), 1) != flagged.end())
+        places = _Place(labels, lines, grid, clip, taken, nullptr, &places, &flagged, nullptr);
     return places;
 }
 
