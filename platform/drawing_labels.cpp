@@ -82,6 +82,10 @@ const double Off_Figure = 0.3;
 // beside the elevation).
 const double Farthest_Leader = 1.5;
 
+// A number placed again off the next chain's line is led back at most this far (cm): farther,
+// across the drawing, it reads no better than by that line.
+const double Short_Leader = 1.0;
+
 // Its writer sets a dimension's number at most this far (cm) from its dimension's line (a short
 // span's, staggered off it); a line of its own along it farther off is another of its figure.
 const double Dimension_Reach = 1.0;
@@ -270,6 +274,11 @@ namespace {
 bool _Runs_Along(const Turn &turn, const Drawing_Segment &s) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, cross = dx * turn.s - dy * turn.c;
     return cross * cross <= Across * Across * (dx * dx + dy * dy);
+}
+
+// Which side of the line (in its direction) the point lies on: positive left.
+double _Side_Of(const Drawing_Segment &s, double x, double y) {
+    return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
 }
 
 bool _Is_Number(const Drawing_Label &label) {
@@ -558,13 +567,17 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
     }
     const std::vector<Extent> extents = _Extents_Of(lines);
-    // Each number's dimension lines, and the lines that are a dimension's line.
+    // Each number's dimension lines, and the lines that are a dimension's line, by the side
+    // their numbers stand on (1 left of the line's direction, 2 right, 3 both).
     std::vector<std::vector<int>> dimension_lines(labels.size());
     std::vector<char> dimension_line(lines.size(), 0);
     for (size_t k = 0; k < labels.size(); ++k) {
         dimension_lines[k] = _Dimension_Lines(labels[k], turns[k], labels[k].own, lines);
+        const double *ink = at_point[k].box;
         for (int n : dimension_lines[k])
-            dimension_line[size_t(n)] = 1;
+            dimension_line[size_t(n)] |= char(
+                _Side_Of(lines[size_t(n)], (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1
+                                                                                        : 2);
     }
     // The places around a point by their distance, for a reach: they depend on the label's
     // steps alone, so a label with the steps of the one before takes its order as it is.
@@ -642,8 +655,12 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                 return false;
             const double reach = std::min(to_own, character);
             Segments_Near(grid, b, reach, &near_along);
+            // Only a line whose numbers stand on its side the place is on: a number over the
+            // next line's other side is not read as that one's.
+            const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
             for (int n : near_along)
-                if (dimension_line[size_t(n)] &&
+                if ((dimension_line[size_t(n)] &
+                     (_Side_Of(lines[size_t(n)], cx, cy) > 0 ? 1 : 2)) &&
                     !std::binary_search(own.begin(), own.end(), n) &&
                     _Runs_Along(turns[i], lines[size_t(n)]) &&
                     Distance_To_Box(lines[size_t(n)], b) < reach - Hair_Nearer)
@@ -929,8 +946,9 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         // A dimension's number left free of lines and texts but by another dimension's line
         // (the next chain's, between two chains), nearer it than its own, reads as that one's
         // number: it goes to the nearest place free of both where it stands at its own line or
-        // is led to it, that the texts after it do not stand at and its leader does not cross
-        // (so they find their places as they would). Where there is none, it stays.
+        // is led to it on a short leader, that the texts after it do not stand at and its
+        // leader does not cross (so they find their places as they would). Where there is
+        // none, it stays.
         if (dimension_number && (first_places || flagged)) {
             double b[4];
             box_at({best.dx, best.dy, 0}, best.squeeze, b);
@@ -953,7 +971,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
                         const double length =
                             std::hypot(std::clamp(figure[0], at[0], at[2]) - figure[0],
                                        std::clamp(figure[1], at[1], at[3]) - figure[1]);
-                        if (length >= shortest || !inside(at))
+                        if (length >= shortest || length > Short_Leader || !inside(at))
                             continue;
                         // Clear of where the texts after it stand.
                         bool clear = true;

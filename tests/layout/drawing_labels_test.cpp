@@ -478,19 +478,22 @@ TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
 // point at x 2.2. Set 5.5 mm over its line, 1.5 mm over its extension lines' ends (as a short
 // span's number is staggered, onto a plate), it is led back to its line; by its line it stays
 // as it is. Where the next chain's line runs 5.5 mm over its own (another dimension's, its
-// number far along it) and the number stands between them, nearer that line than its own, it
-// goes to a place nearer its own line than the other's; set a little nearer its own, it stays.
+// number under it, between the two, far along) and the number stands between them, nearer
+// that line than its own, it goes to a place nearer its own line than the other's; set a
+// little nearer its own, it stays, and so it does where the other line's number stands over
+// that line (the number under it is not read as that one's).
 TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToIt) {
     const struct {
         const char *name;
         double y;        // its point's baseline (cm)
-        bool next_chain; // a chain's line at y 1.45 with its number
+        int next_chain; // a chain's line at y 1.45: its number 0 none, 1 under it, 2 over it
         bool leader, stays;
     } cases[] = {
-        {"5.5 mm off its line, past its extension lines", 1.45, false, true, true},
-        {"by its line", 1.95, false, false, true},
-        {"between two chains, nearer the next one's line", 1.78, true, false, false},
-        {"between two chains, nearer its own line", 1.87, true, false, true},
+        {"5.5 mm off its line, past its extension lines", 1.45, 0, true, true},
+        {"by its line", 1.95, 0, false, true},
+        {"between two chains, nearer the next one's line", 1.78, 1, false, false},
+        {"between two chains, nearer its own line", 1.87, 1, false, true},
+        {"under the next line, whose number is over it", 1.78, 2, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,7 +511,7 @@ TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToI
             lines.push_back({0.5, 1.45, 4.0, 1.45});
             Drawing_Label next = number;
             next.x = 3.5;
-            next.y = 1.4;
+            next.y = c.next_chain == 1 ? 1.71 : 1.4;
             next.text = "300";
             next.own = {3};
             labels.push_back(next);
@@ -521,7 +524,7 @@ TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToI
         EXPECT_EQ(!p.moved(), c.stays);
         for (const Drawing_Segment &l : lines)
             EXPECT_FALSE(Segment_Crosses_Box(l, p.box, 0));
-        if (c.next_chain) {
+        if (c.next_chain == 1) {
             EXPECT_LT(Distance_To_Box(lines[0], p.box), Distance_To_Box(lines[3], p.box));
         }
         if (c.leader) {
