@@ -9,9 +9,11 @@
 // text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
 // head to head write it over each other, and twice it reads bold). Its own lines across it (a
 // weld mark's arrow through its throat) make it move a little where that is free, and a
-// leader runs to its figure, where a reader sees it. Fills are no concern here: the layout
-// draws the texts over them, so a text stands where the same lines and texts put it, in the
-// drawing's own reading as on the page.
+// leader runs to its figure, where a reader sees it. A dimension's number left by the line of
+// another dimension (between two chains, nearer the other's) reads as that one's: it is placed
+// again at its own line, or led to it, where that leaves the texts after it as they were. Fills
+// are no concern here: the layout draws the texts over them, so a text stands where the same
+// lines and texts put it, in the drawing's own reading as on the page.
 #include "drawing_labels.h"
 
 #include <algorithm>
@@ -79,6 +81,17 @@ const double Off_Figure = 0.3;
 // the drawing to a figure a reader does not look for it at (a section's number led from
 // beside the elevation).
 const double Farthest_Leader = 1.5;
+
+// A number placed again off the next chain's line is led back at most this far (cm): farther,
+// across the drawing, it reads no better than by that line.
+const double Short_Leader = 1.0;
+
+// Its writer sets a dimension's number at most this far (cm) from its dimension's line (a short
+// span's, staggered off it); a line of its own along it farther off is another of its figure.
+const double Dimension_Reach = 1.0;
+
+// A line nearer a text than its own by less than this (cm) is as near.
+const double Hair_Nearer = 0.01;
 
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
@@ -254,6 +267,70 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]) {
                 d = std::min(d, dx * dx + dy * dy);
             }
     return std::sqrt(d);
+}
+
+namespace {
+
+bool _Runs_Along(const Turn &turn, const Drawing_Segment &s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, cross = dx * turn.s - dy * turn.c;
+    return cross * cross <= Across * Across * (dx * dx + dy * dy);
+}
+
+// Which side of the line (in its direction) the point lies on: positive left.
+double _Side_Of(const Drawing_Segment &s, double x, double y) {
+    return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+}
+
+bool _Is_Number(const Drawing_Label &label) {
+    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9';
+}
+
+// Whether the line is the dimension's line of the number (one of its own lines): along its
+// baseline (turn: its angle's), near its point, longer than a millimetre (its end marks' dots
+// are drawn of short lines all round).
+bool _Dimension_Line_Of(const Drawing_Label &label, const Turn &turn, const Drawing_Segment &s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    return dx * dx + dy * dy > 0.01 && _Runs_Along(turn, s) &&
+           std::min(s.x1, s.x2) - Dimension_Reach <= label.x &&
+           std::max(s.x1, s.x2) + Dimension_Reach >= label.x &&
+           std::min(s.y1, s.y2) - Dimension_Reach <= label.y &&
+           std::max(s.y1, s.y2) + Dimension_Reach >= label.y &&
+           _Distance(s, label.x, label.y) <= Dimension_Reach;
+}
+
+// The nearest of the lines to the box; 1e9 for none.
+double _Nearest(const std::vector<int> &lines_of, const std::vector<Drawing_Segment> &lines,
+                const double box[4]) {
+    double nearest = 1e9;
+    for (int n : lines_of)
+        if (n >= 0 && size_t(n) < lines.size())
+            nearest = std::min(nearest, Distance_To_Box(lines[size_t(n)], box));
+    return nearest;
+}
+
+// A number's dimension lines among its own lines (none for another text).
+std::vector<int> _Dimension_Lines(const Drawing_Label &label, const Turn &turn,
+                                  const std::vector<int> &own,
+                                  const std::vector<Drawing_Segment> &lines) {
+    std::vector<int> found;
+    if (_Is_Number(label))
+        for (int n : own)
+            if (n >= 0 && size_t(n) < lines.size() &&
+                _Dimension_Line_Of(label, turn, lines[size_t(n)]))
+                found.push_back(n);
+    return found;
+}
+
+} // namespace
+
+bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
+    return _Runs_Along(_Turn_Of(label), s);
+}
+
+double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]) {
+    const std::vector<int> dimension = _Dimension_Lines(label, _Turn_Of(label), own, lines);
+    return _Nearest(dimension.empty() ? own : dimension, lines, box);
 }
 
 namespace {
@@ -466,11 +543,19 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     return Place_Drawing_Labels(labels, lines, grid, clip, taken);
 }
 
-std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
-                                              const std::vector<Drawing_Segment> &lines,
-                                              Segment_Grid &grid, const double clip[4],
-                                              const std::vector<Page_Box> &taken,
-                                              const Labels_Placed &placed) {
+namespace {
+
+// The placing. Where flagged is given (one for each label), the first label of each
+// dimension's number left free but by another dimension's line is flagged. Where first_places
+// is given (the places the placing found before, with those flags as again), the flagged
+// numbers are placed again where they keep clear of the places found for the labels after
+// them, their leaders too; every other label keeps its place.
+std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
+                                const std::vector<Drawing_Segment> &lines, Segment_Grid &grid,
+                                const double clip[4], const std::vector<Page_Box> &taken,
+                                const Labels_Placed &placed,
+                                const std::vector<Label_Place> *first_places,
+                                const std::vector<char> *again, std::vector<char> *flagged) {
     std::vector<Label_Place> places;
     places.reserve(labels.size());
     std::vector<int> near;
@@ -482,6 +567,18 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
     }
     const std::vector<Extent> extents = _Extents_Of(lines);
+    // Each number's dimension lines, and the lines that are a dimension's line, by the side
+    // their numbers stand on (1 left of the line's direction, 2 right, 3 both).
+    std::vector<std::vector<int>> dimension_lines(labels.size());
+    std::vector<char> dimension_line(lines.size(), 0);
+    for (size_t k = 0; k < labels.size(); ++k) {
+        dimension_lines[k] = _Dimension_Lines(labels[k], turns[k], labels[k].own, lines);
+        const double *ink = at_point[k].box;
+        for (int n : dimension_lines[k])
+            dimension_line[size_t(n)] |= char(
+                _Side_Of(lines[size_t(n)], (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1
+                                                                                        : 2);
+    }
     // The places around a point by their distance, for a reach: they depend on the label's
     // steps alone, so a label with the steps of the one before takes its order as it is.
     struct Step {
@@ -517,6 +614,12 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             }
             ++end;
         }
+        if (first_places && !(*again)[i]) {
+            places.insert(places.end(), first_places->begin() + long(i),
+                          first_places->begin() + long(end));
+            i = end;
+            continue;
+        }
         auto inside = [&](const double b[4]) {
             return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
         };
@@ -528,6 +631,42 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             character = std::max(character, labels[k].character);
         }
         std::sort(own.begin(), own.end());
+        // Where its point stands off its figure (a number written far below its dimension
+        // line), the places by its figure are tried after those by its point.
+        double figure[2];
+        _Leader_End(labels[i], lines, own, figure);
+        const bool off = std::hypot(figure[0] - labels[i].x, figure[1] - labels[i].y) > Off_Figure;
+        // A dimension's number (its own lines include one along its baseline) is read by the
+        // dimension's line nearest it: where another dimension's line (the next chain's) is
+        // nearer than its own, and within a character of it, it is read as that one's.
+        const std::vector<int> &dimension = dimension_lines[i];
+        const bool dimension_number = !dimension.empty();
+        // How far a place of it stands from its figure: a number's from its dimension's line.
+        auto to_figure = [&](const double b[4]) {
+            return _Nearest(dimension_number ? dimension : own, lines, b);
+        };
+        std::vector<int> near_along;
+        auto by_other_line = [&](const double b[4]) {
+            if (!dimension_number)
+                return false;
+            // Nearer than a grazing line, another line would cross it: counted as that.
+            const double to_own = to_figure(b);
+            if (to_own <= -Graze)
+                return false;
+            const double reach = std::min(to_own, character);
+            Segments_Near(grid, b, reach, &near_along);
+            // Only a line whose numbers stand on its side the place is on: a number over the
+            // next line's other side is not read as that one's.
+            const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+            for (int n : near_along)
+                if ((dimension_line[size_t(n)] &
+                     (_Side_Of(lines[size_t(n)], cx, cy) > 0 ? 1 : 2)) &&
+                    !std::binary_search(own.begin(), own.end(), n) &&
+                    _Runs_Along(turns[i], lines[size_t(n)]) &&
+                    Distance_To_Box(lines[size_t(n)], b) < reach - Hair_Nearer)
+                    return true;
+            return false;
+        };
         // What the place would collide with: a text covered counts more than anything else, a
         // text too close more than a line; its own lines through it count least (a mark is
         // better read beside its leader).
@@ -575,8 +714,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             return count;
         };
         // Whether a place collides with nothing, not even its own lines (as collisions, but
-        // done at the first it meets).
-        auto free_place = [&](const double b[4]) {
+        // done at the first it meets); strict, nor stands by another figure's line.
+        auto free_place = [&](const double b[4], bool strict) {
             for (size_t k = 0; k < places.size(); ++k)
                 if (!_Apart(b, places[k].box,
                             std::max({Reader_Gap, Clearance, character, labels[k].character})))
@@ -590,7 +729,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                 if (!_Misses(extents[size_t(n)], shrunk) &&
                     Segment_Crosses_Box(lines[size_t(n)], b, Graze))
                     return false;
-            return true;
+            return !strict || !by_other_line(b);
         };
         // A text that moves only off its own lines takes no place the texts after it stand
         // at: they would have to go instead, farther from theirs.
@@ -637,11 +776,6 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
             double dx, dy, distance;
             int reach = 1; // the nearest reach of its point it lies within
         };
-        // Where its point stands off its figure (a number written far below its dimension
-        // line), the places by its figure are tried after those by its point.
-        double figure[2];
-        _Leader_End(lead, lines, own, figure);
-        const bool off = std::hypot(figure[0] - lead.x, figure[1] - lead.y) > Off_Figure;
         // The places within reach steps, nearest first (of equal distance, in the order made).
         auto order = [&](int reach) -> const std::vector<Step> & {
             Steps &made = steps[reach];
@@ -746,7 +880,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // A leader from the ink's edge nearest its figure is seen where it runs through no
         // text and along no line but its own.
-        auto leader_seen = [&](const double b[4], double longest = 1e9) {
+        auto leader_seen = [&](const double b[4], double longest = 1e9, bool strict = false) {
             const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
                                            std::clamp(figure[1], b[1], b[3]), figure[0],
                                            figure[1]};
@@ -757,6 +891,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     return false;
             for (const Page_Box &t : taken)
                 if (Segment_Crosses_Box(to_point, t.box, 0))
+                    return false;
+            // Strict, nor through a text after it where the first placing put it.
+            for (size_t k = end; strict && first_places && k < first_places->size(); ++k)
+                if (Segment_Crosses_Box(to_point, (*first_places)[k].box, 0))
                     return false;
             // Only a line within Line_Along of the leader can run along it.
             const double span[4] = {std::min(to_point.x1, to_point.x2),
@@ -785,7 +923,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                     continue;
                 double b[4];
                 box_at(c, 1, b);
-                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b) ||
+                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b, false) ||
                     (reach > 1 && !clear_of_later(b)))
                     continue;
                 if (own.empty()) {
@@ -805,20 +943,70 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         }
         // Without a free place, the one with the fewest collisions.
         best = least;
+        // A dimension's number left free of lines and texts but by another dimension's line
+        // (the next chain's, between two chains), nearer it than its own, reads as that one's
+        // number: it goes to the nearest place free of both where it stands at its own line or
+        // is led to it on a short leader, that the texts after it do not stand at and its
+        // leader does not cross (so they find their places as they would). Where there is
+        // none, it stays.
+        if (dimension_number && (first_places || flagged)) {
+            double b[4];
+            box_at({best.dx, best.dy, 0}, best.squeeze, b);
+            if (flagged && by_other_line(b) && free_place(b, false))
+                (*flagged)[i] = 1;
+            else if (first_places && by_other_line(b) && free_place(b, false)) {
+                // Of the places, one at its line, else the one with the shortest leader, of
+                // the nearest reach that has any.
+                double shortest = 1e9;
+                for (int reach : {1, 2, 3}) {
+                    if (shortest < 1e9)
+                        break;
+                    const std::vector<Step> &around = order(reach);
+                    for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
+                        const Candidate c = candidate(around, j);
+                        if (c.reach < reach)
+                            continue;
+                        double at[4];
+                        box_at(c, 1, at);
+                        const double length =
+                            std::hypot(std::clamp(figure[0], at[0], at[2]) - figure[0],
+                                       std::clamp(figure[1], at[1], at[3]) - figure[1]);
+                        if (length >= shortest || length > Short_Leader || !inside(at))
+                            continue;
+                        // Clear of where the texts after it stand.
+                        bool clear = true;
+                        for (size_t k = end; clear && k < first_places->size(); ++k)
+                            clear = _Apart(at, (*first_places)[k].box,
+                                           std::max({Reader_Gap, Clearance, character,
+                                                     labels[k].character}));
+                        if (!clear || !free_place(at, true))
+                            continue;
+                        const bool by_line =
+                            beside(at) && to_figure(at) <= Off_Figure;
+                        if (!by_line && !leader_seen(at, Farthest_Leader, true))
+                            continue;
+                        best = Label_Place();
+                        best.dx = c.dx;
+                        best.dy = c.dy;
+                        leader = !by_line;
+                        shortest = by_line ? 0 : length;
+                        if (by_line)
+                            break;
+                    }
+                }
+            }
+        }
         // A number of a figure its writer set off it, left farther from its figure's lines
         // than a reader ties it to (a dimension's number set well off a short chain, for want
         // of room there), is led back to it where its leader is seen. A section's letter
         // names its mark from beside it.
         const bool number = !lead.text.empty() && lead.text[0] >= '0' && lead.text[0] <= '9';
-        if (!leader && !own.empty() && off && number) {
+        if (!leader && !own.empty() && (off || dimension_number) && number) {
             double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
                             group[3] + best.dy};
             if (end - i == 1)
                 _Box_Of(lead, lead_turn, best.dx, best.dy, best.squeeze, at);
-            double nearest = 1e9;
-            for (int n : own)
-                if (n >= 0 && size_t(n) < lines.size())
-                    nearest = std::min(nearest, Distance_To_Box(lines[size_t(n)], at));
+            const double nearest = to_figure(at);
             leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
         }
         for (size_t k = i; k < end; ++k) {
@@ -842,6 +1030,23 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         if (placed && !placed(places))
             break;
     }
+    return places;
+}
+
+} // namespace
+
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              Segment_Grid &grid, const double clip[4],
+                                              const std::vector<Page_Box> &taken,
+                                              const Labels_Placed &placed) {
+    std::vector<char> flagged(labels.size(), 0);
+    std::vector<Label_Place> places =
+        _Place(labels, lines, grid, clip, taken, placed, nullptr, nullptr, &flagged);
+    // Placed again only where the whole was placed: stopped, the places so far are the answer.
+    if (places.size() == labels.size() &&
+        std::find(flagged.begin(), flagged.end(), 1) != flagged.end())
+        places = _Place(labels, lines, grid, clip, taken, nullptr, &places, &flagged, nullptr);
     return places;
 }
 

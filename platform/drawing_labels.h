@@ -103,6 +103,18 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
 // How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it.
 double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 
+// Whether a label's own line runs along its baseline (a dimension's line, a weld mark's
+// reference line), not across it (an extension line, an arrow).
+bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
+
+// How far the box (left, top, right, bottom) stands from the figure of the label whose own
+// lines are own: a number's from those along its baseline near its point (its dimension's
+// line), another text's (or a number's with none such) from all of them. A chain's extension
+// lines are the next spans' too and reach out beside the chain: a number near their ends may
+// stand by another span, or off the chain on the figure.
+double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]);
+
 // The lines of a block by where they run on the page: square cells of the given side (cm),
 // each holding the lines that pass through it, so that a box is tested only against the lines
 // near it and not against all of a drawing's thousands. A line with a coordinate beyond

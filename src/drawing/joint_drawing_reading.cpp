@@ -57,7 +57,8 @@ bool _Crossed(const double box[4], const std::vector<int> &own,
 // figure (a heading, a profile's name) has nothing of its own to stand by and is not counted.
 // Nearer another figure: a line of another figure closer to its ink than any of its own, and
 // closer than a character of it (farther off, a line is not seen beside it). Off its figure:
-// its own lines farther than Off_Figure, and no leader back to them.
+// its own lines farther than Off_Figure (a dimension's number: its dimension's line; its
+// extension lines' ends beside it tie it to no span), and no leader back to them.
 void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
                          const std::vector<Drawing_Segment> &segments,
                          const std::vector<oli_layout::Label_Place> &places,
@@ -80,6 +81,7 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
             moved = std::max(moved, std::hypot(places[m].dx, places[m].dy));
         }
         const bool leader = places[k].leader, twice = places[k].twice;
+        const Drawing_Label &lead = labels[k];
         k = end;
         if (own.empty())
             continue;
@@ -93,17 +95,14 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
         const double reach = std::max(Off_Figure, character);
         const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
                      bottom = box[3] + reach;
-        double to_own = 1e9, to_other = 1e9;
+        double to_other = 1e9;
         oli_layout::Segments_Near(*grid, box, reach, &near);
-        for (int n : near) {
-            if (_Beyond(segments[size_t(n)], left, top, right, bottom))
-                continue;
-            const double d = oli_layout::Distance_To_Box(segments[size_t(n)], box);
-            if (std::binary_search(own.begin(), own.end(), n))
-                to_own = std::min(to_own, d);
-            else
-                to_other = std::min(to_other, d);
-        }
+        for (int n : near)
+            if (!_Beyond(segments[size_t(n)], left, top, right, bottom) &&
+                !std::binary_search(own.begin(), own.end(), n))
+                to_other =
+                    std::min(to_other, oli_layout::Distance_To_Box(segments[size_t(n)], box));
+        double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
         // A leader ties it to its figure however far it stands.
         if (leader)
             to_own = 0;

@@ -417,6 +417,35 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     }
 }
 
+// A chain's number set 5.5 mm over its span of 4 mm (its line at y 1 from x 1.9 to 2.5, its
+// extension lines at x 2 and 2.4 reaching 4 mm over it), 1.5 mm over their ends: it stands by
+// the ends of lines of the next spans too, and off its own. Led back to its line it is at its
+// figure; where a note stands in its leader's way (between it and its line) it has none, and
+// it is counted off its figure. Both centred over x 2.2.
+TEST(DrawingReading, AChainsNumberBesideItsExtensionLinesEndsIsOffItsFigureWithoutALeader) {
+    for (const bool note : {false, true}) {
+        SCOPED_TRACE(note ? "a note in the way" : "nothing in the way");
+        Graphic_Block_Value block;
+        const double window[4] = {0, 10, 5, 0};
+        std::copy(window, window + 4, block.window);
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(13, {0.21});
+        if (note)
+            record(9, {2.2, 1.2, 2.2, 1.2, 202}, "--");
+        record(30, {});
+        record(1, {1.9, 1, 2.5, 1});
+        record(1, {2, 0.8, 2, 1.4});
+        record(1, {2.4, 0.8, 2.4, 1.4});
+        record(9, {2.2, 1.55, 2.2, 1.55, 202}, "35");
+        record(31, {});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(reading.crossed, 0);
+        EXPECT_EQ(reading.off_figure, note ? 1 : 0);
+    }
+}
+
 // A drawing reads worse for its labels set off their points only where more than three in
 // eight of its figures' texts stand so and a greater share than at the reference's scale: a
 // share that grows as the drawing gets smaller, where the count of a few crowded labels does

@@ -473,4 +473,65 @@ TEST(Drawing_Labels, ALabelCrossedWhereverItStandsNearByGoesFartherOff) {
     }
 }
 
+// A chain's number for a span of 4 mm (its line at y 2 cm from x 1.9 to 2.5, its extension
+// lines at x 2 and 2.4 reaching 4 mm over it), its text 3 mm wide and 2.1 mm high over its
+// point at x 2.2. Set 5.5 mm over its line, 1.5 mm over its extension lines' ends (as a short
+// span's number is staggered, onto a plate), it is led back to its line; by its line it stays
+// as it is. Where the next chain's line runs 5.5 mm over its own (another dimension's, its
+// number under it, between the two, far along) and the number stands between them, nearer
+// that line than its own, it goes to a place nearer its own line than the other's; set a
+// little nearer its own, it stays, and so it does where the other line's number stands over
+// that line (the number under it is not read as that one's).
+TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToIt) {
+    const struct {
+        const char *name;
+        double y;        // its point's baseline (cm)
+        int next_chain; // a chain's line at y 1.45: its number 0 none, 1 under it, 2 over it
+        bool leader, stays;
+    } cases[] = {
+        {"5.5 mm off its line, past its extension lines", 1.45, 0, true, true},
+        {"by its line", 1.95, 0, false, true},
+        {"between two chains, nearer the next one's line", 1.78, 1, false, false},
+        {"between two chains, nearer its own line", 1.87, 1, false, true},
+        {"under the next line, whose number is over it", 1.78, 2, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Drawing_Segment> lines = {
+            {1.9, 2.0, 2.5, 2.0}, {2.0, 1.6, 2.0, 2.2}, {2.4, 1.6, 2.4, 2.2}};
+        std::vector<Drawing_Label> labels(1);
+        Drawing_Label &number = labels[0];
+        number.x = 2.2;
+        number.y = c.y;
+        number.x1 = -0.15, number.x2 = 0.15, number.y1 = -0.21, number.y2 = 0;
+        number.text = "35";
+        number.character = 0.15;
+        number.own = {0, 1, 2};
+        if (c.next_chain) {
+            lines.push_back({0.5, 1.45, 4.0, 1.45});
+            Drawing_Label next = number;
+            next.x = 3.5;
+            next.y = c.next_chain == 1 ? 1.71 : 1.4;
+            next.text = "300";
+            next.own = {3};
+            labels.push_back(next);
+        }
+        const double clip[4] = {0, 0, 10, 10};
+        const std::vector<Label_Place> places = Place_Drawing_Labels(labels, lines, clip);
+        ASSERT_EQ(places.size(), labels.size());
+        const Label_Place &p = places[0];
+        EXPECT_EQ(p.leader, c.leader);
+        EXPECT_EQ(!p.moved(), c.stays);
+        for (const Drawing_Segment &l : lines)
+            EXPECT_FALSE(Segment_Crosses_Box(l, p.box, 0));
+        if (c.next_chain == 1) {
+            EXPECT_LT(Distance_To_Box(lines[0], p.box), Distance_To_Box(lines[3], p.box));
+        }
+        if (c.leader) {
+            EXPECT_NEAR(p.leader_to[0], 2.2, 1e-9);
+            EXPECT_NEAR(p.leader_to[1], 2.0, 1e-9);
+        }
+    }
+}
+
 } // namespace

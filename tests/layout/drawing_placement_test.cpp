@@ -16,6 +16,7 @@
 #include "base/run_mode.h"
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_internal.h"
+#include "frame/catalogue.h"
 #include "frame/position.h"
 #include "jointcheck/calc_model.h"
 #include "material/nad_active.h"
@@ -37,6 +38,7 @@ using namespace oli_layout;
 struct Example {
     const char *folder, *stem;
     double scale; // the scale asked for: 0 as the example gives it
+    int entry = 0; // another connection of the catalogue in its place: its id
 };
 const Example Examples[] = {
     {"ih-column-joint", "POS1", 0},  {"ih-column-joint", "POS1", 20},
@@ -71,6 +73,11 @@ class Drawing_Placement_Test : public ::testing::Test {
         if (e.scale > 0) {
             record.options.print_graphics = record.options.print_sketches = 1;
             record.options.graphics_scale = e.scale;
+        }
+        if (e.entry > 0) {
+            EXPECT_EQ(Read_Connection_Catalogue(), 0);
+            record.entry.id = e.entry;
+            EXPECT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
         }
         const std::string input = test_files::Written([&](FILE *file) {
             EXPECT_EQ(Write_Typified_Connection(file, &record), 0);
@@ -403,3 +410,97 @@ TEST_F(Drawing_Placement_Test, NoLabelStandsInThePagesMargin) {
 }
 
 } // namespace
+
+// Every number of the dimension chains stands at its own span or on a leader to it, and no other
+// dimension's line is nearer it than its own: the third example's section, whose inner chain
+// writes its lower flange's thickness (10.7) 6 mm off the chain, on the column's fill beside its
+// extension lines' ends, and whose span over it (35.3) went between the two chains nearer the
+// outer one; and a splice of four bolts a row (IH4.1, 13.5 and 35 between its chains), at its
+// own scale and at 1:20. A number's dimension line is its own line along its baseline; the
+// distance from its ink to that line at most 3 mm, or a leader; another dimension's line no
+// nearer its ink than that (by more than a tenth of a millimetre) within a character.
+TEST_F(Drawing_Placement_Test, EveryChainsNumberStandsAtItsSpanOrIsLedToItNearerNoOtherChain) {
+    const Example cases[] = {
+        {"ih-resistances", "POS3", 0},
+        {"beam-splice", "POS2", 0, 21},
+        {"beam-splice", "POS2", 20, 21},
+    };
+    for (const Example &e : cases) {
+        SCOPED_TRACE(Name(e) + (e.entry ? " IH4.1" : ""));
+        const std::string list = Refreshed_List(e);
+        List_Reader reader(list);
+        List_Item item;
+        int status, numbers = 0;
+        while ((status = reader.next(item)) == 1) {
+            if (item.kind != List_Item::Graphic)
+                continue;
+            const Graphic_Block_Value block = Value_Of(item.graphic);
+            std::vector<Drawing_Record> records;
+            for (const Graphic_Value_Record &r : block.records)
+                records.push_back(
+                    {r.kind, Graphic_Value_Numbers(block, r), Graphic_Value_Text(block, r)});
+            const double *w = block.window;
+            const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
+            const double scale = width > Area_Width ? Area_Width / width : 1.0;
+            const Drawing_Block_Labels read = Read_Drawing_Labels(
+                records, w, 0, 0, scale, std::max(scale, Legible_Labels), Label_Ink);
+            const double clip[4] = {0, -Label_Room, std::min(width * scale + Label_Room, Area_Width),
+                                    height * scale + Label_Room};
+            const std::vector<Label_Place> places =
+                Place_Drawing_Labels(read.labels, read.lines, clip);
+            ASSERT_EQ(places.size(), read.labels.size());
+            // Each number's dimension line: its own line along its text, within 1 cm of it.
+            auto dimension_lines = [&](const Drawing_Label &l) {
+                std::vector<int> found;
+                if (l.text.empty() || l.text[0] < '0' || l.text[0] > '9')
+                    return found;
+                const double a = l.angle * M_PI / 180;
+                for (int n : l.own) {
+                    const Drawing_Segment &s = read.lines[size_t(n)];
+                    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = std::hypot(dx, dy);
+                    const double at[4] = {l.x, l.y, l.x, l.y};
+                    if (length > 1e-6 &&
+                        std::fabs(dx * std::sin(a) - dy * std::cos(a)) < 0.34 * length &&
+                        Distance_To_Box(s, at) <= 1.0)
+                        found.push_back(n);
+                }
+                return found;
+            };
+            std::vector<char> of_dimension(read.lines.size(), 0);
+            for (const Drawing_Label &l : read.labels)
+                for (int n : dimension_lines(l))
+                    of_dimension[size_t(n)] = 1;
+            for (size_t k = 0; k < places.size(); ++k) {
+                // A number with its raised decimal, as one.
+                if (k > 0 && places[k].group == places[k - 1].group)
+                    continue;
+                const Drawing_Label &l = read.labels[k];
+                const std::vector<int> mine = dimension_lines(l);
+                if (mine.empty() || places[k].twice)
+                    continue;
+                double box[4] = {places[k].box[0], places[k].box[1], places[k].box[2],
+                                 places[k].box[3]};
+                for (size_t m = k + 1; m < places.size() && places[m].group == places[k].group;
+                     ++m)
+                    for (int c = 0; c < 2; ++c) {
+                        box[c] = std::min(box[c], places[m].box[c]);
+                        box[c + 2] = std::max(box[c + 2], places[m].box[c + 2]);
+                    }
+                ++numbers;
+                double own = 1e9, other = 1e9;
+                for (int n : mine)
+                    own = std::min(own, Distance_To_Box(read.lines[size_t(n)], box));
+                for (size_t n = 0; n < read.lines.size(); ++n)
+                    if (of_dimension[n] && std::count(l.own.begin(), l.own.end(), int(n)) == 0)
+                        other = std::min(other, Distance_To_Box(read.lines[n], box));
+                const std::string where = Cp850_To_Utf8(l.text) + " at " +
+                                          std::to_string(box[0]) + ", " + std::to_string(box[1]);
+                EXPECT_TRUE(places[k].leader || own <= 0.3) << where << ": " << own;
+                EXPECT_FALSE(other < std::min(own, l.character) - 0.01)
+                    << where << ": its own " << own << ", another's " << other;
+            }
+        }
+        ASSERT_EQ(status, 0) << reader.error();
+        EXPECT_GE(numbers, 10);
+    }
+}
