@@ -568,14 +568,18 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
     }
     const std::vector<Extent> extents = _Extents_Of(lines);
     // Each number's dimension lines, and the lines that are a dimension's line, by the side
-    // their numbers stand on (1 left of the line's direction, 2 right, 3 both).
+    // their numbers stand on (1 left of the line's direction, 2 right, 3 both): where they
+    // were placed once, where they stand (a plate's "240" its writer set under its line, on
+    // the side of the chain below, is placed over it), else at their points. A number across
+    // its line tells no side.
     std::vector<std::vector<int>> dimension_lines(labels.size());
     std::vector<char> dimension_line(lines.size(), 0);
     for (size_t k = 0; k < labels.size(); ++k) {
         dimension_lines[k] = _Dimension_Lines(labels[k], turns[k], labels[k].own, lines);
-        const double *ink = at_point[k].box;
+        const double *ink = first_places ? (*first_places)[k].box : at_point[k].box;
         for (int n : dimension_lines[k])
-            dimension_line[size_t(n)] |= char(
+            if (!Segment_Crosses_Box(lines[size_t(n)], ink, 0))
+                dimension_line[size_t(n)] |= char(
                 _Side_Of(lines[size_t(n)], (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1
                                                                                         : 2);
     }

@@ -417,8 +417,9 @@ TEST_F(Drawing_Placement_Test, NoLabelStandsInThePagesMargin) {
 // extension lines' ends, and whose span over it (35.3) went between the two chains nearer the
 // outer one; and a splice of four bolts a row (IH4.1, 13.5 and 35 between its chains), at its
 // own scale and at 1:20. A number's dimension line is its own line along its baseline; the
-// distance from its ink to that line at most 3 mm, or a leader; another dimension's line no
-// nearer its ink than that (by more than a tenth of a millimetre) within a character.
+// distance from its ink to that line at most 3 mm, or a leader; another dimension's line, on
+// whose side its numbers stand, no nearer its ink than that (by more than a tenth of a
+// millimetre) within a character.
 TEST_F(Drawing_Placement_Test, EveryChainsNumberStandsAtItsSpanOrIsLedToItNearerNoOtherChain) {
     const Example cases[] = {
         {"ih-resistances", "POS3", 0},
@@ -466,10 +467,17 @@ TEST_F(Drawing_Placement_Test, EveryChainsNumberStandsAtItsSpanOrIsLedToItNearer
                 }
                 return found;
             };
+            // Each dimension line by the sides its numbers stand on as placed (1 left of its
+            // direction, 2 right): a number beyond a line from that line's own number is not
+            // read as that one's (the plate's "55" under the "240" line, its number over it).
+            auto side = [&](const Drawing_Segment &s, const double b[4]) {
+                const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+                return (s.x2 - s.x1) * (cy - s.y1) - (s.y2 - s.y1) * (cx - s.x1) > 0 ? 1 : 2;
+            };
             std::vector<char> of_dimension(read.lines.size(), 0);
-            for (const Drawing_Label &l : read.labels)
-                for (int n : dimension_lines(l))
-                    of_dimension[size_t(n)] = 1;
+            for (size_t k = 0; k < read.labels.size(); ++k)
+                for (int n : dimension_lines(read.labels[k]))
+                    of_dimension[size_t(n)] |= char(side(read.lines[size_t(n)], places[k].box));
             for (size_t k = 0; k < places.size(); ++k) {
                 // A number with its raised decimal, as one.
                 if (k > 0 && places[k].group == places[k - 1].group)
@@ -491,7 +499,8 @@ TEST_F(Drawing_Placement_Test, EveryChainsNumberStandsAtItsSpanOrIsLedToItNearer
                 for (int n : mine)
                     own = std::min(own, Distance_To_Box(read.lines[size_t(n)], box));
                 for (size_t n = 0; n < read.lines.size(); ++n)
-                    if (of_dimension[n] && std::count(l.own.begin(), l.own.end(), int(n)) == 0)
+                    if ((of_dimension[n] & side(read.lines[n], box)) &&
+                        std::count(l.own.begin(), l.own.end(), int(n)) == 0)
                         other = std::min(other, Distance_To_Box(read.lines[n], box));
                 const std::string where = Cp850_To_Utf8(l.text) + " at " +
                                           std::to_string(box[0]) + ", " + std::to_string(box[1]);
