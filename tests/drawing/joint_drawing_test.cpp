@@ -353,6 +353,15 @@ TEST_F(JointDrawing, ViewsUnderTheElevationAreDrawnAtItsScale) {
     }
 }
 
+// A block 10 cm wide and 5 cm high made by hand, its texts 0.21 cm high.
+Graphic_Block_Value Hand_Block() {
+    Graphic_Block_Value block;
+    const double window[4] = {0, 10, 5, 0};
+    std::copy(window, window + 4, block.window);
+    Add_Graphic_Value_Record(&block, 13, std::vector<double>{0.21}, {});
+    return block;
+}
+
 // Where a block's texts stand to their figures, on a block 10 cm wide and 5 cm high made by
 // hand: a figure (a bracket) of one line and a number 0.21 cm high (ink from its baseline up),
 // and a line of another figure above it. Its ink starts 1.5 mm over its own line; another
@@ -385,13 +394,10 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Graphic_Block_Value block;
-        const double window[4] = {0, 10, 5, 0};
-        std::copy(window, window + 4, block.window);
+        Graphic_Block_Value block = Hand_Block();
         auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
             Add_Graphic_Value_Record(&block, kind, values, text);
         };
-        record(13, {0.21});
         if (c.figure)
             record(30, {});
         record(1, {1, 1, 5, 1});
@@ -425,13 +431,10 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
 TEST(DrawingReading, AChainsNumberBesideItsExtensionLinesEndsIsOffItsFigureWithoutALeader) {
     for (const bool note : {false, true}) {
         SCOPED_TRACE(note ? "a note in the way" : "nothing in the way");
-        Graphic_Block_Value block;
-        const double window[4] = {0, 10, 5, 0};
-        std::copy(window, window + 4, block.window);
+        Graphic_Block_Value block = Hand_Block();
         auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
             Add_Graphic_Value_Record(&block, kind, values, text);
         };
-        record(13, {0.21});
         if (note)
             record(9, {2.2, 1.2, 2.2, 1.2, 202}, "--");
         record(30, {});
@@ -480,10 +483,7 @@ TEST(DrawingReading, LabelsSetOffTheirPointsReadWorseOnlyBeyondThreeInEightAndTh
 // Allowed three or more, it places all four and reads as without a bound: the fourth is the
 // last, so nothing is left to stop.
 TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) {
-    Graphic_Block_Value block;
-    const double window[4] = {0, 10, 5, 0};
-    std::copy(window, window + 4, block.window);
-    Add_Graphic_Value_Record(&block, 13, std::vector<double>{0.21}, {});
+    Graphic_Block_Value block = Hand_Block();
     for (int i = 0; i <= 120; ++i) {
         const double y = std::round((-0.5 + 0.05 * i) * 1e6) / 1e6;
         Add_Graphic_Value_Record(&block, 1, std::vector<double>{-1, y, 11, y}, {});
