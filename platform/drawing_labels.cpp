@@ -1004,7 +1004,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
         // than a reader ties it to (a dimension's number set well off a short chain, for want
         // of room there), is led back to it where its leader is seen. A section's letter
         // names its mark from beside it.
-        const bool number = !lead.text.empty() && lead.text[0] >= '0' && lead.text[0] <= '9';
+        const bool number = _Is_Number(lead);
         if (!leader && !own.empty() && (off || dimension_number) && number) {
             double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
                             group[3] + best.dy};
