@@ -327,6 +327,11 @@ bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
     return _Runs_Along(_Turn_Of(label), s);
 }
 
+std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
+                                 const std::vector<Drawing_Segment> &lines) {
+    return _Dimension_Lines(label, _Turn_Of(label), own, lines);
+}
+
 double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
                           const std::vector<Drawing_Segment> &lines, const double box[4]) {
     const std::vector<int> dimension = _Dimension_Lines(label, _Turn_Of(label), own, lines);
@@ -1018,6 +1023,7 @@ std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
             p.group = int(i);
             _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);
             p.twice = std::count(twice.begin(), twice.end(), k) > 0;
+            p.placed_again = flagged && (*flagged)[i];
             if (leader && k == i) {
                 // From the edge of the group's ink nearest its figure to the figure.
                 double b[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,

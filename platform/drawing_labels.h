@@ -115,6 +115,11 @@ bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
 double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
                           const std::vector<Drawing_Segment> &lines, const double box[4]);
 
+// A number's dimension lines: those of its own lines along its baseline near its point (none
+// for another text, or a number with none such).
+std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
+                                 const std::vector<Drawing_Segment> &lines);
+
 // The lines of a block by where they run on the page: square cells of the given side (cm),
 // each holding the lines that pass through it, so that a box is tested only against the lines
 // near it and not against all of a drawing's thousands. A line with a coordinate beyond
@@ -150,6 +155,9 @@ struct Label_Place {
     // number to its dimension line), or to its point where that stands on its figure.
     bool leader = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
+    // Told while placing: a dimension's number left by another dimension's line, which a
+    // second placing, after the others, places again (this place is not its last).
+    bool placed_again = false;
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
 };
 
@@ -169,7 +177,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const std::vector<Page_Box> &taken = {},
                                               double cell = Segment_Cell);
 // Told each time the labels of a group are placed, with every place so far (a label placed
-// stays where it is: the labels after it do not move it); false stops the placing there.
+// stays where it is: the labels after it do not move it, but for one placed_again); false
+// stops the placing there.
 using Labels_Placed = std::function<bool(const std::vector<Label_Place> &places)>;
 // The same, with the lines' grid built over the same lines by the caller (who reads them too);
 // placed, where given, told of each group as it is placed. Stopped, the places of the labels

@@ -159,9 +159,6 @@ const double Drawn_Scales[] = {1, 2, 2.5, 5};
 const double Sheet_Width = oli_layout::Page_Text_Width,
              Sheet_Height = oli_layout::Page_Drawing_Height;
 
-// How much coarser than the program's own scale a scale asked for may be to be read first.
-const double Read_First_Within = 3.0;
-
 // The scale of the usual series next coarser than 1:n.
 double _Series_Coarser(double n) {
     for (double decade = 1; decade < 1e9; decade *= 10)
@@ -300,38 +297,14 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
     Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
-// The labels of a drawing's blocks (the elevation and the views under it) counted together.
-Drawing_Reading _Summed(const std::vector<Drawing_Reading> &blocks) {
-    Drawing_Reading all;
-    for (const Drawing_Reading &b : blocks) {
-        all.labels += b.labels;
-        all.crossed += b.crossed;
-        all.covering += b.covering;
-        all.outside += b.outside;
-        all.nearer_other += b.nearer_other;
-        all.off_figure += b.off_figure;
-        all.figure_texts += b.figure_texts;
-        all.set_off += b.set_off;
-    }
-    return all;
-}
-
-// The elevation's reading among the blocks': the first.
-Drawing_Reading _Elevation_Reading(const std::vector<Drawing_Reading> &blocks) {
-    return blocks.empty() ? Drawing_Reading() : blocks[0];
-}
-
 // How the labels of the elevation and of the views under it read at k, block by block: the
 // blocks kept as values, nothing else written (no sketch file, no list, the drawing state as it
 // was), and their labels placed as the layout places them, each block within the text width
-// its margins leave, at the left edge of that. Against a reference (the same drawing at another
-// scale), the reading ends where the drawing reads worse than that whatever its blocks after
-// hold: its elevation worse than the reference's, or its blocks so far together worse than the
-// reference's all; a block's placing stops once more of its labels are crossed than that
-// leaves room for.
+// its margins leave, at the left edge of that. With until_unread, the reading ends at the
+// first block that does not read (its placing stopped at its first crossed label): nothing
+// after it can make the drawing read.
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
-                                          int n_y,
-                                          const std::vector<Drawing_Reading> *reference = nullptr) {
+                                          int n_y, bool until_unread = false) {
     std::vector<Drawing_Reading> readings;
     Graphic_Value_Sink sink;
     if (Open_Graphic_Value_Sink(&sink) != 0)
@@ -347,13 +320,30 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     _Open_Elevation(geo, k, n_x, n_y, sink.stream);
     _Begin_Elevation_Records(geo);
     _Draw_Elevation_Figures(geo);
-    for (int s = 0; s < 2; s++)
-        if (geo->side[s].drawn)
-            _Draw_Views_After_Elevation(geo, s);
+    // The elevation read before the views are drawn: where it does not read, nothing of them
+    // can make the drawing read, and they are not drawn.
+    struct Elevation {
+        Drawing_Reading reading;
+        oli_layout::Painted_Drawing placed;
+        std::vector<oli_layout::Drawing_Segment> lines;
+    };
+    std::vector<Elevation> elevation;
+    if (until_unread && sink.blocks.size() == 1 && sink.blocks[0].ended) {
+        const Graphic_Block_Value &block = sink.blocks[0];
+        const double width = std::fmax(Sheet_Width - std::fmax(block.margins[0], 0.0) -
+                                           std::fmax(block.margins[1], 0.0),
+                                       0.0);
+        elevation.resize(1);
+        elevation[0].reading = _Read_Drawing_Block(block, width, &elevation[0].placed,
+                                                   block.margins[0], true, nullptr,
+                                                   &elevation[0].lines);
+    }
+    if (elevation.empty() || _Reads(elevation[0].reading))
+        for (int s = 0; s < 2; s++)
+            if (geo->side[s].drawn)
+                _Draw_Views_After_Elevation(geo, s);
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     Close_Graphic_Value_Sink(&sink);
-    const Drawing_Reading elevation = reference ? _Elevation_Reading(*reference) : Drawing_Reading();
-    const Drawing_Reading all = reference ? _Summed(*reference) : Drawing_Reading();
     // A view set beside the ones before it (at the position they began at) stands at their
     // top, each as far down as its labels reach above it: its lines, drawn after their labels
     // are placed, may run through them, and those are crossed as by their own drawing's lines
@@ -370,20 +360,24 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
         const double left = block.margins[0], right = block.margins[1];
         const double width =
             std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0), 0.0);
-        const int most = !reference ? -1
-                         : readings.empty() ? elevation.crossed
-                                            : all.crossed - _Summed(readings).crossed;
         oli_layout::Painted_Drawing placed;
         std::vector<oli_layout::Drawing_Segment> lines;
-        readings.push_back(
-            _Read_Drawing_Block(block, width, &placed, left, most, nullptr, &lines));
-        if (readings.back().cut)
+        if (readings.empty() && !elevation.empty()) {
+            readings.push_back(elevation[0].reading);
+            placed = std::move(elevation[0].placed);
+            lines = std::move(elevation[0].lines);
+        } else {
+            readings.push_back(
+                _Read_Drawing_Block(block, width, &placed, left, until_unread, nullptr, &lines));
+        }
+        if (until_unread && !_Reads(readings.back()))
             break;
         double above = 0;
         for (const oli_layout::Painted_Label &l : placed.labels)
             above = std::max(above, -l.box[1]);
         if (block.new_row || !block.set_beside)
             row.clear();
+        bool unread = false;
         for (Set_Beside &b : row) {
             // Read again only where a line of this one reaches one of its labels.
             bool reaches = false;
@@ -394,15 +388,16 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
                 for (size_t k = 0; k < b.labels.size() && !reaches; ++k)
                     reaches = oli_layout::Segment_Crosses_Box(at, b.labels[k].box, 0);
             }
-            if (reaches)
+            if (reaches) {
                 readings[b.reading] =
-                    _Read_Drawing_Block(*b.block, b.width, nullptr, b.left, -1, &b.beside);
+                    _Read_Drawing_Block(*b.block, b.width, nullptr, b.left, false, &b.beside);
+                unread = unread || !_Reads(readings[b.reading]);
+            }
         }
+        if (until_unread && unread)
+            break;
         row.push_back({readings.size() - 1, &block, width, left, above, {},
                        std::move(placed.labels)});
-        if (reference && (readings.size() == 1 ? !_Reads_Whole_As_Well(readings[0], elevation)
-                                               : !_Reads_As_Well(_Summed(readings), all)))
-            break;
     }
     return readings;
 }
@@ -427,83 +422,123 @@ bool _Fits_With_Its_Labels(const Drawing_Geometry *geo, double n, int n_x, int n
 
 // The scale the elevation asked for at 1:wanted is drawn at by the page: the one asked for
 // where the page takes it, else the first of the usual series beyond it that the page takes.
-// blocks: the drawing's readings at it where they were read to tell.
-double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y,
-                   std::vector<Drawing_Reading> *blocks) {
-    if (_Fits_With_Its_Labels(geo, wanted, n_x, n_y, blocks))
+double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y) {
+    std::vector<Drawing_Reading> blocks;
+    if (_Fits_With_Its_Labels(geo, wanted, n_x, n_y, &blocks))
         return wanted;
     for (double d = _Series_Coarser(wanted); d < 1e8; d = _Series_Coarser(d))
-        if (_Fits_With_Its_Labels(geo, d, n_x, n_y, blocks))
+        if (_Fits_With_Its_Labels(geo, d, n_x, n_y, &blocks))
             return d;
-    blocks->clear();
     return wanted;
 }
 
-// The scale a drawing asked for at 1:wanted is drawn at. The page decides first (too large:
-// the first scale of the series beyond that it takes). Coarser than the scale the program
-// would choose itself (k_own), the drawing is drawn there only where its labels (the
-// elevation's and its views', together) read as well as at that one; elsewhere at the
-// coarsest scale of the series from the program's own on where they do, the nearest finer
-// one that reads.
+// Whether the drawing at 1:n fits the page and its labels read there (every block).
+bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+    std::vector<Drawing_Reading> blocks;
+    if (!_Fits_With_Its_Labels(geo, n, n_x, n_y, &blocks))
+        return false;
+    if (blocks.empty())
+        blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, true);
+    if (blocks.empty())
+        return false;
+    for (const Drawing_Reading &b : blocks)
+        if (!_Reads(b))
+            return false;
+    return true;
+}
+
+// The finest scale a drawing is drawn at for its labels: the program's own (0.1 / k_own) to
+// the next whole scale, where the page takes it, else the first of the usual series beyond it
+// that the page takes. Taken as it is: no finer scale fits the drawing.
+double _Base_Scale(const Drawing_Geometry *geo, double k_own, int n_x, int n_y) {
+    // The whole scale next to the program's own: the scale line names it as drawn.
+    return _Page_Scale(geo, std::ceil(0.1 / k_own * (1 - 1e-9)), n_x, n_y);
+}
+
+// The scales a drawing is drawn at for its labels (denominators; the next decades follow):
+// the usual scales of a drawing (1:10, 1:15, 1:20, 1:25, 1:30, 1:40, 1:50, 1:75, 1:100 ...),
+// so that a drawing drawn finer than asked is drawn at one a scale rule measures.
+const double Threshold_Net[] = {1, 1.5, 2, 2.5, 3, 4, 5, 7.5};
+// Scales coarser than this many times a drawing's base scale are not read (its figures take a
+// 36th of the page they fill at the base, with as many labels as there): the threshold lies
+// below. The catalogue's connections read at most five times as coarse as their base.
+const double Coarsest_Over_Base = 6;
+
+// The scales of the net above base, up to the coarsest a drawing of that base may read at
+// (at least the first of them), rising.
+std::vector<double> _Net_Above(double base) {
+    std::vector<double> net;
+    for (double decade = 1; decade < 1e7; decade *= 10)
+        for (double d : Threshold_Net) {
+            const double n = d * decade;
+            if (n > base * (1 + 1e-9) &&
+                (net.empty() || n <= Coarsest_Over_Base * base * (1 + 1e-9)))
+                net.push_back(n);
+        }
+    return net;
+}
+
+// The threshold of a drawing's labels: the coarsest scale it is drawn at as asked for, and the
+// scale it is drawn at where asked for a coarser one. Found from the drawing alone, whatever
+// scale is asked for: the coarsest scale of the net above the base (see _Net_Above) at which
+// its labels read; the base where none does.
+// Asked at a scale, the search reads the net from that scale up first, and stops at the first
+// that reads: the scale asked for lies at or below the threshold. Where none does, it reads
+// the net below that scale down to the first that reads, the threshold. The scales it reads
+// and their order depend on the scale asked for, what it finds does not. So every scale
+// asked for up to the threshold is drawn as asked and every one beyond it at the threshold: a
+// scale finer than one drawn as asked is never "zu klein", whatever the placer makes of the
+// scales between; and a scale of the net whose labels read is drawn as asked.
+struct Scale_Threshold {
+    double threshold = 0; // where found; 0 where the scale asked for lies at or below it
+    bool at_most = false; // the scale asked for lies at or below it
+};
+Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, double asked,
+                                   int n_x, int n_y) {
+    Scale_Threshold found;
+    if (asked > 0 && asked <= base * (1 + 1e-9)) {
+        found.at_most = true;
+        return found;
+    }
+    const std::vector<double> net = _Net_Above(base);
+    size_t from = 0;
+    while (from < net.size() && (asked <= 0 || net[from] < asked * (1 - 1e-9)))
+        ++from;
+    for (size_t i = from; i < net.size(); ++i)
+        if (_Reads_At(geo, net[i], n_x, n_y)) {
+            found.at_most = true;
+            return found;
+        }
+    found.threshold = base;
+    for (size_t i = from; i-- > 0;)
+        if (_Reads_At(geo, net[i], n_x, n_y)) {
+            found.threshold = net[i];
+            break;
+        }
+    return found;
+}
+
+// The scale a drawing asked for at 1:wanted is drawn at. The page decides first: too large,
+// the first scale of the usual series beyond it that the page takes. Then its labels: up to
+// the drawing's threshold (see _Legible_Threshold) as the page gives it, beyond it at the
+// threshold.
 Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k_own, int n_x,
                             int n_y) {
     Drawing_Scale scale;
     scale.chosen = wanted;
-    std::vector<Drawing_Reading> at_drawn;
-    scale.drawn = _Page_Scale(geo, wanted, n_x, n_y, &at_drawn);
+    scale.drawn = _Page_Scale(geo, wanted, n_x, n_y);
     scale.reason = scale.drawn == wanted ? SCALE_AS_ASKED : SCALE_TOO_LARGE;
-    const double own = 0.1 / k_own;
-    if (!(own > 0) || scale.drawn <= own * (1 + 1e-9))
+    if (!(k_own > 0))
         return scale;
-    // The scale the page gives is tried first where it is at most Read_First_Within times the
-    // program's own: where its labels read as well as at that one, the elevation's alone and
-    // the views' with it, it is drawn. A coarser drawing crowds its labels so that placing
-    // them costs more than the search below, which reaches it only where the finer ones read.
-    const std::vector<Drawing_Reading> reference = _Readings_At(geo, k_own, n_x, n_y);
-    auto reads_as_well = [&](const std::vector<Drawing_Reading> &at, bool *elevation) {
-        *elevation = _Reads_Whole_As_Well(_Elevation_Reading(at), _Elevation_Reading(reference));
-        return *elevation && _Reads_Whole_As_Well(_Summed(at), _Summed(reference));
-    };
-    bool elevation = false;
-    const bool drawn_first = scale.drawn <= Read_First_Within * own;
-    if (drawn_first) {
-        if (at_drawn.empty())
-            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y, &reference);
-        if (reads_as_well(at_drawn, &elevation))
-            return scale;
-    }
-    // Elsewhere the scales of the series from the program's own on, finer than that one, until
-    // the elevation reads worse (the coarsest drawings, where every label would be tried
-    // against every line, never are): the coarsest where the labels of all read as well. The
-    // views' labels do not read worse steadily (a weld's throat that lies on a flange's line at
-    // one scale finds a place at the next): they stop no search.
-    const double first = _Series_Coarser(own * (1 - 1e-6));
-    double reads = 0;
-    bool stopped = false;
-    for (double d = first; d < scale.drawn * (1 - 1e-9); d = _Series_Coarser(d)) {
-        if (!_Fits_The_Page(geo, d, n_x, n_y))
-            continue;
-        if (reads_as_well(_Readings_At(geo, 0.1 / d, n_x, n_y, &reference), &elevation)) {
-            reads = d;
-        } else if (!elevation) {
-            stopped = true;
-            break;
-        }
-    }
-    if (!drawn_first && !stopped) {
-        if (at_drawn.empty())
-            at_drawn = _Readings_At(geo, 0.1 / scale.drawn, n_x, n_y, &reference);
-        if (reads_as_well(at_drawn, &elevation))
-            return scale;
-    }
-    // Where not even the first of the series reads as well, that one: the nearest to the
-    // program's own scale.
-    if (reads == 0 && first < scale.drawn * (1 - 1e-9) && _Fits_The_Page(geo, first, n_x, n_y))
-        reads = first;
-    if (reads > 0) {
-        scale.drawn = reads;
+    const double base = _Base_Scale(geo, k_own, n_x, n_y);
+    const Scale_Threshold t = _Legible_Threshold(geo, base, scale.drawn, n_x, n_y);
+    if (t.at_most)
+        return scale;
+    // Asked for finer than the page takes, the threshold lies between the two: drawn there,
+    // and the page is the reason.
+    if (scale.reason == SCALE_AS_ASKED)
         scale.reason = SCALE_TOO_SMALL;
-    }
+    scale.drawn = t.threshold;
     return scale;
 }
 
@@ -537,44 +572,64 @@ void Reset_Joint_Drawing(void) {
 
 namespace {
 
+// The drawing's geometry for a joint, drawn on stream at the scale asked for (0.001 or less:
+// its own), with its label rows and its own scale's factor: 0 where it is drawn as a joint,
+// 1 where the profile of side *profile_side is sketched instead, -1 where nothing is drawn.
+// Where not 0, *geo is freed and null.
+int _Derive_For_Drawing(const Joint_Record *joint, int side_selection, double scale,
+                        int load_kind, FILE *stream, int detail, Drawing_Geometry **made,
+                        int *profile_side, int *n_x, int *n_y, double *k_own) {
+    Drawing_Geometry *geo =
+        (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
+    if (!geo)
+        Exit_Out_Of_Memory();
+    *made = nullptr;
+    *profile_side = 0;
+    int derived = _Derive_Joint_Drawing(joint, side_selection, geo, profile_side);
+    if (derived != 0) {
+        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+        return derived == 1 ? 1 : -1;
+    }
+    double W = geo->W, H = geo->H;
+    if (!_Finite(W) || !_Finite(H) || W < 0.001 || H < 0.001) {
+        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+        return -1;
+    }
+    geo->stream = stream;
+    geo->detail = detail;
+    geo->load_kind = load_kind;
+    geo->scale_given = scale > 0.1;
+    if (geo->cover_splice) {
+        *n_y = 3;
+        *n_x = 4;
+    } else {
+        *n_y = 2;
+        *n_x =
+            (side_selection == 1 || side_selection == 2) && geo->sides == JOINT_SIDE_BOTH ? 6 : 4;
+    }
+    *k_own = Choose_Drawing_Scale(W, H, 15.2 - 0.6 * *n_x, 20.8 - 0.6 * *n_y, 1);
+    *made = geo;
+    return 0;
+}
+
 double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, int load_kind,
                    FILE *stream, int detail, int sketch_file, bool fitted) {
     if (!joint)
         return 0.0;
     // The style first, so that the profile sketch below looks the same in every run.
     Fill_Joint_Drawing_Style();
-    Drawing_Geometry *geo =
-        (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
-    if (!geo)
-        Exit_Out_Of_Memory();
-    int profile_side = 0;
-    int derived = _Derive_Joint_Drawing(joint, side_selection, geo, &profile_side);
-    if (derived != 0) {
-        Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    Drawing_Geometry *geo = nullptr;
+    int profile_side = 0, n_x = 4, n_y = 2;
+    double k_own = 0;
+    const int derived = _Derive_For_Drawing(joint, side_selection, scale, load_kind, stream,
+                                            detail, &geo, &profile_side, &n_x, &n_y, &k_own);
+    if (derived != 0)
         return derived == 1 ? _Draw_Profile_Instead(joint, profile_side, stream) : 0.0;
-    }
-    double W = geo->W, H = geo->H;
-    if (!_Finite(W) || !_Finite(H) || W < 0.001 || H < 0.001) {
-        Mem_Free(__FILE__, __LINE__, "drawing", geo);
-        return 0.0;
-    }
-    geo->stream = stream;
-    geo->detail = detail;
-    geo->load_kind = load_kind;
-    geo->scale_given = scale > 0.1;
-    int n_x, n_y;
-    if (geo->cover_splice) {
-        n_y = 3;
-        n_x = 4;
-    } else {
-        n_y = 2;
-        n_x = (side_selection == 1 || side_selection == 2) && geo->sides == JOINT_SIDE_BOTH ? 6 : 4;
-    }
     bool scale_given = scale > 0.001;
-    // A scale asked for is drawn where the page takes the drawing and its labels read there;
-    // elsewhere at the nearest of the usual series where both hold, and the scale line names
-    // both and why. Decided here, once, before anything is written.
-    const double k_own = Choose_Drawing_Scale(W, H, 15.2 - 0.6 * n_x, 20.8 - 0.6 * n_y, 1);
+    // A scale asked for is drawn where the page takes the drawing and up to the threshold of
+    // its labels; elsewhere at the threshold, or at the first scale of the usual series the
+    // page takes, and the scale line names both and why. Decided here, once, before anything
+    // is written.
     Drawing_Scale decided;
     decided.drawn = decided.chosen = scale;
     if (scale_given && fitted)
@@ -586,7 +641,7 @@ double _Draw_Joint(const Joint_Record *joint, int side_selection, double scale, 
         return 0.0;
     }
     _Set_Scale(geo, k, n_x);
-    const double r = geo->r, X_r = geo->X_r;
+    const double r = geo->r, X_r = geo->X_r, H = geo->H;
     _Open_Elevation(geo, k, n_x, n_y, stream);
     Safe_Save save;
     memset(&save, 0, sizeof save);
@@ -658,4 +713,88 @@ double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, d
                                 int load_kind, FILE *stream, int detail, int sketch_file) {
     return _Draw_Joint(joint, side_selection, scale, load_kind, stream, detail, sketch_file,
                        true);
+}
+
+namespace {
+
+// The drawing's geometry as a drawing on the list asked for at some scale derives it; null
+// where the joint is not drawn as one.
+Drawing_Geometry *_Geometry_For_Scale(const Joint_Record *joint, int side_selection,
+                                      int load_kind, int detail, int *n_x, int *n_y,
+                                      double *k_own) {
+    if (!joint)
+        return nullptr;
+    Fill_Joint_Drawing_Style();
+    Drawing_Geometry *geo = nullptr;
+    int profile_side = 0;
+    // A list for the views to be drawn on (they are drawn only on one); the readings draw on
+    // their own sinks, and nothing is written on it.
+    if (_Derive_For_Drawing(joint, side_selection, 1, load_kind, stdout, detail, &geo,
+                            &profile_side, n_x, n_y, k_own) != 0)
+        return nullptr;
+    return geo;
+}
+
+} // namespace
+
+double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selection,
+                                     int load_kind, int detail, double *base) {
+    if (base)
+        *base = 0;
+    int n_x = 4, n_y = 2;
+    double k_own = 0;
+    Drawing_Geometry *geo =
+        _Geometry_For_Scale(joint, side_selection, load_kind, detail, &n_x, &n_y, &k_own);
+    if (!geo)
+        return 0;
+    double threshold = 0;
+    if (k_own > 0) {
+        const double finest = _Base_Scale(geo, k_own, n_x, n_y);
+        threshold = _Legible_Threshold(geo, finest, 0, n_x, n_y).threshold;
+        if (base)
+            *base = finest;
+    }
+    Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    return threshold;
+}
+
+int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double n,
+                           int load_kind, int detail, char *counts, size_t size) {
+    if (counts && size)
+        counts[0] = 0;
+    int n_x = 4, n_y = 2;
+    double k_own = 0;
+    Drawing_Geometry *geo =
+        _Geometry_For_Scale(joint, side_selection, load_kind, detail, &n_x, &n_y, &k_own);
+    if (!geo || !(n > 0))
+        return -1;
+    std::vector<Drawing_Reading> blocks;
+    int reads = 0;
+    if (_Fits_With_Its_Labels(geo, n, n_x, n_y, &blocks)) {
+        if (blocks.empty())
+            blocks = _Readings_At(geo, 0.1 / n, n_x, n_y);
+        reads = !blocks.empty();
+        Drawing_Reading all;
+        for (const Drawing_Reading &b : blocks) {
+            reads = reads && _Reads(b);
+            all.labels += b.labels;
+            all.crossed += b.crossed;
+            all.covering += b.covering;
+            all.outside += b.outside;
+            all.number_off += b.number_off;
+            all.name_away += b.name_away;
+            all.leader_across += b.leader_across;
+            all.decimal_apart += b.decimal_apart;
+        }
+        if (counts && size)
+            snprintf(counts, size,
+                     "labels %d crossed %d covering %d outside %d number off %d name away %d "
+                     "leader across %d decimal apart %d",
+                     all.labels, all.crossed, all.covering, all.outside, all.number_off,
+                     all.name_away, all.leader_across, all.decimal_apart);
+    } else if (counts && size) {
+        snprintf(counts, size, "does not fit the page");
+    }
+    Mem_Free(__FILE__, __LINE__, "drawing", geo);
+    return reads;
 }

@@ -38,15 +38,29 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
                          double scale, int load_kind, FILE *stream, int detail, int sketch_file);
 
 // The same for the list's first drawings, drawn at the wanted scale where the page takes the
-// drawing and the views under it at that scale, and the drawing's labels read there as well as
-// at the scale it would be drawn at without one (none crossed by more lines of other figures,
-// covering another or out of its space and the text width); elsewhere at the nearest scale of
-// the usual series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) where both hold, the scale line then
-// naming both and why ("Maßstab 1:20.0 (gewählt 1:5.0, passt nicht auf die Seite)", "Maßstab
-// 1:20.0 (gewählt 1:100.0, zu klein für die Beschriftung)"). Decided before anything is
-// written; the sketch file and the views follow it. Returns r of the scale drawn.
+// drawing and the views under it at that scale, and up to the threshold of its labels (see
+// Joint_Drawing_Scale_Threshold); too large for the page, at the first scale of the usual
+// series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) beyond it that the page takes; too coarse for its
+// labels, at the threshold; the scale line then naming both and why ("Maßstab 1:20.0 (gewählt
+// 1:5.0, passt nicht auf die Seite)", "Maßstab 1:25.0 (gewählt 1:100.0, zu klein für die
+// Beschriftung)"). Decided before anything is written; the sketch file and the views follow
+// it. Returns r of the scale drawn.
 double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, double scale,
                                 int load_kind, FILE *stream, int detail, int sketch_file);
+
+// The threshold of the joint's drawing on the list (side_selection, load_kind and detail as
+// Draw_Fitted_Joint_Sketch takes them): the coarsest scale 1:n it is drawn at as asked for,
+// every coarser one asked for drawn there ("zu klein für die Beschriftung"); 0 where the joint
+// is not drawn as one. base, where given: the finest scale it is drawn at for its labels (the
+// program's own to the next whole scale, where the page takes it), the threshold where no
+// coarser scale of the usual ones reads.
+double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selection,
+                                     int load_kind, int detail, double *base = nullptr);
+// Whether the joint's drawing at 1:n fits the page and its labels read there, every one of its
+// blocks (the elevation and the views under it): 1 yes, 0 no, -1 where it is not drawn as a
+// joint. counts, where given: what was counted, in words (for a sweep's report).
+int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double n,
+                           int load_kind, int detail, char *counts, size_t size);
 
 // Test support: style and sketch file name as at program start.
 void Reset_Joint_Drawing(void);

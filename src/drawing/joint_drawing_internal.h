@@ -125,40 +125,36 @@ void _Begin_Block_Records(void);
 struct Drawing_Reading {
     int labels = 0, crossed = 0, covering = 0, outside = 0;
     int nearer_other = 0, off_figure = 0;
-    // The texts of a figure (a number with its raised decimal read as one), and those of them
-    // the placer set more than Set_Off characters from their point.
-    int figure_texts = 0, set_off = 0;
+    // Of the dimensions' numbers, those farther than half a centimetre from their dimension's
+    // line without a leader; texts of no figure (a member's name) set that far from the lines
+    // they were written at, without a leader; leaders across another dimension's line or
+    // through another text; raised decimals apart from their numbers.
+    int number_off = 0, name_away = 0, leader_across = 0, decimal_apart = 0;
     // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;
-    // Stopped once more of its labels were crossed than asked: crossed counts those placed
-    // until then (more than asked); nothing else is counted, and no placed labels are given.
+    // Stopped at a group of labels that keeps it from reading: crossed counts those placed
+    // until then; nothing else is counted, and no placed labels are given.
     bool cut = false;
 };
 // The block as written (its records up to its end record, as a list's reader gets them), its
 // window at the left edge of a text page_width cm wide, left_room cm of the page's text left of
 // it (a view indented by its margin); placed: its labels' space and boxes as placed, where
-// asked for. most_crossed, where not negative: the placing stops once more labels than that
-// are crossed (a reading compared with one that has that many reads worse however its other
-// labels stand). beside: the lines of the views set beside it after it, where it stands to
-// them: they move none of its labels (the page places them first), but a label they run
-// through is crossed. lines_out: the block's own lines, where asked for.
+// asked for. until_unread: the placing stops at the first group of labels that keeps the block
+// from reading (see _Reads), the reading cut short then. beside: the lines of the views set
+// beside it after it, where it stands to them: they move none of its labels (the page places
+// them first), but a label they run through is crossed. lines_out: the block's own lines,
+// where asked for.
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
-                                    double left_room = 0, int most_crossed = -1,
+                                    double left_room = 0, bool until_unread = false,
                                     const std::vector<oli_layout::Drawing_Segment> *beside = nullptr,
                                     std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr);
-// Whether a drawing's labels read as well as the reference's: no more of them crossed,
-// covering one another or outside. Where the texts stand to their figures is not compared
-// (see there).
-bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
-// Whether a drawing's labels stand so far from their places that a reader hunts for them: more
-// than Most_Set_Off of its figures' texts set off their points, and a greater share than the
-// reference's. Read on a whole drawing or a whole block only: its share may fall again as
-// blocks are added.
-bool _Set_Off_Too_Many(const Drawing_Reading &reading, const Drawing_Reading &reference);
-// Both: a whole drawing's or a whole block's reading as well as the reference's.
-bool _Reads_Whole_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference);
+// Whether a drawing's (or a block's) labels read: none crossed by another figure's line,
+// covering another or outside, none off its figure or away from where it was written without a
+// leader, no leader across another dimension's line or through another text, no raised decimal
+// apart from its number; and not cut short.
+bool _Reads(const Drawing_Reading &reading);
 // The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.

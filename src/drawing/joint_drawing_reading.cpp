@@ -3,7 +3,9 @@
 // labels' placer (platform/drawing_labels) as the layout places them, and counted where they
 // still cover or touch another, lie outside the drawing's space or the page's text width (or
 // reach into the page's margin left of it), have a line of another figure through their ink,
-// stand nearer another figure's lines than their own, or far from their own without a leader.
+// stand nearer another figure's lines than their own or far from their own without a leader,
+// stand away from the member they name, are led across another dimension or text, or are a
+// raised decimal apart from its number.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 
 using oli_layout::Drawing_Label;
 using oli_layout::Drawing_Segment;
+using oli_layout::Label_Place;
 // How far labels may stand off the block's window, and the least size of reduced labels, as
 // the layout sets them.
 using oli_layout::Label_Room;
@@ -25,11 +28,26 @@ using oli_layout::Legible_Labels;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
-// A text moved farther than this many of its characters from its point no longer stands where
-// a reader looks for it (at its dimension, its weld, its bolt); where more than Most_Set_Off of
-// a drawing's stand so, its labels read as scattered over it.
-const double Set_Off = 2;
-const double Most_Set_Off = 0.375;
+// A dimension's number farther than this (cm) from its dimension's line, without a leader, is
+// read as no dimension's (or the next one's): the placer leaves a number a few millimetres off
+// a crowded chain, where it still reads as that chain's.
+const double Number_Off = 0.5;
+// A member's name names the lines nearest its ink where it was written, within Member_Near
+// (cm), and those within Member_Reach of the nearest (its member's outline); set farther than
+// Name_Away from them than it was written, it stands away from its member.
+const double Member_Near = 1.0;
+const double Member_Reach = 0.2;
+const double Name_Away = 0.5;
+// Moved farther than this (cm) from where it was written, a member's name has left its member
+// (or reads as the name of the next one along its line).
+const double Name_Moved = 1.0;
+// A raised decimal farther than a character of it from its number's ink is read as a number
+// of its own ("12" and "7", not 12.7).
+const double Decimal_Apart = 1.0;
+// A leader touching a text's ink by less than this (cm) does not run through it.
+const double Leader_Graze = 0.01;
+// A hundredth of a millimetre for the rounding of a label's box against its space.
+const double Box_Rounding = 1e-3;
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -52,64 +70,216 @@ bool _Crossed(const double box[4], const std::vector<int> &own,
     return false;
 }
 
-// Where the texts stand to their figures, each read as one text with the ones placed with it
-// (a number and its raised decimal: their ink and their own lines together). A text of no
-// figure (a heading, a profile's name) has nothing of its own to stand by and is not counted.
-// Nearer another figure: a line of another figure closer to its ink than any of its own, and
-// closer than a character of it (farther off, a line is not seen beside it). Off its figure:
-// its own lines farther than Off_Figure (a dimension's number: its dimension's line; its
-// extension lines' ends beside it tie it to no span), and no leader back to them.
-void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
-                         const std::vector<Drawing_Segment> &segments,
-                         const std::vector<oli_layout::Label_Place> &places,
-                         oli_layout::Segment_Grid *grid, Drawing_Reading *reading) {
+// Whether a text is a member's name: a profile's designation, capitals and then digits and
+// capitals ("IPE300", "HE300B"), not a note ("unten Zug"), a section's letter ("A") or the
+// connection's materials ("S235,M20,10.9(HV)"), which name no member beside them.
+bool _Member_Name(const std::string &text) {
+    size_t k = 0;
+    while (k < text.size() && text[k] >= 'A' && text[k] <= 'Z')
+        ++k;
+    if (k == 0 || k == text.size() || text[k] < '0' || text[k] > '9')
+        return false;
+    for (; k < text.size(); ++k)
+        if (!((text[k] >= '0' && text[k] <= '9') || (text[k] >= 'A' && text[k] <= 'Z')))
+            return false;
+    return true;
+}
+
+// Whether two segments cross each other, not merely meet at an end.
+bool _Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b) {
+    auto side = [](const Drawing_Segment &s, double x, double y) {
+        return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+    };
+    const double a1 = side(a, b.x1, b.y1), a2 = side(a, b.x2, b.y2);
+    const double b1 = side(b, a.x1, a.y1), b2 = side(b, a.x2, a.y2);
+    return ((a1 < 0 && a2 > 0) || (a1 > 0 && a2 < 0)) && ((b1 < 0 && b2 > 0) || (b1 > 0 && b2 < 0));
+}
+
+// The gap between two boxes' ink (cm): 0 where they touch or overlap.
+double _Gap(const double a[4], const double b[4]) {
+    const double dx = std::max({a[0] - b[2], b[0] - a[2], 0.0});
+    const double dy = std::max({a[1] - b[3], b[1] - a[3], 0.0});
+    return std::hypot(dx, dy);
+}
+
+// The stretch of the segment within the box (left, top, right, bottom): false where none.
+bool _Clipped(const Drawing_Segment &s, const double box[4], Drawing_Segment *within) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - box[0], box[2] - s.x1, s.y1 - box[1], box[3] - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    *within = {s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
+    return true;
+}
+
+// Whether two boxes come closer than gap along both axes: a reader takes their texts for one.
+bool _Touch(const double a[4], const double b[4], double gap) {
+    return !(a[2] + gap <= b[0] || b[2] + gap <= a[0] || a[3] + gap <= b[1] || b[3] + gap <= a[1]);
+}
+
+// A block's labels and lines as read, for the counts of its groups.
+struct Block_Read {
+    const std::vector<Drawing_Label> &labels;
+    const std::vector<Drawing_Segment> &segments;
+    const std::vector<Drawing_Segment> *beside; // the lines of the views set beside it
+    oli_layout::Segment_Grid &grid, &beside_grid;
+    const double *clip;                      // its labels' space
+    std::vector<std::vector<int>> dimension; // each number's dimension lines
     std::vector<int> near;
-    for (size_t k = 0; k < places.size();) {
+};
+
+// Whether two labels' places are one text drawn twice: the same words at one place.
+bool _Drawn_Twice(const Block_Read &b, size_t k, size_t m, const std::vector<Label_Place> &places) {
+    return b.labels[k].text == b.labels[m].text &&
+           std::fabs(places[k].box[0] - places[m].box[0]) < 0.02 &&
+           std::fabs(places[k].box[1] - places[m].box[1]) < 0.02;
+}
+
+// Counts into reading what keeps the group of labels [begin, end) from reading, with the
+// labels placed before it (those up to known; its ink is tested against theirs, each pair
+// once, and its leader against every one of them).
+// Of each label: a line of another figure (or of a view beside) through its ink, its ink out of
+// the space or covering an earlier one's, a raised decimal apart from its number (the text
+// written before it), a leader across another dimension's line or through another text.
+// Of the group, read as one text (a number and its raised decimal: their ink and their own
+// lines together): a text of a figure nearer another figure's lines than its own, within a
+// character of its ink; off its figure (its own lines farther than Off_Figure, a dimension's
+// number's from its dimension's line: its extension lines' ends beside it tie it to no span)
+// without a leader back; a dimension's number farther than Number_Off from its line so; a
+// member's name set farther than Name_Away from the lines it was written by.
+void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
+                  size_t end, size_t known, Drawing_Reading *reading) {
+    const std::vector<Drawing_Label> &labels = b.labels;
+    const std::vector<Drawing_Segment> &segments = b.segments;
+    const double *s = b.clip, e = Box_Rounding;
+    for (size_t k = begin; k < end; ++k) {
+        const Label_Place &p = places[k];
+        if (p.twice)
+            continue;
+        ++reading->labels;
+        reading->crossed +=
+            _Crossed(p.box, labels[k].own, segments, &b.grid, &b.near) ||
+            (b.beside && _Crossed(p.box, {}, *b.beside, &b.beside_grid, &b.near));
+        reading->outside += p.box[0] < s[0] - e || p.box[1] < s[1] - e || p.box[2] > s[2] + e ||
+                            p.box[3] > s[3] + e;
+        for (size_t m = 0; m < begin; ++m)
+            reading->covering += !places[m].twice && !_Drawn_Twice(b, k, m, places) &&
+                                 _Touch(p.box, places[m].box, oli_layout::Reader_Gap);
+        // Its number: the text written before it, placed apart from it.
+        if (labels[k].kind == 3 && k > 0 && places[k - 1].group != p.group &&
+            _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
+            ++reading->decimal_apart;
+        if (!p.leader)
+            continue;
+        const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
+                                     p.leader_to[1]};
+        bool across = false;
+        for (size_t m = 0; m < labels.size() && !across; ++m) {
+            if (m >= begin && m < end)
+                continue;
+            for (int n : b.dimension[m])
+                across = across || (std::find(labels[k].own.begin(), labels[k].own.end(), n) ==
+                                        labels[k].own.end() &&
+                                    _Segments_Cross(leader, segments[size_t(n)]));
+            across = across || (m < known && !places[m].twice &&
+                                oli_layout::Segment_Crosses_Box(leader, places[m].box,
+                                                                Leader_Graze));
+        }
+        reading->leader_across += across;
+    }
+    // The group read as one text.
+    double box[4] = {places[begin].box[0], places[begin].box[1], places[begin].box[2],
+                     places[begin].box[3]};
+    double character = 0, moved = 0;
+    std::vector<int> own;
+    for (size_t m = begin; m < end; ++m) {
+        for (int c = 0; c < 2; ++c) {
+            box[c] = std::min(box[c], places[m].box[c]);
+            box[c + 2] = std::max(box[c + 2], places[m].box[c + 2]);
+        }
+        character = std::max(character, labels[m].character);
+        own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
+        moved = std::max(moved, std::hypot(places[m].dx, places[m].dy));
+    }
+    const bool leader = places[begin].leader, twice = places[begin].twice;
+    const Drawing_Label &lead = labels[begin];
+    std::vector<int> &near = b.near;
+    if (own.empty()) {
+        // A member's name names the lines by its ink where it was written (its member's
+        // outline): set off farther from them without a leader, it names nothing, or what it
+        // now stands by.
+        if (twice || leader || moved == 0 || !_Member_Name(lead.text))
+            return;
+        const double dx = places[begin].dx, dy = places[begin].dy;
+        const double written[4] = {box[0] - dx, box[1] - dy, box[2] - dx, box[3] - dy};
+        // Its member: the lines nearest its ink where it was written, within Member_Reach of
+        // the nearest, and of them the stretch within Name_Away of it (an axis or a beam's
+        // edge runs on far beyond what the name stands by).
+        oli_layout::Segments_Near(b.grid, written, Member_Near, &near);
+        double nearest = 1e9;
+        for (int n : near)
+            nearest = std::min(nearest, oli_layout::Distance_To_Box(segments[size_t(n)], written));
+        const double by[4] = {written[0] - Name_Away, written[1] - Name_Away,
+                              written[2] + Name_Away, written[3] + Name_Away};
+        double to_member = 1e9;
+        for (int n : near) {
+            Drawing_Segment stretch;
+            if (oli_layout::Distance_To_Box(segments[size_t(n)], written) <=
+                    nearest + Member_Reach &&
+                _Clipped(segments[size_t(n)], by, &stretch))
+                to_member = std::min(to_member, oli_layout::Distance_To_Box(stretch, box));
+        }
+        to_member -= nearest;
+        reading->name_away += moved > Name_Moved || (to_member < 1e9 && to_member > Name_Away);
+        return;
+    }
+    std::sort(own.begin(), own.end());
+    // Only lines within reach can decide either count: farther than Off_Figure and a
+    // character, a line is neither near it nor its own figure's close by.
+    const double reach = std::max(Off_Figure, character);
+    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                 bottom = box[3] + reach;
+    double to_other = 1e9;
+    oli_layout::Segments_Near(b.grid, box, reach, &near);
+    for (int n : near)
+        if (!_Beyond(segments[size_t(n)], left, top, right, bottom) &&
+            !std::binary_search(own.begin(), own.end(), n))
+            to_other = std::min(to_other, oli_layout::Distance_To_Box(segments[size_t(n)], box));
+    double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
+    // A leader ties it to its figure however far it stands.
+    if (leader)
+        to_own = 0;
+    if (to_other < to_own && to_other < character)
+        ++reading->nearer_other;
+    if (to_own > Off_Figure)
+        ++reading->off_figure;
+    if (to_own > Number_Off && !b.dimension[begin].empty())
+        ++reading->number_off;
+}
+
+// The groups of places from begin on, each told to count with known labels placed.
+template <typename Count>
+void _For_Each_Group(const std::vector<Label_Place> &places, size_t begin, Count count) {
+    for (size_t k = begin; k < places.size();) {
         size_t end = k + 1;
         while (end < places.size() && places[end].group == places[k].group)
             ++end;
-        double box[4] = {places[k].box[0], places[k].box[1], places[k].box[2], places[k].box[3]};
-        double character = 0, moved = 0;
-        std::vector<int> own;
-        for (size_t m = k; m < end; ++m) {
-            for (int c = 0; c < 2; ++c) {
-                box[c] = std::min(box[c], places[m].box[c]);
-                box[c + 2] = std::max(box[c + 2], places[m].box[c + 2]);
-            }
-            character = std::max(character, labels[m].character);
-            own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
-            moved = std::max(moved, std::hypot(places[m].dx, places[m].dy));
-        }
-        const bool leader = places[k].leader, twice = places[k].twice;
-        const Drawing_Label &lead = labels[k];
+        count(k, end);
         k = end;
-        if (own.empty())
-            continue;
-        if (!twice) {
-            ++reading->figure_texts;
-            reading->set_off += moved > Set_Off * character;
-        }
-        std::sort(own.begin(), own.end());
-        // Only lines within reach can decide either count: farther than Off_Figure and a
-        // character, a line is neither near it nor its own figure's close by.
-        const double reach = std::max(Off_Figure, character);
-        const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
-                     bottom = box[3] + reach;
-        double to_other = 1e9;
-        oli_layout::Segments_Near(*grid, box, reach, &near);
-        for (int n : near)
-            if (!_Beyond(segments[size_t(n)], left, top, right, bottom) &&
-                !std::binary_search(own.begin(), own.end(), n))
-                to_other =
-                    std::min(to_other, oli_layout::Distance_To_Box(segments[size_t(n)], box));
-        double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
-        // A leader ties it to its figure however far it stands.
-        if (leader)
-            to_own = 0;
-        if (to_other < to_own && to_other < character)
-            ++reading->nearer_other;
-        if (to_own > Off_Figure)
-            ++reading->off_figure;
     }
 }
 
@@ -117,7 +287,7 @@ void _Count_Figure_Texts(const std::vector<Drawing_Label> &labels,
 
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed, double left_room,
-                                    int most_crossed, const std::vector<Drawing_Segment> *beside,
+                                    bool until_unread, const std::vector<Drawing_Segment> *beside,
                                     std::vector<Drawing_Segment> *lines_out) {
     Drawing_Reading reading;
     const double *w = block.window;
@@ -137,89 +307,82 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     const std::vector<Drawing_Segment> &segments = read.lines;
     // The drawing's space: its window and the labels' room around it, within the text width.
     // The block stands at the text's left edge: left of it is the page's margin, unless the
-    // block is indented by its margin.
+    // block is indented by its margin. Ink in the page's margin on either side is outside,
+    // however little of it.
     const double clip[4] = {-std::min(Label_Room, std::fmax(left_room, 0.0)), -Label_Room,
                             std::min(width * scale + Label_Room, page_width),
                             height * scale + Label_Room};
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
-    std::vector<int> near;
-    oli_layout::Segment_Grid beside_grid =
-        oli_layout::Build_Segment_Grid(beside ? *beside : std::vector<Drawing_Segment>());
-    // Crossed by a line of another figure, or of a view set beside it.
-    auto crossed = [&](size_t k, const oli_layout::Label_Place &place) {
-        return _Crossed(place.box, labels[k].own, segments, &grid, &near) ||
-               (beside && _Crossed(place.box, {}, *beside, &beside_grid, &near));
-    };
-    // A label's place is final once placed: counted then, the placing stops where too many are.
-    oli_layout::Labels_Placed count_crossed;
-    std::vector<char> crossed_at; // by label, as counted while placing
-    if (most_crossed >= 0)
-        count_crossed = [&](const std::vector<oli_layout::Label_Place> &so_far) {
-            for (size_t k = crossed_at.size(); k < so_far.size(); ++k) {
-                crossed_at.push_back(!so_far[k].twice && crossed(k, so_far[k]));
-                reading.crossed += crossed_at.back();
-            }
-            return reading.crossed <= most_crossed;
+    oli_layout::Segment_Grid beside_grid;
+    if (beside)
+        beside_grid = oli_layout::Build_Segment_Grid(*beside);
+    Block_Read b{labels, segments, beside, grid, beside_grid, clip, {}, {}};
+    b.dimension.resize(labels.size());
+    for (size_t k = 0; k < labels.size(); ++k)
+        b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
+    // A label's place is final once placed: each group read then, the placing stops at the
+    // first that does not read.
+    oli_layout::Labels_Placed read_so_far;
+    size_t read_to = 0;
+    if (until_unread)
+        read_so_far = [&](const std::vector<Label_Place> &so_far) {
+            // A number to be placed again is read where it ends up, once all are placed; the
+            // labels read before it do not reach it (they count what they cover of it), and
+            // where it stands now decides nothing of the others.
+            std::vector<Label_Place> final_so_far = so_far;
+            for (Label_Place &p : final_so_far)
+                if (p.placed_again)
+                    p.twice = true;
+            Drawing_Reading group;
+            _For_Each_Group(final_so_far, read_to, [&](size_t begin, size_t end) {
+                if (!so_far[begin].placed_again)
+                    _Count_Group(b, final_so_far, begin, end, so_far.size(), &group);
+            });
+            read_to = so_far.size();
+            reading.crossed += group.crossed;
+            return _Reads(group);
         };
-    const std::vector<oli_layout::Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, {}, count_crossed);
+    const std::vector<Label_Place> places =
+        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, {}, read_so_far);
     if (places.size() < labels.size()) {
         reading.cut = true;
         return reading;
     }
-    reading.crossed = 0;
-    oli_layout::Painted_Drawing painted;
-    std::copy(clip, clip + 4, painted.space);
-    painted.label_factor = factor;
-    for (size_t k = 0; k < places.size(); ++k) {
-        painted.labels.push_back({{}, labels[k].text, places[k].group});
-        std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
-        if (places[k].twice)
-            continue;
-        ++reading.labels;
-        if (k < crossed_at.size() ? crossed_at[k] != 0 : crossed(k, places[k]))
-            ++reading.crossed;
-    }
-    _Count_Figure_Texts(labels, segments, places, &grid, &reading);
+    reading = Drawing_Reading();
+    _For_Each_Group(places, 0, [&](size_t begin, size_t end) {
+        _Count_Group(b, places, begin, end, places.size(), &reading);
+    });
     double ink_right = 0;
     for (const Drawing_Segment &s : segments)
         ink_right = std::max({ink_right, s.x1, s.x2});
-    for (const oli_layout::Label_Place &p : places)
+    for (const Label_Place &p : places)
         ink_right = std::max(ink_right, p.box[2]);
     reading.within_text = scale == 1.0 && ink_right <= page_width + 1e-9;
-    reading.covering = oli_layout::Labels_Covering(painted);
-    // Outside counted against the space within the text's edges: ink in the page's margin on
-    // either side is outside, however little of it.
-    reading.outside = oli_layout::Labels_Outside(painted);
-    if (placed)
+    if (placed) {
+        oli_layout::Painted_Drawing painted;
+        std::copy(clip, clip + 4, painted.space);
+        painted.label_factor = factor;
+        for (size_t k = 0; k < places.size(); ++k) {
+            painted.labels.push_back({{}, labels[k].text, places[k].group});
+            std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
+        }
         *placed = std::move(painted);
+    }
     if (lines_out)
         *lines_out = std::move(read.lines);
     return reading;
 }
 
-// Where the texts stand to their figures is counted but decides nothing: just coarser than
-// the program's own scale, where a drawing still reads as well (the column example at 1:20,
-// none of its labels crossed), the placer sets a few weld throats a millimetre from another
-// weld's mark and two from their own, and the section letters 3.4 mm off their arrows, so
-// those counts exceed the ones at the program's own scale there too (the column example at
-// 1:20: 5 nearer another figure and 2 off their own, at 1:8.4: 3 and 0).
-bool _Reads_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
-    return reading.covering <= reference.covering && reading.outside <= reference.outside &&
-           reading.crossed <= reference.crossed;
-}
-
-bool _Reads_Whole_As_Well(const Drawing_Reading &reading, const Drawing_Reading &reference) {
-    return _Reads_As_Well(reading, reference) && !_Set_Off_Too_Many(reading, reference);
-}
-
-// Each text near its point or not, however crowded or sparse its neighbours: the share tells
-// a drawing whose labels mostly stand where the reader looks from one whose labels were pushed
-// about (the beam splice at 1:50: 17 of 44 set off; the column example at 1:25: 18 of 47). The
-// share grows steadily as the scale gets coarser, where the other counts do not. The
-// reference's share compared as counts (a/b > c/d as a*d > c*b), none where it has no texts.
-bool _Set_Off_Too_Many(const Drawing_Reading &reading, const Drawing_Reading &reference) {
-    if (reading.set_off <= Most_Set_Off * reading.figure_texts)
-        return false;
-    return reading.set_off * reference.figure_texts > reference.set_off * reading.figure_texts;
+// What makes a drawing unreadable, whatever scale it is drawn at: a label with another
+// figure's line through it, labels covering one another, a label outside the drawing's space
+// or the text, a dimension's number far from its line without a leader, a member's name away
+// from its member, a leader across another dimension's line or through another text, a raised
+// decimal apart from its number. A label led on a leader to its point stands at its point.
+// Where the other texts stand to their figures decides nothing: the placer sets a weld's
+// throat a millimetre from another weld's mark and two from its own, a section's letter 3.4 mm
+// from its arrow, a note above a chain it was written on, in drawings that read well.
+bool _Reads(const Drawing_Reading &reading) {
+    return !reading.cut && reading.crossed == 0 && reading.covering == 0 &&
+           reading.outside == 0 && reading.number_off == 0 && reading.name_away == 0 &&
+           reading.leader_across == 0 && reading.decimal_apart == 0;
 }

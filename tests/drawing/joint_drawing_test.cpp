@@ -219,9 +219,10 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // to the right end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
-// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Coarser than 1:25 its
-// 300 mm column is 1 cm wide or less under labels 2.1 mm high: drawn at 1:25, the coarsest
-// scale of the series where its labels read, and the line says so.
+// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. At 1:25 and 1:30 the
+// end plate's "20" stands over the column flange's chain and is led to its span across that
+// chain's line: drawn at 1:20, the coarsest of the usual scales where its labels read, and the
+// line says so.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const char *Too_Large = "passt nicht auf die Seite",
                *Too_Small = "zu klein f\x81r die Beschriftung";
@@ -230,8 +231,8 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
         const char *reason;
     } cases[] = {{1, 10, Too_Large},  {2.5, 10, Too_Large}, {5, 10, Too_Large},
                  {7, 10, Too_Large},  {8, 8, nullptr},      {15, 15, nullptr},
-                 {20, 20, nullptr},   {50, 25, Too_Small},  {200, 25, Too_Small},
-                 {10000, 25, Too_Small}};
+                 {20, 20, nullptr},   {25, 20, Too_Small},  {50, 20, Too_Small},
+                 {200, 20, Too_Small}, {10000, 20, Too_Small}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -269,9 +270,10 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
 
 // A welded splice of two IPE400 asked for at 1:50, 1:100 or 1:200: the beam's name "IPE400",
 // which the placer once set 4.6 mm left of the block into the page's margin (where the page
-// has no text) and so sent the drawing to 1:50, stands within the text; the drawing reads as
-// at the scale the program chooses itself (1:9.2) and is drawn as chosen, each block's labels
-// within the text, none crossed by a line not its own.
+// has no text) and so sent the drawing to a finer scale, stands within the text, each block's
+// labels within it, none crossed by a line not its own. At 1:50 its labels read and it is
+// drawn as chosen; from 1:75 on a name is set away from its beam: 1:100 and 1:200 are drawn at
+// 1:50, the coarsest of the usual scales where they read.
 TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
     Joint_Record splice = {};
     Init_Joint(&splice);
@@ -285,9 +287,15 @@ TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
         double r = 0;
         const std::string list = test_files::Written(
             [&](FILE *f) { r = Draw_Fitted_Joint_Sketch(&splice, 0, chosen, 0, f, 0, 0); });
-        EXPECT_DOUBLE_EQ(10 * chosen, r);
-        char line[64];
-        snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", chosen);
+        EXPECT_DOUBLE_EQ(500, r);
+        char line[112];
+        if (chosen == 50)
+            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:50.0\xaf");
+        else
+            snprintf(line, sizeof line,
+                     "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:%.1f, zu klein f\x81r die "
+                     "Beschriftung)\xaf",
+                     chosen);
         EXPECT_TRUE(Contains(list, line)) << line;
         int labels = 0;
         Graphic_Value_Sink sink;
@@ -449,40 +457,11 @@ TEST(DrawingReading, AChainsNumberBesideItsExtensionLinesEndsIsOffItsFigureWitho
     }
 }
 
-// A drawing reads worse for its labels set off their points only where more than three in
-// eight of its figures' texts stand so and a greater share than at the reference's scale: a
-// share that grows as the drawing gets smaller, where the count of a few crowded labels does
-// not.
-TEST(DrawingReading, LabelsSetOffTheirPointsReadWorseOnlyBeyondThreeInEightAndTheReference) {
-    const struct {
-        int set_off, texts, reference_set_off, reference_texts;
-        bool worse;
-    } cases[] = {
-        {17, 44, 5, 44, true},   // the beam splice at 1:50 against 1:10
-        {12, 47, 3, 47, false},  // a quarter: as the column example at 1:20
-        {3, 8, 0, 8, false},     // three in eight exactly
-        {4, 8, 0, 8, true},
-        {4, 8, 4, 8, false},     // as at the reference
-        {5, 8, 9, 16, true},     // a greater share than the reference's, fewer texts
-        {0, 0, 0, 0, false},     // no texts of a figure
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.set_off) + " of " + std::to_string(c.texts));
-        Drawing_Reading reading, reference;
-        reading.set_off = c.set_off;
-        reading.figure_texts = c.texts;
-        reference.set_off = c.reference_set_off;
-        reference.figure_texts = c.reference_texts;
-        EXPECT_EQ(c.worse, _Set_Off_Too_Many(reading, reference));
-    }
-}
-
-// A reading told how many of its labels may be crossed stops placing them once more are: four
-// numbers far apart on a block ruled every half millimetre, each crossed wherever it stands.
-// Allowed none, it stops after the first, cut short, one crossed; allowed two, after the third.
-// Allowed three or more, it places all four and reads as without a bound: the fourth is the
-// last, so nothing is left to stop.
-TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) {
+// A reading told to stop where the block does not read stops placing its labels at the first
+// group that keeps it from reading: four numbers far apart on a block ruled every half
+// millimetre, each crossed wherever it stands. Stopped, it is cut short after the first, one
+// crossed; read whole, all four are crossed.
+TEST(DrawingReading, AReadingToldToStopWhereItDoesNotReadStopsAtTheFirstCrossedLabel) {
     Graphic_Block_Value block = Hand_Block();
     for (int i = 0; i <= 120; ++i) {
         const double y = std::round((-0.5 + 0.05 * i) * 1e6) / 1e6;
@@ -492,31 +471,15 @@ TEST(DrawingReading, AReadingStopsOnceMoreOfItsLabelsAreCrossedThanItIsAllowed) 
     for (const auto &p : at)
         Add_Graphic_Value_Record(&block, 9, std::vector<double>{p[0], p[1], p[0], p[1], 201},
                                  "12");
-    const Graphic_Block_Value &text = block;
-    const Drawing_Reading whole = _Read_Drawing_Block(text, 17);
-    ASSERT_EQ(whole.labels, 4);
-    ASSERT_EQ(whole.crossed, 4);
-    ASSERT_FALSE(whole.cut);
-    const struct {
-        int most;
-        bool cut;
-        int crossed;
-    } cases[] = {{0, true, 1}, {1, true, 2}, {2, true, 3}, {3, false, 4}, {4, false, 4},
-                 {10, false, 4}, {-1, false, 4}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.most);
-        const Drawing_Reading r = _Read_Drawing_Block(text, 17, nullptr, 0, c.most);
-        EXPECT_EQ(r.cut, c.cut);
-        EXPECT_EQ(r.crossed, c.crossed);
-        if (!c.cut) {
-            EXPECT_EQ(r.labels, whole.labels);
-            EXPECT_EQ(r.covering, whole.covering);
-            EXPECT_EQ(r.outside, whole.outside);
-            EXPECT_EQ(r.nearer_other, whole.nearer_other);
-            EXPECT_EQ(r.off_figure, whole.off_figure);
-            EXPECT_EQ(r.within_text, whole.within_text);
-        }
-    }
+    const Drawing_Reading whole = _Read_Drawing_Block(block, 17);
+    EXPECT_EQ(whole.labels, 4);
+    EXPECT_EQ(whole.crossed, 4);
+    EXPECT_FALSE(whole.cut);
+    EXPECT_FALSE(_Reads(whole));
+    const Drawing_Reading stopped = _Read_Drawing_Block(block, 17, nullptr, 0, true);
+    EXPECT_TRUE(stopped.cut);
+    EXPECT_EQ(stopped.crossed, 1);
+    EXPECT_FALSE(_Reads(stopped));
 }
 
 // A view's label in the room right of it, where the view set beside it after it draws a line
@@ -549,7 +512,7 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
         SCOPED_TRACE(c.name);
         const std::vector<oli_layout::Drawing_Segment> beside = {{c.from, y, box[2] + 1.0, y}};
         oli_layout::Painted_Drawing placed;
-        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, -1, &beside);
+        const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, false, &beside);
         ASSERT_EQ(1u, placed.labels.size());
         for (int k = 0; k < 4; ++k)
             EXPECT_DOUBLE_EQ(box[k], placed.labels[0].box[k]);
@@ -1139,3 +1102,39 @@ TEST_F(JointDrawing, WeldedSpliceGapPutsTheFacesEitherSideOfTheAxis) {
 }
 
 } // namespace
+
+// A reading told to stop where a block does not read (as the scale's decision reads) tells
+// whether each block reads as the whole reading does: the blocks of the column joint and of
+// the beam splice, with their views, drawn at every whole scale from 1:10 to 1:40. Read whole,
+// a block that reads is never cut short.
+TEST_F(JointDrawing, AReadingStoppedWhereABlockDoesNotReadDecidesAsTheWholeReading) {
+    int read = 0, unread = 0;
+    for (const bool splice : {false, true}) {
+        TearDown();
+        SetUp();
+        if (splice)
+            Beam_Splice();
+        else
+            Column_Joint();
+        for (int n = 10; n <= 40; ++n) {
+            SCOPED_TRACE((splice ? "splice at 1:" : "column joint at 1:") + std::to_string(n));
+            Graphic_Value_Sink sink;
+            ASSERT_EQ(0, Open_Graphic_Value_Sink(&sink));
+            Draw_Joint_Sketch(&joint, 0, nullptr, n, 0, sink.stream, 1, 0);
+            Close_Graphic_Value_Sink(&sink);
+            for (const Graphic_Block_Value &block : sink.blocks) {
+                const double width = oli_layout::Page_Text_Width - std::fmax(block.margins[0], 0.0);
+                const Drawing_Reading whole =
+                    _Read_Drawing_Block(block, width, nullptr, block.margins[0]);
+                const Drawing_Reading stopped =
+                    _Read_Drawing_Block(block, width, nullptr, block.margins[0], true);
+                EXPECT_EQ(_Reads(whole), _Reads(stopped));
+                EXPECT_EQ(stopped.cut, !_Reads(whole) && stopped.cut);
+                (_Reads(whole) ? read : unread) += 1;
+            }
+        }
+    }
+    // Both kinds among them.
+    EXPECT_GE(read, 20);
+    EXPECT_GE(unread, 5);
+}

@@ -324,6 +324,10 @@ TEST_F(Drawing_Placement_Test, ABlockKeptAsValuesIsTheBlockTheListsReaderReads) 
                 EXPECT_EQ(x.outside, y.outside);
                 EXPECT_EQ(x.nearer_other, y.nearer_other);
                 EXPECT_EQ(x.off_figure, y.off_figure);
+                EXPECT_EQ(x.number_off, y.number_off);
+                EXPECT_EQ(x.name_away, y.name_away);
+                EXPECT_EQ(x.leader_across, y.leader_across);
+                EXPECT_EQ(x.decimal_apart, y.decimal_apart);
                 EXPECT_EQ(x.within_text, y.within_text);
             }
         }

@@ -844,35 +844,31 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
     }
 }
 
-// The decision reads a scale tried only until it reads worse than the program's own: a block's
-// labels are placed until more are crossed than there, and the views under an elevation that
-// reads worse are not read. The scales the examples are drawn at where it stops so (the coarse
-// scales tried for 1:50 and 1:100) and where it does not (1:20, 1:21, 1:24, 1:25 as chosen) are
-// those decided from every label of every block placed. The beam splice asked for at 1:50 or
-// 1:100 reads as well by its crossed and covering labels at 1:50, none in the page's margin,
-// but 17 of its 44 numbers and throats stand set off their points there: drawn at 1:25.
-TEST_F(List_Options_Test, AScaleTriedIsReadOnlyUntilItReadsWorseAndDecidesAsReadWhole) {
+// Each example is drawn as chosen up to its threshold and at its threshold beyond it: the
+// column example's is 1:20 (at 1:25 the end plate's "20" is led to its span across the column
+// flange's chain), the beam splice's 1:30 and the third example's 1:25. Asked for at its
+// threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
+// at the threshold, the line naming both and why.
+TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
     const std::string Too_Small = ", zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
-        int chosen;
-        const char *line;
-    } cases[] = {
-        {Positions[0], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
-        {Positions[0], 24, "Ma\xe1stab 1:24.0"},
-        {Positions[0], 20, "Ma\xe1stab 1:20.0"},
-        {Positions[1], 50, "Ma\xe1stab 1:25.0 (gew\x84hlt 1:50.0"},
-        {Positions[1], 25, "Ma\xe1stab 1:25.0"},
-        {Positions[1], 100, "Ma\xe1stab 1:25.0 (gew\x84hlt 1:100.0"},
-        {Positions[2], 21, "Ma\xe1stab 1:21.0"},
-        {Positions[2], 100, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0"},
-    };
+        int threshold;
+    } cases[] = {{Positions[0], 20}, {Positions[1], 30}, {Positions[2], 25}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.chosen));
-        const std::vector<std::string> written = Written_Scale_Lines(List_At(c.position, c.chosen));
-        ASSERT_GE(written.size(), 1u);
-        const bool finer = std::string(c.line).find('(') != std::string::npos;
-        EXPECT_EQ(written[0], c.line + (finer ? Too_Small : std::string()));
+        for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
+            SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
+            const std::vector<std::string> written =
+                Written_Scale_Lines(List_At(c.position, chosen));
+            ASSERT_GE(written.size(), 1u);
+            char line[96];
+            if (chosen <= c.threshold)
+                snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0", chosen);
+            else
+                snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0%s", c.threshold,
+                         chosen, Too_Small.c_str());
+            EXPECT_EQ(written[0], line);
+        }
     }
 }
 
@@ -946,12 +942,11 @@ Label_Counts Laid_Out_Counts(const std::string &blocks) {
 }
 
 // Sixteen connections of the catalogue at the column example's HE300B asked for at 1:20 (an
-// IPE220, IPE300, HEA240 and HEA300, types IH1.1 and IH3.1, two bolts of either size): each
-// drawing as the layout places its labels at the program's own scale, at 1:20 and at the scale
-// drawn (crossed by another figure's line, covering one another, outside its space or the
-// text). Drawn finer "zu klein für die Beschriftung", it reads worse at 1:20 than at the
-// program's own scale, and at the scale drawn no worse; drawn as chosen, no worse at 1:20.
-TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereTheyReadWorse) {
+// IPE220, IPE300, HEA240 and HEA300, types IH1.1 and IH3.1, two bolts of either size). Drawn
+// finer "zu klein für die Beschriftung", the scale drawn is the threshold, at which the layout
+// places its labels with none crossed by another figure's line, covering another or outside
+// its space or the text; drawn as chosen, 1:20 or a coarser one of the usual scales reads.
+TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereACoarserOneDoesNotRead) {
     const int Ids[] = {5, 6, 7, 8, 9, 10, 433, 12, 148, 149, 152, 153, 156, 157, 160, 161};
     std::string table;
     for (int id : Ids) {
@@ -966,36 +961,102 @@ TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereTheyReadWorse) 
         Joint_Record joint = {};
         ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
         const int sides = joint.geometry.sides, detail = record.options.result_detail;
-        auto drawn_at = [&](double scale, bool fitted, double *r) {
-            return test_files::Written([&](FILE *f) {
-                *r = fitted ? Draw_Fitted_Joint_Sketch(&joint, sides, scale, joint.loads.kind, f,
-                                                       detail, 0)
-                            : Draw_Joint_Sketch(&joint, sides, nullptr, scale, joint.loads.kind,
-                                                f, detail, 0);
-            });
-        };
         double r = 0;
         std::string reason;
-        const double drawn = First_Drawn_Scale(drawn_at(20, true, &r), &reason);
+        const double drawn = First_Drawn_Scale(test_files::Written([&](FILE *f) {
+            r = Draw_Fitted_Joint_Sketch(&joint, sides, 20, joint.loads.kind, f, detail, 0);
+        }), &reason);
         EXPECT_NEAR(r, 10 * drawn, 1e-9);
-        const Label_Counts own = Laid_Out_Counts(drawn_at(0, false, &r));
-        const Label_Counts at_20 = Laid_Out_Counts(drawn_at(20, false, &r));
-        const Label_Counts at_drawn = Laid_Out_Counts(drawn_at(drawn, false, &r));
-        table += "\n  " + name + ": own " + own.text() + ", 1:20 " + at_20.text() + ", 1:" +
-                 std::to_string(int(drawn)) + " " + at_drawn.text() +
-                 (reason.empty() ? "" : " (finer)");
+        const double threshold =
+            Joint_Drawing_Scale_Threshold(&joint, sides, joint.loads.kind, detail);
+        table += "\n  " + name + ": drawn 1:" + std::to_string(int(drawn)) + ", threshold 1:" +
+                 std::to_string(int(threshold));
         if (reason.empty()) {
             EXPECT_EQ(drawn, 20);
-            EXPECT_TRUE(at_20.no_worse_than(own)) << table;
+            int coarser_reads = 0;
+            for (double n : {20.0, 25.0, 30.0, 40.0, 50.0})
+                coarser_reads +=
+                    Joint_Drawing_Reads_At(&joint, sides, n, joint.loads.kind, detail, nullptr, 0);
+            EXPECT_GE(coarser_reads, 1) << table;
         } else {
             EXPECT_EQ(reason, "zu klein f\x81r die Beschriftung");
-            EXPECT_LT(drawn, 20);
-            EXPECT_FALSE(at_20.no_worse_than(own)) << table;
-            EXPECT_TRUE(at_drawn.no_worse_than(own)) << table;
+            EXPECT_EQ(drawn, threshold);
+            EXPECT_EQ(0, Joint_Drawing_Reads_At(&joint, sides, 20, joint.loads.kind, detail,
+                                                nullptr, 0));
+            const Label_Counts at_drawn =
+                Laid_Out_Counts(test_files::Written([&](FILE *f) {
+                    Draw_Joint_Sketch(&joint, sides, nullptr, drawn, joint.loads.kind, f, detail,
+                                      0);
+                }));
+            EXPECT_TRUE(at_drawn.no_worse_than(Label_Counts())) << table;
         }
         Release_Joint(&joint);
     }
-    RecordProperty("counts", table);
+    RecordProperty("scales", table);
+}
+
+// Connections of the catalogue whose scale once contradicted itself ("zu klein" where a
+// coarser scale of the same joint was drawn as chosen): entries 1 (IPE160 IH1.1 M16), 30
+// (IPE600 IH1.1 M27), 66 (IPEO220 IH3.1 M16), 223 (HEM200 IH3.1 M20), 227 (HEM300 IH1.1 M24)
+// and 230 (HEM300 IH3.1 M20) at the column example's HE300B, and entry 145 (HEA160 IH3.1 M16)
+// as the beam splice, once drawn at 1:5 whatever was chosen. At every scale asked for, the
+// drawing is drawn as chosen up to its threshold and at the threshold beyond it (so no scale
+// is "zu klein" finer than one drawn as chosen); at 1:20 it is drawn as chosen where its labels
+// read there; entry 145 is drawn as chosen at 1:8 and 1:10.
+TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
+    const struct {
+        const Position_Case &position;
+        int id;
+        std::vector<double> scales;
+        std::vector<double> as_chosen; // drawn as chosen at these
+    } cases[] = {
+        {Positions[0], 1, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, {}},
+        {Positions[0], 30, {14, 15, 16}, {}},
+        {Positions[0], 66, {20, 21, 22, 23}, {}},
+        {Positions[0], 223, {20, 21, 22, 23}, {}},
+        {Positions[0], 227, {16, 17, 18, 19, 20, 21, 22, 23}, {}},
+        {Positions[0], 230, {20, 21, 22, 23}, {}},
+        {Positions[1], 145, {8, 9, 10, 12, 15, 20, 50, 100, 200}, {8, 10}},
+    };
+    const std::string Too_Small = "zu klein f\x81r die Beschriftung";
+    for (const auto &c : cases) {
+        Free_Typified_Connection(&record);
+        Read_Position(c.position);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = c.id;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+        SCOPED_TRACE(std::to_string(c.id) + " " + record.entry.profile_name + " " +
+                     record.entry.connection_type + " " + record.entry.bolt_size);
+        Joint_Record joint = {};
+        ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+        const int sides = joint.geometry.sides, detail = record.options.result_detail;
+        const double threshold =
+            Joint_Drawing_Scale_Threshold(&joint, sides, joint.loads.kind, detail);
+        ASSERT_GT(threshold, 0);
+        for (double chosen : c.scales) {
+            SCOPED_TRACE("chosen 1:" + std::to_string(int(chosen)) + ", threshold 1:" +
+                         std::to_string(int(threshold)));
+            std::string reason;
+            const double drawn = First_Drawn_Scale(test_files::Written([&](FILE *f) {
+                Draw_Fitted_Joint_Sketch(&joint, sides, chosen, joint.loads.kind, f, detail, 0);
+            }), &reason);
+            if (chosen <= threshold) {
+                EXPECT_EQ(reason, "");
+                EXPECT_EQ(drawn, chosen);
+            } else {
+                EXPECT_EQ(reason, Too_Small);
+                EXPECT_EQ(drawn, threshold);
+            }
+            if (chosen == 20 &&
+                Joint_Drawing_Reads_At(&joint, sides, 20, joint.loads.kind, detail, nullptr, 0)) {
+                EXPECT_EQ(drawn, 20);
+            }
+            if (std::count(c.as_chosen.begin(), c.as_chosen.end(), chosen)) {
+                EXPECT_EQ(drawn, chosen);
+            }
+        }
+        Release_Joint(&joint);
+    }
 }
 
 } // namespace
