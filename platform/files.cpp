@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -421,6 +422,79 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
                : 1;
 }
 
+/*
+ * The names come in one list of terminated names; each value is read and set by itself. A
+ * name or value that grows between the calls (another process sets it meanwhile) is asked for
+ * again with the size the system gives then.
+ */
+int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, long *copies,
+                                char *name, size_t size) {
+    if (name && size > 0)
+        name[0] = '\0';
+    if (!model || hold < 0)
+        return EINVAL;
+    std::string names;
+    for (;;) {
+        const ssize_t length = listxattr(model, nullptr, 0);
+        if (length <= 0)
+            return 0; // none, or a file system that keeps none
+        names.assign((size_t)length, '\0');
+        const ssize_t got = listxattr(model, names.data(), names.size());
+        if (got >= 0) {
+            names.resize((size_t)got);
+            break;
+        }
+        if (errno != ERANGE)
+            return 0;
+    }
+    int first_error = 0;
+    std::string value, present;
+    for (size_t at = 0; at < names.size(); at += strlen(names.c_str() + at) + 1) {
+        const char *attribute = names.c_str() + at;
+        if (!*attribute)
+            continue;
+        ssize_t length = -1;
+        int error = 0;
+        for (int tries = 0; tries < 4; tries++) {
+            length = getxattr(model, attribute, nullptr, 0);
+            if (length < 0)
+                break;
+            value.assign((size_t)length, '\0');
+            length = getxattr(model, attribute, value.data(), value.size());
+            if (length >= 0 || errno != ERANGE)
+                break;
+        }
+        if (length < 0) {
+            if (errno == ENODATA)
+                continue; // removed meanwhile
+            error = errno ? errno : EIO;
+        } else {
+            value.resize((size_t)length);
+            // Where the new file has it already (a security label the system gives every new
+            // file, say), nothing is to be set.
+            const ssize_t own = fgetxattr(hold, attribute, nullptr, 0);
+            if (own == length) {
+                present.assign((size_t)own, '\0');
+                if (fgetxattr(hold, attribute, present.data(), present.size()) == own &&
+                    present == value)
+                    continue;
+            }
+            errno = 0;
+            const bool injected = copies && failing_copy > 0 && ++*copies == failing_copy;
+            if (injected)
+                error = EIO;
+            else if (fsetxattr(hold, attribute, value.data(), value.size(), 0) != 0)
+                error = errno ? errno : EIO;
+        }
+        if (error != 0 && first_error == 0) {
+            first_error = error;
+            if (name && size > 0)
+                snprintf(name, size, "%s", attribute);
+        }
+    }
+    return first_error;
+}
+
 unsigned OS_New_File_Mode(void) {
     mode_t mask = umask(0);
     umask(mask);
@@ -488,10 +562,24 @@ void OS_Report_Broken_Pipes(void) {
 
 // ---- What stands at a name ---------------------------------------------------------------
 
+int OS_Link_May_Be_Followed(unsigned folder_mode, unsigned folder_owner, unsigned link_owner,
+                            unsigned user) {
+    const unsigned shared = S_ISVTX | S_IWOTH;
+    return (folder_mode & shared) != shared || link_owner == user || link_owner == folder_owner;
+}
+
+// The folder a link at path stands in: "." for a name without one, "/" in the root.
+static std::string _Link_Folder(const std::string &path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 /*
  * Each link's text is read and, when relative, taken from the link's own folder, as the
  * system itself follows it; a link whose target is missing resolves to that missing name, so
- * that a save makes the file the link points to.
+ * that a save makes the file the link points to. The program follows the links itself, where
+ * the kernel's rule for protected links guards only the kernel's own following: the rule is
+ * applied here to each link, as the kernel applies it where it is switched on.
  */
 int OS_Resolve_Links(const char *path, char *out, size_t size) {
     if (!path || !*path || !out || size == 0)
@@ -505,6 +593,10 @@ int OS_Resolve_Links(const char *path, char *out, size_t size) {
             memcpy(out, current.c_str(), current.size() + 1);
             return 0;
         }
+        struct stat folder;
+        if (stat(_Link_Folder(current).c_str(), &folder) == 0 &&
+            !OS_Link_May_Be_Followed(folder.st_mode, folder.st_uid, st.st_uid, geteuid()))
+            return OS_UNSAFE_LINK;
         std::string target(4096, '\0');
         const ssize_t n = readlink(current.c_str(), target.data(), target.size());
         if (n < 0)

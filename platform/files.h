@@ -35,6 +35,12 @@ int OS_Open_Regular_Descriptor(const char *path);
 // The same as a stream for reading (binary and text are one here); nullptr with errno as
 // OS_Open_Regular_Descriptor sets it.
 FILE *OS_Open_Regular_File(const char *path);
+// The errno of a save refused because the file it would replace, links followed, is another
+// of the run's files (platform/safe_save.h: a link at the list's name to the input file), and
+// of a symbolic link not followed because it stands in a folder that every user may write
+// into, owned by another user than the folder's owner and the process's (OS_Resolve_Links).
+// Codes no file-system call gives.
+enum { OS_SAME_FILE = ENOTUNIQ, OS_UNSAFE_LINK = EREMCHG };
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);
@@ -117,6 +123,14 @@ int OS_File_Replace_Error(const char *path);
 // the permission bits mode again (a change of owner clears the set-id bits). 0 when the held
 // file has model's owner and group.
 int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode);
+// Copies every extended attribute of the file at model (the access ACL among them, which is
+// one: system.posix_acl_access) onto the held file; an attribute it has with the same value
+// already is left. 0 when every one is there (also where model has none or its file system
+// keeps none); else the errno of the first that could not be set, its name into name (size
+// bytes), and the others are copied all the same. Test hook: the copy of an attribute that
+// brings *copies (when copies is not null) to failing_copy fails with EIO (0: none).
+int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, long *copies,
+                                char *name, size_t size);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
 unsigned OS_New_File_Mode(void);
 // Renames from to to only while nothing has the name to (also not a dangling link): 0 when
@@ -143,8 +157,17 @@ void OS_Report_Broken_Pipes(void);
 // ---- What stands at a name ---------------------------------------------------------------
 // The name path leads to through its symbolic links (up to 40), into out (size bytes): path
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or
-// the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read).
+// the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read; OS_UNSAFE_LINK
+// for a link OS_Link_May_Be_Followed refuses).
 int OS_Resolve_Links(const char *path, char *out, size_t size);
+// Whether a symbolic link is followed, by the kernel's rule for protected links: in a folder
+// that is sticky and that every user may write into (as /tmp), only a link whose owner is the
+// folder's owner or the process's effective user (user); anywhere else, every link. Another
+// user's link planted there would otherwise lead a save by this user (the superuser, say) to
+// replace a file that user cannot reach. The folder's permission bits and owner, the link's
+// owner.
+int OS_Link_May_Be_Followed(unsigned folder_mode, unsigned folder_owner, unsigned link_owner,
+                            unsigned user);
 // The text of the symbolic link at path (the link itself, not what it leads to) into out
 // (size bytes); 0, or the errno (EINVAL when path is no link, ENAMETOOLONG when it does not fit).
 int OS_Read_Link_Text(const char *path, char *out, size_t size);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -47,10 +48,86 @@ int Safe_Save_Fault_Met(void) {
     return 0;
 }
 
+// The run's files (the input's name first) and the files put in place without all of their
+// old files' extended attributes, not yet taken.
+static char run_files[Safe_Save_Run_Files_Max][Safe_Save_Path_Max + 1];
+static int run_file_count;
+static Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+static int unkept_count;
+
 void Reset_Safe_Save(void) {
     save_space = -1;
     memset(fault_count, 0, sizeof fault_count);
     memset(fault_seen, 0, sizeof fault_seen);
+    run_file_count = 0;
+    unkept_count = 0;
+}
+
+void Set_Safe_Save_Run_Files(const char *const *paths, int count) {
+    run_file_count = 0;
+    for (int k = 0; paths && k < count && k < Safe_Save_Run_Files_Max; k++)
+        snprintf(run_files[run_file_count++], sizeof run_files[0], "%s", paths[k] ? paths[k] : "");
+}
+
+/*
+ * The test is made on what the names lead to now, at the save's begin: the list is replaced
+ * by every save of it (a file of another inode then), and a link may be made at any time
+ * before. Only symbolic links make a save of one name replace the file of another: a hard
+ * link gives one file two names, and the rename over the one leaves the file under the other
+ * as it was (so a name whose entry is the saved name's file counts as the save's own).
+ */
+static int _Same_Run_File(const char *path, const char *resolved, char *other, size_t size) {
+    struct stat file, own;
+    if (run_file_count == 0 || !path || !resolved || stat(resolved, &file) != 0 ||
+        !S_ISREG(file.st_mode))
+        return 0; // a device or FIFO is written into as it stands, nothing replaced
+    const bool own_entry = lstat(path, &own) == 0;
+    auto is_own = [&](const char *name) {
+        struct stat entry;
+        return strcmp(name, path) == 0 ||
+               (own_entry && lstat(name, &entry) == 0 && entry.st_dev == own.st_dev &&
+                entry.st_ino == own.st_ino);
+    };
+    if (run_files[0][0] && is_own(run_files[0]))
+        return 0; // the input's own save
+    for (int k = 0; k < run_file_count; k++) {
+        struct stat st;
+        if (!run_files[k][0] || is_own(run_files[k]) || stat(run_files[k], &st) != 0 ||
+            st.st_dev != file.st_dev || st.st_ino != file.st_ino)
+            continue;
+        if (other && size > 0)
+            snprintf(other, size, "%s", run_files[k]);
+        return 1;
+    }
+    return 0;
+}
+
+int Find_Safe_Save_Same_File(const char *path, char *other, size_t size) {
+    char resolved[Safe_Save_Path_Max + 1];
+    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
+        return 0;
+    return _Same_Run_File(path, resolved, other, size);
+}
+
+// A save put in place without all of its old file's extended attributes, kept to be told.
+static void _Note_Unkept_Attributes(const Safe_Save *save) {
+    if (save->attribute_error == 0 || unkept_count >= Safe_Save_Unkept_Max)
+        return;
+    for (int k = 0; k < unkept_count; k++)
+        if (strcmp(unkept[k].file, save->target) == 0)
+            return;
+    Safe_Save_Unkept_Attributes &noted = unkept[unkept_count++];
+    snprintf(noted.file, sizeof noted.file, "%s", save->target);
+    snprintf(noted.attribute, sizeof noted.attribute, "%s", save->attribute);
+    noted.error = save->attribute_error;
+}
+
+int Take_Safe_Save_Unkept_Attributes(Safe_Save_Unkept_Attributes *files, int max) {
+    int count = 0;
+    for (int k = 0; files && k < unkept_count && count < max; k++)
+        files[count++] = unkept[k];
+    unkept_count = 0;
+    return count;
 }
 
 // Whether this step is the one the test hook fails (the writes are counted by the stream).
@@ -134,6 +211,13 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         save->error = unresolved;
         return nullptr;
     }
+    // Named by the name saved, beside the run's file it leads to.
+    if (_Same_Run_File(path, resolved, save->same_file, sizeof save->same_file)) {
+        snprintf(save->same_reason, sizeof save->same_reason, "the same file as %s",
+                 save->same_file);
+        save->error = OS_SAME_FILE;
+        return nullptr;
+    }
     strcpy(save->target, resolved);
     path = save->target;
     char directory[Safe_Save_Path_Max + 1];
@@ -188,6 +272,12 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     // give it, the new file is the process's own, as any file it writes.
     if (existed)
         OS_Give_Held_File_Owner(save->hold, path, mode);
+    // Its ACL and other extended attributes after the owner, which the ACL's entries name,
+    // and after the permission bits, which the ACL's setting brings back to its own.
+    if (existed)
+        save->attribute_error = OS_Copy_Extended_Attributes(
+            path, save->hold, fault_count[SAFE_SAVE_ATTRIBUTE], &fault_seen[SAFE_SAVE_ATTRIBUTE],
+            save->attribute, sizeof save->attribute);
     return save->file;
 }
 
@@ -289,6 +379,7 @@ int Rename_Safe_Save(Safe_Save *save) {
     save->prepared = 0;
     OS_Release_Hold(save->hold);
     save->hold = -1;
+    _Note_Unkept_Attributes(save);
     return 0;
 }
 
@@ -528,7 +619,20 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
         return "a FIFO that no process reads"; // the system's text speaks of a device
     if (save->error == EPIPE)
         return "the process reading it closed it before the end"; // not "Broken pipe"
+    if (save->error == OS_SAME_FILE && save->same_reason[0])
+        return save->same_reason;
     return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
+}
+
+void Safe_Save_German_Reason(const Safe_Save *save, char *out, size_t size) {
+    if (!out || size == 0)
+        return;
+    if (!save || save->error == 0)
+        out[0] = '\0';
+    else if (save->error == OS_SAME_FILE && save->same_file[0])
+        snprintf(out, size, "dieselbe Datei wie %s", save->same_file);
+    else
+        snprintf(out, size, "%s", OS_German_Error_Text(save->error));
 }
 
 int Remove_Stale_Safe_Saves(const char *path) {

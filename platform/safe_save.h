@@ -7,7 +7,11 @@
 // read-only is not replaced.
 //
 // Only a regular file is ever replaced. A save through a symbolic link replaces the file the
-// link leads to, beside it in its folder, and the link stays (target then names that file).
+// link leads to, beside it in its folder, and the link stays (target then names that file);
+// a link in a folder that every user may write into is followed only where the kernel's rule
+// for protected links would follow it (OS_Resolve_Links). A save whose file is another of the
+// run's files (Set_Safe_Save_Run_Files) is refused. The new file carries the old one's
+// extended attributes (its ACL among them), as far as they can be set.
 // A character device or a FIFO at the name is written into as it stands, as a copy would
 // write into it (a FIFO that no process reads is refused at once, never waited on): nothing
 // is renamed over it and nothing of it is kept. A socket or a block device is refused.
@@ -42,6 +46,14 @@ struct Safe_Save {
     // Taken away by Remove_Safe_Save_Target_Keeping_Old: the text of the symbolic link that
     // stood at target, made anew by Restore_Safe_Save; "" when it was no link.
     char link_text[Safe_Save_Path_Max + 1];
+    // Refused with OS_SAME_FILE: the run's file that target leads to ("" otherwise), and the
+    // reason that names it.
+    char same_file[Safe_Save_Path_Max + 1];
+    char same_reason[Safe_Save_Path_Max + 24];
+    // The errno of the first extended attribute of the old file that the new file could not
+    // be given, and its name; 0 and "" when it has them all.
+    int attribute_error;
+    char attribute[64];
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -102,6 +114,34 @@ void Drop_Safe_Save_Old(Safe_Save *save);
 void Cancel_Safe_Save(Safe_Save *save);
 // Why the save failed, in the system's words; "" while it has not.
 const char *Safe_Save_Reason(const Safe_Save *save);
+// The same in German, as the boxes give it (OS_German_Error_Text), into out (size bytes).
+void Safe_Save_German_Reason(const Safe_Save *save, char *out, size_t size);
+
+// The run's files: the position's input file, then its outputs (list, sketch file, PDF), up
+// to Safe_Save_Run_Files_Max names, copied; count 0 for none. A save of any other name than
+// the input's whose file, links followed, is a regular file that one of them names too (the
+// same device and inode: a link at the sketch file's name to the input file, a link at the
+// list's name to the sketch file) would put its bytes in that file's place: it is refused
+// before anything is written, with OS_SAME_FILE and that name in same_file. The input's own
+// save is never refused so; a name whose entry is the saved name's file itself (the same name
+// spelt otherwise, a hard link, whose rename replaces the one name only) counts as its own.
+enum { Safe_Save_Run_Files_Max = 4 };
+void Set_Safe_Save_Run_Files(const char *const *paths, int count);
+// The run's file that a save of path would be refused for, into other (size bytes): 1 when
+// there is one, else 0.
+int Find_Safe_Save_Same_File(const char *path, char *other, size_t size);
+
+// A file put in place without every extended attribute of its old file: the file, the first
+// attribute it lacks and the errno.
+struct Safe_Save_Unkept_Attributes {
+    char file[Safe_Save_Path_Max + 1];
+    char attribute[64];
+    int error;
+};
+enum { Safe_Save_Unkept_Max = 4 };
+// The files put in place so since the last call (the first Safe_Save_Unkept_Max of them, each
+// once), into files; their number. The caller tells them (the file is saved all the same).
+int Take_Safe_Save_Unkept_Attributes(Safe_Save_Unkept_Attributes *files, int max);
 
 // Keeps the bytes of the file at path beside it under the first free name "<path>.<tag>",
 // "<path>.<tag>-2", ... "<path>.<tag>-99", with the file's permission bits: written as a safe
@@ -178,8 +218,9 @@ void Set_Safe_Save_Space(long bytes);
 // The count-th (from 1) step of its kind in the later saves fails, counted over every save
 // from this call on: a write into a working file, the flush of the stream, the flush to
 // disk, the close, the rename, the keeping of an old file and its putting back (each one
-// step), or the flush to disk of a folder after a rename. count 0: none. Set_Safe_Save_Fault clears the faults set before; Add_Safe_Save_Fault
-// sets one more beside them, of another kind.
+// step), the flush to disk of a folder after a rename, or the setting of an extended
+// attribute of the old file on the new one. count 0: none. Set_Safe_Save_Fault clears the
+// faults set before; Add_Safe_Save_Fault sets one more beside them, of another kind.
 enum Safe_Save_Step {
     SAFE_SAVE_WRITE,
     SAFE_SAVE_FLUSH,
@@ -188,11 +229,13 @@ enum Safe_Save_Step {
     SAFE_SAVE_RENAME,
     SAFE_SAVE_KEEP,
     SAFE_SAVE_FOLDER_SYNC,
+    SAFE_SAVE_ATTRIBUTE, // the setting of one extended attribute on the new file
     SAFE_SAVE_STEPS
 };
 void Set_Safe_Save_Fault(Safe_Save_Step step, long count);
 void Add_Safe_Save_Fault(Safe_Save_Step step, long count);
 // Non-zero once a step set by Set_ or Add_Safe_Save_Fault has failed.
 int Safe_Save_Fault_Met(void);
-// Test support: no space limit and no fault, as at program start.
+// Test support: no space limit, no fault, no run files and no attributes left untold, as at
+// program start.
 void Reset_Safe_Save(void);

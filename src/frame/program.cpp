@@ -428,7 +428,10 @@ static void _Write_List_Pdf(void) {
     // none. A list written into a device or FIFO as it stands is no list file to lay out,
     // and no PDF is older than it.
     const bool listed = OS_Path_Kind(path) == OS_KIND_REGULAR;
-    const bool older_pdf = listed && OS_Path_Kind(pdf_path) == OS_KIND_REGULAR;
+    // Nor is a PDF name that leads to another of the position's files (a link to the input).
+    char same[COMPONENT_ID_MAX + 1] = "";
+    const bool same_file = Find_Safe_Save_Same_File(pdf_path, same, sizeof same) != 0;
+    const bool older_pdf = listed && OS_Path_Kind(pdf_path) == OS_KIND_REGULAR && !same_file;
     if (Refresh_Mode && (!beside || !listed)) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
     } else if (Refresh_Mode && older_pdf) {
@@ -439,9 +442,13 @@ static void _Write_List_Pdf(void) {
                 path, error.c_str());
     } else if (listed) {
         // The module's own words follow the reason: which module, and what is wrong with it.
-        const List_Pdf_Failure_Facts facts = {
-            pdf_path, system_error ? _German_Error_Text(system_error) : error.c_str(),
-            system_error == ELIBACC ? error.c_str() : "", older_pdf};
+        const std::string same_reason = std::string("dieselbe Datei wie ") + same;
+        const List_Pdf_Failure_Facts facts = {pdf_path,
+                                              same_file      ? same_reason.c_str()
+                                              : system_error ? _German_Error_Text(system_error)
+                                                             : error.c_str(),
+                                              system_error == ELIBACC ? error.c_str() : "",
+                                              older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
         for (const std::string &line : List_Pdf_Failure_Lines(facts))
@@ -539,6 +546,37 @@ static void _Report_Save_Failure(const char *why = nullptr) {
     if (why)
         Fill_Message(why);
     Fill_Message("Die bisherige Eingabedatei bleibt unverändert.");
+    Draw_Message();
+}
+
+// Files put in place without an extended attribute of their old files (the ACL that gives a
+// colleague rights, say): saved all the same, and said, in a refresh one line each, in the
+// window one box. Where the list failed, its files are the old ones again (put back): nothing
+// is told of them (tell false).
+static void _Tell_Unkept_Attributes(bool tell = true) {
+    Safe_Save_Unkept_Attributes files[Safe_Save_Unkept_Max];
+    const int count = Take_Safe_Save_Unkept_Attributes(files, Safe_Save_Unkept_Max);
+    if (count == 0 || !tell)
+        return;
+    if (Refresh_Mode) {
+        for (int k = 0; k < count; k++)
+            fprintf(stderr,
+                    "stahl_ec3: %s is written, but the extended attribute %s of its old file (an "
+                    "ACL is one) could not be kept: %s\n",
+                    files[k].file, files[k].attribute, OS_Read_Error_Text(files[k].error));
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Schreibfehler");
+    Fill_Message(count > 1 ? "Die Dateien sind geschrieben, aber ohne ein erweitertes Attribut"
+                           : "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut");
+    Fill_Message("der bisherigen Fassung (etwa Zugriffsrechte einer ACL):");
+    for (int k = 0; k < count; k++) {
+        Fill_Message(files[k].file);
+        const std::string why =
+            std::string(files[k].attribute) + ": " + _German_Error_Text(files[k].error);
+        Fill_Message(why.c_str());
+    }
     Draw_Message();
 }
 
@@ -719,12 +757,14 @@ std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
 
 static void _Report_List_Failure(void) {
     // The old list stays as it was: there is one only where a list file lies (a FIFO or a
-    // device at its name is written into, never kept).
+    // device at its name is written into, never kept; a name that leads to another of the
+    // position's files, the input, holds none).
     char list[COMPONENT_ID_MAX + 1];
     const bool old_list = Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
-                          OS_Path_Kind(list) == OS_KIND_REGULAR;
+                          OS_Path_Kind(list) == OS_KIND_REGULAR &&
+                          !Find_Safe_Save_Same_File(list, nullptr, 0);
     const List_Failure_Facts facts = {Get_Output_List_Failed_File(),
-                                      _German_Error_Text(Get_Output_List_Failure_Error()),
+                                      Get_Output_List_Failure_German_Reason(),
                                       old_list,
                                       Get_Output_List_New_Joined_File(),
                                       Get_Output_List_Joined_File_Gone(),
@@ -826,12 +866,14 @@ static int _Hold_Session_Files(void) {
         if ((k == HELD_INPUT ? Hold_Owner_Bytes(&s.save[k], s.path[k], &s.existed[k])
                              : Hold_File_Bytes(&s.save[k], s.path[k], &s.existed[k])) == 0)
             continue;
-        const int error = s.save[k].error ? s.save[k].error : EIO;
+        if (s.save[k].error == 0)
+            s.save[k].error = EIO;
+        char reason[COMPONENT_ID_MAX + 40];
+        Safe_Save_German_Reason(&s.save[k], reason, sizeof reason);
         for (int j = k - 1; j >= 0; j--) // the input's record last: no copy stays without it
             Cancel_Safe_Save(&s.save[j]);
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
-                             s.path[k], _German_Error_Text(error),
-                             "Die Liste wird nicht geschrieben.");
+                             s.path[k], reason, "Die Liste wird nicht geschrieben.");
         return 1;
     }
     if (!named) {
@@ -880,7 +922,8 @@ static void _Report_List_Of_Other_Input(const int *states) {
         paths[HELD_PDF][0] = '\0';
     std::vector<Left_File> files;
     for (int k = HELD_LIST; k < HELD_FILES; k++)
-        if (paths[k][0] && OS_Path_Kind(paths[k]) == OS_KIND_REGULAR)
+        if (paths[k][0] && OS_Path_Kind(paths[k]) == OS_KIND_REGULAR &&
+            !Find_Safe_Save_Same_File(paths[k], nullptr, 0))
             files.push_back({paths[k], states[k]});
     Init_Message();
     Set_Message_Title("Ausgabeliste");
@@ -938,6 +981,7 @@ static void _Put_Back_Session_Files(void) {
                                  "Die Datei ist die der nicht gespeicherten Bearbeitung.");
     }
     Cancel_Safe_Save(&s.save[HELD_INPUT]);
+    _Tell_Unkept_Attributes();
 }
 
 // Saved: the files now written are the position's own.
@@ -968,6 +1012,7 @@ static void _Run_List_Command(int code) {
     list_pdf_follows = code == COMMAND_PRINT;
     int failed = Write_Output_List_File();
     list_pdf_follows = false;
+    _Tell_Unkept_Attributes(!failed);
     if (failed) {
         _Report_List_Failure();
         return;
@@ -1039,6 +1084,7 @@ static int _Finish(void) {
     Load_Editor_Fields(record);
     if (failed)
         return -1;
+    _Tell_Unkept_Attributes(); // the input's, before the list's failure may be told
     // The input file is the saved position now: the files beside it are of an earlier one
     // until its own list is written; copies of those are never to come back. Those the
     // session wrote are of its edits, the others as it found them.
@@ -1053,7 +1099,9 @@ static int _Finish(void) {
     _Set_Unlisted(1);
     memcpy(s.left_state, states, sizeof states);
     const bool read_back = _Take_Saved_Record() == 0;
-    if (_Write_List(!read_back) != 0) {
+    const int list_failed = _Write_List(!read_back);
+    _Tell_Unkept_Attributes(list_failed == 0);
+    if (list_failed != 0) {
         _Report_List_Failure();
         return -1;
     }
@@ -1544,6 +1592,20 @@ static void _Remove_Stale_Working_Files(void) {
         Remove_Stale_Safe_Saves(pdf);
 }
 
+// The position's input file and its outputs, for the saves to refuse one in another's place
+// (a link at the sketch file's name to the input file, say); for this run only.
+static void _Set_Run_Files(void) {
+    char input[COMPONENT_ID_MAX + 1], list[COMPONENT_ID_MAX + 1], pdf[COMPONENT_ID_MAX + 1];
+    const char *files[] = {input, list, program.sketch_name, pdf};
+    if (!Build_Component_File_Name(input, program.input_suffix, sizeof input))
+        input[0] = '\0';
+    if (!Build_Component_File_Name(list, program.list_suffix, sizeof list))
+        list[0] = '\0';
+    if (!_List_Pdf_Name(pdf, sizeof pdf))
+        pdf[0] = '\0';
+    Set_Safe_Save_Run_Files(files, 4);
+}
+
 int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     Refresh_Mode = 0;
     if (argc <= 4) {
@@ -1575,6 +1637,7 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
         fprintf(stderr, "stahl_ec3: the private data directory is too long\n");
         return 0;
     }
+    _Set_Run_Files();
     _Put_Back_Killed_Session_Files();
     _Remove_Stale_Working_Files();
     Start_Sheet_Input_Services();
@@ -1585,6 +1648,7 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     if (!Refresh_Mode) {
         int status = Run_Interactive_Road();
         Release_Program_State();
+        Set_Safe_Save_Run_Files(nullptr, 0);
         return status;
     }
     int status = 1;
@@ -1597,7 +1661,9 @@ int Run_Stahl_Ec3(int argc, const char *const argv[]) {
     } else if (Write_Output_List_File() != 0) {
         status = REFRESH_LIST_NOT_WRITTEN;
     }
+    _Tell_Unkept_Attributes(status != REFRESH_LIST_NOT_WRITTEN);
     Release_Program_State();
+    Set_Safe_Save_Run_Files(nullptr, 0);
     return status;
 }
 

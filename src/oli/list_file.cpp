@@ -52,7 +52,8 @@ static char joined_file_name[Component_Path_Max + 1];
 static Safe_Save gone_save;
 // The file that kept the last list from being written and why; both empty after success.
 static char failed_file[Component_Path_Max + 1];
-static char failure_reason[160];
+static char failure_reason[Component_Path_Max + 40];
+static char failure_german[Component_Path_Max + 40]; // the same in German, as boxes give it
 static int failure_error; // its errno
 // The joined file that stayed new beside the old list after a failure; "" when none did.
 static char new_joined_file[Component_Path_Max + 1];
@@ -109,6 +110,9 @@ static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
     const char *reason = Safe_Save_Reason(save);
     snprintf(failure_reason, sizeof failure_reason, "%s", *reason ? reason : strerror(EIO));
     failure_error = save->error ? save->error : EIO;
+    Safe_Save_German_Reason(save, failure_german, sizeof failure_german);
+    if (!failure_german[0])
+        snprintf(failure_german, sizeof failure_german, "%s", OS_German_Error_Text(EIO));
 }
 
 // Gives up an open list and whatever joined it.
@@ -135,7 +139,7 @@ static int _Fail_Before_Rename(const Safe_Save *failed) {
 // Begins the list's safe save; the stream, or nullptr with the failure noted.
 static FILE *_Open_List_File(void) {
     _Cancel_List();
-    failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
+    failed_file[0] = failure_reason[0] = failure_german[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
     joined_file_gone = false;
     failure_error = 0;
@@ -313,6 +317,10 @@ const char *Get_Output_List_Failed_File(void) {
 
 const char *Get_Output_List_Failure_Reason(void) {
     return failure_reason;
+}
+
+const char *Get_Output_List_Failure_German_Reason(void) {
+    return failure_german;
 }
 
 int Get_Output_List_Failure_Error(void) {
@@ -735,7 +743,7 @@ void Draw_Position_Picture(const char *name, int x, int y) {
 // Test support: no position text or file number, table colours not yet set.
 void Reset_List_File(void) {
     _Cancel_List();
-    failed_file[0] = failure_reason[0] = new_joined_file[0] = '\0';
+    failed_file[0] = failure_reason[0] = failure_german[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
     joined_file_gone = false;
     joined_file_name[0] = '\0';

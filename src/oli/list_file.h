@@ -33,6 +33,8 @@ const char *Get_Output_List_Failed_File(void);
 const char *Get_Output_List_Failure_Reason(void);
 // The same reason as its errno; 0 after success.
 int Get_Output_List_Failure_Error(void);
+// The same reason in German, as the boxes give it ("" after success).
+const char *Get_Output_List_Failure_German_Reason(void);
 // After a failed Close: the file that joined the list and stayed new beside the old list
 // (its old file could not be put back); "" when every old file was kept.
 const char *Get_Output_List_New_Joined_File(void);

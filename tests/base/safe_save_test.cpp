@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -246,6 +247,147 @@ TEST_F(Safe_Save_Test, EveryFailingStepKeepsTheOldFile) {
     fwrite(big.data(), 1, big.size(), file);
     EXPECT_NE(Finish_Safe_Save(&save), 0);
     EXPECT_STREQ(Safe_Save_Reason(&save), strerror(ENOSPC));
+}
+
+// The value of the extended attribute name of the file at path; "" (and errno) where it has
+// none.
+std::string Attribute(const std::string &path, const char *name) {
+    char value[256];
+    const ssize_t n = getxattr(path.c_str(), name, value, sizeof value);
+    return n > 0 ? std::string(value, (size_t)n) : "";
+}
+
+// The extended attributes of a file (user.*, where the file system keeps them) go onto the new
+// file before it takes the old one's place, so that a save loses none of them.
+TEST_F(Safe_Save_Test, ExtendedAttributesAreKept) {
+    Write_File(Target(), "old\n");
+    if (setxattr(Target().c_str(), "user.stahl.checked", "by the checker", 14, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    ASSERT_EQ(setxattr(Target().c_str(), "user.stahl.empty", "", 0, 0), 0);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "by the checker");
+    EXPECT_EQ(getxattr(Target().c_str(), "user.stahl.empty", nullptr, 0), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// A file's access ACL (a colleague given read and write beside the owner and the group) is
+// an extended attribute, system.posix_acl_access: kept by the save, the colleague keeps the
+// rights and the owning group the rights of its own entry, not of the ACL's mask. Its bytes
+// are written here directly: version 2, then (tag, permissions, id) for the owner, user 12345,
+// the owning group, the mask and the others.
+TEST_F(Safe_Save_Test, AccessAclIsKept) {
+    Write_File(Target(), "old\n");
+    ASSERT_EQ(chmod(Target().c_str(), 0640), 0);
+    auto entry = [](unsigned tag, unsigned permissions, unsigned id) {
+        const unsigned char bytes[8] = {
+            (unsigned char)tag,         (unsigned char)(tag >> 8),
+            (unsigned char)permissions, (unsigned char)(permissions >> 8),
+            (unsigned char)id,          (unsigned char)(id >> 8),
+            (unsigned char)(id >> 16),  (unsigned char)(id >> 24)};
+        return std::string((const char *)bytes, sizeof bytes);
+    };
+    const unsigned none = 0xFFFFFFFFu;
+    const std::string acl = std::string("\x02\0\0\0", 4) + entry(0x01, 6, none) +
+                            entry(0x02, 6, 12345) + entry(0x04, 4, none) + entry(0x10, 6, none) +
+                            entry(0x20, 0, none);
+    if (setxattr(Target().c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the file system keeps no access ACL here: " << strerror(errno);
+    ASSERT_EQ(Mode(Target()), 0660u); // the group's bits are the mask's
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    EXPECT_TRUE(Attribute(Target(), "system.posix_acl_access") == acl);
+    EXPECT_EQ(Mode(Target()), 0660u);
+}
+
+// An attribute that cannot be set on the new file (the failure injected): the file is saved
+// all the same, without it, and the save is noted once, with the attribute and the reason, for
+// the caller to tell. A file without attributes meets no such step.
+TEST_F(Safe_Save_Test, AttributeThatCannotBeKeptIsNotedAndTheFileSavedAllTheSame) {
+    Write_File(Target(), "old\n");
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 1);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    EXPECT_FALSE(Safe_Save_Fault_Met());
+    Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+    EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
+    if (setxattr(Target().c_str(), "user.stahl.checked", "by the checker", 14, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    EXPECT_EQ(Save(Target(), "newer\n"), 0);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    EXPECT_EQ(Read_File(Target()), "newer\n");
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "");
+    ASSERT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 1);
+    EXPECT_EQ(std::string(unkept[0].file), Target());
+    EXPECT_EQ(std::string(unkept[0].attribute), "user.stahl.checked");
+    EXPECT_EQ(unkept[0].error, EIO);
+    EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// The run's files: a save of an output whose name leads, through a link, to the input file or
+// to another output is refused before anything is written, named by the name saved with the
+// run's file it leads to; a held copy of it too. The input's own save, a hard link (whose
+// rename replaces one name only) and a name that leads nowhere of the run go as before; so
+// does every save once the run's files are given up.
+TEST_F(Safe_Save_Test, SaveOfARunFileThroughALinkToAnotherIsRefused) {
+    const std::string input = dir.File("POS1_01.INP"), list = dir.File("POS1_01.OLI"),
+                      sketch = dir.File("POS10001.SPF"), pdf = dir.File("POS1_01.pdf");
+    const char *const files[] = {input.c_str(), list.c_str(), sketch.c_str(), pdf.c_str()};
+    Set_Safe_Save_Run_Files(files, 4);
+    Write_File(input, "input\n");
+    Write_File(sketch, "sketch\n");
+    ASSERT_EQ(symlink("POS1_01.INP", list.c_str()), 0);
+    ASSERT_EQ(symlink("POS10001.SPF", pdf.c_str()), 0);
+    const std::vector<std::string> names = Names();
+    struct Case {
+        std::string saved, leads_to;
+    } refused[] = {{list, input}, {pdf, sketch}, {dir.File("elsewhere"), input}};
+    ASSERT_EQ(symlink("POS1_01.INP", dir.File("elsewhere").c_str()), 0);
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.saved);
+        Safe_Save save;
+        EXPECT_EQ(Begin_Safe_Save(&save, c.saved.c_str()), nullptr);
+        EXPECT_EQ(save.error, OS_SAME_FILE);
+        EXPECT_EQ(std::string(save.target), c.saved);
+        EXPECT_EQ(std::string(save.same_file), c.leads_to);
+        EXPECT_EQ(std::string(Safe_Save_Reason(&save)), "the same file as " + c.leads_to);
+        char german[400];
+        Safe_Save_German_Reason(&save, german, sizeof german);
+        EXPECT_EQ(std::string(german), "dieselbe Datei wie " + c.leads_to);
+        char other[300] = "";
+        EXPECT_EQ(Find_Safe_Save_Same_File(c.saved.c_str(), other, sizeof other), 1);
+        EXPECT_EQ(std::string(other), c.leads_to);
+        int existed = -1;
+        EXPECT_NE(Hold_File_Bytes(&save, c.saved.c_str(), &existed), 0);
+        EXPECT_EQ(save.error, OS_SAME_FILE);
+    }
+    EXPECT_EQ(Read_File(input), "input\n");
+    EXPECT_EQ(Read_File(sketch), "sketch\n");
+    remove(dir.File("elsewhere").c_str());
+    EXPECT_EQ(Names(), names);
+    // The input's own save, though the list leads to it.
+    EXPECT_EQ(Find_Safe_Save_Same_File(input.c_str(), nullptr, 0), 0);
+    EXPECT_EQ(Save(input, "input saved\n"), 0);
+    EXPECT_EQ(Read_File(input), "input saved\n");
+    // A hard link between two of the run's names: the rename replaces the one name only.
+    remove(pdf.c_str());
+    ASSERT_EQ(link(sketch.c_str(), pdf.c_str()), 0);
+    EXPECT_EQ(Save(pdf, "pdf\n"), 0);
+    EXPECT_EQ(Read_File(pdf), "pdf\n");
+    EXPECT_EQ(Read_File(sketch), "sketch\n");
+    // A link to a file that is none of the run's.
+    remove(list.c_str());
+    Write_File(dir.File("other"), "other\n");
+    ASSERT_EQ(symlink("other", list.c_str()), 0);
+    EXPECT_EQ(Save(list, "list\n"), 0);
+    EXPECT_EQ(Read_File(dir.File("other")), "list\n");
+    // Given up: the save through the link goes where it leads, as any save.
+    remove(list.c_str());
+    ASSERT_EQ(symlink("POS1_01.INP", list.c_str()), 0);
+    Set_Safe_Save_Run_Files(nullptr, 0);
+    EXPECT_EQ(Save(list, "list\n"), 0);
+    EXPECT_EQ(Read_File(input), "list\n");
 }
 
 // A file made read-only is not replaced, also by the superuser, whom the system would let

@@ -9,6 +9,7 @@
 #include <string>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -455,6 +456,36 @@ TEST_F(Main_Loop, FinishTellsThePdfBesideTheListInGerman) {
     }
 }
 
+// "speichern und beenden" where an extended attribute of the input file (an ACL, say) cannot
+// be set on the new one (the failure injected): the input is saved all the same, and a box
+// says which file lacks which attribute and why.
+TEST_F(Main_Loop, FinishTellsAnAttributeThatCouldNotBeKept) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    if (setxattr(Input().c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Reset_Platform_State();
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 1);
+    Finish(1);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    EXPECT_EQ(getxattr(Input().c_str(), "user.stahl.checked", nullptr, 0), -1);
+    EXPECT_NE(test_files::Read_File(List()).find("#CONTENTS"), std::string::npos);
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0)
+            in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+        else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(14, call.size() - 16));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                         "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", Input(),
+                         "user.stahl.checked: Ein-/Ausgabefehler"}));
+}
+
 // Help opens the topic of the page shown; the empty page 3 has page 1's.
 TEST_F(Main_Loop, HelpByPage) {
     struct Case {
@@ -718,6 +749,85 @@ TEST_F(Example_Window, UnreadableInputWithoutACopyIsNotSavedOver) {
     EXPECT_STREQ(target, "POS1_01.INP");
     EXPECT_EQ(access((stem + "_01.INP.damaged").c_str(), F_OK), -1);
     remove((stem + "_01.INP").c_str());
+}
+
+// The sketch file, list or PDF a link to the input file. "Vorschau" would hold the input's
+// bytes as the output's and write the output through the link; "speichern und beenden" would
+// save the input and then write the sketch, list or PDF over it. The window refuses the output
+// in a box that names both files (holding it before "Vorschau", writing it at the save), the
+// input keeps the bytes the session found (left without saving) or those the save wrote: an
+// input file the refresh reads, never an output.
+TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string input = stem + "_01.INP", shipped = test_files::Read_File(input);
+    const std::vector<const char *> view = {"click 815 27"};
+    const std::vector<const char *> save = {"click 994 27", "2"};
+    const std::vector<const char *> leave = {"click 994 27", "20", "click 436 400", "2"};
+    struct Case {
+        const char *what;
+        const char *suffix; // of the link to the input
+        bool saved;         // "speichern und beenden" (else "Vorschau"), then left
+        int status;
+        std::string title;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the sketch file, Vorschau", "0001.SPF", false, 0, "Schreibfehler",
+         {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "0001.SPF",
+          "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
+        {"the PDF, Vorschau", "_01.pdf", false, 0, "Schreibfehler",
+         {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.pdf",
+          "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
+        {"the sketch file, saved", "0001.SPF", true, 0, "Schreibfehler",
+         {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "0001.SPF",
+          "dieselbe Datei wie " + input}},
+        {"the list, saved", "_01.OLI", true, 0, "Schreibfehler",
+         {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "_01.OLI",
+          "dieselbe Datei wie " + input}},
+        {"the PDF, saved", "_01.pdf", true, 1, "PDF der Liste",
+         {"Die PDF-Datei der Liste kann nicht geschrieben werden:", stem + "_01.pdf",
+          "dieselbe Datei wie " + input}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : {"_01.OLI", "0001.SPF", "_01.pdf"})
+            remove((stem + suffix).c_str());
+        test_files::Write_File(input, shipped);
+        const std::string link = stem + c.suffix;
+        ASSERT_EQ(symlink("POS1_01.INP", link.c_str()), 0);
+        Reset_Platform_State();
+        Reset_Program_State();
+        for (const char *line : c.saved ? save : view)
+            Push_Scripted_Line(line);
+        if (c.status == 0)
+            for (const char *line : leave)
+                Push_Scripted_Line(line);
+        EXPECT_EQ(Run(stem, false), c.status);
+        Release_Program_State();
+        // The box's lines.
+        std::vector<std::string> lines;
+        bool in_box = false;
+        for (const std::string &call : Platform_Calls()) {
+            if (call.rfind("Set_Message_Title(", 0) == 0) {
+                if (in_box)
+                    break;
+                in_box = call == "Set_Message_Title(\"" + c.title + "\")";
+            } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+                lines.push_back(call.substr(14, call.size() - 16));
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+        // The input is an input file still: what the session found, or what it saved.
+        const std::string now = test_files::Read_File(input);
+        if (!c.saved) {
+            EXPECT_TRUE(now == shipped);
+        }
+        EXPECT_EQ(now.substr(0, now.find('\n')), shipped.substr(0, shipped.find('\n')));
+        EXPECT_NE(now.find("ACTIV_NADNAME"), std::string::npos);
+        struct stat st;
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        remove(link.c_str());
+    }
 }
 
 // A damaged input file whose copy cannot be made when it is read (the copy's flush to disk

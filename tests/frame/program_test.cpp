@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -508,6 +509,155 @@ TEST_F(Refresh_Files, LinksAreFollowedAndNoFifoOrSocketIsReplaced) {
             close(listener);
         remove(special.c_str());
     }
+}
+
+// An output whose name is a link to the input file, or to another output of the run: saved
+// through the link, the input would become the sketch, list or PDF (and the next refresh could
+// not read it), or one output would replace the other. The save is refused before anything is
+// written, as a folder in the list's place is: the list and sketch file end the refresh with
+// status 2, the PDF (the list written) with status 1, each with one line naming both files;
+// the input keeps every byte and the old files stay.
+TEST_F(Refresh_Files, OutputLeadingToTheInputOrAnotherOutputIsRefused) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string input = test_files::Read_File(Input());
+    const std::string pdf = Stem() + "_01.pdf";
+    struct Case {
+        const char *what;
+        std::string link, to; // the link's name, the file it leads to
+        bool with_pdf;
+        int status;
+        std::string line;
+    } cases[] = {
+        {"the sketch file to the input", Sketch(), Input(), false, REFRESH_LIST_NOT_WRITTEN,
+         "stahl_ec3: cannot write " + Sketch() + ": the same file as " + Input() +
+             "; the old output list and sketch file are kept\n"},
+        {"the list to the input", List(), Input(), false, REFRESH_LIST_NOT_WRITTEN,
+         "stahl_ec3: cannot write " + List() + ": the same file as " + Input() +
+             "; the old output list and sketch file are kept\n"},
+        {"the sketch file to the list", Sketch(), List(), false, REFRESH_LIST_NOT_WRITTEN,
+         "stahl_ec3: cannot write " + List() + ": the same file as " + Sketch() +
+             "; the old output list and sketch file are kept\n"},
+        {"the PDF to the input", pdf, Input(), true, 1,
+         "stahl_ec3: cannot write the PDF " + pdf + " of the list " + List() +
+             ": cannot write " + pdf + ": the same file as " + Input() + "\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::Write_File(Input(), input);
+        Write_Old_Files();
+        remove(pdf.c_str());
+        remove(c.link.c_str());
+        ASSERT_EQ(symlink(c.to.substr(c.to.rfind('/') + 1).c_str(), c.link.c_str()), 0);
+        if (c.with_pdf)
+            setenv("STAHL_LIST_PDF", "1", 1);
+        const std::string to_before = test_files::Read_File(c.to);
+        EXPECT_EQ(Refresh(), c.status);
+        unsetenv("STAHL_LIST_PDF");
+        EXPECT_EQ(err, c.line);
+        EXPECT_TRUE(test_files::Read_File(Input()) == input);
+        EXPECT_TRUE(test_files::Read_File(c.to) == to_before);
+        struct stat st;
+        ASSERT_EQ(lstat(c.link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (c.status == REFRESH_LIST_NOT_WRITTEN && c.to != List()) {
+            EXPECT_TRUE(test_files::Read_File(c.link == List() ? Sketch() : List()) ==
+                        (c.link == List() ? old_sketch : old_list));
+        }
+        for (const std::string &name : All_Names(Work()))
+            EXPECT_EQ(name.find(".stahl-save-"), std::string::npos) << name;
+        remove(c.link.c_str());
+        // The next refresh reads the input as before.
+        EXPECT_EQ(Refresh(), 1) << err;
+    }
+    remove(pdf.c_str());
+}
+
+// A symbolic link that another user put into a folder every user may write into (sticky, as
+// /tmp) is followed only where the kernel's rule for protected links would follow it: the
+// link's owner is the folder's owner or the process's user. Otherwise the refresh refuses it
+// as it refuses a loop of links, with status 2 and one line naming the file and the reason,
+// and the file the link leads to (here in a folder of the superuser's) stays.
+TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string guarded = directory.File("guarded");
+    ASSERT_EQ(mkdir(guarded.c_str(), 0700), 0);
+    const std::string victim = guarded + "/victim";
+    const uid_t other = 12345;
+    struct Case {
+        const char *what;
+        uid_t link_owner, folder_owner;
+        bool followed;
+    } cases[] = {
+        {"a link of another user", other, 0, false},
+        {"a link of the process's user", 0, 0, true},
+        {"a link of the folder's owner", other, other, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::Write_File(victim, "the superuser's\n");
+        Write_Old_Files();
+        remove(List().c_str());
+        ASSERT_EQ(symlink(victim.c_str(), List().c_str()), 0);
+        ASSERT_EQ(lchown(List().c_str(), c.link_owner, c.link_owner), 0);
+        ASSERT_EQ(chown(Work().c_str(), c.folder_owner, c.folder_owner), 0);
+        ASSERT_EQ(chmod(Work().c_str(), 01777), 0);
+        const int status = Refresh();
+        ASSERT_EQ(chmod(Work().c_str(), 0755), 0);
+        ASSERT_EQ(chown(Work().c_str(), 0, 0), 0);
+        if (c.followed) {
+            EXPECT_EQ(status, 1) << err;
+            EXPECT_EQ(err, "");
+            EXPECT_NE(test_files::Read_File(victim).find("#CONTENTS"), std::string::npos);
+        } else {
+            EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN);
+            EXPECT_EQ(err, "stahl_ec3: cannot write " + List() +
+                               ": a symbolic link in a folder that every user may write into "
+                               "(sticky), owned neither by the folder's owner nor by this "
+                               "user; the old output list and sketch file are kept\n");
+            EXPECT_TRUE(test_files::Read_File(victim) == "the superuser's\n");
+            EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
+        }
+        struct stat st;
+        ASSERT_EQ(lstat(List().c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+}
+
+// The list's and the sketch file's extended attributes (a user attribute here; an ACL is one
+// too) stay with them through a refresh. One that cannot be set on the new file (the failure
+// injected) is said in one line, and the file is written all the same.
+TEST_F(Refresh_Files, ExtendedAttributesAreKeptOrTheirLossSaid) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    if (setxattr(List().c_str(), "user.stahl.checked", "list", 4, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    ASSERT_EQ(setxattr(Sketch().c_str(), "user.stahl.checked", "sketch", 6, 0), 0);
+    auto attribute = [](const std::string &path) {
+        char value[32];
+        const ssize_t n = getxattr(path.c_str(), "user.stahl.checked", value, sizeof value);
+        return n >= 0 ? std::string(value, (size_t)n) : "(none)";
+    };
+    Write_Old_Files(); // rewritten in place: the attributes stay on them
+    EXPECT_EQ(Refresh(), 1);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(attribute(List()), "list");
+    EXPECT_EQ(attribute(Sketch()), "sketch");
+    EXPECT_TRUE(test_files::Read_File(List()) != old_list);
+
+    Write_Old_Files();
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 2); // the list's is set first, the sketch's second
+    EXPECT_EQ(Refresh(), 1);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    EXPECT_EQ(err, "stahl_ec3: " + Sketch() +
+                       " is written, but the extended attribute user.stahl.checked of its old "
+                       "file (an ACL is one) could not be kept: " +
+                       strerror(EIO) + "\n");
+    EXPECT_EQ(attribute(List()), "list");
+    EXPECT_EQ(attribute(Sketch()), "(none)");
+    EXPECT_TRUE(test_files::Read_File(Sketch()) != old_sketch);
 }
 
 // A folder in the list's place, and a list whose rename fails after the sketch file took its

@@ -169,4 +169,64 @@ TEST(Files, EveryErrorNumberHasAGermanText) {
                  "kein Ger\x84t und kein lesendes Programm an diesem Namen");
 }
 
+// The kernel's rule for protected links, from the folder's bits and owners alone: a link in a
+// folder that is sticky and that every user may write into is followed only where its owner is
+// the folder's owner or the process's user; in any other folder every link is.
+TEST(Files, LinkInASharedStickyFolderIsFollowedOnlyAsTheKernelWould) {
+    struct Case {
+        unsigned folder_mode, folder_owner, link_owner, user;
+        int followed;
+    } cases[] = {
+        {041777, 0, 1000, 0, 0},    // /tmp, a user's link, followed by the superuser
+        {041777, 0, 1000, 2000, 0}, // ... by another user
+        {041777, 0, 1000, 1000, 1}, // ... by its owner
+        {041777, 0, 0, 2000, 1},    // the folder's owner's link
+        {041777, 1000, 1000, 0, 1}, // a user's own shared folder, the user's link
+        {041770, 0, 1000, 0, 1},    // sticky, but only the group may write into it
+        {040777, 0, 1000, 0, 1},    // writable by all, but not sticky
+        {040755, 0, 1000, 2000, 1}, // a folder of the superuser's
+        {041002, 0, 1000, 0, 0},    // only the two bits count
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(OS_Link_May_Be_Followed(c.folder_mode, c.folder_owner, c.link_owner, c.user),
+                  c.followed)
+            << std::oct << c.folder_mode << std::dec << " " << c.folder_owner << " " << c.link_owner
+            << " " << c.user;
+}
+
+// The resolution of links applies the rule to every link of a chain, in the folder each stands
+// in: one planted by another user in a shared folder is refused (OS_UNSAFE_LINK, told in
+// English and German), the same link of the process's user is followed.
+TEST(Files, ResolvingRefusesALinkPlantedInASharedFolder) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    test_files::Temp_Directory dir;
+    const std::string shared = dir.File("shared"), file = dir.File("file");
+    ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    test_files::Write_File(file, "x");
+    // A chain: a link of the process's own in the private folder leads to the shared one's.
+    const std::string first = dir.File("first"), planted = shared + "/planted";
+    ASSERT_EQ(symlink(planted.c_str(), first.c_str()), 0);
+    ASSERT_EQ(symlink(file.c_str(), planted.c_str()), 0);
+    char out[300];
+    EXPECT_EQ(OS_Resolve_Links(first.c_str(), out, sizeof out), 0);
+    EXPECT_EQ(std::string(out), file);
+    ASSERT_EQ(lchown(planted.c_str(), 12345, 12345), 0);
+    EXPECT_EQ(OS_Resolve_Links(first.c_str(), out, sizeof out), OS_UNSAFE_LINK);
+    EXPECT_EQ(OS_Resolve_Links(planted.c_str(), out, sizeof out), OS_UNSAFE_LINK);
+    EXPECT_STREQ(OS_Read_Error_Text(OS_UNSAFE_LINK),
+                 "a symbolic link in a folder that every user may write into (sticky), owned "
+                 "neither by the folder's owner nor by this user");
+    EXPECT_STREQ(OS_German_Error_Text(OS_UNSAFE_LINK),
+                 "ein Verweis eines anderen Benutzers in einem gemeinsamen Ordner (Sticky-Bit)");
+    // Not sticky, or the folder the planter's: followed.
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    EXPECT_EQ(OS_Resolve_Links(first.c_str(), out, sizeof out), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    EXPECT_EQ(OS_Resolve_Links(first.c_str(), out, sizeof out), 0);
+}
+
 } // namespace
