@@ -1349,27 +1349,12 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
-// Whether the oldest held copy or mark of path (0 the list, 1 the sketch file, 2 the PDF)
-// that no process holds is one this program makes: a mark is empty, a copy begins as the
-// program writes that file. What does not is no remains of a killed session.
-static bool _Held_File_Is_Own(const char *path, int k) {
-    static const char *const heads[] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
-                                        "%PDF-"};
-    char name[COMPONENT_ID_MAX + 40];
-    const int found = Find_Held_File(path, name, sizeof name);
-    if (found == 0)
-        return false;
-    FILE *file = OS_Open_Regular_File(name);
-    if (!file)
-        return false;
-    char head[32];
-    const size_t count = fread(head, 1, sizeof head, file);
-    fclose(file);
-    if (found == 2)
-        return count == 0;
-    const size_t length = strlen(heads[k]);
-    return count >= length && memcmp(head, heads[k], length) == 0;
-}
+// How the list, the sketch file and the PDF begin as the program writes them: a held copy is
+// one of this program's only where its bytes begin so (a mark only where it is empty), each
+// judged by itself. A file of the user's with such a name is no remains of a killed session
+// and stays as it lies, whatever lies beside it.
+static const char *const Held_File_Heads[3] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
+                                               "%PDF-"};
 
 // Whether the record of the input that copies were held with is no input file the program
 // reads (cut, empty, other bytes): then it cannot tell whether the input changed since.
@@ -1408,7 +1393,8 @@ static void _Put_Back_Killed_Session_Files(void) {
         input[0] = '\0';
     for (int k = 0; named && k < 3; k++) {
         int error = 0;
-        int result = Put_Back_Held_File(paths[k], input[0] ? input : nullptr, &error);
+        int result =
+            Put_Back_Held_File(paths[k], Held_File_Heads[k], input[0] ? input : nullptr, &error);
         if (result == 1) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
         } else if (result == 2) {
@@ -1420,21 +1406,15 @@ static void _Put_Back_Killed_Session_Files(void) {
             p.put_back_error = error;
         }
     }
-    // Copies without a record of the input: a killed session holds the list, the sketch file
-    // and the PDF together (each by a copy or the mark that none lay there), so two or more
-    // of them are its remains, their record gone. Only a copy that is one of this program's
-    // counts: a file of the user's may have such a name, and stays as it lies.
-    int own_count = 0;
-    for (int k = 0; k < 3; k++) {
-        if (unrecorded[k] && !_Held_File_Is_Own(paths[k], k))
-            unrecorded[k] = false;
-        own_count += unrecorded[k];
-    }
-    for (int k = 0; own_count >= 2 && k < 3; k++) {
-        if (!unrecorded[k])
-            continue;
+    // Copies without a record of the input (only the program's own count: files of the
+    // user's with such names were passed over): a killed session holds the list, the sketch
+    // file and the PDF together, each by a copy or the mark that none lay there, so only the
+    // three together are its remains, their record gone. Fewer show no killed session: they
+    // stay as they lie, and nothing is said of them.
+    const bool remains = unrecorded[0] && unrecorded[1] && unrecorded[2];
+    for (int k = 0; remains && k < 3; k++) {
         p.left_behind_record_gone = true;
-        if (Drop_Held_File(paths[k]) == 1)
+        if (Drop_Held_File(paths[k], Held_File_Heads[k]) == 1)
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
     }
     // The input changed since the copies were held, or their record of it is damaged: which
