@@ -1020,6 +1020,25 @@ static int _Take_Saved_Record(void) {
     return 0;
 }
 
+// The bytes of the input file into *bytes; false where none can be read (no file, no regular
+// file).
+static bool _Input_Bytes(std::string *bytes) {
+    char name[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
+        return false;
+    FILE *file = OS_Open_Regular_File(name);
+    if (!file)
+        return false;
+    bytes->clear();
+    char buffer[8192];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->append(buffer, count);
+    const bool read = !ferror(file);
+    fclose(file);
+    return read;
+}
+
 // The finish: 1 saved, 0 left without saving, -1 back to the loop (also when the input
 // file or the list could not be saved: the user keeps the edits and can try again). The
 // input file is saved first and the list written from the record just saved, so that a
@@ -1035,28 +1054,35 @@ static int _Finish(void) {
     if (answer != FINISH_SAVE)
         return -1;
     Store_Editor_Fields(record);
+    std::string before, after;
+    const bool had_input = _Input_Bytes(&before);
     int failed = Save_Input_File();
     Load_Editor_Fields(record);
     if (failed)
         return -1;
     // The input file is the saved position now: the files beside it are of an earlier one
     // until its own list is written; copies of those are never to come back. Those the
-    // session wrote are of its edits, the others as it found them.
+    // session wrote are of its edits, the others as it found them. Not so where the save
+    // wrote the bytes the file held before (nothing edited): the files beside it are still
+    // what they were to it, and a list that fails leaves the session as it stood.
     Session_Files &s = session_files;
-    int states[HELD_FILES] = {};
-    for (int k = HELD_LIST; k < HELD_FILES; k++)
-        states[k] = s.unlisted ? s.left_state[k]
-                    : !s.held || Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
-                        ? LEFT_FILE_EARLIER
-                        : LEFT_FILE_OF_EDITS;
-    _Drop_Session_Files();
-    _Set_Unlisted(1);
-    memcpy(s.left_state, states, sizeof states);
+    if (!had_input || !_Input_Bytes(&after) || after != before) {
+        int states[HELD_FILES] = {};
+        for (int k = HELD_LIST; k < HELD_FILES; k++)
+            states[k] = s.unlisted ? s.left_state[k]
+                        : !s.held || Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
+                            ? LEFT_FILE_EARLIER
+                            : LEFT_FILE_OF_EDITS;
+        _Drop_Session_Files();
+        _Set_Unlisted(1);
+        memcpy(s.left_state, states, sizeof states);
+    }
     const bool read_back = _Take_Saved_Record() == 0;
     if (_Write_List(!read_back) != 0) {
         _Report_List_Failure();
         return -1;
     }
+    _Drop_Session_Files();
     _Set_Unlisted(0);
     _Leave_Main_Sheet();
     return 1;

@@ -284,6 +284,66 @@ TEST_F(Session_Files, FifoOrDeviceAtTheListOrPdfIsNoOlderFile) {
     }
 }
 
+// "speichern und beenden" with nothing edited writes the input file with the bytes it held;
+// where the list then cannot be written (a FIFO at the sketch file's or the list's name, a
+// read-only list), the files beside the input are still what they were to it: leaving without
+// saving says nothing of an earlier version, and the input, the list, the sketch file and the
+// PDF stay byte for byte.
+TEST_F(Session_Files, UneditedSaveWhoseListFailsNamesNoEarlierFiles) {
+    struct Case {
+        const char *what;
+        const char *node; // suffix of the file that cannot be written
+        bool fifo;        // a FIFO in its place, else the file read-only
+    } cases[] = {
+        {"a FIFO at the sketch file", "0001.SPF", true},
+        {"a FIFO at the list", "_01.OLI", true},
+        {"a read-only list", "_01.OLI", false},
+    };
+    // The regular files of the position (a FIFO is not read).
+    auto regular_files = [&]() {
+        std::map<std::string, std::string> files;
+        for (const char *suffix : Suffixes) {
+            struct stat st;
+            if (lstat(File(suffix).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                files[suffix] = test_files::Read_File(File(suffix));
+        }
+        return files;
+    };
+    const std::string shipped = test_files::Read_File(File("_01.INP"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), shipped);
+        ASSERT_EQ(Refresh(true), 1) << Stderr();
+        const std::string node = File(c.node);
+        if (c.fifo) {
+            ASSERT_EQ(remove(node.c_str()), 0);
+            ASSERT_EQ(mkfifo(node.c_str(), 0644), 0);
+        } else {
+            ASSERT_EQ(chmod(node.c_str(), 0444), 0);
+        }
+        const std::map<std::string, std::string> before = regular_files();
+        ASSERT_EQ(before.size(), c.fifo ? 3u : 4u);
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        EXPECT_EQ(Window(std::string(Save_And_End) + End_Without_Saving), 0) << Stderr();
+        const std::string log = test_files::Read_File(log_file);
+        EXPECT_NE(log.find("MESSAGE Schreibfehler\n| Die Ausgabeliste kann nicht geschrieben "
+                           "werden:\n| " +
+                           node + "\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+        EXPECT_EQ(log.find("früheren Fassung"), std::string::npos) << log;
+        EXPECT_TRUE(regular_files() == before);
+        EXPECT_EQ(Held_Files(), std::vector<std::string>());
+        EXPECT_EQ(Working_Files(), std::vector<std::string>());
+        chmod(node.c_str(), 0644);
+        remove(node.c_str());
+    }
+}
+
 // The beam splice example as the position; with the type IH4.1 on an HEB 260, for which the
 // catalogue has no entry, its list has no drawing.
 std::string Splice_Input(bool drawn) {
