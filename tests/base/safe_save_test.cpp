@@ -619,7 +619,8 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
         if (c.written)
             Write_File(Target(), c.written);
         int error = -1;
-        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, &error), c.result) << c.what;
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, &error), c.result)
+            << c.what;
         EXPECT_EQ(error, 0) << c.what;
         if (c.after) {
             EXPECT_EQ(Read_File(Target()), c.after) << c.what;
