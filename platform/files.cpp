@@ -287,7 +287,22 @@ void OS_Release_Hold(int hold) {
  * written is held and stays. The lock is taken before the name is removed, so a saver
  * that is just making the file sees it gone and makes another.
  */
-int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix) {
+// Whether the open regular file fd (st its status) holds what content asks (null: anything).
+static bool _Holds_Content(int fd, const struct stat &st, const OS_Unique_File_Content *content) {
+    if (!content)
+        return true;
+    if (content->empty)
+        return st.st_size == 0;
+    if (!content->head)
+        return true;
+    const size_t length = strlen(content->head);
+    std::string bytes(length, '\0');
+    return pread(fd, bytes.data(), length, 0) == (ssize_t)length &&
+           memcmp(bytes.data(), content->head, length) == 0;
+}
+
+int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix,
+                                  const OS_Unique_File_Content *content) {
     if (!directory || !prefix || !*prefix)
         return 0;
     const char *folder = *directory ? directory : ".";
@@ -304,7 +319,7 @@ int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix) {
             continue;
         struct stat st;
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            unlink(path.c_str()) == 0)
+            _Holds_Content(fd, st, content) && unlink(path.c_str()) == 0)
             removed++;
         close(fd);
     }
@@ -313,7 +328,8 @@ int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix) {
 }
 
 int OS_Hold_Oldest_Unheld_Unique_File(const char *directory, const char *prefix, char *name,
-                                      size_t size, int *hold, long long *modified) {
+                                      size_t size, int *hold, long long *modified,
+                                      const OS_Unique_File_Content *content) {
     if (hold)
         *hold = -1;
     if (!directory || !prefix || !*prefix || !name || size == 0 || !hold || !modified)
@@ -338,7 +354,7 @@ int OS_Hold_Oldest_Unheld_Unique_File(const char *directory, const char *prefix,
         // Held, it is checked to be still the file under its name (not removed meanwhile).
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flock(fd, LOCK_EX | LOCK_NB) != 0 ||
             stat(path.c_str(), &named) != 0 || named.st_ino != st.st_ino ||
-            named.st_dev != st.st_dev) {
+            named.st_dev != st.st_dev || !_Holds_Content(fd, st, content)) {
             close(fd);
             continue;
         }

@@ -95,15 +95,26 @@ int OS_Sync_Held_File(int hold);
 int OS_Start_Writeback_Held_File(int hold);
 // Lets go of a hold; -1 is none.
 void OS_Release_Hold(int hold);
+// What a file <directory>/<prefix>XXXXXX must hold to be one of the caller's: its bytes
+// begin with head (null: any bytes), or it has none at all (empty). A file of that name that
+// holds something else is someone else's, left as it lies by the two calls below.
+struct OS_Unique_File_Content {
+    const char *head;
+    int empty;
+};
 // Removes every regular file <directory>/<prefix>XXXXXX (named as OS_Create_Unique_File
-// names them) that no process holds: those a killed saver left. The number removed.
-int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix);
+// names them) that no process holds: those a killed saver left; with content given, only
+// those that hold it. The number removed.
+int OS_Remove_Unheld_Unique_Files(const char *directory, const char *prefix,
+                                  const OS_Unique_File_Content *content = nullptr);
 // Finds the oldest (by its last change) regular file <directory>/<prefix>XXXXXX that no
-// process holds and holds it through *hold: a file a killed run left that is to be taken
-// up, not removed. Its path into name (size bytes), its time of last change in nanoseconds
-// into *modified. 0 when one is held; ENOENT when there is none.
+// process holds (with content given, of those that hold it) and holds it through *hold: a
+// file a killed run left that is to be taken up, not removed. Its path into name (size
+// bytes), its time of last change in nanoseconds into *modified. 0 when one is held; ENOENT
+// when there is none.
 int OS_Hold_Oldest_Unheld_Unique_File(const char *directory, const char *prefix, char *name,
-                                      size_t size, int *hold, long long *modified);
+                                      size_t size, int *hold, long long *modified,
+                                      const OS_Unique_File_Content *content = nullptr);
 // Flushes the stream and makes the operating system write the file to the disk; 0 when
 // both succeeded.
 int OS_Sync_File(FILE *file);

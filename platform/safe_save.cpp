@@ -864,29 +864,38 @@ struct Held_Record {
 };
 } // namespace
 
-// The oldest of the copies (copy_tag) and marks (mark_tag) of path that no running process
-// holds, held; false when there is none (or path cannot have one). Of several (a put-back
-// that failed before, a second killed session), the oldest holds the state before any of
-// them.
+// Only a file that holds what this program writes under such a name is one of its copies or
+// marks: a mark is empty, a copy begins with head (null: any bytes). A file of the user's
+// under such a name is judged by itself, whatever lies beside it, and stays as it lies.
+static OS_Unique_File_Content _Copy_Content(const char *head) {
+    return {head, 0};
+}
+static const OS_Unique_File_Content Mark_Content = {nullptr, 1};
+
+// The oldest of the copies (copy_tag, beginning with head; none looked for without a tag) and
+// marks (mark_tag) of path that no running process holds, held; false when there is none (or
+// path cannot have one). Of several (a put-back that failed before, a second killed session),
+// the oldest holds the state before any of them.
 static bool _Take_Up_Oldest(const char *path, const char *copy_tag, const char *mark_tag,
-                            Held_Record *record) {
+                            const char *head, Held_Record *record) {
     char directory[Safe_Save_Path_Max + 1];
     char copy_prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 4];
     char mark_prefix[sizeof copy_prefix];
     if (!path || !*path || strlen(path) > Safe_Save_Path_Max ||
-        _Tagged_Prefix(path, copy_tag, directory, sizeof directory, copy_prefix,
-                       sizeof copy_prefix) != 0 ||
+        (copy_tag && _Tagged_Prefix(path, copy_tag, directory, sizeof directory, copy_prefix,
+                                    sizeof copy_prefix) != 0) ||
         _Tagged_Prefix(path, mark_tag, directory, sizeof directory, mark_prefix,
                        sizeof mark_prefix) != 0)
         return false;
     char mark[sizeof record->name];
     int mark_hold = -1;
     long long copy_time = 0, mark_time = 0;
-    bool have_copy = OS_Hold_Oldest_Unheld_Unique_File(directory, copy_prefix, record->name,
-                                                       sizeof record->name, &record->hold,
-                                                       &copy_time) == 0;
-    bool have_mark = OS_Hold_Oldest_Unheld_Unique_File(directory, mark_prefix, mark,
-                                                       sizeof mark, &mark_hold, &mark_time) == 0;
+    const OS_Unique_File_Content copy_content = _Copy_Content(head);
+    bool have_copy = copy_tag && OS_Hold_Oldest_Unheld_Unique_File(
+                                     directory, copy_prefix, record->name, sizeof record->name,
+                                     &record->hold, &copy_time, &copy_content) == 0;
+    bool have_mark = OS_Hold_Oldest_Unheld_Unique_File(directory, mark_prefix, mark, sizeof mark,
+                                                       &mark_hold, &mark_time, &Mark_Content) == 0;
     if (have_copy && have_mark) {
         if (mark_time < copy_time) {
             OS_Release_Hold(record->hold);
@@ -904,15 +913,20 @@ static bool _Take_Up_Oldest(const char *path, const char *copy_tag, const char *
     return have_copy || have_mark;
 }
 
-// The unheld copies and marks of path under the two tags removed.
-static void _Remove_Unheld(const char *path, const char *copy_tag, const char *mark_tag) {
+// The unheld copies (copy_tag, beginning with head; none without a tag) and marks (mark_tag)
+// of path removed; files of those names that hold anything else stay.
+static void _Remove_Unheld(const char *path, const char *copy_tag, const char *mark_tag,
+                           const char *head) {
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 4];
     if (!path || !*path || strlen(path) > Safe_Save_Path_Max)
         return;
-    for (const char *tag : {copy_tag, mark_tag})
-        if (_Tagged_Prefix(path, tag, directory, sizeof directory, prefix, sizeof prefix) == 0)
-            OS_Remove_Unheld_Unique_Files(directory, prefix);
+    const OS_Unique_File_Content copy_content = _Copy_Content(head);
+    if (copy_tag &&
+        _Tagged_Prefix(path, copy_tag, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        OS_Remove_Unheld_Unique_Files(directory, prefix, &copy_content);
+    if (_Tagged_Prefix(path, mark_tag, directory, sizeof directory, prefix, sizeof prefix) == 0)
+        OS_Remove_Unheld_Unique_Files(directory, prefix, &Mark_Content);
 }
 
 // The name path leads to through its links into out (size bytes); path itself where it
@@ -926,21 +940,21 @@ static const char *_Resolved(const char *path, char *out, size_t size) {
 enum Owner_State { OWNER_AS_HELD, OWNER_CHANGED, OWNER_UNRECORDED };
 static Owner_State _Owner_State(const char *owner) {
     Held_Record record;
-    if (!_Take_Up_Oldest(owner, "owner", "noowner", &record))
+    if (!_Take_Up_Oldest(owner, "owner", "noowner", nullptr, &record))
         return OWNER_UNRECORDED;
     const bool same = _As_Held(record.name, record.copy, owner);
     OS_Release_Hold(record.hold);
     return same ? OWNER_AS_HELD : OWNER_CHANGED;
 }
 
-int Put_Back_Held_File(const char *path, const char *owner, int *error) {
+int Put_Back_Held_File(const char *path, const char *head, const char *owner, int *error) {
     if (error)
         *error = 0;
     char resolved_path[Safe_Save_Path_Max + 1], resolved_owner[Safe_Save_Path_Max + 1];
     path = _Resolved(path, resolved_path, sizeof resolved_path);
     owner = _Resolved(owner, resolved_owner, sizeof resolved_owner);
     Held_Record held;
-    if (!_Take_Up_Oldest(path, "held", "none", &held))
+    if (!_Take_Up_Oldest(path, "held", "none", head, &held))
         return 0;
     // Without any record of the owner nothing shows that a killed run held them: they are
     // the caller's to judge (Drop_Held_File), left as they lie.
@@ -981,46 +995,46 @@ int Put_Back_Held_File(const char *path, const char *owner, int *error) {
             *error = reason ? reason : EIO;
         return -1;
     }
-    _Remove_Unheld(path, "held", "none");
+    _Remove_Unheld(path, "held", "none", head);
     char directory[Safe_Save_Path_Max + 1];
     if (_Folder(directory, sizeof directory, path) == 0)
         OS_Sync_Directory(directory);
     return changed ? 1 : left ? 2 : 0;
 }
 
-int Drop_Held_File(const char *path) {
+int Drop_Held_File(const char *path, const char *head) {
     char resolved[Safe_Save_Path_Max + 1];
     path = _Resolved(path, resolved, sizeof resolved);
     Held_Record held;
-    if (!_Take_Up_Oldest(path, "held", "none", &held))
+    if (!_Take_Up_Oldest(path, "held", "none", head, &held))
         return 0;
     const bool left = !_As_Held(held.name, held.copy, path);
     OS_Release_Hold(held.hold);
-    _Remove_Unheld(path, "held", "none");
+    _Remove_Unheld(path, "held", "none", head);
     char directory[Safe_Save_Path_Max + 1];
     if (_Folder(directory, sizeof directory, path) == 0)
         OS_Sync_Directory(directory);
     return left ? 1 : 0;
 }
 
-static int _Find_Oldest(const char *path, const char *copy_tag, const char *mark_tag, char *name,
-                        size_t size) {
+static int _Find_Oldest(const char *path, const char *copy_tag, const char *mark_tag,
+                        const char *head, char *name, size_t size) {
     char resolved[Safe_Save_Path_Max + 1];
     path = _Resolved(path, resolved, sizeof resolved);
     Held_Record held;
-    if (!name || size == 0 || !_Take_Up_Oldest(path, copy_tag, mark_tag, &held))
+    if (!name || size == 0 || !_Take_Up_Oldest(path, copy_tag, mark_tag, head, &held))
         return 0;
     OS_Release_Hold(held.hold);
     snprintf(name, size, "%s", held.name);
     return held.copy ? 1 : 2;
 }
 
-int Find_Held_File(const char *path, char *name, size_t size) {
-    return _Find_Oldest(path, "held", "none", name, size);
+int Find_Held_File(const char *path, const char *head, char *name, size_t size) {
+    return _Find_Oldest(path, "held", "none", head, name, size);
 }
 
 int Find_Owner_Record(const char *owner, char *name, size_t size) {
-    return _Find_Oldest(owner, "owner", "noowner", name, size);
+    return _Find_Oldest(owner, "owner", "noowner", nullptr, name, size);
 }
 
 int Hold_Mark(Safe_Save *save, const char *path, const char *tag) {
@@ -1038,14 +1052,14 @@ int Take_Up_Held_Marks(const char *path, const char *tag) {
     char resolved[Safe_Save_Path_Max + 1];
     path = _Resolved(path, resolved, sizeof resolved);
     Held_Record record;
-    if (!tag || !*tag || !_Take_Up_Oldest(path, tag, tag, &record))
+    if (!tag || !*tag || !_Take_Up_Oldest(path, nullptr, tag, nullptr, &record))
         return 0;
     OS_Release_Hold(record.hold);
-    _Remove_Unheld(path, tag, tag);
+    _Remove_Unheld(path, nullptr, tag, nullptr);
     return 1;
 }
 
 void Remove_Owner_Bytes(const char *owner) {
     char resolved[Safe_Save_Path_Max + 1];
-    _Remove_Unheld(_Resolved(owner, resolved, sizeof resolved), "owner", "noowner");
+    _Remove_Unheld(_Resolved(owner, resolved, sizeof resolved), "owner", "noowner", nullptr);
 }

@@ -173,7 +173,10 @@ int Hold_Owner_Bytes(Safe_Save *save, const char *owner, int *existed);
 int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path);
 // After a run killed while it held path's bytes: the copy no running process holds goes back
 // over path (the oldest, where there are several), or path is removed where the mark says no
-// file lay there; the other copies and marks of path go. With owner given, only while owner
+// file lay there; the other copies and marks of path go. A copy counts only where its bytes
+// begin with head, as this program writes path (null: any bytes), a mark only where it is
+// empty: any other file of such a name is no copy or mark, taken up or removed by none of the
+// calls on held files, whatever lies beside it. With owner given, only while owner
 // holds the bytes the killed run held of it (Hold_Owner_Bytes, the oldest record no running
 // process holds): copies held with another state of owner (saved since) belong to no file
 // beside it and only go. The owner's record stays for the other files held with it. 1 when
@@ -184,15 +187,15 @@ int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path)
 // for the caller to judge (Drop_Held_File); -1 when it could not be put back (*error the
 // errno; the copy stays for the next run). Links at path and owner are followed, as the saves
 // through them follow them.
-int Put_Back_Held_File(const char *path, const char *owner, int *error);
-// The copies and marks of path that no running process holds go, path stays as it is: for
-// copies Put_Back_Held_File left (3) that the caller knows to be a killed run's. 1 when path
-// is not as the oldest of them held it, else 0.
-int Drop_Held_File(const char *path);
-// The oldest copy or mark of path that no running process holds (as Put_Back_Held_File and
-// Drop_Held_File take it), its name into name (size bytes), for the caller to look at before
-// it judges: 1 a copy of the file's bytes, 2 the mark that no file lay there, 0 none.
-int Find_Held_File(const char *path, char *name, size_t size);
+int Put_Back_Held_File(const char *path, const char *head, const char *owner, int *error);
+// The copies (beginning with head) and marks of path that no running process holds go, path
+// stays as it is: for copies Put_Back_Held_File left (3) that the caller knows to be a killed
+// run's. 1 when path is not as the oldest of them held it, else 0.
+int Drop_Held_File(const char *path, const char *head);
+// The oldest copy (beginning with head) or mark of path that no running process holds (as
+// Put_Back_Held_File and Drop_Held_File take it), its name into name (size bytes): 1 a copy
+// of the file's bytes, 2 the mark that no file lay there, 0 none.
+int Find_Held_File(const char *path, const char *head, char *name, size_t size);
 // The same for the record of owner's bytes (Hold_Owner_Bytes) that Put_Back_Held_File
 // compares owner with: 1 a copy of its bytes, 2 the mark that no file lay there, 0 none.
 int Find_Owner_Record(const char *owner, char *name, size_t size);
@@ -202,7 +205,7 @@ int Find_Owner_Record(const char *owner, char *name, size_t size);
 // else error says why.
 int Hold_Mark(Safe_Save *save, const char *path, const char *tag);
 // 1 when a mark of path under tag lay there that no running process holds (a killed run's);
-// those marks go. 0 when there is none.
+// those marks go. 0 when there is none. Only an empty file is such a mark.
 int Take_Up_Held_Marks(const char *path, const char *tag);
 // Removes the records of owner's bytes (Hold_Owner_Bytes) that no running process holds, once
 // the files held with them are put back or gone.

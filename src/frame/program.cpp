@@ -1065,6 +1065,25 @@ static int _Take_Saved_Record(void) {
     return 0;
 }
 
+// The bytes of the input file into *bytes; false where none can be read (no file, no regular
+// file).
+static bool _Input_Bytes(std::string *bytes) {
+    char name[COMPONENT_ID_MAX + 1];
+    if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
+        return false;
+    FILE *file = OS_Open_Regular_File(name);
+    if (!file)
+        return false;
+    bytes->clear();
+    char buffer[8192];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes->append(buffer, count);
+    const bool read = !ferror(file);
+    fclose(file);
+    return read;
+}
+
 // The finish: 1 saved, 0 left without saving, -1 back to the loop (also when the input
 // file or the list could not be saved: the user keeps the edits and can try again). The
 // input file is saved first and the list written from the record just saved, so that a
@@ -1080,6 +1099,8 @@ static int _Finish(void) {
     if (answer != FINISH_SAVE)
         return -1;
     Store_Editor_Fields(record);
+    std::string before, after;
+    const bool had_input = _Input_Bytes(&before);
     int failed = Save_Input_File();
     Load_Editor_Fields(record);
     if (failed)
@@ -1087,17 +1108,21 @@ static int _Finish(void) {
     _Tell_Unkept_Attributes(); // the input's, before the list's failure may be told
     // The input file is the saved position now: the files beside it are of an earlier one
     // until its own list is written; copies of those are never to come back. Those the
-    // session wrote are of its edits, the others as it found them.
+    // session wrote are of its edits, the others as it found them. Not so where the save
+    // wrote the bytes the file held before (nothing edited): the files beside it are still
+    // what they were to it, and a list that fails leaves the session as it stood.
     Session_Files &s = session_files;
-    int states[HELD_FILES] = {};
-    for (int k = HELD_LIST; k < HELD_FILES; k++)
-        states[k] = s.unlisted ? s.left_state[k]
-                    : !s.held || Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
-                        ? LEFT_FILE_EARLIER
-                        : LEFT_FILE_OF_EDITS;
-    _Drop_Session_Files();
-    _Set_Unlisted(1);
-    memcpy(s.left_state, states, sizeof states);
+    if (!had_input || !_Input_Bytes(&after) || after != before) {
+        int states[HELD_FILES] = {};
+        for (int k = HELD_LIST; k < HELD_FILES; k++)
+            states[k] = s.unlisted ? s.left_state[k]
+                        : !s.held || Held_Bytes_Are_Current(&s.save[k], s.existed[k], s.path[k])
+                            ? LEFT_FILE_EARLIER
+                            : LEFT_FILE_OF_EDITS;
+        _Drop_Session_Files();
+        _Set_Unlisted(1);
+        memcpy(s.left_state, states, sizeof states);
+    }
     const bool read_back = _Take_Saved_Record() == 0;
     const int list_failed = _Write_List(!read_back);
     _Tell_Unkept_Attributes(list_failed == 0);
@@ -1105,6 +1130,7 @@ static int _Finish(void) {
         _Report_List_Failure();
         return -1;
     }
+    _Drop_Session_Files();
     _Set_Unlisted(0);
     _Leave_Main_Sheet();
     return 1;
@@ -1397,27 +1423,12 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
     return 0;
 }
 
-// Whether the oldest held copy or mark of path (0 the list, 1 the sketch file, 2 the PDF)
-// that no process holds is one this program makes: a mark is empty, a copy begins as the
-// program writes that file. What does not is no remains of a killed session.
-static bool _Held_File_Is_Own(const char *path, int k) {
-    static const char *const heads[] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
-                                        "%PDF-"};
-    char name[COMPONENT_ID_MAX + 40];
-    const int found = Find_Held_File(path, name, sizeof name);
-    if (found == 0)
-        return false;
-    FILE *file = OS_Open_Regular_File(name);
-    if (!file)
-        return false;
-    char head[32];
-    const size_t count = fread(head, 1, sizeof head, file);
-    fclose(file);
-    if (found == 2)
-        return count == 0;
-    const size_t length = strlen(heads[k]);
-    return count >= length && memcmp(head, heads[k], length) == 0;
-}
+// How the list, the sketch file and the PDF begin as the program writes them: a held copy is
+// one of this program's only where its bytes begin so (a mark only where it is empty), each
+// judged by itself. A file of the user's with such a name is no remains of a killed session
+// and stays as it lies, whatever lies beside it.
+static const char *const Held_File_Heads[3] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
+                                               "%PDF-"};
 
 // Whether the record of the input that copies were held with is no input file the program
 // reads (cut, empty, other bytes): then it cannot tell whether the input changed since.
@@ -1456,7 +1467,8 @@ static void _Put_Back_Killed_Session_Files(void) {
         input[0] = '\0';
     for (int k = 0; named && k < 3; k++) {
         int error = 0;
-        int result = Put_Back_Held_File(paths[k], input[0] ? input : nullptr, &error);
+        int result =
+            Put_Back_Held_File(paths[k], Held_File_Heads[k], input[0] ? input : nullptr, &error);
         if (result == 1) {
             memcpy(p.put_back[p.put_back_count++], paths[k], sizeof paths[k]);
         } else if (result == 2) {
@@ -1468,21 +1480,15 @@ static void _Put_Back_Killed_Session_Files(void) {
             p.put_back_error = error;
         }
     }
-    // Copies without a record of the input: a killed session holds the list, the sketch file
-    // and the PDF together (each by a copy or the mark that none lay there), so two or more
-    // of them are its remains, their record gone. Only a copy that is one of this program's
-    // counts: a file of the user's may have such a name, and stays as it lies.
-    int own_count = 0;
-    for (int k = 0; k < 3; k++) {
-        if (unrecorded[k] && !_Held_File_Is_Own(paths[k], k))
-            unrecorded[k] = false;
-        own_count += unrecorded[k];
-    }
-    for (int k = 0; own_count >= 2 && k < 3; k++) {
-        if (!unrecorded[k])
-            continue;
+    // Copies without a record of the input (only the program's own count: files of the
+    // user's with such names were passed over): a killed session holds the list, the sketch
+    // file and the PDF together, each by a copy or the mark that none lay there, so only the
+    // three together are its remains, their record gone. Fewer show no killed session: they
+    // stay as they lie, and nothing is said of them.
+    const bool remains = unrecorded[0] && unrecorded[1] && unrecorded[2];
+    for (int k = 0; remains && k < 3; k++) {
         p.left_behind_record_gone = true;
-        if (Drop_Held_File(paths[k]) == 1)
+        if (Drop_Held_File(paths[k], Held_File_Heads[k]) == 1)
             memcpy(p.left_behind[p.left_behind_count++], paths[k], sizeof paths[k]);
     }
     // The input changed since the copies were held, or their record of it is damaged: which

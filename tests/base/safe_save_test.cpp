@@ -700,7 +700,7 @@ TEST_F(Safe_Save_Test, HeldBytesArePutBackOrGivenUp) {
     // Only the mark that no file lay there, held, until it is given up.
     ASSERT_EQ(Names().size(), 1u);
     EXPECT_EQ(Names()[0].rfind(".list.INP.stahl-none-", 0), 0u) << Names()[0];
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, nullptr), 0);
     Cancel_Safe_Save(&none);
     EXPECT_TRUE(Names().empty());
 
@@ -761,7 +761,8 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
         if (c.written)
             Write_File(Target(), c.written);
         int error = -1;
-        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), c.result) << c.what;
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, &error), c.result)
+            << c.what;
         EXPECT_EQ(error, 0) << c.what;
         if (c.after) {
             EXPECT_EQ(Read_File(Target()), c.after) << c.what;
@@ -777,7 +778,7 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
     int existed = -1;
     ASSERT_EQ(Hold_File_Bytes(&running, Target().c_str(), &existed), 0);
     Write_File(Target(), "unsaved\n");
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Read_File(Target()), "unsaved\n");
     EXPECT_EQ(Remove_Stale_Safe_Saves(Target().c_str()), 0);
     Cancel_Safe_Save(&running);
@@ -788,11 +789,11 @@ TEST_F(Safe_Save_Test, HeldBytesOfAKilledRunArePutBack) {
     remove(Target().c_str());
     ASSERT_EQ(mkdir(Target().c_str(), 0755), 0);
     int error = 0;
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), -1);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, &error), -1);
     EXPECT_EQ(error, EISDIR);
     EXPECT_EQ(Names().size(), 2u);
     rmdir(Target().c_str());
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, &error), 1);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, nullptr, &error), 1);
     EXPECT_EQ(Read_File(Target()), "saved\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
 }
@@ -869,7 +870,7 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         OS_Release_Hold(held.hold);
 
         int error = -1;
-        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), input.c_str(), &error), c.result);
+        EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, input.c_str(), &error), c.result);
         EXPECT_EQ(error, 0);
         EXPECT_EQ(Read_File(Target()), c.result == 1 || !c.listed ? "list of the saved input\n"
                                                                    : "list of edits\n");
@@ -882,8 +883,8 @@ TEST_F(Safe_Save_Test, HeldBytesGoBackOnlyToTheInputTheyBelongTo) {
         // without one.
         EXPECT_EQ(Names().size(), 1u + (c.input_now != nullptr) + recorded + (c.result == 3));
         if (c.result == 3) {
-            EXPECT_EQ(Drop_Held_File(Target().c_str()), 1);
-            EXPECT_EQ(Drop_Held_File(Target().c_str()), 0);
+            EXPECT_EQ(Drop_Held_File(Target().c_str(), nullptr), 1);
+            EXPECT_EQ(Drop_Held_File(Target().c_str(), nullptr), 0);
             EXPECT_EQ(Read_File(Target()), "list of edits\n");
         }
         Remove_Owner_Bytes(input.c_str());
@@ -897,25 +898,103 @@ TEST_F(Safe_Save_Test, FindsWhatAKilledRunHeldWithoutTakingIt) {
     const std::string input = dir.File("list.INP.input");
     Write_File(input, "saved input\n");
     char name[Safe_Save_Path_Max + 24];
-    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 0);
+    EXPECT_EQ(Find_Held_File(Target().c_str(), nullptr, name, sizeof name), 0);
     EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 0);
     Safe_Save owner, held;
     int existed = -1;
     ASSERT_EQ(Hold_Owner_Bytes(&owner, input.c_str(), &existed), 0);
     ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
     EXPECT_EQ(existed, 0); // no list: the mark that none lay there
-    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 0);
+    EXPECT_EQ(Find_Held_File(Target().c_str(), nullptr, name, sizeof name), 0);
     EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 0);
     OS_Release_Hold(owner.hold); // the kill
     OS_Release_Hold(held.hold);
     const size_t before = Names().size();
-    EXPECT_EQ(Find_Held_File(Target().c_str(), name, sizeof name), 2);
+    EXPECT_EQ(Find_Held_File(Target().c_str(), nullptr, name, sizeof name), 2);
     EXPECT_STREQ(name, held.working);
     EXPECT_EQ(Find_Owner_Record(input.c_str(), name, sizeof name), 1);
     EXPECT_STREQ(name, owner.working);
     EXPECT_EQ(Names().size(), before);
     remove(held.working);
     remove(owner.working);
+}
+
+// Files of the user's named like held copies or marks are judged each by itself: a copy is
+// the killed run's only where it begins as the caller writes the file (head), a mark only
+// where it is empty. Older or newer than the run's own copy or mark beside them, they are
+// neither put back nor removed by a put-back or a drop, nor taken up as marks; with nothing of
+// the run's beside them, nothing was held.
+TEST_F(Safe_Save_Test, FilesOfTheUserNamedLikeHeldCopiesStay) {
+    const char head[] = "#OLI ";
+    const std::string input = dir.File("list.INP.input");
+    const std::vector<std::pair<std::string, std::string>> users = {
+        {dir.File(".list.INP.stahl-held-Notes1"), "MY LIST NOTES\n"},
+        {dir.File(".list.INP.stahl-held-Notes2"), ""},
+        {dir.File(".list.INP.stahl-none-Notes3"), "not empty\n"},
+        {dir.File(".list.INP.stahl-unlisted-Notes4"), "a note\n"},
+        {dir.File(".list.INP.input.stahl-noowner-Notes5"), "a note\n"}};
+    enum Held { COPY, MARK, NOTHING };
+    struct Case {
+        const char *what;
+        Held held;
+        long long users_age; // seconds before the run's hold
+        bool drop;           // dropped (the caller knows them a killed run's), else put back
+        int result;
+        const char *after; // the list after; nullptr: none
+    } cases[] = {
+        {"copy, the user's files older", COPY, 600, false, 1, "#OLI saved\n"},
+        {"copy, the user's files newer", COPY, -30, false, 1, "#OLI saved\n"},
+        {"mark, the user's files older", MARK, 600, false, 1, nullptr},
+        {"only the user's files", NOTHING, 600, false, 0, "#OLI edits\n"},
+        {"copy dropped, the user's files older", COPY, 600, true, 1, "#OLI edits\n"},
+        {"only the user's files dropped", NOTHING, 600, true, 0, "#OLI edits\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string &name : Names())
+            remove(dir.File(name).c_str());
+        Write_File(input, "saved input\n");
+        const time_t hold_time = time(nullptr) - 60;
+        for (const auto &[path, bytes] : users) {
+            Write_File(path, bytes);
+            const struct timespec at[2] = {{hold_time - c.users_age, 0},
+                                           {hold_time - c.users_age, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), at, 0), 0);
+        }
+        if (c.held != MARK)
+            Write_File(Target(), "#OLI saved\n");
+        if (c.held != NOTHING) {
+            Safe_Save held;
+            int existed = -1;
+            ASSERT_EQ(Hold_File_Bytes(&held, Target().c_str(), &existed), 0);
+            const struct timespec at[2] = {{hold_time, 0}, {hold_time, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, held.working, at, 0), 0);
+            OS_Release_Hold(held.hold); // the kill
+        }
+        Write_File(Target(), "#OLI edits\n");
+        char name[Safe_Save_Path_Max + 24];
+        EXPECT_EQ(Find_Held_File(Target().c_str(), head, name, sizeof name),
+                  c.held == COPY ? 1 : c.held == MARK ? 2 : 0);
+        int error = -1;
+        EXPECT_EQ(c.drop ? Drop_Held_File(Target().c_str(), head)
+                         : Put_Back_Held_File(Target().c_str(), head, nullptr, &error),
+                  c.result);
+        EXPECT_EQ(Take_Up_Held_Marks(input.c_str(), "unlisted"), 0);
+        Remove_Owner_Bytes(input.c_str());
+        if (c.after) {
+            EXPECT_EQ(Read_File(Target()), c.after);
+        } else {
+            EXPECT_NE(access(Target().c_str(), F_OK), 0);
+        }
+        // The run's own copy or mark is gone; each of the user's files as it was.
+        EXPECT_EQ(Names().size(), users.size() + 1 + (c.after != nullptr));
+        for (const auto &[path, bytes] : users) {
+            EXPECT_EQ(access(path.c_str(), F_OK), 0) << path;
+            if (access(path.c_str(), F_OK) == 0) {
+                EXPECT_EQ(Read_File(path), bytes) << path;
+            }
+        }
+    }
 }
 
 // A running session's record of its input is its own: no other run removes it.
@@ -1186,7 +1265,7 @@ TEST_F(Safe_Save_Test, HeldBytesThroughALinkGoBackIntoItsTarget) {
     OS_Release_Hold(owner.hold);
     OS_Release_Hold(held.hold);
     int error = -1;
-    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), input_link.c_str(), &error), 1);
+    EXPECT_EQ(Put_Back_Held_File(Target().c_str(), nullptr, input_link.c_str(), &error), 1);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(Kind(Target()), 'l');
     EXPECT_EQ(Read_File(file), "list of the saved input\n");

@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/files.h"
@@ -283,6 +284,66 @@ TEST_F(Session_Files, FifoOrDeviceAtTheListOrPdfIsNoOlderFile) {
     }
 }
 
+// "speichern und beenden" with nothing edited writes the input file with the bytes it held;
+// where the list then cannot be written (a FIFO at the sketch file's or the list's name, a
+// read-only list), the files beside the input are still what they were to it: leaving without
+// saving says nothing of an earlier version, and the input, the list, the sketch file and the
+// PDF stay byte for byte.
+TEST_F(Session_Files, UneditedSaveWhoseListFailsNamesNoEarlierFiles) {
+    struct Case {
+        const char *what;
+        const char *node; // suffix of the file that cannot be written
+        bool fifo;        // a FIFO in its place, else the file read-only
+    } cases[] = {
+        {"a FIFO at the sketch file", "0001.SPF", true},
+        {"a FIFO at the list", "_01.OLI", true},
+        {"a read-only list", "_01.OLI", false},
+    };
+    // The regular files of the position (a FIFO is not read).
+    auto regular_files = [&]() {
+        std::map<std::string, std::string> files;
+        for (const char *suffix : Suffixes) {
+            struct stat st;
+            if (lstat(File(suffix).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                files[suffix] = test_files::Read_File(File(suffix));
+        }
+        return files;
+    };
+    const std::string shipped = test_files::Read_File(File("_01.INP"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *suffix : Suffixes)
+            remove(File(suffix).c_str());
+        test_files::Write_File(File("_01.INP"), shipped);
+        ASSERT_EQ(Refresh(true), 1) << Stderr();
+        const std::string node = File(c.node);
+        if (c.fifo) {
+            ASSERT_EQ(remove(node.c_str()), 0);
+            ASSERT_EQ(mkfifo(node.c_str(), 0644), 0);
+        } else {
+            ASSERT_EQ(chmod(node.c_str(), 0444), 0);
+        }
+        const std::map<std::string, std::string> before = regular_files();
+        ASSERT_EQ(before.size(), c.fifo ? 3u : 4u);
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        EXPECT_EQ(Window(std::string(Save_And_End) + End_Without_Saving), 0) << Stderr();
+        const std::string log = test_files::Read_File(log_file);
+        EXPECT_NE(log.find("MESSAGE Schreibfehler\n| Die Ausgabeliste kann nicht geschrieben "
+                           "werden:\n| " +
+                           node + "\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+        EXPECT_EQ(log.find("früheren Fassung"), std::string::npos) << log;
+        EXPECT_TRUE(regular_files() == before);
+        EXPECT_EQ(Held_Files(), std::vector<std::string>());
+        EXPECT_EQ(Working_Files(), std::vector<std::string>());
+        chmod(node.c_str(), 0644);
+        remove(node.c_str());
+    }
+}
+
 // The beam splice example as the position; with the type IH4.1 on an HEB 260, for which the
 // catalogue has no entry, its list has no drawing.
 std::string Splice_Input(bool drawn) {
@@ -377,6 +438,8 @@ TEST_F(Session_Files, ListWithoutADrawingTakesALinkAwayNotTheFileItLeadsTo) {
 // says so, naming them and the cause seen (the input changed, or its record gone; a record cut
 // short no longer matches the input, which reads as a change), before the window shows the
 // position; leaving without saving then says again that the list is not the saved input's.
+// A file of the user's named like a copy of the list, older than the session's, is no copy of
+// it: it is never put back, and stays as it lies in every case.
 TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
     enum After_Hold {
         UNCHANGED,
@@ -455,6 +518,10 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             const struct timespec times[2] = {{hold_time, 0}, {hold_time, 0}};
             ASSERT_EQ(utimensat(AT_FDCWD, save.working, times, 0), 0);
         }
+        const std::string notes = work + "/.POS1_01.OLI.stahl-held-Notes1";
+        test_files::Write_File(notes, "MY LIST NOTES\n");
+        const struct timespec notes_time[2] = {{hold_time - 600, 0}, {hold_time - 600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, notes.c_str(), notes_time, 0), 0);
         for (const char *suffix : held_suffixes)
             test_files::Write_File(File(suffix), edited.at(suffix));
         const bool saved_anew = c.input == SAVED_ANEW || c.input == SAVED_ANEW_TIME_SET_BACK;
@@ -552,12 +619,20 @@ TEST_F(Session_Files, NextStartPutsBackWhatAKilledSessionHeld) {
             EXPECT_TRUE(Files() == expected);
         }
         EXPECT_EQ(Working_Files(), std::vector<std::string>());
-        // A record that is no file is no record of this program's: it stays as it lies.
-        std::vector<std::string> kept;
+        // A record that is no file is no record of this program's: it stays as it lies, as
+        // the user's file does.
+        std::vector<std::string> kept = {".POS1_01.OLI.stahl-held-Notes1"};
         if (c.input == RECORD_A_LINK || c.input == RECORD_A_FIFO)
             kept.push_back(record.substr(record.rfind('/') + 1));
-        EXPECT_EQ(Held_Files(), kept);
+        std::vector<std::string> held_files = Held_Files();
+        std::sort(held_files.begin(), held_files.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(held_files, kept);
+        if (Exists(notes)) {
+            EXPECT_EQ(test_files::Read_File(notes), "MY LIST NOTES\n");
+        }
         remove(record.c_str());
+        remove(notes.c_str());
     }
 }
 
@@ -612,6 +687,58 @@ TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
             EXPECT_EQ(held, expected);
             EXPECT_TRUE(Files() == saved);
         }
+}
+
+// Copies of an earlier design's list and sketch file, as the program writes them, named as
+// held copies with no record of the input, and a file of the user's named as a newer copy of
+// the list: no killed session leaves that (it holds the PDF with the list and the sketch file,
+// by a copy or the mark that none lay there). A refresh and the window leave every one of them
+// as it lies, and no box speaks of a killed session or of files not the saved input's.
+TEST_F(Session_Files, CopiesWithoutARecordBesideAUsersFileStay) {
+    const std::string saved_input = test_files::Read_File(File("_01.INP"));
+    std::string earlier_input = saved_input;
+    const size_t at = earlier_input.find(" HE300B~");
+    ASSERT_NE(at, std::string::npos);
+    earlier_input.replace(at, 8, " HE240B~");
+    test_files::Write_File(File("_01.INP"), earlier_input);
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> earlier = Files();
+    test_files::Write_File(File("_01.INP"), saved_input);
+    ASSERT_EQ(Refresh(false), 1) << Stderr();
+    const std::map<std::string, std::string> saved = Files();
+    ASSERT_TRUE(earlier.at("_01.OLI") != saved.at("_01.OLI"));
+    const time_t now = time(nullptr);
+    const std::vector<std::tuple<std::string, std::string, time_t>> named = {
+        {work + "/.POS1_01.OLI.stahl-held-Older1", earlier.at("_01.OLI"), now - 7200},
+        {work + "/.POS10001.SPF.stahl-held-Older2", earlier.at("0001.SPF"), now - 7200},
+        {work + "/.POS1_01.OLI.stahl-held-Notes1", "MY LIST NOTES\n", now - 60}};
+    for (bool refresh : {true, false}) {
+        SCOPED_TRACE(refresh ? "refresh" : "window");
+        for (const auto &[path, bytes, time] : named) {
+            test_files::Write_File(path, bytes);
+            const struct timespec times[2] = {{time, 0}, {time, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
+            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+        }
+        EXPECT_TRUE(Files() == saved);
+        for (const auto &[path, bytes, time] : named) {
+            EXPECT_TRUE(Exists(path)) << path;
+            if (Exists(path)) {
+                EXPECT_TRUE(test_files::Read_File(path) == bytes) << path;
+            }
+        }
+        EXPECT_EQ(Held_Files().size(), named.size());
+    }
 }
 
 // A session whose save found its list failing (the files beside the saved input of an earlier
