@@ -454,6 +454,81 @@ TEST(DrawingReading, AChainsNumberBesideItsExtensionLinesEndsIsOffItsFigureWitho
         const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
         EXPECT_EQ(reading.crossed, 0);
         EXPECT_EQ(reading.off_figure, note ? 1 : 0);
+        // Farther than half a centimetre from its line, it is no dimension's number.
+        EXPECT_EQ(reading.number_off, note ? 1 : 0);
+        EXPECT_EQ(_Reads(reading), !note);
+    }
+}
+
+// A raised decimal written beside its number is placed with it and read as one; written 2 cm
+// from it (as a crowded chain's writer may leave it), it is placed apart and a reader sees
+// two numbers ("12" and "7", not 12.7): the block does not read.
+TEST(DrawingReading, ARaisedDecimalApartFromItsNumberKeepsTheBlockFromReading) {
+    for (const double gap : {0.0, 2.0}) {
+        SCOPED_TRACE(gap);
+        Graphic_Block_Value block = Hand_Block();
+        Add_Graphic_Value_Record(&block, 9, std::vector<double>{2, 1, 2, 1, 201}, "12");
+        Add_Graphic_Value_Record(&block, 3, std::vector<double>{2.3 + gap, 1.1}, "7");
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(reading.labels, 2);
+        EXPECT_EQ(reading.decimal_apart, gap > 0 ? 1 : 0);
+        EXPECT_EQ(_Reads(reading), gap == 0);
+    }
+}
+
+// A text written in a patch ruled every half millimetre (4 cm by 2.4 cm) goes off it, 2 cm
+// and more: a member's name ("IPE300", "HEM300") then stands away from its member and the
+// block does not read; a note ("unten Zug") or a section's letter names no member beside it.
+TEST(DrawingReading, AMembersNameSetAwayFromItsMemberKeepsTheBlockFromReading) {
+    const struct {
+        const char *text;
+        int away;
+    } cases[] = {{"IPE300", 1}, {"HEM300", 1}, {"unten Zug", 0}, {"A", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Graphic_Block_Value block = Hand_Block();
+        for (int i = 0; i <= 48; ++i) {
+            const double y = std::round((0.05 * i) * 1e6) / 1e6;
+            Add_Graphic_Value_Record(&block, 1, std::vector<double>{0.5, y, 4.5, y}, {});
+        }
+        Add_Graphic_Value_Record(&block, 9, std::vector<double>{2.5, 1.2, 2.5, 1.2, 202}, c.text);
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(reading.crossed, 0);
+        EXPECT_EQ(reading.name_away, c.away);
+        EXPECT_EQ(_Reads(reading), c.away == 0);
+    }
+}
+
+// A number "35" written 9 mm over its dimension's line (y 1, from x 1 to 3) is led back to it;
+// where another dimension's line ("80" on it) runs between the two, 1.5 mm or 6 mm over its
+// own, its leader crosses that line and a reader cannot tell which of the two it measures: the
+// block does not read. With the other line above it, the leader crosses nothing.
+TEST(DrawingReading, ALeaderAcrossAnotherDimensionsLineKeepsTheBlockFromReading) {
+    const struct {
+        double other; // the other dimension's line (cm)
+        int across;
+    } cases[] = {{1.15, 1}, {1.6, 1}, {2.3, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {1, 1, 3, 1});
+        record(1, {1, 0.8, 1, 2.2});
+        record(1, {3, 0.8, 3, 2.2});
+        record(9, {2, 1.9, 2, 1.9, 202}, "35");
+        record(31, {});
+        record(30, {});
+        record(1, {0.5, c.other, 3.5, c.other});
+        record(9, {3.3, c.other + 0.05, 3.3, c.other + 0.05, 201}, "80");
+        record(31, {});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(reading.crossed, 0);
+        EXPECT_EQ(reading.number_off, 0);
+        EXPECT_EQ(reading.leader_across, c.across);
+        EXPECT_EQ(_Reads(reading), c.across == 0);
     }
 }
 
