@@ -553,7 +553,8 @@ namespace {
 // group's places are put (_Put_Group). A dimension's number left by another dimension's line
 // is flagged by the first placing (_Place_First, _Read_As_Other); once the whole is placed, a
 // second placing places the flagged ones again against the first's places, every other label
-// keeping its place (_Place_Flagged_Again, _Place_At_Own_Line).
+// keeping its place (_Place_Flagged_Again, _Place_At_Own_Line). A caption (the drawing's scale
+// line, its last label) stands below the others, which leave room for it (_Place_Caption).
 
 // A place tried, as steps along a label's baseline and across it.
 struct Step {
@@ -579,6 +580,9 @@ struct Placing {
     Segment_Grid &grid;
     const double *clip; // left, top, right, bottom
     const std::vector<Page_Box> &taken;
+    // The lowest a label other than a caption may reach: the clip's bottom, less the room a
+    // caption takes under the labels.
+    double floor = 0;
     // Begun empty (given the block alone).
     std::vector<Turn> turns{};
     std::vector<Page_Box> at_point{};
@@ -606,6 +610,14 @@ void _Read_Block(Placing *p) {
         p->dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
     p->extents = _Extents_Of(p->lines);
+    // A caption's room: its height and the gap a text keeps from another.
+    double room = 0, gap = std::max(Reader_Gap, Clearance);
+    for (size_t k = 0; k < count; ++k) {
+        gap = std::max(gap, p->labels[k].character);
+        if (p->labels[k].caption)
+            room = std::max(room, p->at_point[k].box[3] - p->at_point[k].box[1]);
+    }
+    p->floor = room > 0 ? p->clip[3] - room - gap : p->clip[3];
 }
 
 // Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
@@ -692,9 +704,9 @@ void _Measure_Group(const Placing &p, Group *g) {
     g->point = lead.x * g->along[0] + lead.y * g->along[1];
 }
 
-// Whether the box lies within the clip.
+// Whether the box lies within the clip, above a caption's room.
 inline bool _Within(const Placing &p, const double b[4]) {
-    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.clip[3];
+    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.floor;
 }
 
 // How far a place of the group stands from its figure: a number's from its dimension's line.
@@ -1123,9 +1135,62 @@ void _Put_Group(Placing &p, const Group &g, const Label_Place &place, bool leade
     }
 }
 
-// The group's place by the texts placed before it: near its point, else farther (_Place_Near,
-// _Place_Farther); *leader whether it is led back to its figure.
+// Whether a place of a caption is free: no label placed or set there by another drawing comes
+// within a character of it, and no line runs through it, nor a leader of the labels placed.
+bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
+    for (size_t k = 0; k < p.places.size(); ++k) {
+        const Label_Place &q = p.places[k];
+        if (!_Apart(b, q.box,
+                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+            return false;
+        const Drawing_Segment leader{q.leader_from[0], q.leader_from[1], q.leader_to[0],
+                                     q.leader_to[1]};
+        if (q.leader && Segment_Crosses_Box(leader, b, 0))
+            return false;
+    }
+    for (const Page_Box &t : p.taken)
+        if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
+            return false;
+    Segments_Near(p.grid, b, -Graze, &p.near);
+    const Shrunk_Box shrunk = _Shrunk(b, Graze);
+    for (int n : p.near)
+        if (!_Misses(p.extents[size_t(n)], shrunk) &&
+            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
+            return false;
+    return true;
+}
+
+// How many places a caption tries downwards, half its height apart.
+const int Caption_Steps = 64;
+
+// The place of a caption (the drawing's scale line), placed after the labels before it: at
+// its point where none of them reaches below its top, else straight under the lowest of them
+// (below it, a label reads as no part of its drawing); from there down, the first place free
+// (_Caption_Free) within the clip, and where there is none, the first.
+Label_Place _Place_Caption(Placing &p, const Group &g) {
+    Label_Place place;
+    for (const Label_Place &q : p.places)
+        place.dy = std::max(place.dy, q.box[3] - g.box[1]);
+    for (int n = 0; n < Caption_Steps; ++n) {
+        const double dy = place.dy + n * g.cross_step;
+        double b[4];
+        _Box_At(p, g, 0, dy, 1, b);
+        if (!(b[3] <= p.clip[3]))
+            break;
+        if (_Caption_Free(p, g, b)) {
+            place.dy = dy;
+            break;
+        }
+    }
+    return place;
+}
+
+// The group's place by the texts placed before it: a caption's below them (_Place_Caption),
+// another's near its point, else farther (_Place_Near, _Place_Farther); *leader whether it is
+// led back to its figure.
 Label_Place _Place_Group(Placing &p, const Group &g, bool *leader) {
+    if (p.labels[g.first].caption)
+        return _Place_Caption(p, g);
     Best_Place best = _Place_Near(p, g);
     *leader = _Place_Farther(p, g, &best);
     return best.least;
@@ -1161,7 +1226,8 @@ std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
 // The second placing, after a whole first one that flagged numbers read as another
 // dimension's: the dimensions' lines' sides where the first placed their numbers, every other
 // group at its first place, each flagged one placed again as the first placed it, and where
-// it is still read as another's, at its own line or led to it (_Place_At_Own_Line).
+// it is still read as another's, at its own line or led to it (_Place_At_Own_Line); a caption
+// again below the labels before it.
 std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Label_Place> &first,
                                               const std::vector<char> &flagged) {
     p.dimension_side.assign(p.lines.size(), 0);
@@ -1171,7 +1237,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
-        if (!flagged[i]) {
+        if (!flagged[i] && !p.labels[i].caption) {
             p.places.insert(p.places.end(), first.begin() + long(i), first.begin() + long(g.end));
             i = g.end;
             continue;
@@ -1247,6 +1313,9 @@ void Anchor_Text(int code, double size, double advance, double *dx, double *dy, 
 }
 
 namespace {
+
+// A text that begins so is the drawing's scale line ("Maßstab 1:20.0"): its caption.
+const std::string_view Scale_Line = "Ma\xe1stab 1:";
 
 Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                                      const double window[4], double x0, double y0, double scale,
@@ -1339,10 +1408,47 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
         double zero[4];
         label.character = ink("0", size, zero);
         label.kind = r.kind;
+        label.caption = r.text.starts_with(Scale_Line);
         labels.push_back(std::move(label));
         block.records.push_back(index);
     }
     return block;
+}
+
+// Labels at another size than the drawing's: a raised decimal that stands close by its number
+// at the drawing's size keeps its place beside it at the labels' size.
+void _Keep_Decimals_By_Numbers(std::span<const Drawing_Record> records, const double window[4],
+                               double x0, double y0, double scale, double factor,
+                               const Text_Ink &ink, Drawing_Block_Labels *read) {
+    const double ratio = factor / scale;
+    if (std::fabs(ratio - 1) <= 1e-9)
+        return;
+    const Drawing_Block_Labels at_scale =
+        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
+    // The same texts at both sizes (a text inked at one only is left as it stands).
+    if (at_scale.records != read->records)
+        return;
+    std::vector<Drawing_Label> &labels = read->labels;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const Drawing_Label &previous = at_scale.labels[i - 1];
+        if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
+            labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
+            labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
+        }
+    }
+}
+
+// The block's caption (its scale line) after its other labels, to be placed after them.
+void _Caption_Last(Drawing_Block_Labels *read) {
+    std::vector<Drawing_Label> &labels = read->labels;
+    const auto caption = std::find_if(labels.begin(), labels.end(),
+                                      [](const Drawing_Label &l) { return l.caption; });
+    if (caption == labels.end() || caption + 1 == labels.end())
+        return;
+    const size_t at = size_t(caption - labels.begin());
+    std::rotate(labels.begin() + long(at), labels.begin() + long(at) + 1, labels.end());
+    std::rotate(read->records.begin() + long(at), read->records.begin() + long(at) + 1,
+                read->records.end());
 }
 
 } // namespace
@@ -1351,24 +1457,8 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink) {
     Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
-    // Labels at another size than the drawing's: a raised decimal that stands close by its
-    // number at the drawing's size keeps its place beside it at the labels' size.
-    const double ratio = factor / scale;
-    if (std::fabs(ratio - 1) <= 1e-9)
-        return read;
-    const Drawing_Block_Labels at_scale =
-        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
-    // The same texts at both sizes (a text inked at one only is left as it stands).
-    if (at_scale.records != read.records)
-        return read;
-    std::vector<Drawing_Label> &labels = read.labels;
-    for (size_t i = 1; i < labels.size(); ++i) {
-        const Drawing_Label &previous = at_scale.labels[i - 1];
-        if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
-            labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
-            labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
-        }
-    }
+    _Keep_Decimals_By_Numbers(records, window, x0, y0, scale, factor, ink, &read);
+    _Caption_Last(&read);
     return read;
 }
 
