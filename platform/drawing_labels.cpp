@@ -17,6 +17,7 @@
 #include "drawing_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -550,497 +551,717 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
 
 namespace {
 
-// The placing. Where flagged is given (one for each label), the first label of each
-// dimension's number left free but by another dimension's line is flagged. Where first_places
-// is given (the places the placing found before, with those flags as again), the flagged
-// numbers are placed again where they keep clear of the places found for the labels after
-// them, their leaders too; every other label keeps its place.
-std::vector<Label_Place> _Place(const std::vector<Drawing_Label> &labels,
-                                const std::vector<Drawing_Segment> &lines, Segment_Grid &grid,
-                                const double clip[4], const std::vector<Page_Box> &taken,
-                                const Labels_Placed &placed,
-                                const std::vector<Label_Place> *first_places,
-                                const std::vector<char> *again, std::vector<char> *flagged) {
-    std::vector<Label_Place> places;
-    places.reserve(labels.size());
-    std::vector<int> near;
-    // Each label's ink at its point, and its angle's cosine and sine: taken many times.
-    std::vector<Turn> turns(labels.size());
-    std::vector<Page_Box> at_point(labels.size());
-    for (size_t k = 0; k < labels.size(); ++k) {
-        turns[k] = _Turn_Of(labels[k]);
-        _Box_Of(labels[k], turns[k], 0, 0, 1, at_point[k].box);
+// The placing, step by step. The labels are placed in their order, group by group (a number
+// and its raised decimal, a text drawn twice: _Group_At, _Measure_Group), each by the places
+// of those before it: at its point or near it (_Place_Near), else farther off, led back to
+// its figure (_Place_Farther). A number set off its figure is led back (_Led_Back), and the
+// group's places are put (_Put_Group). A dimension's number left by another dimension's line
+// is flagged by the first placing (_Place_First, _Read_As_Other); once the whole is placed, a
+// second placing places the flagged ones again against the first's places, every other label
+// keeping its place (_Place_Flagged_Again, _Place_At_Own_Line). A caption (the drawing's scale
+// line, its last label) stands below the others, which leave room for it (_Place_Caption).
+
+// A place tried, as steps along a label's baseline and across it.
+struct Step {
+    int m, n;        // steps along its baseline and across it
+    double distance; // across weighs half as much as along
+};
+
+// The places around a point within a reach, by their distance: they depend on the label's
+// steps alone, so a label with the steps of the one before takes its order as it is.
+struct Steps {
+    double long_step = 0, cross_step = 0;
+    bool made = false;
+    std::vector<Step> order;
+};
+
+// A placing of a block's labels: the block, what is known of it before any label is placed
+// (each label's turn and ink at its point, each line's extent, each number's dimension lines
+// and the sides of the lines their numbers stand on), and the places found so far, one for
+// each label before the group at hand.
+struct Placing {
+    const std::vector<Drawing_Label> &labels;
+    const std::vector<Drawing_Segment> &lines;
+    Segment_Grid &grid;
+    const double *clip; // left, top, right, bottom
+    const std::vector<Page_Box> &taken;
+    // The lowest a label other than a caption may reach: the clip's bottom, less the room a
+    // caption takes under the labels.
+    double floor = 0;
+    // Begun empty (given the block alone).
+    std::vector<Turn> turns{};
+    std::vector<Page_Box> at_point{};
+    std::vector<Extent> extents{};
+    std::vector<std::vector<int>> dimension_lines{}; // by label: a number's, none for another
+    // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
+    // direction, 2 right, 3 both; 0 for a line that is no dimension's.
+    std::vector<char> dimension_side{};
+    std::array<Steps, 4> steps{}; // by reach, 1 to 3
+    std::vector<Label_Place> places{};
+    std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
+};
+
+// What a placing knows of the block before it places a label; the sides of the dimensions'
+// lines are left to the placing (_Mark_Dimension_Side).
+void _Read_Block(Placing *p) {
+    const size_t count = p->labels.size();
+    p->turns.resize(count);
+    p->at_point.resize(count);
+    p->dimension_lines.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        const Drawing_Label &l = p->labels[k];
+        p->turns[k] = _Turn_Of(l);
+        _Box_Of(l, p->turns[k], 0, 0, 1, p->at_point[k].box);
+        p->dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
-    const std::vector<Extent> extents = _Extents_Of(lines);
-    // Each number's dimension lines, and the lines that are a dimension's line, by the side
-    // their numbers stand on (1 left of the line's direction, 2 right, 3 both): where they
-    // were placed once, where they stand (a plate's "240" its writer set under its line, on
-    // the side of the chain below, is placed over it), else at their points. A number across
-    // its line tells no side.
-    std::vector<std::vector<int>> dimension_lines(labels.size());
-    std::vector<char> dimension_line(lines.size(), 0);
-    for (size_t k = 0; k < labels.size(); ++k) {
-        dimension_lines[k] = _Dimension_Lines(labels[k], turns[k], labels[k].own, lines);
-        const double *ink = first_places ? (*first_places)[k].box : at_point[k].box;
-        for (int n : dimension_lines[k])
-            if (!Segment_Crosses_Box(lines[size_t(n)], ink, 0))
-                dimension_line[size_t(n)] |= char(
-                _Side_Of(lines[size_t(n)], (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1
-                                                                                        : 2);
+    p->extents = _Extents_Of(p->lines);
+    // A caption's room: its height and the gap a text keeps from another.
+    double room = 0, gap = std::max(Reader_Gap, Clearance);
+    for (size_t k = 0; k < count; ++k) {
+        gap = std::max(gap, p->labels[k].character);
+        if (p->labels[k].caption)
+            room = std::max(room, p->at_point[k].box[3] - p->at_point[k].box[1]);
     }
-    // The places around a point by their distance, for a reach: they depend on the label's
-    // steps alone, so a label with the steps of the one before takes its order as it is.
-    struct Step {
-        int m, n;        // steps along its baseline and across it
-        double distance; // across weighs half as much as along
-    };
-    struct Steps {
-        double long_step = 0, cross_step = 0;
-        bool made = false;
-        std::vector<Step> order;
-    } steps[4];
-    for (size_t i = 0; i < labels.size();) {
-        // A group: the label and those that follow it close by.
-        size_t end = i + 1;
-        std::vector<size_t> twice;
-        const double *first = at_point[i].box;
-        double group[4] = {first[0], first[1], first[2], first[3]};
-        while (end < labels.size()) {
-            const double *next = at_point[end].box;
-            if (_Apart(group, next))
-                break;
-            // Two texts of the same words at the same place are one (drawn twice).
-            bool again = labels[end].text == labels[end - 1].text &&
-                         std::fabs(next[0] - group[0]) < 0.02 &&
-                         std::fabs(next[1] - group[1]) < 0.02;
-            if (!again && labels[end].kind != 3)
-                break;
-            if (again)
-                twice.push_back(end);
-            for (int k = 0; k < 2; ++k) {
-                group[k] = std::min(group[k], next[k]);
-                group[k + 2] = std::max(group[k + 2], next[k + 2]);
-            }
-            ++end;
+    p->floor = room > 0 ? p->clip[3] - room - gap : p->clip[3];
+}
+
+// Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
+// number across its line tells no side.
+void _Mark_Dimension_Side(Placing *p, size_t k, const double ink[4]) {
+    for (int n : p->dimension_lines[k]) {
+        const Drawing_Segment &s = p->lines[size_t(n)];
+        if (!Segment_Crosses_Box(s, ink, 0))
+            p->dimension_side[size_t(n)] |=
+                char(_Side_Of(s, (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1 : 2);
+    }
+}
+
+// A group of labels placed as one text: a label and those that follow it close by (its
+// raised decimal, the same text drawn twice at one place), and what its places are measured
+// by. Its first label leads it.
+struct Group {
+    size_t first = 0, end = 0;    // its labels
+    std::vector<size_t> twice;    // those that are the text before them again
+    double box[4] = {0, 0, 0, 0}; // its ink at its point
+    std::vector<int> own;         // its own lines, rising
+    double character = 0;         // the gap it keeps: a character of it or of the other
+    // Where a leader from it ends, and whether its point stands that far off its figure (a
+    // number written far below its dimension line) that places by its figure are tried too.
+    double figure[2] = {0, 0};
+    bool off = false;
+    // A number's dimension lines (its own lines along its baseline), by which it is read;
+    // none for another text.
+    const std::vector<int> *dimension = nullptr;
+    bool dimension_number = false;
+    double along[2] = {0, 0}, across[2] = {0, 0}; // its baseline's direction, and across it
+    double long_step = 0, cross_step = 0;         // its places' steps along and across
+    double point = 0;                             // its point along its baseline
+};
+
+// The group that begins with label i: the labels after it whose ink at their points comes
+// within Clearance of the group's, each a raised decimal or the same text at the same place.
+Group _Group_At(const Placing &p, size_t i) {
+    Group g;
+    g.first = i;
+    g.end = i + 1;
+    std::copy(p.at_point[i].box, p.at_point[i].box + 4, g.box);
+    while (g.end < p.labels.size()) {
+        const double *next = p.at_point[g.end].box;
+        if (_Apart(g.box, next))
+            break;
+        // Two texts of the same words at the same place are one (drawn twice).
+        const bool again = p.labels[g.end].text == p.labels[g.end - 1].text &&
+                           std::fabs(next[0] - g.box[0]) < 0.02 &&
+                           std::fabs(next[1] - g.box[1]) < 0.02;
+        if (!again && p.labels[g.end].kind != 3)
+            break;
+        if (again)
+            g.twice.push_back(g.end);
+        for (int k = 0; k < 2; ++k) {
+            g.box[k] = std::min(g.box[k], next[k]);
+            g.box[k + 2] = std::max(g.box[k + 2], next[k + 2]);
         }
-        if (first_places && !(*again)[i]) {
-            places.insert(places.end(), first_places->begin() + long(i),
-                          first_places->begin() + long(end));
-            i = end;
-            continue;
-        }
-        auto inside = [&](const double b[4]) {
-            return b[0] >= clip[0] && b[1] >= clip[1] && b[2] <= clip[2] && b[3] <= clip[3];
-        };
-        // The group's own lines, and the gap it keeps: a character of it or of the other.
-        std::vector<int> own;
-        double character = 0;
-        for (size_t k = i; k < end; ++k) {
-            own.insert(own.end(), labels[k].own.begin(), labels[k].own.end());
-            character = std::max(character, labels[k].character);
-        }
-        std::sort(own.begin(), own.end());
-        // Where its point stands off its figure (a number written far below its dimension
-        // line), the places by its figure are tried after those by its point.
-        double figure[2];
-        _Leader_End(labels[i], lines, own, figure);
-        const bool off = std::hypot(figure[0] - labels[i].x, figure[1] - labels[i].y) > Off_Figure;
-        // A dimension's number (its own lines include one along its baseline) is read by the
-        // dimension's line nearest it: where another dimension's line (the next chain's) is
-        // nearer than its own, and within a character of it, it is read as that one's.
-        const std::vector<int> &dimension = dimension_lines[i];
-        const bool dimension_number = !dimension.empty();
-        // How far a place of it stands from its figure: a number's from its dimension's line.
-        auto to_figure = [&](const double b[4]) {
-            return _Nearest(dimension_number ? dimension : own, lines, b);
-        };
-        std::vector<int> near_along;
-        auto by_other_line = [&](const double b[4]) {
-            if (!dimension_number)
-                return false;
-            // Nearer than a grazing line, another line would cross it: counted as that.
-            const double to_own = to_figure(b);
-            if (to_own <= -Graze)
-                return false;
-            const double reach = std::min(to_own, character);
-            Segments_Near(grid, b, reach, &near_along);
-            // Only a line whose numbers stand on its side the place is on: a number over the
-            // next line's other side is not read as that one's.
-            const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
-            for (int n : near_along)
-                if ((dimension_line[size_t(n)] &
-                     (_Side_Of(lines[size_t(n)], cx, cy) > 0 ? 1 : 2)) &&
-                    !std::binary_search(own.begin(), own.end(), n) &&
-                    _Runs_Along(turns[i], lines[size_t(n)]) &&
-                    Distance_To_Box(lines[size_t(n)], b) < reach - Hair_Nearer)
-                    return true;
-            return false;
-        };
-        // What the place would collide with: a text covered counts more than anything else, a
-        // text too close more than a line; its own lines through it count least (a mark is
-        // better read beside its leader).
-        const double turn = labels[i].angle * M_PI / 180;
-        const double baseline[2] = {std::cos(turn), std::sin(turn)};
-        // Its own lines through it, and of them those across its baseline (a weld mark's
-        // arrow through its throat), not along it (a dimension's line it is written on).
-        // Counting stops once the count exceeds most: the place is worse than one found, and
-        // what it crosses of its own no longer matters.
-        auto collisions = [&](const double b[4], int *own_crossed, int *own_across = nullptr,
-                              int most = std::numeric_limits<int>::max()) {
-            int count = 0;
-            *own_crossed = 0;
-            if (own_across)
-                *own_across = 0;
-            for (size_t k = 0; k < places.size(); ++k)
-                if (!_Apart(b, places[k].box, Reader_Gap))
-                    count += Covers;
-                else if (!_Apart(b, places[k].box,
-                                 std::max({Clearance, character, labels[k].character})))
-                    count += 4;
-            for (const Page_Box &t : taken)
-                if (!_Apart(b, t.box, Reader_Gap))
-                    count += Covers;
-                else if (!_Apart(b, t.box, std::max(Clearance, character)))
-                    count += 4;
-            if (count > most)
+        ++g.end;
+    }
+    return g;
+}
+
+// What the group's places are measured by: its own lines, its gap, its figure, its dimension
+// lines, its baseline and its steps.
+void _Measure_Group(const Placing &p, Group *g) {
+    for (size_t k = g->first; k < g->end; ++k) {
+        g->own.insert(g->own.end(), p.labels[k].own.begin(), p.labels[k].own.end());
+        g->character = std::max(g->character, p.labels[k].character);
+    }
+    std::sort(g->own.begin(), g->own.end());
+    const Drawing_Label &lead = p.labels[g->first];
+    _Leader_End(lead, p.lines, g->own, g->figure);
+    g->off = std::hypot(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
+    g->dimension = &p.dimension_lines[g->first];
+    g->dimension_number = !g->dimension->empty();
+    const double a = lead.angle * M_PI / 180;
+    g->along[0] = std::cos(a);
+    g->along[1] = std::sin(a);
+    g->across[0] = std::sin(a);
+    g->across[1] = -std::cos(a);
+    g->long_step = 0.25 * (lead.x2 - lead.x1);
+    g->cross_step = 0.5 * (lead.y2 - lead.y1);
+    g->point = lead.x * g->along[0] + lead.y * g->along[1];
+}
+
+// Whether the box lies within the clip, above a caption's room.
+inline bool _Within(const Placing &p, const double b[4]) {
+    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.floor;
+}
+
+// How far a place of the group stands from its figure: a number's from its dimension's line.
+double _To_Figure(const Placing &p, const Group &g, const double b[4]) {
+    return _Nearest(g.dimension_number ? *g.dimension : g.own, p.lines, b);
+}
+
+// Whether a place of a dimension's number reads as another dimension's: that one's line (the
+// next chain's) nearer it than its own, within a character of it, on the side of that line
+// its numbers stand on (a number over the next line's other side is not read as that one's).
+bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
+    if (!g.dimension_number)
+        return false;
+    // Nearer than a grazing line, another line would cross it: counted as that.
+    const double to_own = _To_Figure(p, g, b);
+    if (to_own <= -Graze)
+        return false;
+    const double reach = std::min(to_own, g.character);
+    Segments_Near(p.grid, b, reach, &p.near_along);
+    const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+    const Turn &turn = p.turns[g.first];
+    for (int n : p.near_along) {
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
+            !std::binary_search(g.own.begin(), g.own.end(), n) && _Runs_Along(turn, s) &&
+            Distance_To_Box(s, b) < reach - Hair_Nearer)
+            return true;
+    }
+    return false;
+}
+
+// What a place of the group would collide with: a text covered counts Covers, a text closer
+// than a character 4, another figure's line through it 1; its own lines through it are
+// counted apart (own_crossed), and of them those across its baseline (own_across: a weld
+// mark's arrow through its throat, not the dimension's line it is written on): a mark is
+// better read beside its leader. Counting stops once the count exceeds most: the place is
+// worse than one found, and what it crosses of its own no longer matters.
+int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed, int *own_across,
+                int most = std::numeric_limits<int>::max()) {
+    int count = 0;
+    *own_crossed = 0;
+    *own_across = 0;
+    for (size_t k = 0; k < p.places.size(); ++k)
+        if (!_Apart(b, p.places[k].box, Reader_Gap))
+            count += Covers;
+        else if (!_Apart(b, p.places[k].box,
+                         std::max({Clearance, g.character, p.labels[k].character})))
+            count += 4;
+    for (const Page_Box &t : p.taken)
+        if (!_Apart(b, t.box, Reader_Gap))
+            count += Covers;
+        else if (!_Apart(b, t.box, std::max(Clearance, g.character)))
+            count += 4;
+    if (count > most)
+        return count;
+    Segments_Near(p.grid, b, -Graze, &p.near);
+    const Shrunk_Box shrunk = _Shrunk(b, Graze);
+    for (int n : p.near)
+        if (!_Misses(p.extents[size_t(n)], shrunk) &&
+            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze)) {
+            if (std::binary_search(g.own.begin(), g.own.end(), n)) {
+                ++*own_crossed;
+                const Drawing_Segment &l = p.lines[size_t(n)];
+                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+                if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * std::hypot(dx, dy))
+                    ++*own_across;
+            } else if (++count > most) {
                 return count;
-            Segments_Near(grid, b, -Graze, &near);
-            const Shrunk_Box shrunk = _Shrunk(b, Graze);
-            for (int n : near)
-                if (!_Misses(extents[size_t(n)], shrunk) &&
-                    Segment_Crosses_Box(lines[size_t(n)], b, Graze)) {
-                    if (std::binary_search(own.begin(), own.end(), n)) {
-                        ++*own_crossed;
-                        const Drawing_Segment &l = lines[size_t(n)];
-                        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-                        if (own_across && std::fabs(dx * baseline[1] - dy * baseline[0]) >
-                                              Across * std::hypot(dx, dy))
-                            ++*own_across;
-                    } else if (++count > most) {
-                        return count;
-                    }
-                }
-            return count;
-        };
-        // Whether a place collides with nothing, not even its own lines (as collisions, but
-        // done at the first it meets); strict, nor stands by another figure's line.
-        auto free_place = [&](const double b[4], bool strict) {
-            for (size_t k = 0; k < places.size(); ++k)
-                if (!_Apart(b, places[k].box,
-                            std::max({Reader_Gap, Clearance, character, labels[k].character})))
-                    return false;
-            for (const Page_Box &t : taken)
-                if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, character})))
-                    return false;
-            Segments_Near(grid, b, -Graze, &near);
-            const Shrunk_Box shrunk = _Shrunk(b, Graze);
-            for (int n : near)
-                if (!_Misses(extents[size_t(n)], shrunk) &&
-                    Segment_Crosses_Box(lines[size_t(n)], b, Graze))
-                    return false;
-            return !strict || !by_other_line(b);
-        };
-        // A text that moves only off its own lines takes no place the texts after it stand
-        // at: they would have to go instead, farther from theirs.
-        auto clear_of_later = [&](const double b[4]) {
-            for (size_t k = end; k < labels.size(); ++k) {
-                const double *other = at_point[k].box;
-                if (!_Apart(b, other, std::max({Clearance, character, labels[k].character})))
-                    return false;
             }
-            return true;
-        };
-        const Drawing_Label &lead = labels[i];
-        double a = lead.angle * M_PI / 180;
-        double along[2] = {std::cos(a), std::sin(a)}, across[2] = {std::sin(a), -std::cos(a)};
-        double long_step = 0.25 * (lead.x2 - lead.x1);
-        double cross_step = 0.5 * (lead.y2 - lead.y1);
-        // A label of a figure keeps over its point along its baseline (a dimension's number
-        // over its own span, a weld's throat at its reference line's end), give or take a
-        // character: moved farther it reads as the number of the next dimension. Only one that
-        // covers another text wherever it may stand there goes farther; a text of no figure
-        // has no line to stay beside.
-        const double point = lead.x * along[0] + lead.y * along[1];
-        auto beside = [&](const double b[4]) {
-            if (own.empty())
-                return true;
-            double low = 1e9, high = -1e9;
-            for (double u : {b[0], b[2]})
-                for (double w : {b[1], b[3]}) {
-                    low = std::min(low, u * along[0] + w * along[1]);
-                    high = std::max(high, u * along[0] + w * along[1]);
-                }
-            return point >= low - character && point <= high + character;
-        };
-        Label_Place best, least;
-        int least_own = 0, least_across = 0;
-        // Where it collides with nothing it stays, unless its own lines run across it (a
-        // weld's throat written on its mark's arrow) and a place free of them is near, that
-        // no text after it stands at; outside the clip it moves in, whatever it meets there.
-        const int Outside = 1 << 30;
-        int fewest = inside(group) ? collisions(group, &least_own, &least_across) : Outside;
-        bool found = fewest == 0 && least_across == 0, leader = false;
-        const bool own_only = fewest == 0;
-        struct Candidate {
-            double dx, dy, distance;
-            int reach = 1; // the nearest reach of its point it lies within
-        };
-        // The places within reach steps, nearest first (of equal distance, in the order made).
-        auto order = [&](int reach) -> const std::vector<Step> & {
-            Steps &made = steps[reach];
-            if (made.made && made.long_step == long_step && made.cross_step == cross_step)
-                return made.order;
-            made.made = true;
-            made.long_step = long_step;
-            made.cross_step = cross_step;
-            made.order.clear();
-            for (int m = -6 * reach; m <= 6 * reach; ++m)
-                for (int n = -4 * reach; n <= 4 * reach; ++n)
-                    // Across the baseline first: along it a label leaves its mark.
-                    made.order.push_back({m, n, std::hypot(2 * m * long_step, n * cross_step)});
-            std::stable_sort(made.order.begin(), made.order.end(),
-                             [](const Step &p, const Step &q) { return p.distance < q.distance; });
-            return made.order;
-        };
-        // The places tried within reach, the j-th of them (around its point in order, then
-        // around its figure the same), and how many there are.
-        auto candidate = [&](const std::vector<Step> &around, size_t j) {
-            const Step &s = around[j < around.size() ? j : j - around.size()];
-            const int m = s.m, n = s.n;
-            double dx = m * long_step * along[0] + n * cross_step * across[0];
-            double dy = m * long_step * along[1] + n * cross_step * across[1];
-            if (j < around.size())
-                return Candidate{dx, dy, s.distance,
-                                 std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1})};
-            return Candidate{dx + figure[0] - lead.x, dy + figure[1] - lead.y, s.distance};
-        };
-        auto candidates = [&](int reach, const std::vector<Step> &around) {
-            return around.size() * (off && reach == 1 ? 2 : 1);
-        };
-        const Turn &lead_turn = turns[i];
-        auto box_at = [&](const Candidate &c, double k, double b[4]) {
-            if (end - i == 1) {
-                _Box_Of(lead, lead_turn, c.dx, c.dy, k, b);
-            } else {
-                b[0] = group[0] + c.dx;
-                b[1] = group[1] + c.dy;
-                b[2] = group[2] + c.dx;
-                b[3] = group[3] + c.dy;
-            }
-        };
-        // Near its point first; where every place near covers another text, farther off.
-        for (int reach : {1, 3})
-            for (double k : {1.0, 0.8}) {
-                if (found || (k < 1 && (end - i > 1 || fewest == 0)) ||
-                    (reach > 1 && fewest < Covers))
-                    break;
-                const std::vector<Step> &around = order(reach);
-                for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
-                    const Candidate c = candidate(around, j);
-                    double b[4];
-                    box_at(c, k, b);
-                    if (!inside(b) || (reach == 1 && !beside(b)) ||
-                        (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
-                        continue;
-                    int own_crossed = 0, across = 0;
-                    // A place is taken only with fewer collisions than the best so far (or as
-                    // many and fewer of its own lines), or, moving off its own lines, with none.
-                    const int count = collisions(b, &own_crossed, &across, own_only ? 0 : fewest);
-                    bool better, free;
-                    if (own_only) {
-                        better = count == 0 && across < least_across && clear_of_later(b);
-                        free = better && across == 0;
-                    } else {
-                        better = count < fewest || (count == fewest && own_crossed < least_own);
-                        free = count == 0 && own_crossed == 0;
-                    }
-                    if (better) {
-                        fewest = count;
-                        least_own = own_crossed;
-                        least_across = across;
-                        least.dx = c.dx;
-                        least.dy = c.dy;
-                        least.squeeze = k;
-                    }
-                    if (free) {
-                        found = true;
-                        break;
-                    }
-                }
-            }
-        // No place beside its line free of other figures' lines and texts: a free one farther
-        // along, with a leader back to its point, reads better than one on another's line or
-        // by another text. (Its own lines through it are no reason to go.) Where the texts
-        // and marks near it leave none close by and another figure's line runs through it, a
-        // place twice as far off that no text after it stands at (it would only push that one
-        // off its own), and where there is none, three times as far (its leader no longer
-        // than Farthest_Leader). A text of no figure (a view's note) with a line through it
-        // goes to such a place without a leader: it names no point.
-        bool on_other_line = false;
-        if (fewest > 0 && fewest < Covers) {
-            double b[4];
-            box_at({least.dx, least.dy, 0}, least.squeeze, b);
-            Segments_Near(grid, b, Graze, &near);
-            const Shrunk_Box shrunk = _Shrunk(b, Graze);
-            for (size_t m = 0; m < near.size() && !on_other_line; ++m)
-                on_other_line = !std::binary_search(own.begin(), own.end(), near[m]) &&
-                                !_Misses(extents[size_t(near[m])], shrunk) &&
-                                Segment_Crosses_Box(lines[size_t(near[m])], b, Graze);
         }
-        // A leader from the ink's edge nearest its figure is seen where it runs through no
-        // text and along no line but its own.
-        auto leader_seen = [&](const double b[4], double longest = 1e9, bool strict = false) {
-            const Drawing_Segment to_point{std::clamp(figure[0], b[0], b[2]),
-                                           std::clamp(figure[1], b[1], b[3]), figure[0],
-                                           figure[1]};
-            if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
-                return false;
-            for (const Label_Place &q : places)
-                if (Segment_Crosses_Box(to_point, q.box, 0))
-                    return false;
-            for (const Page_Box &t : taken)
-                if (Segment_Crosses_Box(to_point, t.box, 0))
-                    return false;
-            // Strict, nor through a text after it where the first placing put it.
-            for (size_t k = end; strict && first_places && k < first_places->size(); ++k)
-                if (Segment_Crosses_Box(to_point, (*first_places)[k].box, 0))
-                    return false;
-            // Only a line within Line_Along of the leader can run along it.
-            const double span[4] = {std::min(to_point.x1, to_point.x2),
-                                    std::min(to_point.y1, to_point.y2),
-                                    std::max(to_point.x1, to_point.x2),
-                                    std::max(to_point.y1, to_point.y2)};
-            Segments_Near(grid, span, Line_Along, &near);
-            for (int n : near)
-                if (!std::binary_search(own.begin(), own.end(), n) &&
-                    _Runs_Along(to_point, lines[size_t(n)]))
-                    return false;
-            return true;
-        };
-        bool moved = false;
-        for (int reach : {1, 2, 3}) {
-            // The places of a reach are listed only where they are tried.
-            if (leader || moved || fewest == 0 || fewest >= Covers ||
-                (reach > 1 && !on_other_line) || (own.empty() && reach == 1))
-                continue;
-            const std::vector<Step> &around = order(reach);
-            for (size_t j = 0, tried = candidates(reach, around); j < tried && !leader && !moved;
-                 ++j) {
-                const Candidate c = candidate(around, j);
-                // Farther off, the places of the nearer reaches were tried already.
-                if (c.reach < reach)
-                    continue;
+    return count;
+}
+
+// Whether a place of the group collides with nothing, not even its own lines (as
+// _Collisions, but done at the first it meets); strict, nor stands by another dimension's
+// line (_By_Other_Line).
+bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
+    for (size_t k = 0; k < p.places.size(); ++k)
+        if (!_Apart(b, p.places[k].box,
+                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+            return false;
+    for (const Page_Box &t : p.taken)
+        if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
+            return false;
+    Segments_Near(p.grid, b, -Graze, &p.near);
+    const Shrunk_Box shrunk = _Shrunk(b, Graze);
+    for (int n : p.near)
+        if (!_Misses(p.extents[size_t(n)], shrunk) &&
+            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
+            return false;
+    return !strict || !_By_Other_Line(p, g, b);
+}
+
+// Whether a place of the group is clear of where the texts after it stand at their points: a
+// text that moves only off its own lines, or farther than its near reach, takes no place they
+// stand at (they would have to go instead, farther from theirs).
+bool _Clear_Of_Later(const Placing &p, const Group &g, const double b[4]) {
+    for (size_t k = g.end; k < p.labels.size(); ++k)
+        if (!_Apart(b, p.at_point[k].box,
+                    std::max({Clearance, g.character, p.labels[k].character})))
+            return false;
+    return true;
+}
+
+// Whether a place of the group stands over its point along its baseline, give or take a
+// character (a dimension's number over its own span, a weld's throat at its reference line's
+// end): moved farther it reads as the number of the next dimension. A text of no figure has
+// no line to stay beside: it is beside wherever it stands.
+inline bool _Beside(const Group &g, const double b[4]) {
+    if (g.own.empty())
+        return true;
+    double low = 1e9, high = -1e9;
+    for (double u : {b[0], b[2]})
+        for (double w : {b[1], b[3]}) {
+            low = std::min(low, u * g.along[0] + w * g.along[1]);
+            high = std::max(high, u * g.along[0] + w * g.along[1]);
+        }
+    return g.point >= low - g.character && g.point <= high + g.character;
+}
+
+// The leader from a place of the group: from the edge of its ink nearest its figure to it.
+Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
+    return {std::clamp(g.figure[0], b[0], b[2]), std::clamp(g.figure[1], b[1], b[3]), g.figure[0],
+            g.figure[1]};
+}
+
+// Whether the leader from a place of the group is seen: no longer than longest, through no
+// text placed (nor through any of later, the texts after it where a placing before put
+// them), and along no line but its own.
+bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest = 1e9,
+                  std::span<const Label_Place> later = {}) {
+    const Drawing_Segment to_point = _Leader_Of(g, b);
+    if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+        return false;
+    for (const Label_Place &q : p.places)
+        if (Segment_Crosses_Box(to_point, q.box, 0))
+            return false;
+    for (const Page_Box &t : p.taken)
+        if (Segment_Crosses_Box(to_point, t.box, 0))
+            return false;
+    for (const Label_Place &q : later)
+        if (Segment_Crosses_Box(to_point, q.box, 0))
+            return false;
+    // Only a line within Line_Along of the leader can run along it.
+    const double span[4] = {std::min(to_point.x1, to_point.x2), std::min(to_point.y1, to_point.y2),
+                            std::max(to_point.x1, to_point.x2), std::max(to_point.y1, to_point.y2)};
+    Segments_Near(p.grid, span, Line_Along, &p.near);
+    for (int n : p.near)
+        if (!std::binary_search(g.own.begin(), g.own.end(), n) &&
+            _Runs_Along(to_point, p.lines[size_t(n)]))
+            return false;
+    return true;
+}
+
+// A place tried for a group: its move from its point, the distance of its steps, and the
+// nearest reach of its point it lies within (1 for a place by its figure).
+struct Candidate {
+    double dx, dy, distance;
+    int reach = 1;
+};
+
+// The places within reach steps of a point, nearest first (of equal distance, in the order
+// made), for the group's steps.
+const std::vector<Step> &_Order(Placing &p, const Group &g, int reach) {
+    Steps &made = p.steps[reach];
+    if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
+        return made.order;
+    made.made = true;
+    made.long_step = g.long_step;
+    made.cross_step = g.cross_step;
+    made.order.clear();
+    for (int m = -6 * reach; m <= 6 * reach; ++m)
+        for (int n = -4 * reach; n <= 4 * reach; ++n)
+            // Across the baseline first: along it a label leaves its mark.
+            made.order.push_back({m, n, std::hypot(2 * m * g.long_step, n * g.cross_step)});
+    std::stable_sort(made.order.begin(), made.order.end(),
+                     [](const Step &a, const Step &b) { return a.distance < b.distance; });
+    return made.order;
+}
+
+// How many places are tried within a reach: those around its point, and where it stands off
+// its figure, within the near reach, as many around its figure after them.
+inline size_t _Candidates(const Group &g, int reach, const std::vector<Step> &around) {
+    return around.size() * (g.off && reach == 1 ? 2 : 1);
+}
+
+// The j-th place tried (of _Candidates): around its point in order, then around its figure.
+inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<Step> &around,
+                            size_t j) {
+    const Step &s = around[j < around.size() ? j : j - around.size()];
+    const int m = s.m, n = s.n;
+    const double dx = m * g.long_step * g.along[0] + n * g.cross_step * g.across[0];
+    const double dy = m * g.long_step * g.along[1] + n * g.cross_step * g.across[1];
+    if (j < around.size())
+        return Candidate{dx, dy, s.distance,
+                         std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1})};
+    const Drawing_Label &lead = p.labels[g.first];
+    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance};
+}
+
+// The box of the group's ink moved by (dx, dy), squeezed by k (a group of more than one
+// label is never squeezed).
+inline void _Box_At(const Placing &p, const Group &g, double dx, double dy, double k, double b[4]) {
+    if (g.end - g.first == 1) {
+        _Box_Of(p.labels[g.first], p.turns[g.first], dx, dy, k, b);
+    } else {
+        b[0] = g.box[0] + dx;
+        b[1] = g.box[1] + dy;
+        b[2] = g.box[2] + dx;
+        b[3] = g.box[3] + dy;
+    }
+}
+
+// What collides with a place, more than anything: outside the clip.
+const int Outside = 1 << 30;
+
+// The best place the search has found for a group: its move, its collisions (Outside for
+// none within the clip), its own lines through it and of them those across its baseline.
+struct Best_Place {
+    Label_Place least;
+    int fewest = Outside, own = 0, across = 0;
+};
+
+// The group's place near its point. Where it collides with nothing it stays, unless its own
+// lines run across it (a weld's throat written on its mark's arrow) and a place free of them
+// is near (within Own_Lines_Reach), beside its point, that no text after it stands at; outside
+// the clip it moves in, whatever it meets there. Else the place beside its point with the
+// fewest collisions (of as many, the fewest of its own lines crossed), the first free one
+// ending the search; squeezed to four fifths where none is free at its width; where every
+// place near covers another text, three times as far off.
+Best_Place _Place_Near(Placing &p, const Group &g) {
+    Best_Place best;
+    if (_Within(p, g.box))
+        best.fewest = _Collisions(p, g, g.box, &best.own, &best.across);
+    bool found = best.fewest == 0 && best.across == 0;
+    const bool own_only = best.fewest == 0;
+    for (int reach : {1, 3})
+        for (double k : {1.0, 0.8}) {
+            if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
+                (reach > 1 && best.fewest < Covers))
+                break;
+            const std::vector<Step> &around = _Order(p, g, reach);
+            for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+                const Candidate c = _Candidate(p, g, around, j);
                 double b[4];
-                box_at(c, 1, b);
-                if (!inside(b) || (!own.empty() && beside(b)) || !free_place(b, false) ||
-                    (reach > 1 && !clear_of_later(b)))
+                _Box_At(p, g, c.dx, c.dy, k, b);
+                if (!_Within(p, b) || (reach == 1 && !_Beside(g, b)) ||
+                    (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
                     continue;
-                if (own.empty()) {
-                    least = Label_Place();
-                    least.dx = c.dx;
-                    least.dy = c.dy;
-                    moved = true;
-                    continue;
+                int own_crossed = 0, across = 0;
+                // A place is taken only with fewer collisions than the best so far (or as
+                // many and fewer of its own lines), or, moving off its own lines, with none.
+                const int count =
+                    _Collisions(p, g, b, &own_crossed, &across, own_only ? 0 : best.fewest);
+                bool better, free;
+                if (own_only) {
+                    better = count == 0 && across < best.across && _Clear_Of_Later(p, g, b);
+                    free = better && across == 0;
+                } else {
+                    better =
+                        count < best.fewest || (count == best.fewest && own_crossed < best.own);
+                    free = count == 0 && own_crossed == 0;
                 }
-                if (!leader_seen(b, reach > 2 ? Farthest_Leader : 1e9))
-                    continue;
-                least = Label_Place();
-                least.dx = c.dx;
-                least.dy = c.dy;
-                leader = true;
+                if (better) {
+                    best.fewest = count;
+                    best.own = own_crossed;
+                    best.across = across;
+                    best.least.dx = c.dx;
+                    best.least.dy = c.dy;
+                    best.least.squeeze = k;
+                }
+                if (free) {
+                    found = true;
+                    break;
+                }
             }
         }
-        // Without a free place, the one with the fewest collisions.
-        best = least;
-        // A dimension's number left free of lines and texts but by another dimension's line
-        // (the next chain's, between two chains), nearer it than its own, reads as that one's
-        // number: it goes to the nearest place free of both where it stands at its own line or
-        // is led to it on a short leader, that the texts after it do not stand at and its
-        // leader does not cross (so they find their places as they would). Where there is
-        // none, it stays.
-        if (dimension_number && (first_places || flagged)) {
+    return best;
+}
+
+// Whether a line of another figure runs through the best place near (one that collides with
+// lines or close texts but covers none).
+bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
+    if (best.fewest <= 0 || best.fewest >= Covers)
+        return false;
+    double b[4];
+    _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
+    Segments_Near(p.grid, b, Graze, &p.near);
+    const Shrunk_Box shrunk = _Shrunk(b, Graze);
+    for (int n : p.near)
+        if (!std::binary_search(g.own.begin(), g.own.end(), n) &&
+            !_Misses(p.extents[size_t(n)], shrunk) &&
+            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
+            return true;
+    return false;
+}
+
+// Where no place beside its line is free of other figures' lines and texts: a free one
+// farther along, with a leader back to its figure, reads better than one on another's line
+// or by another text (its own lines through it are no reason to go). Where the texts and marks
+// near it leave none close by and another figure's line runs through it, a place twice as far
+// off that no text after it stands at (it would only push that one off its own), and where
+// there is none, three times as far (its leader no longer than Farthest_Leader). A text of no
+// figure (a view's note) with a line through it goes to such a place without a leader: it
+// names no point. Returns whether it is led; best holds its place, the one near where it
+// found none.
+bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
+    if (best->fewest == 0 || best->fewest >= Covers)
+        return false;
+    const bool on_other_line = _On_Other_Line(p, g, *best);
+    const bool own_empty = g.own.empty();
+    for (int reach : {1, 2, 3}) {
+        // The places of a reach are listed only where they are tried.
+        if ((reach > 1 && !on_other_line) || (own_empty && reach == 1))
+            continue;
+        const std::vector<Step> &around = _Order(p, g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            // Farther off, the places of the nearer reaches were tried already.
+            if (c.reach < reach)
+                continue;
             double b[4];
-            box_at({best.dx, best.dy, 0}, best.squeeze, b);
-            if (flagged && by_other_line(b) && free_place(b, false))
-                (*flagged)[i] = 1;
-            else if (first_places && by_other_line(b) && free_place(b, false)) {
-                // Of the places, one at its line, else the one with the shortest leader, of
-                // the nearest reach that has any.
-                double shortest = 1e9;
-                for (int reach : {1, 2, 3}) {
-                    if (shortest < 1e9)
-                        break;
-                    const std::vector<Step> &around = order(reach);
-                    for (size_t j = 0, tried = candidates(reach, around); j < tried; ++j) {
-                        const Candidate c = candidate(around, j);
-                        if (c.reach < reach)
-                            continue;
-                        double at[4];
-                        box_at(c, 1, at);
-                        const double length =
-                            std::hypot(std::clamp(figure[0], at[0], at[2]) - figure[0],
-                                       std::clamp(figure[1], at[1], at[3]) - figure[1]);
-                        if (length >= shortest || length > Short_Leader || !inside(at))
-                            continue;
-                        // Clear of where the texts after it stand.
-                        bool clear = true;
-                        for (size_t k = end; clear && k < first_places->size(); ++k)
-                            clear = _Apart(at, (*first_places)[k].box,
-                                           std::max({Reader_Gap, Clearance, character,
-                                                     labels[k].character}));
-                        if (!clear || !free_place(at, true))
-                            continue;
-                        const bool by_line =
-                            beside(at) && to_figure(at) <= Off_Figure;
-                        if (!by_line && !leader_seen(at, Farthest_Leader, true))
-                            continue;
-                        best = Label_Place();
-                        best.dx = c.dx;
-                        best.dy = c.dy;
-                        leader = !by_line;
-                        shortest = by_line ? 0 : length;
-                        if (by_line)
-                            break;
-                    }
-                }
-            }
+            _Box_At(p, g, c.dx, c.dy, 1, b);
+            if (!_Within(p, b) || (!own_empty && _Beside(g, b)) || !_Free_Place(p, g, b, false) ||
+                (reach > 1 && !_Clear_Of_Later(p, g, b)))
+                continue;
+            if (!own_empty && !_Leader_Seen(p, g, b, reach > 2 ? Farthest_Leader : 1e9))
+                continue;
+            best->least = Label_Place();
+            best->least.dx = c.dx;
+            best->least.dy = c.dy;
+            return !own_empty;
         }
-        // A number of a figure its writer set off it, left farther from its figure's lines
-        // than a reader ties it to (a dimension's number set well off a short chain, for want
-        // of room there), is led back to it where its leader is seen. A section's letter
-        // names its mark from beside it.
-        const bool number = _Is_Number(lead);
-        if (!leader && !own.empty() && (off || dimension_number) && number) {
-            double at[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
-                            group[3] + best.dy};
-            if (end - i == 1)
-                _Box_Of(lead, lead_turn, best.dx, best.dy, best.squeeze, at);
-            const double nearest = to_figure(at);
-            leader = nearest > Off_Figure && nearest < 1e9 && leader_seen(at);
+    }
+    return false;
+}
+
+// Whether the group's place is that of a dimension's number left free of lines and texts
+// but by another dimension's line (the next chain's, between two chains), nearer it than its
+// own: it reads as that one's number.
+bool _Read_As_Other(Placing &p, const Group &g, const Label_Place &place) {
+    if (!g.dimension_number)
+        return false;
+    double b[4];
+    _Box_At(p, g, place.dx, place.dy, place.squeeze, b);
+    return _By_Other_Line(p, g, b) && _Free_Place(p, g, b, false);
+}
+
+// A dimension's number read as another's (_Read_As_Other), placed again: at the nearest place
+// free of both where it stands at its own line, else led to it on the shortest leader (at most
+// Short_Leader), of the nearest reach that has any; clear of the places first (the placing
+// before) found for the texts after it, its leader through none of them, so they stand where
+// they stood. Where there is none, place and leader stay as they are.
+void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Place> &first,
+                        Label_Place *place, bool *leader) {
+    const std::span<const Label_Place> later(first.begin() + long(g.end), first.end());
+    double shortest = 1e9;
+    for (int reach : {1, 2, 3}) {
+        if (shortest < 1e9)
+            break;
+        const std::vector<Step> &around = _Order(p, g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            if (c.reach < reach)
+                continue;
+            double at[4];
+            _Box_At(p, g, c.dx, c.dy, 1, at);
+            const double length = std::hypot(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
+                                             std::clamp(g.figure[1], at[1], at[3]) - g.figure[1]);
+            if (length >= shortest || length > Short_Leader || !_Within(p, at))
+                continue;
+            bool clear = true;
+            for (size_t k = g.end; clear && k < first.size(); ++k)
+                clear =
+                    _Apart(at, first[k].box,
+                           std::max({Reader_Gap, Clearance, g.character, p.labels[k].character}));
+            if (!clear || !_Free_Place(p, g, at, true))
+                continue;
+            const bool by_line = _Beside(g, at) && _To_Figure(p, g, at) <= Off_Figure;
+            if (!by_line && !_Leader_Seen(p, g, at, Farthest_Leader, later))
+                continue;
+            *place = Label_Place();
+            place->dx = c.dx;
+            place->dy = c.dy;
+            *leader = !by_line;
+            shortest = by_line ? 0 : length;
+            if (by_line)
+                break;
         }
-        for (size_t k = i; k < end; ++k) {
-            Label_Place p = best;
-            p.group = int(i);
-            _Box_Of(labels[k], best.dx, best.dy, best.squeeze, p.box);
-            p.twice = std::count(twice.begin(), twice.end(), k) > 0;
-            p.placed_again = flagged && (*flagged)[i];
-            if (leader && k == i) {
-                // From the edge of the group's ink nearest its figure to the figure.
-                double b[4] = {group[0] + best.dx, group[1] + best.dy, group[2] + best.dx,
-                               group[3] + best.dy};
-                p.leader = true;
-                p.leader_to[0] = figure[0];
-                p.leader_to[1] = figure[1];
-                p.leader_from[0] = std::clamp(figure[0], b[0], b[2]);
-                p.leader_from[1] = std::clamp(figure[1], b[1], b[3]);
-            }
-            places.push_back(p);
+    }
+}
+
+// Whether a number of a figure its writer set off it (or a dimension's number), left at its
+// place farther from its figure's lines than a reader ties it to (a dimension's number set well
+// off a short chain, for want of room there), is led back to it: where its leader is seen. A
+// section's letter names its mark from beside it.
+bool _Led_Back(Placing &p, const Group &g, const Label_Place &place) {
+    const Drawing_Label &lead = p.labels[g.first];
+    if (g.own.empty() || !(g.off || g.dimension_number) || !_Is_Number(lead))
+        return false;
+    double at[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
+                    g.box[3] + place.dy};
+    if (g.end - g.first == 1)
+        _Box_Of(lead, p.turns[g.first], place.dx, place.dy, place.squeeze, at);
+    const double nearest = _To_Figure(p, g, at);
+    return nearest > Off_Figure && nearest < 1e9 && _Leader_Seen(p, g, at);
+}
+
+// The group's labels placed at place: each its ink there, the first its leader where led.
+void _Put_Group(Placing &p, const Group &g, const Label_Place &place, bool leader) {
+    for (size_t k = g.first; k < g.end; ++k) {
+        Label_Place q = place;
+        q.group = int(g.first);
+        _Box_Of(p.labels[k], place.dx, place.dy, place.squeeze, q.box);
+        q.twice = std::count(g.twice.begin(), g.twice.end(), k) > 0;
+        if (leader && k == g.first) {
+            const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
+                                 g.box[3] + place.dy};
+            q.leader = true;
+            q.leader_to[0] = g.figure[0];
+            q.leader_to[1] = g.figure[1];
+            q.leader_from[0] = std::clamp(g.figure[0], b[0], b[2]);
+            q.leader_from[1] = std::clamp(g.figure[1], b[1], b[3]);
         }
-        i = end;
-        if (placed && !placed(places))
+        p.places.push_back(q);
+    }
+}
+
+// Whether a place of a caption is free: no label placed or set there by another drawing comes
+// within a character of it, and no line runs through it, nor a leader of the labels placed.
+bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
+    for (size_t k = 0; k < p.places.size(); ++k) {
+        const Label_Place &q = p.places[k];
+        if (!_Apart(b, q.box,
+                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+            return false;
+        const Drawing_Segment leader{q.leader_from[0], q.leader_from[1], q.leader_to[0],
+                                     q.leader_to[1]};
+        if (q.leader && Segment_Crosses_Box(leader, b, 0))
+            return false;
+    }
+    for (const Page_Box &t : p.taken)
+        if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
+            return false;
+    Segments_Near(p.grid, b, -Graze, &p.near);
+    const Shrunk_Box shrunk = _Shrunk(b, Graze);
+    for (int n : p.near)
+        if (!_Misses(p.extents[size_t(n)], shrunk) &&
+            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
+            return false;
+    return true;
+}
+
+// How many places a caption tries downwards, half its height apart.
+const int Caption_Steps = 64;
+
+// The place of a caption (the drawing's scale line), placed after the labels before it: at
+// its point where none of them reaches below its top, else straight under the lowest of them
+// (below it, a label reads as no part of its drawing); from there down, the first place free
+// (_Caption_Free) within the clip, and where there is none, the first.
+Label_Place _Place_Caption(Placing &p, const Group &g) {
+    Label_Place place;
+    for (const Label_Place &q : p.places)
+        place.dy = std::max(place.dy, q.box[3] - g.box[1]);
+    for (int n = 0; n < Caption_Steps; ++n) {
+        const double dy = place.dy + n * g.cross_step;
+        double b[4];
+        _Box_At(p, g, 0, dy, 1, b);
+        if (!(b[3] <= p.clip[3]))
+            break;
+        if (_Caption_Free(p, g, b)) {
+            place.dy = dy;
+            break;
+        }
+    }
+    return place;
+}
+
+// The group's place by the texts placed before it: a caption's below them (_Place_Caption),
+// another's near its point, else farther (_Place_Near, _Place_Farther); *leader whether it is
+// led back to its figure.
+Label_Place _Place_Group(Placing &p, const Group &g, bool *leader) {
+    if (p.labels[g.first].caption)
+        return _Place_Caption(p, g);
+    Best_Place best = _Place_Near(p, g);
+    *leader = _Place_Farther(p, g, &best);
+    return best.least;
+}
+
+// The first placing: each group in its order by those before it, the places from the first;
+// each one's first label in flagged where it is a dimension's number read as another's. Told
+// placed after each group, it stops where that says so.
+std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
+                                      std::vector<char> *flagged) {
+    p.dimension_side.assign(p.lines.size(), 0);
+    for (size_t k = 0; k < p.labels.size(); ++k)
+        _Mark_Dimension_Side(&p, k, p.at_point[k].box);
+    p.places.clear();
+    p.places.reserve(p.labels.size());
+    for (size_t i = 0; i < p.labels.size();) {
+        Group g = _Group_At(p, i);
+        _Measure_Group(p, &g);
+        bool leader = false;
+        const Label_Place place = _Place_Group(p, g, &leader);
+        if (_Read_As_Other(p, g, place))
+            (*flagged)[i] = 1;
+        if (!leader)
+            leader = _Led_Back(p, g, place);
+        _Put_Group(p, g, place, leader);
+        // A caller told of it now learns that this place is not its last.
+        if ((*flagged)[i])
+            for (size_t k = g.first; k < g.end; ++k)
+                p.places[k].placed_again = true;
+        i = g.end;
+        if (placed && !placed(p.places))
             break;
     }
-    return places;
+    return std::move(p.places);
+}
+
+// The second placing, after a whole first one that flagged numbers read as another
+// dimension's: the dimensions' lines' sides where the first placed their numbers, every other
+// group at its first place, each flagged one placed again as the first placed it, and where
+// it is still read as another's, at its own line or led to it (_Place_At_Own_Line); a caption
+// again below the labels before it.
+std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Label_Place> &first,
+                                              const std::vector<char> &flagged) {
+    p.dimension_side.assign(p.lines.size(), 0);
+    for (size_t k = 0; k < p.labels.size(); ++k)
+        _Mark_Dimension_Side(&p, k, first[k].box);
+    p.places.clear();
+    p.places.reserve(p.labels.size());
+    for (size_t i = 0; i < p.labels.size();) {
+        Group g = _Group_At(p, i);
+        if (!flagged[i] && !p.labels[i].caption) {
+            p.places.insert(p.places.end(), first.begin() + long(i), first.begin() + long(g.end));
+            i = g.end;
+            continue;
+        }
+        _Measure_Group(p, &g);
+        bool leader = false;
+        Label_Place place = _Place_Group(p, g, &leader);
+        if (_Read_As_Other(p, g, place))
+            _Place_At_Own_Line(p, g, first, &place, &leader);
+        if (!leader)
+            leader = _Led_Back(p, g, place);
+        _Put_Group(p, g, place, leader);
+        i = g.end;
+    }
+    return std::move(p.places);
 }
 
 } // namespace
@@ -1050,13 +1271,14 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken,
                                               const Labels_Placed &placed) {
+    Placing p{labels, lines, grid, clip, taken};
+    _Read_Block(&p);
     std::vector<char> flagged(labels.size(), 0);
-    std::vector<Label_Place> places =
-        _Place(labels, lines, grid, clip, taken, placed, nullptr, nullptr, &flagged);
+    std::vector<Label_Place> places = _Place_First(p, placed, &flagged);
     // Placed again only where the whole was placed: stopped, the places so far are the answer.
     if (places.size() == labels.size() &&
         std::find(flagged.begin(), flagged.end(), 1) != flagged.end())
-        places = _Place(labels, lines, grid, clip, taken, nullptr, &places, &flagged, nullptr);
+        places = _Place_Flagged_Again(p, places, flagged);
     return places;
 }
 
@@ -1100,6 +1322,9 @@ void Anchor_Text(int code, double size, double advance, double *dx, double *dy, 
 }
 
 namespace {
+
+// A text that begins so is the drawing's scale line ("Maßstab 1:20.0"): its caption.
+const std::string_view Scale_Line = "Ma\xe1stab 1:";
 
 Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                                      const double window[4], double x0, double y0, double scale,
@@ -1192,10 +1417,47 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
         double zero[4];
         label.character = ink("0", size, zero);
         label.kind = r.kind;
+        label.caption = r.text.starts_with(Scale_Line);
         labels.push_back(std::move(label));
         block.records.push_back(index);
     }
     return block;
+}
+
+// Labels at another size than the drawing's: a raised decimal that stands close by its number
+// at the drawing's size keeps its place beside it at the labels' size.
+void _Keep_Decimals_By_Numbers(std::span<const Drawing_Record> records, const double window[4],
+                               double x0, double y0, double scale, double factor,
+                               const Text_Ink &ink, Drawing_Block_Labels *read) {
+    const double ratio = factor / scale;
+    if (std::fabs(ratio - 1) <= 1e-9)
+        return;
+    const Drawing_Block_Labels at_scale =
+        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
+    // The same texts at both sizes (a text inked at one only is left as it stands).
+    if (at_scale.records != read->records)
+        return;
+    std::vector<Drawing_Label> &labels = read->labels;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const Drawing_Label &previous = at_scale.labels[i - 1];
+        if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
+            labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
+            labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
+        }
+    }
+}
+
+// The block's caption (its scale line) after its other labels, to be placed after them.
+void _Caption_Last(Drawing_Block_Labels *read) {
+    std::vector<Drawing_Label> &labels = read->labels;
+    const auto caption = std::find_if(labels.begin(), labels.end(),
+                                      [](const Drawing_Label &l) { return l.caption; });
+    if (caption == labels.end() || caption + 1 == labels.end())
+        return;
+    const size_t at = size_t(caption - labels.begin());
+    std::rotate(labels.begin() + long(at), labels.begin() + long(at) + 1, labels.end());
+    std::rotate(read->records.begin() + long(at), read->records.begin() + long(at) + 1,
+                read->records.end());
 }
 
 } // namespace
@@ -1204,24 +1466,8 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink) {
     Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
-    // Labels at another size than the drawing's: a raised decimal that stands close by its
-    // number at the drawing's size keeps its place beside it at the labels' size.
-    const double ratio = factor / scale;
-    if (std::fabs(ratio - 1) <= 1e-9)
-        return read;
-    const Drawing_Block_Labels at_scale =
-        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
-    // The same texts at both sizes (a text inked at one only is left as it stands).
-    if (at_scale.records != read.records)
-        return read;
-    std::vector<Drawing_Label> &labels = read.labels;
-    for (size_t i = 1; i < labels.size(); ++i) {
-        const Drawing_Label &previous = at_scale.labels[i - 1];
-        if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {
-            labels[i].x = labels[i - 1].x + (labels[i].x - previous.x) * ratio;
-            labels[i].y = labels[i - 1].y + (labels[i].y - previous.y) * ratio;
-        }
-    }
+    _Keep_Decimals_By_Numbers(records, window, x0, y0, scale, factor, ink, &read);
+    _Caption_Last(&read);
     return read;
 }
 

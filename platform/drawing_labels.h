@@ -34,6 +34,7 @@ struct Drawing_Label {
     double character = 0;                   // one character's width at its size: the least gap
     std::vector<int> own;                   // its own lines (its dimension's, its leader)
     int kind = 0;                           // its record's: 3 a decimal raised by its number
+    bool caption = false;                   // the drawing's scale line: below its other labels
 };
 
 // A line of the block on the page (a line, or an edge of a polygon or a rectangle), in cm.
@@ -88,7 +89,8 @@ struct Drawing_Block_Labels {
 // holds figures with texts (the whole view) is no figure: a text directly in it, or outside
 // any, has no lines of its own. A record with a value beyond 100 m is damaged: left out.
 // At another size than the drawing's, a raised decimal that stands close by its number at
-// the drawing's size keeps its place beside it.
+// the drawing's size keeps its place beside it. The drawing's scale line ("Maßstab 1:20.0") is
+// its caption, and comes after its other labels.
 Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records,
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink);
@@ -169,6 +171,9 @@ struct Page_Box {
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
 // where one must move; lines are the block's lines, which a label's own indexes name; taken
 // are the labels other drawings set there before (a drawing laid over another), which stay.
+// A caption stands below the labels before it (the reading puts it last): the others leave
+// it room at the clip's bottom, and it stays at its point only where none reaches below its
+// top.
 // The lines are looked up in cells of the given side (cm): a cell wider than the drawing
 // tests every place against every line, and finds the same places.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,

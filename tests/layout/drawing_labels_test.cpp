@@ -374,6 +374,54 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     }
 }
 
+// A drawing's caption (its scale line, 2.4 cm by 2.5 mm, its top at 3.75 cm) stands below its
+// other labels: at its point where none reaches below its top (a weld's "a7" 2 cm right of
+// it, above it or on its row a little higher), else straight under the lowest (the "a7" on
+// its row a little lower); and a label whose point lies in the room the caption takes at the
+// bottom of the drawing's space keeps above that room, the caption under it within the space.
+TEST(Drawing_Labels, ACaptionStandsBelowTheOtherLabels) {
+    const struct {
+        const char *name;
+        double y;         // the "a7"'s baseline, cm (its point 5 cm across)
+        bool label_moves; // the "a7" moves from its point
+        bool caption_moves;
+    } cases[] = {
+        {"above it", 3.0, false, false},
+        {"on its row, higher", 3.7, false, false},
+        {"on its row, lower", 3.9, false, true},
+        {"in its room at the bottom", 4.95, true, true},
+    };
+    const double clip[4] = {0, 0, 10, 5};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing_Label weld;
+        weld.x = 5.0;
+        weld.y = c.y;
+        weld.x1 = 0, weld.x2 = 0.35, weld.y1 = -0.21, weld.y2 = 0;
+        weld.text = "a7";
+        weld.character = 0.15;
+        Drawing_Label caption = weld;
+        caption.x = 0.5;
+        caption.y = 4.0;
+        caption.x2 = 2.4;
+        caption.y1 = -0.25;
+        caption.text = "Ma\xe1stab 1:20.0";
+        caption.caption = true;
+        const std::vector<Label_Place> places = Place_Drawing_Labels({weld, caption}, {}, clip);
+        ASSERT_EQ(places.size(), 2u);
+        const Label_Place &a7 = places[0], &line = places[1];
+        EXPECT_EQ(a7.moved(), c.label_moves);
+        EXPECT_LE(a7.box[3], line.box[1]);
+        EXPECT_EQ(line.dx, 0);
+        EXPECT_EQ(line.dy > 0, c.caption_moves);
+        EXPECT_GE(line.dy, 0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_GE(line.box[k], clip[k]);
+            EXPECT_LE(line.box[k + 2], clip[k + 2]);
+        }
+    }
+}
+
 // A dimension's number its writer set well off its line (a chain too short for it: 8 mm under
 // it, where the view's plate may be) is led back to its line where it stays; one by its line
 // stays without a leader, and so does a section's letter beside its mark. The figure: its

@@ -241,6 +241,38 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
     }
 }
 
+// The scale line is the drawing's caption and stands below its labels: the beam splice at
+// 1:19, 1:20 and 1:25, where a weld's "a7" on a long leader and the left beam's "IPE400" a
+// centimetre from its beam stood below it, laid out with no label's ink below the caption's
+// top, the caption within the drawing's space.
+TEST_F(Drawing_Placement_Test, TheScaleLineStandsBelowTheDrawingsLabels) {
+    const std::string caption = Cp850_To_Utf8("Ma\xe1stab 1:");
+    for (double scale : {19.0, 20.0, 25.0}) {
+        const Example e = {"beam-splice", "POS2", scale};
+        SCOPED_TRACE(Name(e));
+        std::vector<Painted_Drawing> drawings;
+        ASSERT_EQ(Painted_Drawings_Of_List(Refreshed_List(e), &drawings), 0);
+        int captions = 0;
+        for (const Painted_Drawing &d : drawings) {
+            const auto line =
+                std::find_if(d.labels.begin(), d.labels.end(),
+                             [&](const Painted_Label &l) { return l.text.rfind(caption, 0) == 0; });
+            if (line == d.labels.end())
+                continue;
+            ++captions;
+            size_t above = 0;
+            for (const Painted_Label &l : d.labels)
+                if (&l != &*line) {
+                    EXPECT_LE(l.box[3], line->box[1]) << "\"" << l.text << "\"";
+                    ++above;
+                }
+            EXPECT_GT(above, 20u);
+            EXPECT_EQ(Labels_Outside(d), 0);
+        }
+        EXPECT_EQ(captions, 1);
+    }
+}
+
 // A drawing tried at a scale is read from its blocks kept as values while it is drawn; the
 // layout reads the same blocks from the list. The examples' joints (as their refresh draws
 // them) at their own scale and at 1:10, 1:20, 1:50 and 1:100, the views under the elevation
