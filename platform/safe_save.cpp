@@ -10,6 +10,7 @@
 // files (Remove_Stale_Safe_Saves) and leaves alone those another run is writing.
 #include "platform/safe_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -95,8 +96,13 @@ static int _Same_Run_File(const char *path, const char *resolved, char *other, s
         if (!run_files[k][0] || is_own(run_files[k]) || stat(run_files[k], &st) != 0 ||
             st.st_dev != file.st_dev || st.st_ino != file.st_ino)
             continue;
-        if (other && size > 0)
-            snprintf(other, size, "%s", run_files[k]);
+        if (other && size > 0) {
+            // The name as far as the caller's room goes (a path longer than a save takes is
+            // never a run file's).
+            const size_t n = std::min(strlen(run_files[k]), size - 1);
+            memcpy(other, run_files[k], n);
+            other[n] = 0;
+        }
         return 1;
     }
     return 0;
