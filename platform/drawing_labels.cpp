@@ -667,7 +667,11 @@ Group _Group_At(const Placing &p, size_t i) {
     std::copy(p.at_point[i].box, p.at_point[i].box + 4, g.box);
     while (g.end < p.labels.size()) {
         const double *next = p.at_point[g.end].box;
-        if (_Apart(g.box, next))
+        // A raised decimal is written a little past its number's last digit (the wider the
+        // number, the wider the gap): within a character of it, it is that number's.
+        const bool decimal = p.labels[g.end].kind == 3;
+        if (_Apart(g.box, next,
+                   decimal ? std::max(Clearance, p.labels[g.end].character) : Clearance))
             break;
         // Two texts of the same words at the same place are one (drawn twice).
         const bool again = p.labels[g.end].text == p.labels[g.end - 1].text &&

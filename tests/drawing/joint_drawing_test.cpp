@@ -476,6 +476,25 @@ TEST(DrawingReading, ARaisedDecimalApartFromItsNumberKeepsTheBlockFromReading) {
     }
 }
 
+// A dimension's writer sets the raised decimal 0.4 text heights per digit past the middle of
+// its number, a little past a two-digit number's last digit ("12⁷"): a line run through the
+// number's ink moves it, and its decimal goes with it, read as one text.
+TEST(DrawingReading, ARaisedDecimalWrittenPastItsNumberMovesWithIt) {
+    Graphic_Block_Value block = Hand_Block();
+    Add_Graphic_Value_Record(&block, 9, std::vector<double>{2, 1, 2, 1, 202}, "12");
+    Add_Graphic_Value_Record(&block, 13, std::vector<double>{0.75 * 0.21}, {});
+    Add_Graphic_Value_Record(&block, 3, std::vector<double>{2 + 0.4 * 2 * 0.21, 1 + 0.25 * 0.21},
+                             "7");
+    Add_Graphic_Value_Record(&block, 1, std::vector<double>{1.8, 1.08, 2.1, 1.08}, {});
+    oli_layout::Painted_Drawing placed;
+    const Drawing_Reading reading = _Read_Drawing_Block(block, 17, &placed);
+    ASSERT_EQ(placed.labels.size(), 2u);
+    EXPECT_EQ(placed.labels[0].group, placed.labels[1].group);
+    EXPECT_EQ(reading.crossed, 0);
+    EXPECT_EQ(reading.decimal_apart, 0);
+    EXPECT_TRUE(_Reads(reading));
+}
+
 // A text written in a patch ruled every half millimetre (4 cm by 2.4 cm) goes off it, 2 cm
 // and more: a member's name ("IPE300", "HEM300") then stands away from its member and the
 // block does not read; a note ("unten Zug") or a section's letter names no member beside it.
