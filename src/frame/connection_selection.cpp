@@ -612,8 +612,8 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
                      "Wie gespeichert, ohne Vergleich: der Katalog enthält keinen Eintrag %d.",
                      Selection.matches[0].id);
         else
-            snprintf(why, sizeof why, "Wie gespeichert: der Katalog enthält keinen Anschluss "
-                                      "%.16s %.6s %.6s.",
+            snprintf(why, sizeof why,
+                     "Wie gespeichert: der Katalog enthält keinen Anschluss %.16s %.6s %.6s.",
                      Selection.matches[0].profile_name, Selection.matches[0].connection_type,
                      Selection.matches[0].bolt_size);
         Add_Text_to_View_Area(area, x + 16, *y, why, _NORMAL, Screen_Colours.red, 0);

@@ -353,8 +353,8 @@ static void _Show_Kept_Designation(const Catalogue_Entry *stored, const Catalogu
              "Der Katalog der typisierten Anschlüsse enthält keinen Anschluss %s, %s, %s;",
              stored->profile_name, stored->connection_type, stored->bolt_size);
     Fill_Message(line);
-    snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", listed->id,
-             listed->profile_name, listed->connection_type, listed->bolt_size);
+    snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", listed->id, listed->profile_name,
+             listed->connection_type, listed->bolt_size);
     Fill_Message(line);
     snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
              stored->profile_name, stored->connection_type, stored->bolt_size);
@@ -400,13 +400,12 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
                  stored->id);
         Fill_Message(line);
     } else if (other_entry) {
-        snprintf(line, sizeof line, "Der gespeicherte Anschluss %s, %s, %s ist im Katalog der "
-                                    "Eintrag %d;",
+        snprintf(line, sizeof line,
+                 "Der gespeicherte Anschluss %s, %s, %s ist im Katalog der Eintrag %d;",
                  stored->profile_name, stored->connection_type, stored->bolt_size, taken->id);
         Fill_Message(line);
         snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", check.listed.id,
-                 check.listed.profile_name, check.listed.connection_type,
-                 check.listed.bolt_size);
+                 check.listed.profile_name, check.listed.connection_type, check.listed.bolt_size);
         Fill_Message(line);
     } else {
         _Check_Head(&check, stored->id, line, sizeof line);

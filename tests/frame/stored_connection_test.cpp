@@ -8,10 +8,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <utility>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "frame/computation.h"
 #include "frame/computation_internal.h"
@@ -774,8 +774,7 @@ TEST_F(Stored_Connection, WindowKeepsAStoredConnectionWhoseDesignationTheCatalog
         SCOPED_TRACE(c.what);
         const std::string input = test_files::Read_File(examples + c.example);
         // The list of the sound catalogue: what the stored connection computes to.
-        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(),
-               1);
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
         Write_Example("IH1.1 M20");
         test_files::Write_File(Input(), input);
         Reset_Catalogue();
@@ -825,7 +824,8 @@ TEST_F(Stored_Connection, BoxNamesOnlyWhatTheEntryOfAnotherIdReplaces) {
         std::vector<std::string> replaced;
         const char *saved_plate; // the first line of the plate in the file saved
     } cases[] = {
-        {"the same values", "10 IPE300 IH1.1 M20  20 150 330  61 208 0 61  15 15  80 0 35  4 6",
+        {"the same values",
+         "10 IPE300 IH1.1 M20  20 150 330  61 208 0 61  15 15  80 0 35  4 6",
          {},
          " 20.000000 150.000000 330.000000 61.000000 208.000000 0.000000 61.000000\n"},
         {"another plate thickness",
@@ -860,9 +860,10 @@ TEST_F(Stored_Connection, BoxNamesOnlyWhatTheEntryOfAnotherIdReplaces) {
                                    "0.000000 61.000000\n";
         const size_t at = expected.find(stored);
         ASSERT_NE(at, std::string::npos);
-        expected.replace(at, stored.size(),
-                         std::string("\n 10\n IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~\n") +
-                             c.saved_plate);
+        expected.replace(
+            at, stored.size(),
+            std::string("\n 10\n IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~\n") +
+                c.saved_plate);
         EXPECT_EQ(test_files::Read_File(Input()), expected);
     }
 }
