@@ -12,6 +12,7 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_record.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
@@ -129,8 +130,8 @@ TEST_F(Pages_Test, ImportRequestAnswersWithNotice) {
     Import_Request = 1;
     Apply_Page_Edit(position);
     EXPECT_EQ(Import_Request, 0);
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"),
-              "PrintMessage(\"In dieses Programm können keine Daten importiert werden!\")");
+    EXPECT_EQ(test_files::Last_Message_Box(),
+              "Datenimport|In dieses Programm können keine Daten importiert werden!");
 }
 
 class Export_Test : public Pages_Test {
