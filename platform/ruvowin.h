@@ -91,7 +91,9 @@ void Draw_Message(void);
 int Answer_is_Yes(void);
 // Same; the argument names the button focused first (non-zero Ja, 0 Nein).
 int Answer_is_Yes(int preselect);
-// Shows one text as a message box, as Draw_Message; "\n" breaks lines.
+// Shows one text as a message box, as Draw_Message; "\n" breaks lines. The box has no
+// title: the program shows its one-text boxes with a title instead (Show_Titled_Box,
+// base/message_sink.h).
 void PrintMessage(const char *text);
 
 // Periodic callback of the property sheets.

@@ -3,7 +3,7 @@
 // table or graphic that cannot be written) without knowing the layer that shows it. The
 // widget toolkit's message router registers itself at start-up (Register_Message_Router,
 // called by main and by the tests' fresh-process set-up); these layers never call it
-// directly. Without a registered sink a text goes to the GUI library's message box.
+// directly. Without a registered sink a text goes to a message box titled "Meldung".
 #pragma once
 
 // The calls of a sink, each on a formatted text that is shown as it stands.
@@ -26,3 +26,8 @@ void Sink_Message(const char *text);
 int Sink_Message_With_Mode(int mode, const char *text);
 int Set_Sink_Message_Mode(int mode);
 int Sink_Error_Message(const char *text);
+
+// A message box with its title: the text's lines ("\n" breaks them, as the GUI library's
+// one-text box breaks them) under the title, with OK. Every box the program shows has a
+// title that says what it speaks of; the one-text box of the GUI library has none.
+void Show_Titled_Box(const char *title, const char *text);

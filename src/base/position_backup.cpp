@@ -239,6 +239,7 @@ int Offer_Temporary_Backup(void) {
         Activate_Prop_Sheet();
         Undefine_Prop_Sheet();
         Init_Message();
+        Set_Message_Title("Temporäre Sicherung");
         Fill_Message("Es existiert noch eine temporäre Sicherung, die während");
         Fill_Message("der letzten Bearbeitung der Position angelegt wurde.");
         Fill_Message("Dies läßt auf einen irregulären Abbruch schließen.");

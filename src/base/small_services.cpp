@@ -14,6 +14,7 @@ static double timeout_deadline = 0.0;
 
 void Abort_Out_Of_Memory(void) {
     Init_Message();
+    Set_Message_Title("Speicher");
     Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
     Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
     Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
@@ -225,6 +226,7 @@ int Is_Valid_File_Name(const char *name, int show) {
         return 1;
     if (show) {
         Init_Message();
+        Set_Message_Title("Dateiname");
         Fill_Message(message);
         Draw_Message();
     }

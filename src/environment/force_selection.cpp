@@ -170,6 +170,7 @@ static Component_Selection *_Choose_Component(Component_Selection *given) {
         char line[COMPONENT_TEXT_SIZE + 8];
         snprintf(line, sizeof line, "(%s)", _state.last_component->name);
         Init_Message();
+        Set_Message_Title("Lagergrößen importieren");
         Fill_Message("Gleiches Bauteil");
         Fill_Message(line);
         Fill_Message("wie zuvor?");

@@ -73,8 +73,7 @@ int Is_Tool_Installed(const Tool_Entry *tool) {
 
 static void _Show_Message(const char *title, const char *const *lines, int n) {
     Init_Message();
-    if (title)
-        Set_Message_Title(title);
+    Set_Message_Title(title);
     for (int i = 0; i < n; i++)
         Fill_Message(lines[i]);
     Draw_Message();
@@ -103,7 +102,7 @@ int Run_Tool_And_Wait(const Tool_Entry *tool, const char **argv) {
     int white = Nearest_RGB_Color(255, 255, 255);
     int blue = Nearest_RGB_Color(0, 128, 255);
     if (FindYRDWindow(tool->title, tool->compared)) {
-        _Show_Message(nullptr, tool->refusal, 3);
+        _Show_Message("Werkzeug bereits aktiv", tool->refusal, 3);
         return 0;
     }
     char path[TOOL_PATH_SIZE];

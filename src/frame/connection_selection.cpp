@@ -46,7 +46,7 @@ static int _decoded_type = -1, _decoded_bolt = -1;
 static int _decoded_series = -1, _decoded_height = -1;
 static bool _decoded = false;
 // Why the last decoded entry is kept as stored, the only row of the table: KEPT_*.
-enum { KEPT_NONE, KEPT_UNREADABLE, KEPT_NOT_LISTED };
+enum { KEPT_NONE, KEPT_UNREADABLE, KEPT_NOT_LISTED, KEPT_NOT_HELD };
 static int _kept = KEPT_NONE;
 // The type list marks IH2.1 and IH4.1 as for splices only (a beam-to-column joint's list).
 static bool _splice_marks = false;
@@ -129,31 +129,37 @@ static int _Height_Index_At(const char *text, size_t size, size_t start) {
     return -1;
 }
 
-static void _Decode_Profile(const char *name, size_t size) {
+// The series and height indices of a profile name; both left as they are for a name of
+// neither family, the height -1 for a number that is no nominal height.
+static void _Profile_Choice(const char *name, size_t size, int *series, int *height) {
     char first = _Upper_At(name, size, 0);
     size_t number_at = 3;
     if (first == 'H') {
         char third = _Upper_At(name, size, 2);
         if (third == 'M')
-            Selection.series = 7;
+            *series = 7;
         else if (third == 'B')
-            Selection.series = 6;
+            *series = 6;
         else if (_Upper_At(name, size, 3) == 'A') {
-            Selection.series = 4;
+            *series = 4;
             number_at = 4;
         } else
-            Selection.series = 5;
+            *series = 5;
     } else if (first == 'I') {
         char fourth = _Upper_At(name, size, 3);
         if (fourth == 'V' || fourth == 'O' || fourth == 'A') {
-            Selection.series = fourth == 'V' ? 3 : fourth == 'O' ? 2 : 1;
+            *series = fourth == 'V' ? 3 : fourth == 'O' ? 2 : 1;
             number_at = 4;
         } else
-            Selection.series = 0;
+            *series = 0;
     } else {
         return;
     }
-    Selection.height = _Height_Index_At(name, size, number_at);
+    *height = _Height_Index_At(name, size, number_at);
+}
+
+static void _Decode_Profile(const char *name, size_t size) {
+    _Profile_Choice(name, size, &Selection.series, &Selection.height);
 }
 
 // Bolt index of a bolt text by its second and third characters; -1 for any other.
@@ -172,10 +178,14 @@ static int _Type_Index(const char *text, size_t size) {
     return digit >= '1' && digit <= '4' ? digit - '1' : -1;
 }
 
+static bool _Choice_Holds_Designation(const Catalogue_Entry *entry);
+
 // Why a stored connection (its id and designation) stays as stored, id and values, where the
 // drop-downs would form a designation without either: without a catalogue none can be
 // chosen; a catalogue without the entry of its id (one of fewer entries, another edition)
-// cannot take its place. The refresh computes it so; the window must not save another.
+// cannot take its place, nor can one without its designation, whatever it gives that id to:
+// the designation is the connection, and the drop-downs would form another. The refresh
+// computes it as stored; the window must not save another.
 static int _Kept_Reason(const Catalogue_Entry *entry) {
     if (!(entry->id > 0 && entry->profile_name[0] && entry->connection_type[0] &&
           entry->bolt_size[0]))
@@ -184,7 +194,9 @@ static int _Kept_Reason(const Catalogue_Entry *entry) {
         return KEPT_UNREADABLE;
     Catalogue_Entry listed;
     listed.id = entry->id;
-    return Copy_Catalogue_Entry_By_Id(&listed) != 0 ? KEPT_NOT_LISTED : KEPT_NONE;
+    if (Copy_Catalogue_Entry_By_Id(&listed) != 0)
+        return KEPT_NOT_LISTED;
+    return _Choice_Holds_Designation(entry) ? KEPT_NONE : KEPT_NOT_HELD;
 }
 
 int Decode_Connection_Designation(Catalogue_Entry *entry) {
@@ -288,7 +300,8 @@ static bool _Choice_Moved(void) {
 // An id alone (the default connection's, not found) has nothing to keep.
 static bool _Keeps_Stored_Entry(const Catalogue_Entry *entry) {
     const int kept = _Kept_Reason(entry);
-    return kept == KEPT_UNREADABLE || (kept == KEPT_NOT_LISTED && !_Choice_Moved());
+    return kept == KEPT_UNREADABLE ||
+           ((kept == KEPT_NOT_LISTED || kept == KEPT_NOT_HELD) && !_Choice_Moved());
 }
 
 // The drop-downs back where the last decoded designation put them.
@@ -323,13 +336,34 @@ static void _Mark_Kept_Choice(const Catalogue_Entry *entry) {
         Bolt_Choices[bolt].colour = Screen_Colours.black;
 }
 
-static void _Form_Designation(Catalogue_Entry *entry) {
-    snprintf(entry->profile_name, sizeof entry->profile_name, "%s%d",
-             _series_names[Selection.series], _Height_Of(Selection.height));
-    snprintf(entry->connection_type, sizeof entry->connection_type, "IH%c.1",
-             (char)('1' + Selection.type));
-    snprintf(entry->bolt_size, sizeof entry->bolt_size, "M%2d", Bolt_Diameters[Selection.bolt]);
+static void _Designation_Of(int series, int height, int type, int bolt, Catalogue_Entry *entry) {
+    snprintf(entry->profile_name, sizeof entry->profile_name, "%s%d", _series_names[series],
+             _Height_Of(height));
+    snprintf(entry->connection_type, sizeof entry->connection_type, "IH%c.1", (char)('1' + type));
+    snprintf(entry->bolt_size, sizeof entry->bolt_size, "M%2d", Bolt_Diameters[bolt]);
     entry->id = 0;
+}
+
+static void _Form_Designation(Catalogue_Entry *entry) {
+    _Designation_Of(Selection.series, Selection.height, Selection.type, Selection.bolt, entry);
+}
+
+// Whether the catalogue holds the entry's designation as the drop-downs read it (series,
+// nominal height, type, bolt size), where they can hold it as read (a name they cannot read,
+// or a height the series lacks, would turn into another): only then may the choice's entry
+// stand in for a stored connection.
+static bool _Choice_Holds_Designation(const Catalogue_Entry *entry) {
+    int series = -1, height = -1;
+    _Profile_Choice(entry->profile_name, sizeof entry->profile_name, &series, &height);
+    const int type = _Type_Index(entry->connection_type, sizeof entry->connection_type);
+    const int bolt = _Bolt_Index(entry->bolt_size, sizeof entry->bolt_size);
+    if (series < 0 || height < 0 || type < 0 || bolt < 0 ||
+        _Allowed_Height(series, _Height_Of(height)) != _Height_Of(height))
+        return false;
+    Catalogue_Entry formed;
+    Clear_Catalogue_Entry(&formed);
+    _Designation_Of(series, height, type, bolt, &formed);
+    return Find_Catalogue_Id(&formed) != 0;
 }
 
 // The first catalogue entry of a hit list, cleared when there is none.
@@ -573,10 +607,15 @@ void Draw_Catalogue_Table(int area, int x, int *y, int row_height, int line_heig
             snprintf(why, sizeof why,
                      "Wie gespeichert, ohne Vergleich: der Katalog kann nicht gelesen werden; "
                      "ein anderer Anschluss erst mit lesbarem Katalog.");
-        else
+        else if (_kept == KEPT_NOT_LISTED)
             snprintf(why, sizeof why,
                      "Wie gespeichert, ohne Vergleich: der Katalog enthält keinen Eintrag %d.",
                      Selection.matches[0].id);
+        else
+            snprintf(why, sizeof why,
+                     "Wie gespeichert: der Katalog enthält keinen Anschluss %.16s %.6s %.6s.",
+                     Selection.matches[0].profile_name, Selection.matches[0].connection_type,
+                     Selection.matches[0].bolt_size);
         Add_Text_to_View_Area(area, x + 16, *y, why, _NORMAL, Screen_Colours.red, 0);
         *y += row_height;
     }

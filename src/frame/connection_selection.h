@@ -38,8 +38,8 @@ extern Drop_Down_Entry Type_Choices[SELECTION_TYPE_COUNT];
 extern Drop_Down_Entry Bolt_Choices[SELECTION_BOLT_COUNT];
 
 // The entry's designation into the indices; the matching entries gathered. Their number. A
-// stored connection kept as stored (no catalogue, or one without the entry of its id) is the
-// one match.
+// stored connection kept as stored (no catalogue, or one without the entry of its id or
+// without its designation, whatever entry holds its id) is the one match.
 int Decode_Connection_Designation(Catalogue_Entry *entry);
 // The current choice, moved into what the series offers, into the entry's designation
 // (id 0), the type and bolt lists recoloured, then decoded again.

@@ -34,6 +34,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
@@ -535,9 +536,9 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
         return 1;
     }
     if (version == 0 && record->loads.kind != LOAD_KIND_RESISTANCES_ONLY && !Refresh_Mode)
-        PrintMessage("*** Nachweis der Schweißnähte ***\n"
-                     "Nach der konventionellen Methode werden die Querkräfte\n"
-                     "jetzt alleine von den Stegnähten übernommen");
+        Show_Titled_Box("Schweißnähte", "*** Nachweis der Schweißnähte ***\n"
+                                        "Nach der konventionellen Methode werden die Querkräfte\n"
+                                        "jetzt alleine von den Stegnähten übernommen");
     Sound_Version = version;
     return 0;
 }

@@ -343,6 +343,27 @@ static void _Show_Kept_Connection(const Catalogue_Entry *stored) {
     Draw_Message();
 }
 
+// The box of a stored connection the window keeps, since the catalogue lacks its designation
+// and gives its id to another connection (listed).
+static void _Show_Kept_Designation(const Catalogue_Entry *stored, const Catalogue_Entry *listed) {
+    char line[240];
+    Init_Message();
+    Set_Message_Title("Gespeicherter Anschluss");
+    snprintf(line, sizeof line,
+             "Der Katalog der typisierten Anschlüsse enthält keinen Anschluss %s, %s, %s;",
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(line);
+    snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", listed->id, listed->profile_name,
+             listed->connection_type, listed->bolt_size);
+    Fill_Message(line);
+    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(line);
+    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
+    Fill_Message("bis im Fenster ein anderer Anschluss gewählt wird.");
+    Draw_Message();
+}
+
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken) {
     if (!stored || !taken || Get_Catalogue_State() != CATALOGUE_HELD)
         return 0;
@@ -352,27 +373,46 @@ int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_En
     Stored_Connection_Check check;
     Check_Stored_Connection(stored, &check);
     if (!_Entries_Differ(stored, taken)) {
-        // Kept as stored where the catalogue lacks its entry: said, as the list says it.
-        if (check.state != STORED_NOT_LISTED)
+        // Kept as stored where the catalogue lacks its entry or its designation: said, as the
+        // list says it; a connection the catalogue lists as stored is not spoken of.
+        if (check.state == STORED_NOT_LISTED)
+            _Show_Kept_Connection(stored);
+        else if (check.state == STORED_DIFFERS)
+            _Show_Kept_Designation(stored, &check.listed);
+        else
             return 0;
-        _Show_Kept_Connection(stored);
         return 1;
     }
     char line[240];
     Init_Message();
     Set_Message_Title("Gespeicherter Anschluss");
+    // The entry of the stored id is spoken of value for value only where the window takes
+    // that entry: the values it replaces. Where it takes the designation's entry of another
+    // id, the stored id's entry replaces nothing, and only what it is is said.
+    bool other_entry =
+        check.state == STORED_DIFFERS && taken->id > 0 && taken->id != check.listed.id;
+    for (int value = 0; other_entry && value < STORED_WORD_COUNT; value++)
+        other_entry = !_Value_Differs(stored, taken, value);
     if (stored->id == 0) {
         Fill_Message("Die Eingabedatei nennt keinen Eintrag des Katalogs (laufende Nr. 0).");
     } else if (check.state == STORED_AS_LISTED) {
         snprintf(line, sizeof line, "Der gespeicherte Anschluss ist der Eintrag %d des Katalogs.",
                  stored->id);
         Fill_Message(line);
+    } else if (other_entry) {
+        snprintf(line, sizeof line,
+                 "Der gespeicherte Anschluss %s, %s, %s ist im Katalog der Eintrag %d;",
+                 stored->profile_name, stored->connection_type, stored->bolt_size, taken->id);
+        Fill_Message(line);
+        snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", check.listed.id,
+                 check.listed.profile_name, check.listed.connection_type, check.listed.bolt_size);
+        Fill_Message(line);
     } else {
         _Check_Head(&check, stored->id, line, sizeof line);
         strncat(line, check.count > 0 ? ":" : ".", sizeof line - strlen(line) - 1);
         Fill_Message(line);
     }
-    for (int i = 0; i < check.count; i++) {
+    for (int i = 0; !other_entry && i < check.count; i++) {
         char difference[200];
         _Value_Line(stored, &check.listed, "im Katalog", check.values[i], false, difference,
                     sizeof difference);

@@ -63,9 +63,10 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
                                   const Catalogue_Entry *computed);
 
 // Show: the window's box before the entry taken by its choice replaces the stored one, naming
-// each value replaced. None when the entry taken is the stored connection (but for one whose
-// id the catalogue lacks: the box says that it is kept, not compared), when none is stored
-// (no id, no profile) or when no catalogue is held. 1 when shown.
+// each value replaced (and the entry of the stored id value for value only where that is the
+// entry taken). None when the entry taken is the stored connection (but for one whose id or
+// designation the catalogue lacks: the box says that it is kept), when none is stored (no
+// id, no profile) or when no catalogue is held. 1 when shown.
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken);
 
 // The same for the entry that the window's choice takes for the stored connection

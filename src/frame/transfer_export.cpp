@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/component_files.h"
+#include "base/message_sink.h"
 #include "base/safe_save.h"
 #include "frame/joint_mapping.h"
 #include "frame/main_pages.h"
@@ -78,7 +79,7 @@ void Export_Connection_Data(void) {
 }
 
 void Show_No_Import_Notice(void) {
-    PrintMessage("In dieses Programm können keine Daten importiert werden!");
+    Show_Titled_Box("Datenimport", "In dieses Programm können keine Daten importiert werden!");
 }
 
 void Reset_Transfer_Export(void) {

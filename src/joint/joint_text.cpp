@@ -201,6 +201,7 @@ static void _Notice(const char *const *lines, int count) {
     if (!_Notices_Shown())
         return;
     Init_Message();
+    Set_Message_Title("Hinweis");
     for (int i = 0; i < count; i++)
         Fill_Message(lines[i]);
     Draw_Message();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/memory.h"
+#include "base/message_sink.h"
 #include "joint/load_pages_internal.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -708,8 +709,9 @@ int Import_Loads_From_Text_File(void) {
     int count = 0;
     Read_Control_Word_Values(values, &count, n, n, LOAD_TABLE_MAX_COUNT, names, 41, 'S');
     if (count < 1) {
-        PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
-                     "Bitte überprüfen Sie das Dateiformat.");
+        Show_Titled_Box("Schnittgrößenimport",
+                        "Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
+                        "Bitte überprüfen Sie das Dateiformat.");
         Mem_Free(__FILE__, __LINE__, "text import", values);
         Mem_Free(__FILE__, __LINE__, "text import", names);
         return 0;

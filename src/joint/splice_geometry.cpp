@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/message_sink.h"
 #include "fastener/fastener_prepare.h"
 #include "material/ec3_grades.h"
 #include "oli/paragraph.h"
@@ -15,7 +16,7 @@ static void _Message_Box(int message_boxes, const char *format, const char *text
         return;
     char buffer[256];
     snprintf(buffer, sizeof buffer, format, text);
-    PrintMessage(buffer);
+    Show_Titled_Box("Eingabeprüfung", buffer);
 }
 
 // Distance from the plate end to the innermost bolt row of a group.
@@ -170,7 +171,7 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
             Write_Oli_Text(list, "%sZu viele Schrauben (%ld > %ld) %s\n", Oli_Line_Prefix, bolts,
                            limit, red);
             if (message_boxes)
-                PrintMessage("Zu viele Schrauben !");
+                Show_Titled_Box("Eingabeprüfung", "Zu viele Schrauben !");
             error = 1;
             continue;
         }
@@ -217,7 +218,7 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
             error = 1;
             Write_Red_Warning_Line(list, z.line);
             if (message_boxes)
-                PrintMessage(z.box);
+                Show_Titled_Box("Eingabeprüfung", z.box);
         }
         struct Spacing {
             int direction;
@@ -248,7 +249,7 @@ int Check_Splice_Bolt_Spacing(Splice_Plate_Set *set, const Profile_Record *left,
             Write_Oli_Text(list, "%sSchraubenabstände überprüfen %s\n", Oli_Line_Prefix, red);
             error = 1;
             if (message_boxes)
-                PrintMessage("Schraubenabstände überprüfen !");
+                Show_Titled_Box("Eingabeprüfung", "Schraubenabstände überprüfen !");
         } else if (status & 2) {
             Write_Oli_Text(list, maxima, Oli_Line_Prefix);
         }

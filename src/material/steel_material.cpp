@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/message_sink.h"
 #include "base/numeric.h"
 #include "base/text_stream.h"
 #include "material/alu_grades.h"
@@ -55,7 +56,7 @@ static void _Report_Check(_Check check, FILE *list, int show_messages, const cha
     if (show_messages) {
         char box[512];
         std::snprintf(box, sizeof box, text.box_format, prefix, value, limit);
-        PrintMessage(box);
+        Show_Titled_Box("Material", box);
     }
 }
 
@@ -267,7 +268,7 @@ int Prepare_Steel_Material(Steel_Material *m, double t, FILE *list, int show_mes
                           "%sStahldicke t = %.1lf mm > 80 mm: Materialparameter überprüfen "
                           "(ggf. vorgeben)",
                           prefix, t);
-            PrintMessage(box);
+            Show_Titled_Box("Material", box);
         }
     }
     bool known_kind = m->kind == MATERIAL_KIND_EC3 || m->kind == MATERIAL_KIND_LIBRARY ||

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/message_sink.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -50,7 +51,7 @@ static void _Report_Dimension(FILE *list, int show_messages, const char *prefix,
     if (show_messages) {
         char box[512];
         std::snprintf(box, sizeof box, box_format, prefix, value, 1.0);
-        PrintMessage(box);
+        Show_Titled_Box("Blech", box);
     }
 }
 
@@ -99,7 +100,7 @@ int Limit_Plate_Thickness(Steel_Plate *p, const char *prefix, int show_messages)
                           "%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter "
                           "notwendig",
                           prefix ? prefix : "", p->t);
-            PrintMessage(box);
+            Show_Titled_Box("Blech", box);
         }
         p->material.user_values = 1;
         return 1;

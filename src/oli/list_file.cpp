@@ -570,24 +570,30 @@ void Write_Value_9_2(FILE *list, double value) {
         Print_List_Text(list, " %9.2lf", value);
 }
 
-void Show_Message_Text(const char *text) {
+// One line under its title.
+static void _Show_Titled_Text(const char *title, const char *text) {
     Init_Message();
+    Set_Message_Title(title);
     Fill_Message(text ? text : "");
     Draw_Message();
 }
 
+void Show_Message_Text(const char *text) {
+    _Show_Titled_Text("Meldung", text);
+}
+
 int Show_Read_Error(void) {
-    Show_Message_Text("Lesefehler !!!");
+    _Show_Titled_Text("Lesefehler", "Lesefehler !!!");
     return 101;
 }
 
 int Show_Write_Error(void) {
-    Show_Message_Text("Schreibfehler !!!");
+    _Show_Titled_Text("Schreibfehler", "Schreibfehler !!!");
     return 102;
 }
 
 int Show_Data_Error(void) {
-    Show_Message_Text("Datenfehler !!!");
+    _Show_Titled_Text("Datenfehler", "Datenfehler !!!");
     return 103;
 }
 

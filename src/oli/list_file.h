@@ -71,7 +71,8 @@ void Write_Value_4_1(FILE *list, double value);
 void Write_Value_7_1(FILE *list, double value);
 void Write_Value_9_2(FILE *list, double value);
 
-// Message boxes; the error codes 101, 102, 103.
+// Message boxes, titled "Meldung", "Lesefehler", "Schreibfehler", "Datenfehler"; the error
+// codes 101, 102, 103.
 void Show_Message_Text(const char *text);
 int Show_Read_Error(void);
 int Show_Write_Error(void);

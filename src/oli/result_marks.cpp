@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/message_sink.h"
 #include "base/run_mode.h"
 #include "oli/paragraph.h"
 #include "oli/text_format.h"
@@ -254,11 +255,13 @@ int Check_File_Version(int found_version, int program_version, int kind) {
     if (kind == 2 || Refresh_Mode)
         return 0;
     if (kind == 0)
-        PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-                     "Bitte aktualisieren Sie das Programm.");
+        Show_Titled_Box("Dateiversion",
+                        "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                        "Bitte aktualisieren Sie das Programm.");
     else
-        PrintMessage("!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
-                     "Bitte fordern Sie eine neue Programmversion an.");
+        Show_Titled_Box("Dateiversion",
+                        "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                        "Bitte fordern Sie eine neue Programmversion an.");
     return 0;
 }
 

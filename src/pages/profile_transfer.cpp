@@ -44,6 +44,7 @@ int Run_Profile_Transfer_Tool(void) {
     YRDRemoveFile(answer);
 
     Init_Message();
+    Set_Message_Title("Verovididuvuv");
     Fill_Message("    Warte auf");
     Fill_Message("    Verovididuvuv");
     Fill_Message(" ");

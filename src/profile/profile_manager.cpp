@@ -61,6 +61,7 @@ void Reset_Profile_Manager(void) {
 
 static void _Show_Already_Active(void) {
     Init_Message();
+    Set_Message_Title("Verovididuvuv");
     Fill_Message("Der Verovididuvuv ist bereits aktiv.");
     Fill_Message("Bitte schließen Sie das Fenster");
     Fill_Message("und versuchen es erneut.");

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/message_sink.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/ruvowin.h"
@@ -29,13 +30,14 @@ static bool _Is_I_Like(int type) {
     return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
 }
 
-// The error into the list and, on request, into a message box.
+// The error into the list and, on request, into a message box titled as the section's
+// errors are.
 static int _Report_Error(const char *what, FILE *out, int show, const char *prefix) {
     Write_Oli_Text(out, "%s%s%s %s\n", Oli_Line_Prefix, prefix, what, Get_Red_Exclamation_Mark());
     if (show) {
         char text[400];
         snprintf(text, sizeof text, "%s%s", prefix, what);
-        PrintMessage(text);
+        Show_Titled_Box("Querschnitt", text);
     }
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "base/message_sink.h"
 #include "base/numeric.h"
 #include "base/run_mode.h"
 #include "base/text_stream.h"
@@ -60,8 +61,9 @@ static void _Apply_Manager_Flag(Profile_Record *rec, int stored) {
         rec->kind = PROFILE_KIND_PARAMETRISED;
         if (!Manager_Lost_Shown && !Refresh_Mode) {
             Manager_Lost_Shown = 1;
-            PrintMessage("!! ACHTUNG !!\nDer neue Verovididuvuv ist nicht verfügbar.\n"
-                         "Die betroffenen Profile werden parametrisiert angezeigt.");
+            Show_Titled_Box("Verovididuvuv",
+                            "!! ACHTUNG !!\nDer neue Verovididuvuv ist nicht verfügbar.\n"
+                            "Die betroffenen Profile werden parametrisiert angezeigt.");
         }
     }
     rec->pm_available = usable;
@@ -177,8 +179,8 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
         if (rec->pm_available && rec->kind == PROFILE_KIND_CATALOGUE && !Manager_Found_Shown &&
             !Refresh_Mode) {
             Manager_Found_Shown = 1;
-            PrintMessage("!! Der neue Verovididuvuv ist verfügbar !!\n"
-                         "Bitte kontrollieren Sie die gewählten Profile.");
+            Show_Titled_Box("Verovididuvuv", "!! Der neue Verovididuvuv ist verfügbar !!\n"
+                                             "Bitte kontrollieren Sie die gewählten Profile.");
         }
     }
     if (version >= 5 &&

@@ -223,8 +223,10 @@ void Read_Imported_Section(Imported_Section *section) {
     fclose(f);
 }
 
+// A box of the section program's import, under its name.
 static void _Show_Lines(const char *l1, const char *l2, const char *l3, const char *l4) {
     Init_Message();
+    Set_Message_Title("Q9-PROFA");
     Fill_Message(l1);
     Fill_Message(l2);
     Fill_Message(l3);
@@ -258,6 +260,7 @@ Imported_Section *Run_Section_Program(int mode, Imported_Section *section) {
         program, mode_text, answer, _caller_name, Is_Section_Program_Available() == 1 ? "1" : "0",
         nullptr};
     Init_Message();
+    Set_Message_Title("Q9-PROFA");
     Fill_Message("    Warte auf");
     Fill_Message("    Q9-PROFA");
     Fill_Message(" ");

@@ -287,6 +287,7 @@ int Calc_Joint_Resistance(Joint_Record *joint, int side, Load_Case_Result *resul
             Add_Oli_Vertical_Space(0.3);
         if (message) {
             Init_Message();
+            Set_Message_Title("Grundkomponenten");
             Fill_Message(line);
             if (!print_components) {
                 Fill_Message("*****");

@@ -166,6 +166,17 @@ static void _Draw_Window_Text(const char *text) {
     Window_Text_Y += step;
 }
 
+// The title of a routed text's box: the kind its report word names ("^bFEHLER: ..."), a
+// plain message where it names none.
+static const char *_Box_Title(const char *text) {
+    static const char *const Titles[][2] = {
+        {"FEHLER: ", "Fehler"}, {"WARNUNG: ", "Warnung"}, {"HINWEIS: ", "Hinweis"}};
+    for (const auto &title : Titles)
+        if (strncmp(text, title[0], strlen(title[0])) == 0)
+            return title[1];
+    return "Meldung";
+}
+
 // Sends one formatted text where Message_Mode says.
 static void _Route_Text(const char *text) {
     if (Console_Fallback != nullptr &&
@@ -184,7 +195,7 @@ static void _Route_Text(const char *text) {
         _Draw_Window_Text(text);
         break;
     default:
-        PrintMessage(_Skip_Prefixes(text));
+        Show_Titled_Box(_Box_Title(_Skip_Prefixes(text)), _Skip_Prefixes(text));
         break;
     }
 }
@@ -438,8 +449,9 @@ int Show_Current_Message_List(int display_mode) {
 
 // Shows an open list. Message_Mode becomes the display mode and stays so.
 // Display mode 1 routes every entry again (so to the console); any mode but
-// 1 and 4 shows all entries as the lines of one message box, each entry losing
-// its line feed in the list itself, with the list's symbol when that is above 0. Display
+// 1 and 4 shows all entries as the lines of one message box under the list's title
+// ("Meldungen" for a list without one), each entry losing its line feed in the list
+// itself, with the list's symbol when that is above 0. Display
 // mode 4 shows the message window and gives its result. Other displays give 0.
 int _Show_Message_List_As(int number, int display_mode) {
     if (number < 0 || number >= MESSAGE_LIST_COUNT)
@@ -454,6 +466,7 @@ int _Show_Message_List_As(int number, int display_mode) {
         return 0;
     }
     Init_Message();
+    Set_Message_Title(list->title[0] ? list->title : "Meldungen");
     for (int i = 0; i < list->count; i++) {
         char *entry = list->entries[i];
         size_t length = strlen(entry);
@@ -557,5 +570,5 @@ void Show_Box_Message(const char *format, ...) {
     va_start(arguments, format);
     vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    PrintMessage(text);
+    Show_Titled_Box("Eingabeprüfung", text);
 }

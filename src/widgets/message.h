@@ -1,6 +1,6 @@
 // Message router: one process-wide router through which code reports errors,
 // warnings, hints and messages without knowing where they end up (console,
-// a collecting message list, nowhere, or the GUI library's message box).
+// a collecting message list, nowhere, or a message box).
 // Collected messages wait in ten numbered message lists until they are shown.
 #pragma once
 #include <cstdio>
@@ -11,7 +11,8 @@ constexpr int MESSAGE_TEXT_LENGTH = 500;
 constexpr int MESSAGE_LIST_COUNT = 10;
 
 // Message_Mode values: where a routed message goes. Any other value, 0
-// included, shows it in the GUI library's message box.
+// included, shows it in a message box titled by the report's kind ("Fehler", "Warnung",
+// "Hinweis"), "Meldung" for a plain message.
 constexpr int MESSAGE_MODE_BOX = 0;
 constexpr int MESSAGE_MODE_CONSOLE = 1;
 constexpr int MESSAGE_MODE_COLLECT = 2;
@@ -65,6 +66,6 @@ void Reset_Message_Router(void);
 // tests' fresh-process set-up call it.
 void Register_Message_Router(void);
 
-// Message box of an input check: shown through the GUI library's message box,
-// nothing while the program runs its refresh (the output-list lines stay).
+// Message box of an input check, titled "Eingabeprüfung" (base/message_sink.h), nothing
+// while the program runs its refresh (the output-list lines stay).
 void Show_Box_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -193,6 +193,9 @@ static int _Ask(int preselect) {
         return 0;
     int number = _Current_Message_List();
     Init_Message();
+    // Under the list's title, as its window is.
+    const char *title = _Message_List_Title(number);
+    Set_Message_Title(title[0] ? title : "Frage");
     for (int i = 0; i < _Message_List_Entry_Count(number); i++) {
         char *entry = _Message_List_Entry(number, i);
         size_t length = strlen(entry);

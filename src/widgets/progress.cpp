@@ -227,6 +227,7 @@ void Show_Wait_Box(const char *text) {
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
     if (!wait_shown) {
         Init_Message();
+        Set_Message_Title("Bitte warten");
         for (int i = 0; i < 6; i++)
             Fill_Message(" ");
         Fill_Message("................... Bitte etwas Geduld ...................");

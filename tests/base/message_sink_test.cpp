@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ TEST(Message_Sink, Calls_Reach_The_Registered_Sink_In_Order) {
     EXPECT_EQ(sunk, (std::vector<std::string>{"route 100 % belegt", "mode 3 Datei %s", "set 0",
                                               "error nicht lesbar"}));
     // Nothing went past the sink to the message box.
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 }
 
-// Without a sink (a program that registers none) every text still reaches the user, in the
-// GUI library's message box, and the mode call changes nothing.
+// Without a sink (a program that registers none) every text still reaches the user, in a
+// message box titled as a plain message, and the mode call changes nothing.
 TEST(Message_Sink, Without_A_Sink_Texts_Go_To_The_Message_Box) {
     Set_Message_Sink(nullptr);
     Clear_Platform_Calls();
@@ -58,6 +59,7 @@ TEST(Message_Sink, Without_A_Sink_Texts_Go_To_The_Message_Box) {
     EXPECT_EQ(Sink_Message_With_Mode(2, "zwei"), 1);
     EXPECT_EQ(Set_Sink_Message_Mode(2), 2);
     EXPECT_EQ(Sink_Error_Message("drei"), 1);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 3);
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"), "PrintMessage(\"drei\")");
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 3);
+    EXPECT_EQ(test_files::Shown_Message_Boxes(),
+              (std::vector<std::string>{"Meldung|eins", "Meldung|zwei", "Meldung|drei"}));
 }

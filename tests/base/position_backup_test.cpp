@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/component_files.h"
 #include "base/memory.h"
 #include "base/safe_save.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -174,8 +176,14 @@ TEST_F(PositionBackup, OfferOfADifferingBackup) {
         Push_Scripted_Answer(c.yes);
         EXPECT_EQ(Offer_Temporary_Backup(), c.result);
         EXPECT_EQ(Count_Platform_Calls("Answer_is_Yes"), 1);
-        EXPECT_EQ(Last_Platform_Call("Fill_Message"),
-                  "Fill_Message(\"älteren regulären Sicherung geladen werden?\")");
+        const std::vector<std::string> boxes = test_files::Shown_Message_Boxes();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0], "Temporäre Sicherung"
+                            "|Es existiert noch eine temporäre Sicherung, die während"
+                            "|der letzten Bearbeitung der Position angelegt wurde."
+                            "|Dies läßt auf einen irregulären Abbruch schließen.|"
+                            "|Soll die temporäre Sicherung anstelle der"
+                            "|älteren regulären Sicherung geladen werden?");
         EXPECT_EQ(read_data, c.read);
         EXPECT_EQ(Exists(bak), c.kept == 1) << c.yes << c.reader_result;
         EXPECT_EQ(Exists(clc), c.kept == 1);

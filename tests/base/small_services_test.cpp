@@ -159,6 +159,7 @@ TEST(FileNames, RefusedFormsAndCharacters) {
     EXPECT_EQ(Is_Valid_File_Name("..", 1), 0);
     EXPECT_EQ(Last_Platform_Call("Fill_Message"),
               "Fill_Message(\"Eine Datei darf weder '.' noch '..' heißen!\")");
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Dateiname\")");
 }
 
 TEST(AbortOutOfMemoryDeathTest, ShowsItsThreeLinesAndExitsZero) {
@@ -166,7 +167,7 @@ TEST(AbortOutOfMemoryDeathTest, ShowsItsThreeLinesAndExitsZero) {
     std::string log = dir.Path() + "/log.txt";
     setenv("YRD_MESSAGE_LOG", log.c_str(), 1);
     EXPECT_EXIT(Abort_Out_Of_Memory(), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(test_files::Read_File(log), "MESSAGE \n"
+    EXPECT_EQ(test_files::Read_File(log), "MESSAGE Speicher\n"
                                           "| Die Aktion erfordert eine Speicherkapazität, die\n"
                                           "| vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
                                           "| wird. Die Sitzung muß leider abgebrochen werden.\n"

@@ -9,6 +9,7 @@
 #include "base/memory.h"
 #include "base/versioned_file.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(VersionedFile, NewerFilesAreRefusedWithAMessage) {
     Clear_Platform_Calls();
     FILE *f = Stream(" 2.000000  # Datenversionsnummer\n");
     EXPECT_EQ(Read_Data_Version(f, 1.5), 2);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 1);
     rewind(f);
     EXPECT_EQ(Read_Data_Version(f, 2.0), 0);
     EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 2.0);
@@ -44,7 +45,7 @@ TEST(VersionedFile, NewerFilesAreRefusedWithAMessage) {
     f = Stream(" 1.0  # Datenversionsnummer\n 3.0 # Strukturversionsnummer\n 7\n");
     ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
     EXPECT_EQ(Read_Structure_Version(2.0), 2);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 1);
     EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 3.0);
     End_Structure_Version();
     EXPECT_DOUBLE_EQ(Get_Current_Data_Version(), 1.0);

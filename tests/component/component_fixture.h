@@ -21,6 +21,7 @@
 #include "platform/recording.h"
 #include "profile/profile_defaults.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 class Component_Fixture : public ::testing::Test {
@@ -45,7 +46,7 @@ class Component_Fixture : public ::testing::Test {
         });
     }
 
-    static int Boxes() { return Count_Platform_Calls("PrintMessage"); }
+    static int Boxes() { return (int)test_files::Shown_Message_Boxes().size(); }
 
     // gamma_M0 1.0, gamma_M2 1.25, gamma_M7 1.1.
     static Partial_Factors Factors() {

@@ -415,6 +415,8 @@ TEST_F(Import, SameComponentQuestion) {
         Calls_Of("Fill_Message"),
         (std::vector<std::string>{"Fill_Message(\"Gleiches Bauteil\")", "Fill_Message(\"(Pos 1)\")",
                                   "Fill_Message(\"wie zuvor?\")"}));
+    EXPECT_EQ(Calls_Of("Set_Message_Title"),
+              std::vector<std::string>{"Set_Message_Title(\"Lagergrößen importieren\")"});
     // No: the component selection opens (none here: nothing imported).
     Push_Scripted_Answer(0);
     EXPECT_EQ(Import_BeamCutResults_Prompted(0, 0, 0, 0), 0);

@@ -42,6 +42,8 @@ TEST_F(Tools, OpenWindowIsRefusedWithoutStart) {
                   "Fill_Message(\"Das YRD-Werkzeug zur Auswahl von Schnittgrößen-\")",
                   "Fill_Message(\"sätzen ist bereits aktiv. Bitte schließen Sie\")",
                   "Fill_Message(\"das Fenster und versuchen es erneut.\")"}));
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"),
+              "Set_Message_Title(\"Werkzeug bereits aktiv\")");
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
     EXPECT_EQ(Count_Platform_Calls("YRDSpawnv"), 0);
 }

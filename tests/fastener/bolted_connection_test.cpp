@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bolted_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -60,9 +61,8 @@ TEST_F(BoltedConnection, RivetRules) {
         Contains(text, "Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden"));
     EXPECT_TRUE(
         Contains(text, "Fehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt"));
-    EXPECT_EQ(
-        "PrintMessage(\"Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!\")",
-        Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Einschnittige Anschlüsse mit nur einem Niet sind nicht zu verwenden!",
+              test_files::Last_Message_Box());
     c.p_1 = 70;
     c.shear_category = SHEAR_CATEGORY_C;
     c.tension_category = TENSION_CATEGORY_E;
@@ -154,8 +154,8 @@ TEST_F(BoltedConnection, EndDistanceMinimumAndMaxima) {
     c.e_11 = c.e_12 = 26.4 - 0.0011;
     std::string text = Input_Check(1);
     EXPECT_TRUE(Contains(text, "Minimale Rand- und Lochabstände müssen immer eingehalten werden"));
-    EXPECT_EQ("PrintMessage(\"Schraubenabstand e1 < 1.2 d0 = 26.4 mm\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Schraubenabstand e1 < 1.2 d0 = 26.4 mm",
+              test_files::Last_Message_Box());
     // slotted: 1.5 d_0 and no maximum
     c.fastener.hole_type = HOLE_SHORT_SLOT_PARALLEL;
     c.e_11 = c.e_12 = 32.9;

@@ -13,6 +13,7 @@
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 class Fastener_Fixture : public ::testing::Test {
@@ -42,7 +43,7 @@ class Fastener_Fixture : public ::testing::Test {
         });
     }
 
-    static int Boxes() { return Count_Platform_Calls("PrintMessage"); }
+    static int Boxes() { return (int)test_files::Shown_Message_Boxes().size(); }
 };
 
 inline bool Contains(const std::string &text, const std::string &part) {

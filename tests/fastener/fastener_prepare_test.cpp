@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fastener_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(FastenerPrepare, UserYieldAboveTensileStrength) {
     EXPECT_TRUE(Contains(text, "Streckgrenze > Zugfestigkeit " +
                                    std::string(Get_Red_Exclamation_Mark()) + "\n"));
     EXPECT_EQ(1, Boxes());
-    EXPECT_EQ("PrintMessage(\"Streckgrenze > Zugfestigkeit\")", Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Streckgrenze > Zugfestigkeit", test_files::Last_Message_Box());
 }
 
 TEST_F(FastenerPrepare, GermanAnnexRefusesClasses48To68ButSetsTheirStrengths) {
@@ -281,8 +282,8 @@ TEST_F(FastenerPrepare, EndDistanceMinimumWithTolerance) {
         text, "Randabstand: ╬te╬\\1╬r = 26.3 mm " + std::string(Get_Lower_Limit_Sign(26.3, 26.4)) +
                   " 1.2╬/.╬rd╬\\0╬r = 26.4 mm  " + std::string(Get_Red_Exclamation_Mark()) + "\n"));
     EXPECT_TRUE(Contains(Get_Lower_Limit_Sign(26.3, 26.4), "<"));
-    EXPECT_EQ("PrintMessage(\"Schraubenabstand e1 < 1.2*d0 = 26.4 mm\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Schraubenabstand e1 < 1.2*d0 = 26.4 mm",
+              test_files::Last_Message_Box());
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.4, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 26.3991, 0, 1, 0, nullptr, nullptr, 0, 0, 0));
     EXPECT_EQ(0, Check_Fastener_Spacing(&f, 10, 0.01, 0.01, 1, 0, nullptr, nullptr, 0, 0, 0));

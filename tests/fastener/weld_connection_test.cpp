@@ -9,6 +9,7 @@
 
 #include "fastener/fastener_internal.h"
 #include "fastener_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ TEST_F(WeldConnection, SlotWeldGeometry) {
     EXPECT_TRUE(Contains(text, "Lochdurchmesser d = 20.0 mm < 4╬/.╬rt = 40.0 mm  " +
                                    std::string(Get_Not_Ok_Mark())));
     EXPECT_TRUE(Contains(text, "Fehler in den Eingabedaten"));
-    EXPECT_EQ("PrintMessage(\"Lochdurchmesser d = 20.0 mm < erf d = 40.0 mm\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Lochdurchmesser d = 20.0 mm < erf d = 40.0 mm",
+              test_files::Last_Message_Box());
     EXPECT_EQ(1, k.sides);
     k.method |= WELD_NO_CONSTRUCTION_RULES;
     Input(0, 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fastener_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ TEST_F(WeldLimits, WithoutTheGermanAnnexOnlyThreeMillimetres) {
 
 TEST_F(WeldLimits, PlateThicknesses) {
     Checked(3, 10, 0, 0, 0, 1);
-    EXPECT_EQ("PrintMessage(\"Blechdicke t1 = 3.0 mm < 4 mm\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Eingabeprüfung|Blechdicke t1 = 3.0 mm < 4 mm", test_files::Last_Message_Box());
     Checked(2, 10, 0, 0, 0, 0);
     EXPECT_TRUE(
         Contains(Checked(3, 10, 0, 1, 1, 0), "Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm"));

@@ -184,11 +184,22 @@ TEST_F(Selection_Test, MatchingEntriesAndTheSelectedOne) {
     Load_Selected_Catalogue_Entry(&entry);
     EXPECT_EQ(entry.id, 42);
     EXPECT_DOUBLE_EQ(entry.t_p, 18.0);
-    // A designation the catalogue does not hold: no matches, id 0, the choice kept.
+    // A designation the catalogue does not hold, as the choice forms it (without an id): no
+    // matches, id 0, the choice kept.
     Designate("IPE400", "IH3.1", "M16");
+    entry.id = 0;
     EXPECT_EQ(Decode_Connection_Designation(&entry), 0);
     Load_Selected_Catalogue_Entry(&entry);
     EXPECT_EQ(entry.id, 0);
+    EXPECT_STREQ(entry.profile_name, "IPE400");
+    // Stored under the id of another entry (42, IPEA140 IH1.1 M16), it is no choice but a
+    // stored connection the catalogue lacks: the one match, kept with its id.
+    entry.id = 42;
+    EXPECT_EQ(Decode_Connection_Designation(&entry), 1);
+    EXPECT_EQ(Selection.matches[0].id, 42);
+    EXPECT_STREQ(Selection.matches[0].profile_name, "IPE400");
+    Load_Selected_Catalogue_Entry(&entry);
+    EXPECT_EQ(entry.id, 42);
     EXPECT_STREQ(entry.profile_name, "IPE400");
 }
 

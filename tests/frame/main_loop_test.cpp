@@ -19,6 +19,7 @@
 #include "material/nad_record.h"
 #include "platform/recording.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -237,6 +238,60 @@ TEST_F(Main_Loop, NoticeBrokenOffListsNothing) {
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(Titled("Nachfrage"), 1);
     EXPECT_EQ(Count_Platform_Calls("Quick_OLI_View"), 1);
+}
+
+// "Vorschau" of positions whose checks speak in boxes: a connection the sample catalogue does
+// not hold (IPE 300 IH3.1 M24), kept with the filled record's values (its plate of 10.25 mm,
+// its rows off the plate, its column's stiffeners without a thickness), the column from the
+// library with its name emptied (as the profile dialog leaves it after "parametrisiertes
+// Stahlprofil" and back) and a parametrised column with 100 mm flanges. Every box has a title
+// that says what it speaks of. Before, these boxes had none.
+TEST_F(Main_Loop, EveryBoxOfThePreviewHasATitle) {
+    struct Case {
+        const char *what;
+        void (*edit)(Typified_Connection *r);
+        std::vector<std::string> boxes; // among those shown
+    } cases[] = {
+        {"a kept connection of odd values",
+         [](Typified_Connection *r) { strcpy(r->entry.bolt_size, "M24"); },
+         {"Blech|Stegsteifen: Blechdicke t = 0.0 mm < 1 mm",
+          "Eingabeprüfung|Schraubenreihe außerhalb des Stirnblechs!"}},
+        {"a library column with its name emptied",
+         [](Typified_Connection *r) {
+             r->column.kind = PROFILE_KIND_CATALOGUE;
+             snprintf(r->column.name, sizeof r->column.name, "%-39s", "");
+         },
+         {"Querschnitt|Stütze: Fehler bei der Profilauswahl"}},
+        {"flanges of 100 mm",
+         [](Typified_Connection *r) {
+             r->column.h = 500.0;
+             r->column.t_fo = r->column.t_fu = 100.0;
+         },
+         {"Material|Stütze: Stahldicke t = 100.0 mm > 80 mm: Materialparameter überprüfen "
+          "(ggf. vorgeben)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Typified_Connection r = {};
+        Fill_Record(&r);
+        c.edit(&r);
+        test_files::Write_File(Input(), Written([&](FILE *f) {
+                                   EXPECT_EQ(Write_Typified_Connection(f, &r), 0);
+                                   fputs("\n\nACTIV_NADNAME\n«Deutschland»\n", f);
+                               }));
+        Free_Typified_Connection(&r);
+        Reset_Platform_State();
+        Release_Program_State();
+        Reset_Program_State();
+        Push_Scripted_Line(Click_View);
+        Finish(0);
+        EXPECT_EQ(Run(), 0);
+        const std::vector<std::string> boxes = test_files::Shown_Message_Boxes();
+        for (const std::string &box : boxes)
+            EXPECT_NE(box[0], '|') << box;
+        for (const std::string &box : c.boxes)
+            EXPECT_NE(std::find(boxes.begin(), boxes.end(), box), boxes.end()) << box;
+    }
 }
 
 // A list that cannot be written is reported; no older list goes on to the viewer.

@@ -12,6 +12,7 @@
 #include "platform/ruvowin.h"
 #include "profile/profile_record.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/view_layout.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
@@ -129,8 +130,8 @@ TEST_F(Pages_Test, ImportRequestAnswersWithNotice) {
     Import_Request = 1;
     Apply_Page_Edit(position);
     EXPECT_EQ(Import_Request, 0);
-    EXPECT_EQ(Last_Platform_Call("PrintMessage"),
-              "PrintMessage(\"In dieses Programm können keine Daten importiert werden!\")");
+    EXPECT_EQ(test_files::Last_Message_Box(),
+              "Datenimport|In dieses Programm können keine Daten importiert werden!");
 }
 
 class Export_Test : public Pages_Test {
@@ -947,6 +948,50 @@ TEST_F(Pages_Test, WithoutCatalogueThePageShowsTheKeptConnectionAndRefusesAChoic
     Apply_Page_Edit(position);
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 0);
     Reset_Catalogue();
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue that gives the stored id to another connection (433 made IPE300 IH1.1 M20) and
+// holds the stored designation (IPE300 IH3.1 M20) nowhere: page 1 shows the stored connection
+// as the table's one row with a line saying why; edits that choose nothing keep it, id and
+// values, and a choice in the drop-downs takes what the catalogue holds. Before, the first
+// edit took entry 433 as the catalogue now has it, IH1.1.
+TEST_F(Pages_Test, ThePageKeepsAStoredConnectionWhoseDesignationTheCatalogueLacks) {
+    const Catalogue_Entry stored = position->entry;
+    ASSERT_STREQ(stored.connection_type, "IH3.1");
+    test_files::Write_File(directory.File("EC3_TypV.dat"),
+                           "2\n"
+                           "17 HEA200 IH1.1 M16 15 200 230 35 70 0 35 0 0 110 0 45 4 6\n"
+                           "433 IPE300 IH1.1 M20 20 150 330 61 208 0 61 15 15 80 0 35 4 6\n");
+    Reset_Catalogue();
+    ASSERT_EQ(Read_Connection_Catalogue(), 0);
+    Load_Editor_Fields(position);
+    Build(Build_System_Page);
+    EXPECT_TRUE(Shows(" 433"));
+    EXPECT_TRUE(Shows("Wie gespeichert: der Katalog enthält keinen Anschluss IPE300 IH3.1 M20."));
+    ASSERT_EQ(Selection.hit_count, 1);
+    EXPECT_EQ(Selection.matches[0].id, 433);
+    EXPECT_STREQ(Selection.matches[0].connection_type, "IH3.1");
+    EXPECT_EQ(Selection.matches[0].p_12, stored.p_12);
+    for (int edit = 0; edit < 2; edit++) {
+        Apply_Page_Edit(position);
+        Store_Editor_Fields(position);
+        EXPECT_EQ(position->entry.id, 433);
+        EXPECT_STREQ(position->entry.connection_type, "IH3.1");
+        EXPECT_EQ(position->entry.b_p, stored.b_p);
+        EXPECT_EQ(position->entry.p_12, stored.p_12);
+    }
+    // IH1.1 chosen: the catalogue's entry of it.
+    Selection.type = 0;
+    Apply_Page_Edit(position);
+    Store_Editor_Fields(position);
+    EXPECT_EQ(position->entry.id, 433);
+    EXPECT_STREQ(position->entry.connection_type, "IH1.1");
+    EXPECT_EQ(position->entry.b_p, 150.0);
+    EXPECT_EQ(position->entry.p_12, 0.0);
 }
 
 } // namespace

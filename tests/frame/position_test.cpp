@@ -10,6 +10,7 @@
 #include "platform/recording.h"
 #include "profile/profile_text.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -154,7 +155,13 @@ TEST_F(Position_Versions, VersionZeroShowsTheWeldNoticeOutsideRefresh) {
         Refresh_Mode = c.refresh;
         Clear_Platform_Calls();
         ASSERT_EQ(Read(Version(0)), 0);
-        EXPECT_EQ(Count_Platform_Calls("PrintMessage"), c.notices) << c.refresh;
+        EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), c.notices) << c.refresh;
+        if (c.notices) {
+            EXPECT_EQ(test_files::Last_Message_Box(),
+                      "Schweißnähte|*** Nachweis der Schweißnähte ***"
+                      "|Nach der konventionellen Methode werden die Querkräfte"
+                      "|jetzt alleine von den Stegnähten übernommen");
+        }
     }
     // Resistances only: no notice.
     Typified_Connection defaults = {};
@@ -165,18 +172,18 @@ TEST_F(Position_Versions, VersionZeroShowsTheWeldNoticeOutsideRefresh) {
     Refresh_Mode = 0;
     Clear_Platform_Calls();
     ASSERT_EQ(Read(v0), 0);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 }
 
 TEST_F(Position_Versions, NewerVersionIsRefused) {
     Refresh_Mode = 0;
     Clear_Platform_Calls();
     EXPECT_EQ(Read(Version(3)), 1);
-    EXPECT_NE(Last_Platform_Call("PrintMessage").find("ACHTUNG"), std::string::npos);
+    EXPECT_NE(test_files::Last_Message_Box().find("ACHTUNG"), std::string::npos);
     Refresh_Mode = 1;
     Clear_Platform_Calls();
     EXPECT_EQ(Read(Version(3)), 1);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 }
 
 TEST_F(Position_Versions, NegativeVersionIsTheDefaultConnection) {
@@ -287,7 +294,7 @@ TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
         Refresh_Mode = 0;
         Clear_Platform_Calls();
         EXPECT_EQ(Read(" " + std::string(version) + rest), 1) << version;
-        EXPECT_NE(Last_Platform_Call("PrintMessage").find("ACHTUNG"), std::string::npos) << version;
+        EXPECT_NE(test_files::Last_Message_Box().find("ACHTUNG"), std::string::npos) << version;
         EXPECT_NE(std::string(Get_Position_Read_Failure()).find(version), std::string::npos)
             << Get_Position_Read_Failure();
         EXPECT_NE(record.entry.id, 433) << version; // not taken for the default connection

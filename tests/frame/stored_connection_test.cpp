@@ -8,9 +8,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "frame/computation.h"
 #include "frame/computation_internal.h"
@@ -30,6 +31,12 @@ bool Has(const std::string &text, const std::string &part) {
 // A red line of the list, as the house writes its red notes.
 std::string Red_Line(const std::string &text) {
     return std::string(" ") + Get_Red_Colour_Mark() + text + Get_Colour_Reset_Mark() + "\n";
+}
+
+// The list from the frame's parameters on (the plate, the column, the checks, the result).
+std::string From_Plate(const std::string &list) {
+    const size_t at = list.find("╬tStirnplatte:");
+    return at == std::string::npos ? std::string() : list.substr(at);
 }
 
 const char Header_9[] =
@@ -90,25 +97,24 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
 };
 
 // Two edited files: bolt M27, which the catalogue does not hold for IPE300 IH1.1, and
-// IH2.1 M20 at a column, which it does not hold either (the window's choice moves to entry 11,
-// IH2.1 M16). As shipped, the file is entry 9 and neither road says a word.
+// IH2.1 M20 at a column, which it does not hold either. The refresh computes them as stored
+// and says in red what differs from entry 9; the window keeps them (it took entry 9, and
+// entry 11, IH2.1 M16, for them before), says why, and saves them as they were. As shipped,
+// the file is entry 9 and neither road says a word.
 TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
     struct Case {
         const char *words;
         const char *type, *bolt; // stored
         const char *difference;  // "" as shipped
-        int taken_id;            // the window's choice
-        const char *taken_type, *taken_bolt;
     } cases[] = {
-        {"IH1.1 M27", "IH1.1", "M27", "Schraubengröße: gespeichert M27, im Katalog M20", 9, "IH1.1",
-         "M20"},
-        {"IH2.1 M20", "IH2.1", "M20", "Anschlusstyp: gespeichert IH2.1, im Katalog IH1.1", 11,
-         "IH2.1", "M16"},
-        {"IH1.1 M20", "IH1.1", "M20", "", 9, "IH1.1", "M20"},
+        {"IH1.1 M27", "IH1.1", "M27", "Schraubengröße: gespeichert M27, im Katalog M20"},
+        {"IH2.1 M20", "IH2.1", "M20", "Anschlusstyp: gespeichert IH2.1, im Katalog IH1.1"},
+        {"IH1.1 M20", "IH1.1", "M20", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.words);
         Write_Example(c.words);
+        const std::string input = test_files::Read_File(Input());
         const bool differs = c.difference[0] != '\0';
 
         // The refresh computes the stored connection and says below the literature what
@@ -125,63 +131,34 @@ TEST_F(Stored_Connection, BothRoadsSayWhichStoredValuesDifferFromTheEntry) {
         EXPECT_EQ(Has(list, literature + note), differs) << list.substr(0, 3000);
         EXPECT_EQ(Has(list, "gespeicherten Werte"), differs);
 
-        // The window's opening: the box with the same difference, while the record still holds
-        // what the file stores; only the edit and store after it take the catalogue's entry.
+        // The window's opening: the box says that the stored connection is kept, since the
+        // catalogue holds no connection of its designation; the edit and store keep it.
         Clear_Platform_Calls();
         Refresh_Mode = 0;
         ASSERT_EQ(Read_Input_File(), 0);
         Typified_Connection *record = Get_Position_Record();
         std::vector<std::string> expected;
-        if (differs) {
-            char taken[120];
-            snprintf(taken, sizeof taken,
-                     "Das Fenster übernimmt den Eintrag %d des Katalogs: IPE300, %s, %s%s",
-                     c.taken_id, c.taken_type, c.taken_bolt, c.taken_id == 9 ? "." : "; es ersetzt:");
-            expected = {std::string(Header_9) + ":", std::string("   ") + c.difference, taken};
-            // Entry 11 (15 200 330 56 218 0 56 15 15 60 45 25 4 6) is not entry 9 (20 150 330
-            // 61 208 0 61 15 15 80 0 35 4 6): each value it replaces is named.
-            if (c.taken_id == 11)
-                for (const char *replaced :
-                     {"Schraubengröße: gespeichert M20, übernommen M16",
-                      "tp: gespeichert 20 mm, übernommen 15 mm",
-                      "bp: gespeichert 150 mm, übernommen 200 mm",
-                      "e1: gespeichert 61 mm, übernommen 56 mm",
-                      "p1,1: gespeichert 208 mm, übernommen 218 mm",
-                      "e1n: gespeichert 61 mm, übernommen 56 mm",
-                      "w: gespeichert 80 mm, übernommen 60 mm",
-                      "p2: gespeichert 0 mm, übernommen 45 mm",
-                      "e2: gespeichert 35 mm, übernommen 25 mm"})
-                    expected.push_back(std::string("   ") + replaced);
-            expected.push_back("Die Eingabedatei bleibt unverändert, bis sie gespeichert wird.");
-        }
+        if (differs)
+            expected = {std::string("Der Katalog der typisierten Anschlüsse enthält keinen "
+                                    "Anschluss IPE300, ") +
+                            c.type + ", " + c.bolt + ";",
+                        "sein Eintrag 9 ist IPE300, IH1.1, M20.",
+                        std::string("Der gespeicherte Anschluss (Eintrag 9: IPE300, ") + c.type +
+                            ", " + c.bolt + ")",
+                        "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",
+                        "bis im Fenster ein anderer Anschluss gewählt wird."};
         EXPECT_EQ(Box("Gespeicherter Anschluss"), expected);
+        Apply_Page_Edit(record);
+        Store_Editor_Fields(record);
         EXPECT_EQ(record->entry.id, 9);
         EXPECT_STREQ(record->entry.connection_type, c.type);
         EXPECT_STREQ(record->entry.bolt_size, c.bolt);
-        Apply_Page_Edit(record);
-        Store_Editor_Fields(record);
-        EXPECT_EQ(record->entry.id, c.taken_id);
-        EXPECT_STREQ(record->entry.connection_type, c.taken_type);
-        EXPECT_STREQ(record->entry.bolt_size, c.taken_bolt);
 
-        // "speichern und beenden": the file holds what the box named, and reads back to a
-        // list without a word about it.
+        // "speichern und beenden": the file as it was, and its list as the refresh's.
         ASSERT_EQ(Run_Window({"click 994 27"}), 1);
-        ASSERT_EQ(Run(true), 1);
-        const std::string saved = List();
-        EXPECT_FALSE(Has(saved, "gespeicherten Werte"));
-        char saved_line[120];
-        snprintf(saved_line, sizeof saved_line,
-                 "%3d: ╬tTrägerprofil IPE300,  Anschlusstyp %s,  Schraubengröße %s\n", c.taken_id,
-                 c.taken_type, c.taken_bolt);
-        EXPECT_TRUE(Has(saved, saved_line)) << saved.substr(0, 3000);
+        EXPECT_EQ(test_files::Read_File(Input()), input);
+        EXPECT_EQ(From_Plate(List()), From_Plate(list));
     }
-}
-
-// The list from the frame's parameters on (the plate, the column, the checks, the result).
-std::string From_Plate(const std::string &list) {
-    const size_t at = list.find("╬tStirnplatte:");
-    return at == std::string::npos ? std::string() : list.substr(at);
 }
 
 // Hand-edited plates of the column example (entry 9: 20 150 330 61 208 0 61 15 15 80 0 35 4 6).
@@ -736,6 +713,159 @@ TEST_F(Stored_Connection, WindowKeepsAStoredConnectionTheCatalogueLacks) {
         EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
     }
     remove(catalogue.c_str());
+}
+
+} // namespace
+
+namespace {
+
+// The shipped catalogue with each of its lines named in `from` replaced by the one in `to`.
+std::string Edited_Catalogue(std::initializer_list<std::pair<const char *, const char *>> edits) {
+    std::string catalogue =
+        test_files::Read_File(std::string(STAHL_SOURCE_DIR) + "/data/private/EC3_TypV.dat");
+    for (const auto &[from, to] : edits) {
+        const size_t at = catalogue.find(std::string("\n") + from + "\n");
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            catalogue.replace(at + 1, strlen(from), to);
+    }
+    return catalogue;
+}
+
+const char Entry_9[] = "9 IPE300 IH1.1 M20  20 150 330  61 208 0 61  15 15  80 0 35  4 6";
+const char Entry_10[] = "10 IPE300 IH1.1 M24  25 150 330  66 198 0 66  15 15  80 0 35  5 6";
+const char Entry_433[] = "433 IPE300 IH3.1 M20  20 150 380  30 81 208 61  65 15  80 0 35  4 6";
+
+// A catalogue that gives the stored id, or the place the window's choice finds the stored
+// designation at, to another connection and holds the stored one nowhere: entry 9 made
+// entry 10's IPE300 IH1.1 M24, entry 433 given entry 12's IPE300 IH3.1 M24, entry 9's type
+// made IH3.1. The window keeps the stored connection, as where the id is missing: the box
+// says why, "Vorschau" and "speichern und beenden" without an edit write the input byte for
+// byte, and the list is the refresh's of the same files, the stored connection's (max U
+// 1.914, the third example's S_j,ini 35.7). Before, the window took the other connection
+// (M24: the plate 25 mm, max U 1.953; S_j,ini 37.3) or entry 10 for the IH3.1 one, and saved it.
+TEST_F(Stored_Connection, WindowKeepsAStoredConnectionWhoseDesignationTheCatalogueLacks) {
+    struct Case {
+        const char *what;
+        const char *example; // the input, as shipped
+        std::string catalogue;
+        const char *stored, *listed; // the designations in the box
+        int id;
+        const char *result; // a line of the stored connection's list
+    } cases[] = {
+        {"entry 9 made IPE300 IH1.1 M24", "ih-column-joint/POS1_01.INP",
+         Edited_Catalogue(
+             {{Entry_9, "9 IPE300 IH1.1 M24  25 150 330  66 198 0 66  15 15  80 0 35  5 6"}}),
+         "IPE300, IH1.1, M20", "IPE300, IH1.1, M24", 9, "1.914"},
+        {"entry 433 given entry 12's connection", "ih-resistances/POS3_01.INP",
+         Edited_Catalogue(
+             {{Entry_433, "433 IPE300 IH3.1 M24  25 150 390  35 91 198 66  75 15  80 0 35  5 6"}}),
+         "IPE300, IH3.1, M20", "IPE300, IH3.1, M24", 433, "35.7"},
+        {"entry 9's type made IH3.1", "ih-column-joint/POS1_01.INP",
+         Edited_Catalogue(
+             {{Entry_9, "9 IPE300 IH3.1 M20  20 150 330  61 208 0 61  15 15  80 0 35  4 6"}}),
+         "IPE300, IH1.1, M20", "IPE300, IH3.1, M20", 9, "1.914"},
+    };
+    const std::string examples = std::string(STAHL_SOURCE_DIR) + "/examples/";
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    const std::string catalogue = private_data + "/EC3_TypV.dat";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = test_files::Read_File(examples + c.example);
+        // The list of the sound catalogue: what the stored connection computes to.
+        setenv("YRD_PRIVAT_DATAPATH", (std::string(STAHL_SOURCE_DIR) + "/data/private").c_str(), 1);
+        Write_Example("IH1.1 M20");
+        test_files::Write_File(Input(), input);
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        const std::string plate = From_Plate(List());
+        ASSERT_NE(plate.find(c.result), std::string::npos);
+
+        setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+        test_files::Write_File(catalogue, c.catalogue);
+        // The refresh: the stored connection, computed as stored.
+        Reset_Catalogue();
+        ASSERT_EQ(Run(true), 1);
+        const std::string refreshed = List();
+        EXPECT_EQ(From_Plate(refreshed), plate);
+
+        // The window: the same, and the file saved as it was.
+        Reset_Catalogue();
+        Reset_Platform_State();
+        ASSERT_EQ(Run_Window({"click 815 27", "click 994 27"}), 1);
+        EXPECT_EQ(test_files::Read_File(Input()), input);
+        const std::string list = List();
+        EXPECT_EQ(From_Plate(list), plate) << list.substr(0, 3000);
+        const std::string id = std::to_string(c.id);
+        const std::vector<std::string> box = {
+            std::string("Der Katalog der typisierten Anschlüsse enthält keinen Anschluss ") +
+                c.stored + ";",
+            "sein Eintrag " + id + " ist " + c.listed + ".",
+            "Der gespeicherte Anschluss (Eintrag " + id + ": " + c.stored + ")",
+            "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",
+            "bis im Fenster ein anderer Anschluss gewählt wird."};
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), box);
+        EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    }
+    remove(catalogue.c_str());
+}
+
+// A catalogue that holds the stored designation under another id (ids 9 and 10 swapped):
+// the window takes that entry, and its box names only what it replaces, the id and any value
+// of that entry (its t_p made 22 mm), not the values of the entry that now has the stored
+// id, which it does not take. Before, it listed the six values in which entry 9 (now M24)
+// "differs". The save writes the entry taken.
+TEST_F(Stored_Connection, BoxNamesOnlyWhatTheEntryOfAnotherIdReplaces) {
+    const char Swapped_9[] = "9 IPE300 IH1.1 M24  25 150 330  66 198 0 66  15 15  80 0 35  5 6";
+    struct Case {
+        const char *what;
+        const char *entry_10;
+        std::vector<std::string> replaced;
+        const char *saved_plate; // the first line of the plate in the file saved
+    } cases[] = {
+        {"the same values",
+         "10 IPE300 IH1.1 M20  20 150 330  61 208 0 61  15 15  80 0 35  4 6",
+         {},
+         " 20.000000 150.000000 330.000000 61.000000 208.000000 0.000000 61.000000\n"},
+        {"another plate thickness",
+         "10 IPE300 IH1.1 M20  22 150 330  61 208 0 61  15 15  80 0 35  4 6",
+         {"   tp: gespeichert 20 mm, übernommen 22 mm"},
+         " 22.000000 150.000000 330.000000 61.000000 208.000000 0.000000 61.000000\n"},
+    };
+    const std::string private_data = directory.File("private");
+    ASSERT_TRUE(test_files::Make_Directories(private_data));
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::Write_File(private_data + "/EC3_TypV.dat",
+                               Edited_Catalogue({{Entry_9, c.entry_10}, {Entry_10, Swapped_9}}));
+        Write_Example("IH1.1 M20");
+        const std::string input = test_files::Read_File(Input());
+        Reset_Catalogue();
+        Reset_Platform_State();
+        ASSERT_EQ(Run_Window({"click 815 27", "click 994 27"}), 1);
+        std::vector<std::string> box = {
+            "Der gespeicherte Anschluss IPE300, IH1.1, M20 ist im Katalog der Eintrag 10;",
+            "sein Eintrag 9 ist IPE300, IH1.1, M24.",
+            std::string("Das Fenster übernimmt den Eintrag 10 des Katalogs: IPE300, IH1.1, M20") +
+                (c.replaced.empty() ? "." : "; es ersetzt:")};
+        box.insert(box.end(), c.replaced.begin(), c.replaced.end());
+        box.push_back("Die Eingabedatei bleibt unverändert, bis sie gespeichert wird.");
+        EXPECT_EQ(Box("Gespeicherter Anschluss"), box);
+        // The file names entry 10 with its words and values, the rest as it was.
+        std::string expected = input;
+        const std::string stored = "\n 9\n IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~\n"
+                                   " 20.000000 150.000000 330.000000 61.000000 208.000000 "
+                                   "0.000000 61.000000\n";
+        const size_t at = expected.find(stored);
+        ASSERT_NE(at, std::string::npos);
+        expected.replace(
+            at, stored.size(),
+            std::string("\n 10\n IPE300~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~ IH1.1 M20~\n") +
+                c.saved_plate);
+        EXPECT_EQ(test_files::Read_File(Input()), expected);
+    }
 }
 
 } // namespace

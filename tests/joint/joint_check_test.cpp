@@ -14,6 +14,7 @@
 #include "oli/paragraph.h"
 #include "platform/recording.h"
 #include "profile/profile_defaults.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -47,8 +48,8 @@ class JointCheck : public ::testing::Test {
         return text.find(part) != std::string::npos;
     }
     static bool Box_Shown(const std::string &part) {
-        for (const std::string &call : Platform_Calls())
-            if (call.rfind("PrintMessage", 0) == 0 && call.find(part) != std::string::npos)
+        for (const std::string &box : test_files::Shown_Message_Boxes())
+            if (box.find(part) != std::string::npos)
                 return true;
         return false;
     }
@@ -92,7 +93,7 @@ TEST_F(JointCheck, WithoutListAndMessagesNothingIsShownButTheErrorCounts) {
     side.e_o = 40.0;
     Clear_Platform_Calls();
     EXPECT_EQ(1, Check_Joint_Data(&g, 0, nullptr, 0, 0));
-    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size());
     // h_p = 80 + 50 + 270 = 400; e_u = 400 - 40 - 370 = -10.
     EXPECT_DOUBLE_EQ(-10.0, side.e_u);
     int result = 0;
@@ -898,7 +899,7 @@ TEST_F(JointCheck, BoltArrangementLevelsZeroAndTwoAreNoErrors) {
         int result = -1;
         const std::string text = Checked(&result);
         EXPECT_EQ(0, result) << level << text;
-        EXPECT_EQ(0, Count_Platform_Calls("PrintMessage")) << level;
+        EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size()) << level;
         EXPECT_EQ(level == 2, Has(text, "nicht ausführbar")) << level << text;
         EXPECT_FALSE(Has(text, "Schraubenabstände am Stirnblech")) << level << text;
     }

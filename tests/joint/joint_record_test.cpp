@@ -10,6 +10,7 @@
 #include "joint/joint_text.h"
 #include "platform/recording.h"
 #include "profile/profile_text.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -258,7 +259,7 @@ TEST(JointText, ExampleFrameCorner) {
     EXPECT_EQ(1, g.column.stiffeners);
     EXPECT_NEAR(13.0, g.column.stiffener.t, 1e-4);
     EXPECT_DOUBLE_EQ(4.0, g.column.a_st_f);
-    EXPECT_EQ("", Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("", test_files::Last_Message_Box());
 }
 
 TEST(JointText, NegativeRecordVersionGivesTheExampleJoint) {
@@ -304,7 +305,7 @@ TEST(JointText, ImportRefusesACoverPlateSpliceOfTheFamilysSpliceProgram) {
     Owned_Joint imported;
     EXPECT_EQ(1, Read_Into(text, imported.record));
     EXPECT_NE(std::string::npos,
-              Last_Platform_Call("PrintMessage").find("nicht aus dem Programm Q9-LASKO"));
+              test_files::Last_Message_Box().find("nicht aus dem Programm Q9-LASKO"));
     Joint_Import_Mode = 0;
 }
 
@@ -376,7 +377,7 @@ TEST(JointText, GeometryVersion42ClearsIntermediateStiffenersOfATwoSidedJoint) {
     Clear_Platform_Calls();
     Owned_Joint current;
     ASSERT_EQ(0, Read_Into(text, current.record));
-    EXPECT_EQ(std::string::npos, Last_Platform_Call("PrintMessage").find("Zwischensteifen"));
+    EXPECT_EQ(std::string::npos, test_files::Last_Message_Box().find("Zwischensteifen"));
 
     std::string old = text;
     const size_t v = old.find("\n 43\n");
@@ -392,8 +393,9 @@ TEST(JointText, GeometryVersion42ClearsIntermediateStiffenersOfATwoSidedJoint) {
     ASSERT_EQ(0, Read_Into(old, back.record)) << old;
     EXPECT_EQ(0, back.record.geometry.side[0].intermediate_stiffeners);
     EXPECT_DOUBLE_EQ(0.0, back.record.geometry.side[0].d_st_z);
-    EXPECT_NE(std::string::npos, Last_Platform_Call("PrintMessage")
-                                     .find("Zwischensteifen nicht berücksichtigt werden!"));
+    EXPECT_NE(std::string::npos,
+              test_files::Last_Message_Box().find("Zwischensteifen nicht berücksichtigt werden!"));
+    EXPECT_EQ(0u, test_files::Last_Message_Box().rfind("Eingabeprüfung|", 0));
 }
 
 } // namespace

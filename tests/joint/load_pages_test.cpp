@@ -14,6 +14,7 @@
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
 #include "tests/support/field_edit.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 #include "widgets/screen_colours.h"
 #include "widgets/table_grid.h"
@@ -647,11 +648,11 @@ TEST_F(Pages, TextImportThatReadsNothing) {
         else if (c.file)
             Push_Scripted_Event(Cancel);
         EXPECT_EQ(Import_Loads_From_Text_File(), 0) << c.what;
-        EXPECT_EQ(Count_Platform_Calls("PrintMessage"), c.message ? 1 : 0) << c.what;
+        EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), c.message ? 1 : 0) << c.what;
         if (c.message) {
-            EXPECT_NE(Last_Platform_Call("PrintMessage")
-                          .find("Es wurden keine Schnittgrößenkombinationen eingelesen."),
-                      std::string::npos);
+            EXPECT_EQ(test_files::Last_Message_Box(),
+                      "Schnittgrößenimport|Es wurden keine Schnittgrößenkombinationen eingelesen."
+                      "|Bitte überprüfen Sie das Dateiformat.");
         }
         EXPECT_EQ(Rows().size(), 1u) << c.what;
         Reset_Platform_Script();

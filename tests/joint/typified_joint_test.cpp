@@ -15,6 +15,7 @@
 #include "oli/paragraph.h"
 #include "platform/recording.h"
 #include "profile/profile_defaults.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -154,8 +155,8 @@ TEST_F(Typified, FourBoltsPerRowAtAColumnAreRefused) {
     Clear_Platform_Calls();
     EXPECT_EQ(1, Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 1));
     EXPECT_NE(std::string::npos,
-              Last_Platform_Call("PrintMessage")
-                  .find("4 Schrauben je Reihe können nur für einen geschraubten Stirnblechsto"));
+              test_files::Last_Message_Box().find(
+                  "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechsto"));
 }
 
 TEST_F(Typified, ListOfTheColumnJoint) {

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "joint/joint_check.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "platform/recording.h"
 #include "tests/jointcheck/splice_fixture.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/profile_tables.h"
 #include "tests/support/test_files.h"
 
@@ -106,8 +108,12 @@ TEST_F(SpliceGeometry, WebPlateHeightLimit) {
     EXPECT_EQ(1, Check_Splice_Plate_Widths(&g.splice[1], &g.side[0].member.profile,
                                            &g.side[1].member.profile, 0.0, 0.0, 10.0, 1, nullptr, 1,
                                            0, "Steglasche: "));
-    // Too wide, and it reaches over the clear web at both ends (95 > 88.5 mm).
-    EXPECT_EQ(3, Count_Platform_Calls("PrintMessage"));
+    // Too wide, and it reaches over the clear web at both ends (95 > 88.5 mm): each box is an
+    // input check's.
+    const std::vector<std::string> boxes = test_files::Shown_Message_Boxes();
+    EXPECT_EQ(3, (int)boxes.size());
+    for (const std::string &box : boxes)
+        EXPECT_EQ(box.rfind("Eingabeprüfung|", 0), 0u) << box;
 }
 
 // A web plate placed 5 mm too high is reported with its overlap but is no error.

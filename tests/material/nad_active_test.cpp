@@ -14,6 +14,7 @@
 #include "material/nad_small.h"
 #include "nad_test_env.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(NadActive, UserSetIsTitled) {
     EXPECT_EQ(Read_Active_NAD_Name(f), 0);
     fclose(f);
     EXPECT_STREQ(Get_Active_NAD_Title(), "Testset (benutzerdefiniert)");
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 }
 
 // A batch run must not stop at a message for a set that was deleted.
@@ -107,12 +108,12 @@ TEST_F(NadActive, MissingSetFallsBackSilentlyInRefresh) {
     fclose(f);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
     EXPECT_DOUBLE_EQ(Get_EC3_Parameters()->ec3_1.gamma_M1, 1.1);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 
     // Interactively the warning sheet tells (its texts: nad_selection_test).
     Refresh_Mode = 0;
     EXPECT_EQ(Select_Active_NAD("Geloescht"), 0);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
     EXPECT_NE(Last_Platform_Call("Define_Prop_Sheet").find("Warnung"), std::string::npos);
 }
 
@@ -121,7 +122,7 @@ TEST_F(NadActive, LocalDefinitionsAndEmptyNamesGiveDeutschland) {
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
     EXPECT_EQ(Select_Active_NAD(""), 1);
     EXPECT_EQ(Select_Active_NAD(nullptr), 1);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
     FILE *f = Stream_Of("ACTIV_NADNAME\n\xAE\xAF\n");
     EXPECT_EQ(Read_Active_NAD_Name(f), 1);
     fclose(f);
@@ -211,7 +212,7 @@ TEST_F(NadActive, OldSectionWithoutMatchStaysLocal) {
     EXPECT_STREQ(Get_Old_EC2_NAD_Name(), "lokale Definitionen");
     EXPECT_EQ(Select_Active_NAD(Get_Old_EC2_NAD_Name()), 1);
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
 
     // A non-zero variant in both blocks counts as a match whatever the values.
     Write_File("DRAM/NADs-EC2.DEF", Old_Entry(5, "Fünf", 1.05) + Old_Entry(6, "Sechs", 1.3, 1));

@@ -9,6 +9,7 @@
 #include "nad_test_env.h"
 #include "oli/result_marks.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -131,17 +132,17 @@ TEST_F(SteelMaterial, ThickKind0PartAsksToCheckTheValues) {
     Steel_Material m = Material(MATERIAL_KIND_EC3, 0);
     EXPECT_EQ(0, Prepare_Steel_Material(&m, 100.0, nullptr, 1, "Stirnblech: "));
     EXPECT_DOUBLE_EQ(215.0, m.fy);
-    EXPECT_EQ("PrintMessage(\"Stirnblech: Stahldicke t = 100.0 mm > 80 mm: "
+    EXPECT_EQ("Material|Stirnblech: Stahldicke t = 100.0 mm > 80 mm: "
               "Materialparameter \x81"
               "berpr\x81"
-              "fen (ggf. vorgeben)\")",
-              Last_Platform_Call("PrintMessage"));
+              "fen (ggf. vorgeben)",
+              test_files::Last_Message_Box("Material"));
     Clear_Platform_Calls();
     EXPECT_EQ(0, Prepare_Steel_Material(&m, 80.05, nullptr, 1, nullptr));
-    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size());
     // Without show_messages nothing is shown either.
     EXPECT_EQ(0, Prepare_Steel_Material(&m, 100.0, nullptr, 0, nullptr));
-    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size());
 }
 
 TEST_F(SteelMaterial, NegativeGradeBecomesS235) {
@@ -182,8 +183,8 @@ TEST_F(SteelMaterial, ZeroTabulatedStrengthIsReported) {
             std::string("Blech: Streckgrenze f\xCE\\y\xCEr = 0.0 N/mm\xFD < 1 N/mm\xFD  ") +
             Get_Not_Ok_Mark();
         EXPECT_NE(std::string::npos, list.Text().find(line)) << list.Text();
-        EXPECT_EQ("PrintMessage(\"Blech: Streckgrenze fy = 0.0 N/mm\xFD < 1 N/mm\xFD\")",
-                  Last_Platform_Call("PrintMessage"));
+        EXPECT_EQ("Material|Blech: Streckgrenze fy = 0.0 N/mm\xFD < 1 N/mm\xFD",
+                  test_files::Last_Message_Box("Material"));
     }
     // The same grades where the table has values: nothing reported.
     Steel_Material m = Material(MATERIAL_KIND_EC3, 24);
@@ -208,7 +209,7 @@ TEST_F(SteelMaterial, Kind1FromTheOldStandardTable) {
     // Library thickness limit 40 mm; at 100 mm the thickness counts as 80.
     EXPECT_EQ(0, Prepare_Steel_Material(&m, 100.0, nullptr, 1, nullptr));
     EXPECT_DOUBLE_EQ(335.0, m.fy);
-    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size());
 }
 
 TEST_F(SteelMaterial, UserValuesAreCheckedAndBanded) {
@@ -226,9 +227,9 @@ TEST_F(SteelMaterial, UserValuesAreCheckedAndBanded) {
                     "300.0 N/mm\xFD  ") +
         Get_Not_Ok_Mark();
     EXPECT_NE(std::string::npos, list.Text().find(line)) << list.Text();
-    EXPECT_EQ("PrintMessage(\"Zugfestigkeit fu = 290.0 N/mm\xFD < Streckgrenze fy = 300.0 "
-              "N/mm\xFD\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Material|Zugfestigkeit fu = 290.0 N/mm\xFD < Streckgrenze fy = 300.0 "
+              "N/mm\xFD",
+              test_files::Last_Message_Box("Material"));
 
     // Bands: kind 0 keeps a thickness above 80.1 mm; kind 1 counts it as 80 mm.
     m = User_Material(MATERIAL_KIND_EC3, 300, 400);

@@ -8,6 +8,7 @@
 #include "nad_test_env.h"
 #include "oli/result_marks.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(SteelPlate, DimensionChecksChosenByFlags) {
 TEST_F(SteelPlate, MessageBoxesOfTheDimensionChecks) {
     Steel_Plate p = Plate(0.5, 100, 200);
     EXPECT_EQ(1, Prepare_Steel_Plate(&p, nullptr, 1, 0x40, nullptr));
-    EXPECT_EQ("PrintMessage(\"Blechdicke t = 0.5 mm < 1 mm\")", Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Blech|Blechdicke t = 0.5 mm < 1 mm", test_files::Last_Message_Box("Blech"));
 }
 
 TEST_F(SteelPlate, MaterialReportsOnlyWithTheMaterialFlag) {
@@ -69,11 +70,11 @@ TEST_F(SteelPlate, MaterialReportsOnlyWithTheMaterialFlag) {
     List_File list;
     EXPECT_EQ(0, Prepare_Steel_Plate(&p, list.f, 1, 0x00, nullptr));
     EXPECT_EQ("", list.Text());
-    EXPECT_EQ(0, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(0, (int)test_files::Shown_Message_Boxes().size());
     EXPECT_DOUBLE_EQ(200.0, p.material.fy); // derived all the same
     EXPECT_EQ(1, Prepare_Steel_Plate(&p, list.f, 1, 0x01, nullptr));
     EXPECT_NE(std::string::npos, list.Text().find("Zugfestigkeit f\xCE\\u\xCEr = 150.0 N/mm\xFD"));
-    EXPECT_EQ(1, Count_Platform_Calls("PrintMessage"));
+    EXPECT_EQ(1, (int)test_files::Shown_Message_Boxes().size());
     EXPECT_EQ(0, Prepare_Steel_Plate(nullptr, list.f, 1, 0x71, nullptr));
 }
 
@@ -82,9 +83,9 @@ TEST_F(SteelPlate, ThickPlateNeedsUserValues) {
     EXPECT_EQ(1, Limit_Plate_Thickness(&p, "Rippe: ", 1));
     EXPECT_EQ(1, p.material.user_values);
     EXPECT_DOUBLE_EQ(100.0, p.t);
-    EXPECT_EQ("PrintMessage(\"Rippe: Blechdicke t = 100.0 mm > 80 mm -> Vorgabe der "
-              "Stahlparameter notwendig\")",
-              Last_Platform_Call("PrintMessage"));
+    EXPECT_EQ("Blech|Rippe: Blechdicke t = 100.0 mm > 80 mm -> Vorgabe der "
+              "Stahlparameter notwendig",
+              test_files::Last_Message_Box("Blech"));
     // With user values the thickness is limited to 80 mm.
     EXPECT_EQ(0, Limit_Plate_Thickness(&p, nullptr, 1));
     EXPECT_DOUBLE_EQ(80.0, p.t);

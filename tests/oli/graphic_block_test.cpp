@@ -6,11 +6,12 @@
 #include <cstring>
 #include <limits>
 
-#include "graphic_block_fixture.h"
 #include "base/transform.h"
+#include "graphic_block_fixture.h"
 #include "oli/graphic_private.h"
 #include "oli/lines.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 #include "widgets/message.h"
 
 namespace {
@@ -321,10 +322,10 @@ TEST_F(Graphic_Block, Standard_Scale_Too_Small_Is_Reported) {
     EXPECT_TRUE(Platform_Calls().empty());
     EXPECT_EQ(Choose_Standard_Scale(100, 0.05, 1, 1), -1);
     EXPECT_EQ(Get_Message_Mode(), MESSAGE_MODE_BOX);
-    EXPECT_EQ(Platform_Calls(),
-              (std::vector<std::string>{"PrintMessage(\"Benötigter Maßstab für Darstellung in "
-                                        "der Druckliste zu klein!\\n  -> Geometriedaten "
-                                        "überprüfen und korrigieren.\")"}));
+    EXPECT_EQ(test_files::Shown_Message_Boxes(),
+              (std::vector<std::string>{"Meldung|Benötigter Maßstab für Darstellung in "
+                                        "der Druckliste zu klein!|  -> Geometriedaten "
+                                        "überprüfen und korrigieren."}));
     Reset_Message_Router();
 }
 

@@ -23,6 +23,7 @@
 #include "paragraph_capture.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/message_boxes.h"
 
 using oli_test::List_Capture;
 using oli_test::Temp_Dir;
@@ -566,15 +567,17 @@ TEST(Font_Symbol, Graphic_Block_And_Its_Limits) {
     EXPECT_EQ(none.Text(), "");
 }
 
+// Each box under the title of its kind.
 TEST(Message_Boxes, Error_Texts_And_Codes) {
     Clear_Platform_Calls();
     EXPECT_EQ(Show_Read_Error(), 101);
-    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Lesefehler !!!\")");
     EXPECT_EQ(Show_Write_Error(), 102);
-    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Schreibfehler !!!\")");
     EXPECT_EQ(Show_Data_Error(), 103);
-    EXPECT_EQ(Last_Platform_Call("Fill_Message"), "Fill_Message(\"Datenfehler !!!\")");
-    EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 3);
+    Show_Message_Text("Eine Meldung");
+    EXPECT_EQ(
+        test_files::Shown_Message_Boxes(),
+        (std::vector<std::string>{"Lesefehler|Lesefehler !!!", "Schreibfehler|Schreibfehler !!!",
+                                  "Datenfehler|Datenfehler !!!", "Meldung|Eine Meldung"}));
 }
 
 TEST(Error_List, Shown_In_A_Sheet_And_Copied_Into_The_List) {

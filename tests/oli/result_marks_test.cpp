@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/run_mode.h"
 #include "paragraph_capture.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 
 using oli_test::List_Capture;
 
@@ -153,18 +155,18 @@ TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh) {
     struct Case {
         int found, program, kind, refresh;
         int result;
-        const char *message; // part of the message box, or null for none
+        const char *message; // the message box, title and lines, or null for none
     } cases[] = {
         {7, 7, 0, 0, 1, nullptr},
         {3, 7, 1, 0, 1, nullptr},
         {8, 7, 0, 1, 0, nullptr}, // refresh mode: silent
         {8, 7, 2, 0, 0, nullptr}, // kind 2: silent
         {8, 7, 0, 0, 0,
-         "!! ACHTUNG !!\\nDie Eingabedatei ist aktueller als die Programmversion"
-         "\\nBitte aktualisieren Sie das Programm."},
+         "Dateiversion|!! ACHTUNG !!|Die Eingabedatei ist aktueller als die Programmversion"
+         "|Bitte aktualisieren Sie das Programm."},
         {8, 7, 1, 0, 0,
-         "!! ACHTUNG !!\\nDie Importdatei ist aktueller als die Programmversion"
-         "\\nBitte fordern Sie eine neue Programmversion an."},
+         "Dateiversion|!! ACHTUNG !!|Die Importdatei ist aktueller als die Programmversion"
+         "|Bitte fordern Sie eine neue Programmversion an."},
     };
     int saved_refresh = Refresh_Mode;
     for (const Case &c : cases) {
@@ -172,10 +174,9 @@ TEST(File_Version, Newer_Records_Are_Refused_With_A_Message_Outside_Refresh) {
         Refresh_Mode = c.refresh;
         EXPECT_EQ(Check_File_Version(c.found, c.program, c.kind), c.result) << c.found;
         if (c.message)
-            EXPECT_NE(Last_Platform_Call("PrintMessage").find(c.message), std::string::npos)
-                << Last_Platform_Call("PrintMessage");
+            EXPECT_EQ(test_files::Shown_Message_Boxes(), std::vector<std::string>{c.message});
         else
-            EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 0);
+            EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 0);
     }
     Refresh_Mode = saved_refresh;
 }

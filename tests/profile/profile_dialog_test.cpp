@@ -136,6 +136,7 @@ TEST_F(ProfileDialog, OpenManagerWindowIsReported) {
         if (call == "Fill_Message(\"Der Verovididuvuv ist bereits aktiv.\")")
             reported = true;
     EXPECT_TRUE(reported);
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Verovididuvuv\")");
     EXPECT_NEAR(p.h, 270.0, 1e-4); // still HE 280 A
 }
 

@@ -83,6 +83,19 @@ TEST_F(ProfilePrepare, ErrorsGoIntoTheListAndOnRequestIntoABox) {
     EXPECT_EQ(Derive(&short_name, &text), 1);
     EXPECT_EQ(text,
               std::string("Fehler bei der Profilauswahl ") + Get_Red_Exclamation_Mark() + "\n");
+    // A library profile without a name (the dialog empties it for a parametrised profile): the
+    // box is titled as the section's errors are. Before, it had no title.
+    Profile_Record no_name = Make(5);
+    no_name.kind = PROFILE_KIND_CATALOGUE;
+    snprintf(no_name.name, sizeof no_name.name, "%-39s", "");
+    Clear_Platform_Calls();
+    EXPECT_EQ(Derive(&no_name, &text, 1, "Stütze: "), 1);
+    EXPECT_EQ(text, std::string("Stütze: Fehler bei der Profilauswahl ") +
+                        Get_Red_Exclamation_Mark() + "\n");
+    EXPECT_EQ(Platform_Calls(),
+              (std::vector<std::string>{"Init_Message()", "Set_Message_Title(\"Querschnitt\")",
+                                        "Fill_Message(\"Stütze: Fehler bei der Profilauswahl\")",
+                                        "Draw_Message()"}));
 }
 
 // The section's error says which rule its dimensions break, with the values: in a titled box

@@ -11,6 +11,7 @@
 
 #include "base/run_mode.h"
 #include "platform/recording.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -170,9 +171,10 @@ TEST(ProfileText, CatalogueProfileWithoutManagerTurnsParametrised) {
     EXPECT_EQ(second.kind, PROFILE_KIND_PARAMETRISED);
     EXPECT_EQ(first.h, 270.0);
     EXPECT_EQ(first.pm_available, 0);
-    EXPECT_EQ(Count_Platform_Calls("PrintMessage"), 1);
-    EXPECT_NE(Last_Platform_Call("PrintMessage").find("Verovididuvuv ist nicht verf"),
-              std::string::npos);
+    EXPECT_EQ((int)test_files::Shown_Message_Boxes().size(), 1);
+    EXPECT_EQ(test_files::Last_Message_Box(),
+              "Verovididuvuv|!! ACHTUNG !!|Der neue Verovididuvuv ist nicht verfügbar."
+              "|Die betroffenen Profile werden parametrisiert angezeigt.");
 
     // Saved without the manager: stays a catalogue profile.
     std::string kept = " 6\n 1 5 0 0 0 0 0 0 1 0 0 0\n HE280A" + std::string(33, '~') + "\n" +

@@ -12,6 +12,7 @@
 
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -201,8 +202,7 @@ TEST_F(Control_Word_Dialog, Cancel_Or_Unreadable_File_Leave_The_Count) {
     Choose(missing);
     EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 10, nullptr, 0, 'S'), 1);
     EXPECT_EQ(count, 7);
-    EXPECT_NE(Last_Platform_Call("PrintMessage").find("Die Datei: " + missing),
-              std::string::npos);
+    EXPECT_NE(test_files::Last_Message_Box().find("Die Datei: " + missing), std::string::npos);
 
     // Bad arguments read nothing and ask for no file.
     Clear_Platform_Calls();
@@ -341,7 +341,7 @@ TEST(Control_Word_Lines, Fixed_Length_Reads) {
 
 TEST(Control_Word_Lines, Reading_Unavailable) {
     Report_Reading_Unavailable();
-    EXPECT_NE(Last_Platform_Call("PrintMessage").find("Lesen z.Zt. nicht m"), std::string::npos);
+    EXPECT_NE(test_files::Last_Message_Box().find("Lesen z.Zt. nicht m"), std::string::npos);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "base/run_mode.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 #include "widgets/page.h"
 #include "widgets/view_area.h"
@@ -399,17 +400,20 @@ TEST_F(Router, Showing_A_List_Leaves_The_Display_Mode_Set) {
     EXPECT_EQ(Get_Message_List_Count(number), 1); // showing does not empty the list
 }
 
-// Mode 0, and any value the router does not know, shows each message in the
-// library's message box, without its prefixes.
+// Mode 0, and any value the router does not know, shows each message in a message box,
+// without its prefixes, titled by its report's kind ("Meldung" for a plain message).
 TEST_F(Router, Box_Mode_Shows_The_Text_Without_Prefixes) {
     for (int mode : {MESSAGE_MODE_BOX, 5, -2}) {
         Set_Message_Mode(mode);
         Clear_Platform_Calls();
         Report_Error_Message("Datei %s fehlt", "x.dat");
         Route_Message("^2Zeile 1\nZeile 2");
-        EXPECT_EQ(Platform_Calls(),
-                  (std::vector<std::string>{"PrintMessage(\"FEHLER: Datei x.dat fehlt!\")",
-                                            "PrintMessage(\"Zeile 1\\nZeile 2\")"}))
+        Report_Warning_Message("%d Lastfälle", 3);
+        Report_Hint_Message("Werte begrenzt");
+        EXPECT_EQ(test_files::Shown_Message_Boxes(),
+                  (std::vector<std::string>{
+                      "Fehler|FEHLER: Datei x.dat fehlt!", "Meldung|Zeile 1|Zeile 2",
+                      "Warnung|WARNUNG: 3 Lastfälle!", "Hinweis|HINWEIS: Werte begrenzt."}))
             << "mode " << mode;
         EXPECT_EQ(Get_Message_Mode(), mode);
     }
@@ -419,8 +423,8 @@ TEST_F(Router, Box_Mode_Shows_The_Text_Without_Prefixes) {
     EXPECT_TRUE(Platform_Calls().empty());
 }
 
-// The box of an input check shows its text, also one with a percent sign from a value,
-// and stays silent while the program runs its refresh.
+// The box of an input check shows its text under its title, also one with a percent sign
+// from a value, and stays silent while the program runs its refresh.
 TEST_F(Router, Box_Message_Of_An_Input_Check_Is_Silent_During_A_Refresh) {
     Clear_Platform_Calls();
     Refresh_Mode = 0;
@@ -429,16 +433,16 @@ TEST_F(Router, Box_Message_Of_An_Input_Check_Is_Silent_During_A_Refresh) {
     Refresh_Mode = 1;
     Show_Box_Message("Blechdicke t%d = %.1lf mm < 4 mm", 2, 3.0);
     Refresh_Mode = 0;
-    EXPECT_EQ(Platform_Calls(),
-              (std::vector<std::string>{"PrintMessage(\"Blechdicke t1 = 3.0 mm < 4 mm\")",
-                                        "PrintMessage(\"100% verschraubt\")"}));
+    EXPECT_EQ(test_files::Shown_Message_Boxes(),
+              (std::vector<std::string>{"Eingabeprüfung|Blechdicke t1 = 3.0 mm < 4 mm",
+                                        "Eingabeprüfung|100% verschraubt"}));
 }
 
-// Any display mode but 1 and 4 puts the whole list into one message box; the
-// entries lose their line feed for good, not their place in the list.
+// Any display mode but 1 and 4 puts the whole list into one message box under the list's
+// title; the entries lose their line feed for good, not their place in the list.
 TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     int number = Open_Message_List();
-    Set_Message_List_Title(number, "Meldungen");
+    Set_Message_List_Title(number, "Stützenstoß");
     Set_Message_List_Symbol(number, 3);
     Report_Warning_Message("nichts"); // mode 0: a box of its own
     Set_Message_Mode(MESSAGE_MODE_COLLECT);
@@ -447,10 +451,11 @@ TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     for (int display : {MESSAGE_MODE_BOX, MESSAGE_MODE_DISCARD}) {
         Clear_Platform_Calls();
         EXPECT_EQ(Show_Message_List(number, display), 0);
-        EXPECT_EQ(Platform_Calls(), (std::vector<std::string>{
-                                        "Init_Message()", "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
-                                        "Fill_Message(\"zweite Zeile\")",
-                                        "Set_Message_Symbol(3, 1, 0, 0)", "Draw_Message()"}))
+        EXPECT_EQ(Platform_Calls(),
+                  (std::vector<std::string>{"Init_Message()", "Set_Message_Title(\"Stützenstoß\")",
+                                            "Fill_Message(\"WARNUNG: Blech 12 mm!\")",
+                                            "Fill_Message(\"zweite Zeile\")",
+                                            "Set_Message_Symbol(3, 1, 0, 0)", "Draw_Message()"}))
             << "display " << display;
         EXPECT_EQ(Get_Message_Mode(), display);
     }
@@ -467,12 +472,14 @@ TEST_F(Router, Box_Display_Shows_All_Entries_In_One_Box) {
     Show_Message_List(number, MESSAGE_MODE_BOX);
     EXPECT_EQ(Count_Platform_Calls("Set_Message_Symbol"), 0);
 
-    // An empty list still shows an (empty) box.
+    // An empty list without a title still shows an (empty) box, titled as messages are.
     Close_Message_List(number);
     Open_Message_List();
     Clear_Platform_Calls();
     Show_Current_Message_List(MESSAGE_MODE_BOX);
-    EXPECT_EQ(Platform_Calls(), (std::vector<std::string>{"Init_Message()", "Draw_Message()"}));
+    EXPECT_EQ(Platform_Calls(),
+              (std::vector<std::string>{"Init_Message()", "Set_Message_Title(\"Meldungen\")",
+                                        "Draw_Message()"}));
 }
 
 // Every text block the router takes from the tracked layer goes back.

@@ -92,7 +92,7 @@ TEST_F(Message_Window, NothingShownWithoutAnOpenListOrWithMessagesOff) {
 }
 
 TEST_F(Message_Window, YesNoQuestions) {
-    List({"^bWeiter rechnen?"});
+    const int number = List({"^bWeiter rechnen?"});
     Set_Message_Mode(MESSAGE_MODE_CONSOLE);
     EXPECT_EQ(Ask_Yes_No(), 0);
     EXPECT_EQ(Count_Platform_Calls("Init_Message"), 0);
@@ -101,7 +101,12 @@ TEST_F(Message_Window, YesNoQuestions) {
     EXPECT_EQ(Ask_Yes_No(), 1);
     EXPECT_TRUE(widget_test::Called("Fill_Message(\"Weiter rechnen?\")"));
     EXPECT_TRUE(widget_test::Called("Set_Message_Symbol(0, 1, 0, 0)"));
+    // Under the list's title, or as a question where the list has none.
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Hinweis\")");
     EXPECT_EQ(Ask_Yes_No_0(), 0);
+    Set_Message_List_Title(number, "");
+    EXPECT_EQ(Ask_Yes_No_0(), 0);
+    EXPECT_EQ(Last_Platform_Call("Set_Message_Title"), "Set_Message_Title(\"Frage\")");
 }
 
 } // namespace

@@ -169,7 +169,9 @@ TEST_F(Progress, WaitBox) {
     EXPECT_EQ(Count_Platform_Calls("Quit_Message"), 1);
     // The box does not wait: the log shows it once, and its end.
     std::string log = test_files::Read_File(dir.File("log"));
-    EXPECT_NE(log.find("MESSAGE SHOWN \n| " + std::string(6 * 0, ' ')), std::string::npos) << log;
+    EXPECT_NE(log.find("MESSAGE SHOWN Bitte warten\n| " + std::string(6 * 0, ' ')),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("| ................... Bitte etwas Geduld ...................\n"),
               std::string::npos);
     EXPECT_NE(log.find("MESSAGE SHOWN = quit\n"), std::string::npos);
