@@ -71,7 +71,7 @@ struct Typified_Connection {
     int checks_run;             // 1: the last computation ran the joint checks; 0: its
                                 // results are no values (no connection, data refused)
     int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
-    char not_computed_reason[320]; // why the last computation computed no connection; empty
+    char not_computed_reason[640]; // why the last computation computed no connection; empty
                                    // when it computed one
 };
 

@@ -125,8 +125,8 @@ TEST_F(BoltResistance, BearingEdgeTermsAcrossAndAlongTheForce) {
     const struct {
         const char *what;
         double e_1, p_1, e_2, p_2;
-        double F;           // N
-        const char *k_1;    // the list's k_1 of the edge bolt, with its line's end
+        double F;        // N
+        const char *k_1; // the list's k_1 of the edge bolt, with its line's end
     } cases[] = {
         {"across, inner along", 0, 70, 30, 70, 98899.83, "= 2.12  (am Rand liegende Schraube)\n"},
         {"across in one column, end along", 30, 70, 25, 0, 38796.69,
