@@ -77,11 +77,12 @@ class Data_Files : public ::testing::Test {
         }
         return false;
     }
-    // The list of the column example's refresh, and its standard error in err.
-    std::string Refresh(std::string *err) {
-        const std::string example = std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/";
+    // The list of an example's refresh (the column example's unless named), and its standard
+    // error in err.
+    std::string Refresh(std::string *err, const std::string &example = "ih-column-joint/POS1") {
+        const std::string shipped = std::string(STAHL_SOURCE_DIR) + "/examples/" + example;
         for (const char *suffix : {"_01.INP", "_01.TXT"})
-            test_files::Write_File(stem + suffix, test_files::Read_File(example + "POS1" + suffix));
+            test_files::Write_File(stem + suffix, test_files::Read_File(shipped + suffix));
         remove((stem + "_01.OLI").c_str());
         std::vector<const char *> argv = {"stahl_ec3", stem.c_str(), "0",    "1",
                                           "1",         "-refresh",   nullptr};
@@ -126,29 +127,33 @@ TEST_F(Data_Files, UnreadableProfileTableIsNamedWithItsReason) {
 // A table that became unreadable while the program ran, after the open that gave the beam: the
 // joint is computed, but the checks that open the table again could not be made ("Der Nachweis
 // kann nicht geführt werden", "Fehler bei der Berechnung") without a word of why. The final
-// result names the file and why in red; standard error says it once.
+// result names the file and why in red, after the load combinations' verdict and after the
+// resistances alike; standard error says it once.
 TEST_F(Data_Files, ProfileTableUnreadableAtALaterOpenIsNamedBesideTheFinalResult) {
-    std::string err;
-    const std::string sound = Refresh(&err);
-    ASSERT_NE(sound.find("Endergebnis"), std::string::npos);
-    ASSERT_EQ(sound.find("Profiltabelle"), std::string::npos);
-    Reset_Profile_Table(); // a fresh run: no profile in the look-up's memory
-    Set_Profile_Table_Open_Fault(1, EACCES);
-    const std::string list = Refresh(&err);
-    ASSERT_NE(list.find("Der Nachweis kann nicht geführt werden"), std::string::npos)
-        << list.substr(0, 6000);
-    const size_t final_result = list.rfind("Endergebnis");
-    ASSERT_NE(final_result, std::string::npos);
     const std::string note = std::string(" ") + Red +
                              "Die Profiltabelle kann nicht gelesen werden (" + profile_table +
                              ": keine Berechtigung) !!" + Reset + "\n";
-    EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
-    EXPECT_EQ(err, "profile table " + profile_table +
-                       " cannot be read: Permission denied; no profile is taken from it\n");
-    // The table readable again: the sound list, and nothing more said.
-    Set_Profile_Table_Open_Fault(0, 0);
-    EXPECT_TRUE(Refresh(&err) == sound);
-    EXPECT_EQ(err, "");
+    for (const char *example : {"ih-column-joint/POS1", "ih-resistances/POS3"}) {
+        SCOPED_TRACE(example);
+        std::string err;
+        const std::string sound = Refresh(&err, example);
+        ASSERT_NE(sound.find("Endergebnis"), std::string::npos);
+        ASSERT_EQ(sound.find("Profiltabelle"), std::string::npos);
+        Reset_Profile_Table(); // a fresh run: no profile in the look-up's memory
+        Set_Profile_Table_Open_Fault(1, EACCES);
+        const std::string list = Refresh(&err, example);
+        ASSERT_NE(list.find("Der Nachweis kann nicht geführt werden"), std::string::npos)
+            << list.substr(0, 6000);
+        const size_t final_result = list.rfind("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
+        EXPECT_EQ(err, "profile table " + profile_table +
+                           " cannot be read: Permission denied; no profile is taken from it\n");
+        // The table readable again: the sound list, and nothing more said.
+        Set_Profile_Table_Open_Fault(0, 0);
+        EXPECT_TRUE(Refresh(&err, example) == sound);
+        EXPECT_EQ(err, "");
+    }
 }
 
 // The version file gives the list head its program version: one that cannot be read left the
