@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             for (double value : record.loads.face_loads_ec3[i].values)
                 if (!std::isfinite(value))
                     __builtin_trap();
-    } else if (!Get_Position_Read_Failure()[0]) {
-        __builtin_trap(); // a refusal always says why
+    } else if (!Get_Position_Read_Failure()[0] || !Get_Position_Read_Reason()[0]) {
+        __builtin_trap(); // a refusal always says why, in both languages
     }
     if (Read_Old_EC2_NAD(file))
         Select_Active_NAD(Get_Old_EC2_NAD_Name());

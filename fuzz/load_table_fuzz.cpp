@@ -8,6 +8,7 @@
 
 #include "base/memory.h"
 #include "base/run_mode.h"
+#include "base/text_stream.h"
 #include "joint/load_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -19,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Resize_Load_Table(&table, 0, LOAD_KIND_RESISTANCES_ONLY);
     // A table read has a known kind, its count within bounds and finite forces, and no
     // reason; the reason of a refusal is a terminated text within its room.
-    char reason[96];
-    memset(reason, 'Z', sizeof reason);
-    const int result = Read_Load_Table_Reporting(file, &table, reason, sizeof reason);
-    if (!memchr(reason, 0, sizeof reason) || (result == 0 && reason[0]))
+    Read_Reason reason;
+    memset(&reason, 'Z', sizeof reason);
+    const int result = Read_Load_Table_Reporting(file, &table, &reason);
+    if (!memchr(reason.english, 0, sizeof reason.english) ||
+        !memchr(reason.german, 0, sizeof reason.german) ||
+        (result == 0 && (reason.english[0] || reason.german[0])) ||
+        (result != 0 && !reason.english[0] != !reason.german[0]))
         __builtin_trap();
     if (result == 0) {
         if (table.count < 1 || table.count > LOAD_TABLE_MAX_COUNT ||

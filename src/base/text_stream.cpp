@@ -641,20 +641,33 @@ namespace {
 
 enum { Field_Text_Size = 48 };
 
-int _Refuse_Field(char *reason, int size, const char *name, const char *text, const char *range) {
-    if (reason && size > 0) {
-        if (*text)
-            snprintf(reason, (size_t)size, "%s %s is not %s", name, text, range);
-        else
-            snprintf(reason, (size_t)size, "%s is missing", name);
+// A field's text that is not within range (both languages' predicates after the text), or a
+// field that is missing where its text is empty.
+int _Refuse_Field(Read_Reason *reason, Field_Name name, const char *text, const char *range,
+                  const char *german_predicate) {
+    if (!reason)
+        return 1;
+    if (*text) {
+        snprintf(reason->english, sizeof reason->english, "%s %s is not %s", name.english, text,
+                 range);
+        snprintf(reason->german, sizeof reason->german, "%s %s %s", name.german, text,
+                 german_predicate);
+    } else {
+        snprintf(reason->english, sizeof reason->english, "%s is missing", name.english);
+        snprintf(reason->german, sizeof reason->german, "%s fehlt", name.german);
     }
     return 1;
 }
 
 } // namespace
 
-int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long long high,
-                  int *value, char *reason, int size) {
+void Clear_Read_Reason(Read_Reason *reason) {
+    if (reason)
+        reason->english[0] = reason->german[0] = '\0';
+}
+
+int Read_Whole_In(FILE *stream, int where, Field_Name name, long long low, long long high,
+                  int *value, Read_Reason *reason) {
     long long read = 0;
     char text[Field_Text_Size];
     const int result = Read_Whole_Field(stream, where, &read, text, sizeof text);
@@ -663,13 +676,16 @@ int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long
         *value = (int)read;
         return 0;
     }
-    char range[64];
-    snprintf(range, sizeof range, high == low + 1 ? "%lld or %lld" : "%lld to %lld", low, high);
-    return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
+    char range[64], german[80];
+    const bool two = high == low + 1;
+    snprintf(range, sizeof range, two ? "%lld or %lld" : "%lld to %lld", low, high);
+    snprintf(german, sizeof german, two ? "ist nicht %lld oder %lld" : "ist nicht %lld bis %lld",
+             low, high);
+    return _Refuse_Field(reason, name, result == NUMBER_NONE ? "" : text, range, german);
 }
 
-int Read_Decimal_In(FILE *stream, int where, const char *name, double low, double high,
-                    double *value, char *reason, int size) {
+int Read_Decimal_In(FILE *stream, int where, Field_Name name, double low, double high,
+                    double *value, Read_Reason *reason) {
     double read = 0.0;
     char text[Field_Text_Size];
     const int result = Read_Decimal_Field(stream, where, &read, text, sizeof text);
@@ -677,36 +693,43 @@ int Read_Decimal_In(FILE *stream, int where, const char *name, double low, doubl
         *value = read;
         return 0;
     }
-    char range[64];
+    char range[64], german[80];
     // An unbounded field (any finite value) says so, not the limits of a double.
-    if (low <= -DBL_MAX && high >= DBL_MAX)
+    if (low <= -DBL_MAX && high >= DBL_MAX) {
         snprintf(range, sizeof range, "a finite number");
-    else
+        snprintf(german, sizeof german, "ist keine endliche Zahl");
+    } else {
         snprintf(range, sizeof range, "a number from %g to %g", low, high);
-    return _Refuse_Field(reason, size, name, result == NUMBER_NONE ? "" : text, range);
+        snprintf(german, sizeof german, "ist keine Zahl von %g bis %g", low, high);
+    }
+    return _Refuse_Field(reason, name, result == NUMBER_NONE ? "" : text, range, german);
 }
 
-int Read_Word_In(FILE *stream, int where, const char *name, char *buffer, int size, char *reason,
-                 int reason_size) {
+int Read_Word_In(FILE *stream, int where, Field_Name name, char *buffer, int size,
+                 Read_Reason *reason) {
     const int result = Read_Word_Field(stream, where, buffer, size);
     if (result == WORD_READ)
         return 0;
-    if (reason && reason_size > 0) {
-        if (result == WORD_TOO_LONG)
-            snprintf(reason, (size_t)reason_size, "%s is too long (more than %d characters)",
-                     name, size - 1);
-        else
-            snprintf(reason, (size_t)reason_size, "%s is missing", name);
+    if (reason && result == WORD_TOO_LONG) {
+        snprintf(reason->english, sizeof reason->english,
+                 "%s is too long (more than %d characters)", name.english, size - 1);
+        snprintf(reason->german, sizeof reason->german, "%s ist zu lang (mehr als %d Zeichen)",
+                 name.german, size - 1);
+    } else if (reason) {
+        _Refuse_Field(reason, name, "", "", "");
     }
     return 1;
 }
 
-int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size) {
+int Read_Line_End_After(FILE *stream, Field_Name name, Read_Reason *reason) {
     char rest[Field_Text_Size];
     if (Read_Line_End(stream, rest, sizeof rest) == 0)
         return 0;
-    if (reason && size > 0)
-        snprintf(reason, (size_t)size, "\"%s\" after the %s", rest, name);
+    if (reason) {
+        snprintf(reason->english, sizeof reason->english, "\"%s\" after the %s", rest,
+                 name.english);
+        snprintf(reason->german, sizeof reason->german, "\"%s\" nach: %s", rest, name.german);
+    }
     return 1;
 }
 

@@ -103,20 +103,36 @@ int Read_Whole_Field(FILE *stream, int where, long long *value, char *text, int 
 int Read_Decimal_Field(FILE *stream, int where, double *value, char *text, int size);
 int Read_Word_Field(FILE *stream, int where, char *buffer, int size);
 
-// One field within its range, named for the report: 0 when read; 1 with why in reason (size
-// bytes, may be null): "<name> <text as written> is not <range>", or "<name> is missing" when
-// it is not where it must be. The stream stays on the field's line.
-int Read_Whole_In(FILE *stream, int where, const char *name, long long low, long long high,
-                  int *value, char *reason, int size);
-int Read_Decimal_In(FILE *stream, int where, const char *name, double low, double high,
-                    double *value, char *reason, int size);
+// Why a reader refused its file, each text written whole from the same values: in English for
+// the line a refresh writes on standard error, in German for the boxes and the list.
+struct Read_Reason {
+    char english[200];
+    char german[300];
+};
+// A field's name in both languages ("bolt size", "Schraubengröße"; a symbol in both alike).
+struct Field_Name {
+    const char *english, *german;
+};
+// Both texts empty; nothing for null.
+void Clear_Read_Reason(Read_Reason *reason);
+
+// One field within its range, named for the report: 0 when read; 1 with why in reason (may be
+// null): "<name> <text as written> is not <range>" ("<name> <text> ist nicht <low> bis
+// <high>", "... ist keine Zahl von <low> bis <high>", "... ist keine endliche Zahl"), or
+// "<name> is missing" ("<name> fehlt") when it is not where it must be. The stream stays on
+// the field's line.
+int Read_Whole_In(FILE *stream, int where, Field_Name name, long long low, long long high,
+                  int *value, Read_Reason *reason);
+int Read_Decimal_In(FILE *stream, int where, Field_Name name, double low, double high,
+                    double *value, Read_Reason *reason);
 // A word field of at most size - 1 characters into buffer: 0 when read; 1 with "<name> is
 // missing" or "<name> is too long (more than <size - 1> characters)" in reason (a longer
 // word is passed over, never cut).
-int Read_Word_In(FILE *stream, int where, const char *name, char *buffer, int size, char *reason,
-                 int reason_size);
-// Read_Line_End after the field name: 1 with "\"<what follows>\" after the <name>" in reason.
-int Read_Line_End_After(FILE *stream, const char *name, char *reason, int size);
+int Read_Word_In(FILE *stream, int where, Field_Name name, char *buffer, int size,
+                 Read_Reason *reason);
+// Read_Line_End after the field name: 1 with "\"<what follows>\" after the <name>" ("... nach:
+// <name>") in reason.
+int Read_Line_End_After(FILE *stream, Field_Name name, Read_Reason *reason);
 
 // White space as the readers take it: blank, tab, line feed, vertical tab, form feed and
 // carriage return (so that a line ended by CR LF ends at its line feed).

@@ -16,6 +16,7 @@
 #include "base/memory.h"
 #include "base/number_words.h"
 #include "base/numeric.h"
+#include "base/text_stream.h"
 #include "oli/result_marks.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
@@ -35,40 +36,16 @@ static int hit_list[CATALOGUE_HIT_SLOTS];
 // Path buffers hold 260 characters and the terminator.
 enum { PATH_SIZE = 261 };
 
-// Why the last read refused the file; empty after a sound one.
-static char Read_Failure[200];
+// Why the last read refused the file, in English and in German; empty after a sound one.
+static Read_Reason Failure;
 // Why the last read found no file to read: the errno of its open, -1 without a data folder.
 static int open_error = 0;
 // The last read failed (a missing file too).
 static bool read_failed = false;
 
 const char *Get_Catalogue_Read_Failure(void) {
-    return Read_Failure;
+    return Failure.english;
 }
-
-// The reader's phrases in German, in the order they are tried at each place of the reason
-// (the longer before those they begin with); a word quoted from the file stays as written.
-static const char *const German_Phrases[][2] = {
-    {"the file ends after ", "die Datei endet nach "},
-    {" of its ", " ihrer "},
-    {" entries", " Einträge"},
-    {"is not a whole number", "ist keine ganze Zahl"},
-    {"is not within ", "liegt nicht zwischen "},
-    {" to ", " und "},
-    {"is missing", "fehlt"},
-    {"is longer than ", "ist länger als "},
-    {" characters", " Zeichen"},
-    {"is not a finite number", "ist keine endliche Zahl"},
-    {"is not a length above 0 up to ", "ist keine Länge über 0 bis "},
-    {"is not a length from 0 up to ", "ist keine Länge von 0 bis "},
-    {"is the id of line ", "ist schon die laufende Nr. der Zeile "},
-    {"line ", "Zeile "},
-    {", count", ", Anzahl"},
-    {", id", ", laufende Nr."},
-    {", profile", ", Trägerprofil"},
-    {", type", ", Anschlusstyp"},
-    {", bolt size", ", Schraubengröße"},
-};
 
 void Get_Catalogue_Read_Reason(char *reason, size_t size) {
     if (!reason || size == 0)
@@ -76,7 +53,7 @@ void Get_Catalogue_Read_Reason(char *reason, size_t size) {
     reason[0] = '\0';
     if (!read_failed)
         return;
-    if (!Read_Failure[0]) {
+    if (!Failure.german[0]) {
         if (open_error == ENOENT)
             snprintf(reason, size, "die Datei EC3_TypV.dat fehlt");
         else if (open_error == -1)
@@ -85,29 +62,7 @@ void Get_Catalogue_Read_Reason(char *reason, size_t size) {
             snprintf(reason, size, "EC3_TypV.dat: %s", OS_German_Error_Text(open_error));
         return;
     }
-    size_t used = 0;
-    bool quoted = false;
-    for (const char *p = Read_Failure; *p && used + 1 < size;) {
-        if (*p == '"')
-            quoted = !quoted;
-        const char *german = nullptr;
-        size_t length = 0;
-        for (const auto &phrase : German_Phrases) {
-            length = strlen(phrase[0]);
-            if (!quoted && strncmp(p, phrase[0], length) == 0) {
-                german = phrase[1];
-                break;
-            }
-        }
-        if (!german) {
-            reason[used++] = *p++;
-            continue;
-        }
-        used += (size_t)snprintf(reason + used, size - used, "%s", german);
-        used = std::min(used, size - 1);
-        p += length;
-    }
-    reason[used] = '\0';
+    snprintf(reason, size, "%s", Failure.german);
 }
 
 int Get_Catalogue_State(void) {
@@ -119,15 +74,29 @@ int Get_Catalogue_State(void) {
 // The largest dimension an entry may give: ten metres, far beyond any end plate.
 static const double DIMENSION_MAX = 10000.0;
 
-// The reason of a refusal: the line (from 1), the field and its word as written.
-static int _Refuse(int line, const char *field, const char *word, const char *why) {
-    if (*word)
-        snprintf(Read_Failure, sizeof Read_Failure, "line %d, %s: \"%s\" %s", line, field, word,
-                 why);
-    else
-        snprintf(Read_Failure, sizeof Read_Failure, "line %d, %s %s", line, field, why);
+// Why a word is refused, in both languages.
+struct Why {
+    const char *english, *german;
+};
+
+// The reason of a refusal: the line (from 1), the field and its word as written, and why, in
+// both languages.
+static int _Refuse(int line, Field_Name field, const char *word, Why why) {
+    if (*word) {
+        snprintf(Failure.english, sizeof Failure.english, "line %d, %s: \"%s\" %s", line,
+                 field.english, word, why.english);
+        snprintf(Failure.german, sizeof Failure.german, "Zeile %d, %s: \"%s\" %s", line,
+                 field.german, word, why.german);
+    } else {
+        snprintf(Failure.english, sizeof Failure.english, "line %d, %s %s", line, field.english,
+                 why.english);
+        snprintf(Failure.german, sizeof Failure.german, "Zeile %d, %s %s", line, field.german,
+                 why.german);
+    }
     return 1;
 }
+
+static const Why Missing = {"is missing", "fehlt"};
 
 // The file's words, one after the other: values are separated by white space, and line
 // breaks (LF or CR LF) are free. A DOS end-of-file byte (Ctrl-Z) ends the text as the end of
@@ -190,33 +159,36 @@ const char *_As_Written(const Word_Reader *r, char *text, size_t size) {
 } // namespace
 
 // The word just read as one whole number within [low, high]; 0 when it is one.
-static int _Take_Whole(const Word_Reader *r, const char *field, long long low, long long high,
+static int _Take_Whole(const Word_Reader *r, Field_Name field, long long low, long long high,
                        long long *value) {
     char text[24];
     if (r->cut || !Parse_Whole_Word(r->word, r->length, value))
         return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text),
-                       "is not a whole number");
+                       {"is not a whole number", "ist keine ganze Zahl"});
     if (*value < low || *value > high) {
-        char why[80];
-        snprintf(why, sizeof why, "is not within %lld to %lld", low, high);
-        return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text), why);
+        char english[80], german[80];
+        snprintf(english, sizeof english, "is not within %lld to %lld", low, high);
+        snprintf(german, sizeof german, "liegt nicht zwischen %lld und %lld", low, high);
+        return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text), {english, german});
     }
     return 0;
 }
 
 // The next word as one whole number within [low, high]; 0 when read.
-static int _Read_Whole(Word_Reader *r, const char *field, long long low, long long high,
+static int _Read_Whole(Word_Reader *r, Field_Name field, long long low, long long high,
                        long long *value) {
     if (!_Next_Word(r))
-        return _Refuse(r->word_line, field, "", "is missing");
+        return _Refuse(r->word_line, field, "", Missing);
     return _Take_Whole(r, field, low, high, value);
 }
 
 // The fields of an entry after its id, in file order.
-static const char *const Word_Fields[3] = {"profile", "type", "bolt size"};
+static const Field_Name Word_Fields[3] = {
+    {"profile", "Trägerprofil"}, {"type", "Anschlusstyp"}, {"bolt size", "Schraubengröße"}};
 static const char *const Dimension_Fields[14] = {"t_p", "b_p",  "h_p", "e_1", "p_11",
                                                  "p_12", "e_1n", "u_1", "u_1n", "w",
                                                  "p_2", "e_2",  "a_w", "a_f"};
+static const Field_Name Id_Field = {"id", "laufende Nr."};
 
 // Reads one entry's 18 words, wherever the lines break (its id is the word just read): the
 // id, the three words, each
@@ -225,7 +197,7 @@ static const char *const Dimension_Fields[14] = {"t_p", "b_p",  "h_p", "e_1", "p
 // the reason, which names the line of the word (of the last word when the file ends).
 static int _Read_Catalogue_Entry(Word_Reader *r, Catalogue_Entry *entry) {
     long long id;
-    if (_Take_Whole(r, "id", 1, INT_MAX, &id))
+    if (_Take_Whole(r, Id_Field, 1, INT_MAX, &id))
         return 1;
     entry->id = (int)id;
     char *words[3] = {entry->profile_name, entry->connection_type, entry->bolt_size};
@@ -233,11 +205,13 @@ static int _Read_Catalogue_Entry(Word_Reader *r, Catalogue_Entry *entry) {
                              sizeof entry->bolt_size};
     for (int i = 0; i < 3; i++) {
         if (!_Next_Word(r))
-            return _Refuse(r->word_line, Word_Fields[i], "", "is missing");
+            return _Refuse(r->word_line, Word_Fields[i], "", Missing);
         if (r->cut || r->length >= sizes[i]) {
-            char why[80];
-            snprintf(why, sizeof why, "is longer than %d characters", (int)sizes[i] - 1);
-            return _Refuse(r->word_line, Word_Fields[i], "...", why);
+            char english[80], german[80], text[24];
+            snprintf(english, sizeof english, "is longer than %d characters", (int)sizes[i] - 1);
+            snprintf(german, sizeof german, "ist länger als %d Zeichen", (int)sizes[i] - 1);
+            return _Refuse(r->word_line, Word_Fields[i], _As_Written(r, text, sizeof text),
+                           {english, german});
         }
         memcpy(words[i], r->word, r->length + 1);
     }
@@ -246,21 +220,24 @@ static int _Read_Catalogue_Entry(Word_Reader *r, Catalogue_Entry *entry) {
                               &entry->p_2,  &entry->e_2, &entry->a_w,  &entry->a_f};
     for (int i = 0; i < 14; i++) {
         char text[24];
+        const Field_Name field = {Dimension_Fields[i], Dimension_Fields[i]};
         // A pitch of an absent row or bolt, and the projection of a flush plate, are 0.
         const bool absent_allowed = dimensions[i] == &entry->p_12 || dimensions[i] == &entry->p_2 ||
                                     dimensions[i] == &entry->u_1 || dimensions[i] == &entry->u_1n;
         if (!_Next_Word(r))
-            return _Refuse(r->word_line, Dimension_Fields[i], "", "is missing");
+            return _Refuse(r->word_line, field, "", Missing);
         if (r->cut || !Parse_Decimal_Word(r->word, r->length, dimensions[i]))
-            return _Refuse(r->word_line, Dimension_Fields[i], _As_Written(r, text, sizeof text),
-                           "is not a finite number");
+            return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text),
+                           {"is not a finite number", "ist keine endliche Zahl"});
         const double value = *dimensions[i];
         if (!(absent_allowed ? value >= 0.0 : value > 0.0) || value > DIMENSION_MAX) {
-            char why[80];
-            snprintf(why, sizeof why, "is not a length %s 0 up to %.0f mm",
+            char english[80], german[80];
+            snprintf(english, sizeof english, "is not a length %s 0 up to %.0f mm",
                      absent_allowed ? "from" : "above", DIMENSION_MAX);
-            return _Refuse(r->word_line, Dimension_Fields[i], _As_Written(r, text, sizeof text),
-                           why);
+            snprintf(german, sizeof german, "ist keine Länge %s 0 bis %.0f mm",
+                     absent_allowed ? "von" : "über", DIMENSION_MAX);
+            return _Refuse(r->word_line, field, _As_Written(r, text, sizeof text),
+                           {english, german});
         }
     }
     return 0;
@@ -348,8 +325,10 @@ static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
         }
         // An entry that is not even begun: the file is shorter than its count.
         if (!_Next_Word(r)) {
-            snprintf(Read_Failure, sizeof Read_Failure, "the file ends after %d of its %d entries",
-                     n, count);
+            snprintf(Failure.english, sizeof Failure.english,
+                     "the file ends after %d of its %d entries", n, count);
+            snprintf(Failure.german, sizeof Failure.german,
+                     "die Datei endet nach %d ihrer %d Einträge", n, count);
             failed = 1;
             break;
         }
@@ -365,10 +344,11 @@ static int _Read_Entries(Word_Reader *r, int count, Catalogue_Entry **read) {
     int earlier = 0;
     const int repeated = failed ? -1 : _First_Repeated_Id(ids, n, &earlier);
     if (repeated >= 0) {
-        char word[16], why[48];
+        char word[16], english[48], german[64];
         snprintf(word, sizeof word, "%d", ids[repeated]);
-        snprintf(why, sizeof why, "is the id of line %d already", lines[earlier]);
-        failed = _Refuse(lines[repeated], "id", word, why);
+        snprintf(english, sizeof english, "is the id of line %d already", lines[earlier]);
+        snprintf(german, sizeof german, "ist schon die laufende Nr. der Zeile %d", lines[earlier]);
+        failed = _Refuse(lines[repeated], Id_Field, word, {english, german});
     }
     Mem_Free(__FILE__, __LINE__, "catalogue", ids);
     Mem_Free(__FILE__, __LINE__, "catalogue", lines);
@@ -718,7 +698,7 @@ int _Scan_For(FILE *file, const Catalogue_Entry *sought, Catalogue_Entry **read,
     // The scan and the words disagree only when the file changed between them: it is read
     // again as words.
     if (!taken) {
-        Read_Failure[0] = '\0';
+        Clear_Read_Reason(&Failure);
         Mem_Free(__FILE__, __LINE__, "catalogue", entry);
         return 1;
     }
@@ -754,7 +734,7 @@ static void _Keep_Sought(const Catalogue_Entry *sought, Catalogue_Entry **entrie
 // is checked as well, but only that entry is held. The caller tells the user; this reader
 // shows nothing.
 static int _Read_Catalogue_File(const Catalogue_Entry *sought) {
-    Read_Failure[0] = '\0';
+    Clear_Read_Reason(&Failure);
     open_error = -1;
     const char *directory = CurOb_Privat_Datapath();
     if (!directory)
@@ -777,7 +757,7 @@ static int _Read_Catalogue_File(const Catalogue_Entry *sought) {
         Word_Reader reader;
         reader.file = file;
         long long count = 0;
-        failed = _Read_Whole(&reader, "count", 1, INT_MAX, &count);
+        failed = _Read_Whole(&reader, {"count", "Anzahl"}, 1, INT_MAX, &count);
         if (!failed)
             failed = _Read_Entries(&reader, (int)count, &entries);
         if (!failed) {
@@ -903,7 +883,7 @@ int *Find_Catalogue_Entries(const Catalogue_Entry *pattern, int flags) {
 
 // Test support: no catalogue read and no search made, as at program start.
 void Reset_Catalogue(void) {
-    Read_Failure[0] = '\0';
+    Clear_Read_Reason(&Failure);
     open_error = 0;
     read_failed = false;
     Mem_Free(__FILE__, __LINE__, "catalogue", catalogue);

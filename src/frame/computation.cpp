@@ -460,6 +460,9 @@ void _Write_Final_Result(FILE *list, const Typified_Connection *record) {
         Write_Oli_Text(list, "M╬\\c,Rd╬r ╬t= %.1lf kNm\n", record->M_c_Rd);
     }
     Write_NAD_Fallback_Note(list);
+    // A profile the table could not give at one of its opens: the checks that needed it said
+    // only that they could not be made.
+    Write_Profile_Table_Failure(list);
     Add_Oli_Vertical_Space(0.3);
     Close_Oli_Paragraph(list);
 }
@@ -494,6 +497,9 @@ static void _Refusal_Reason(const Typified_Connection *record, bool mapped, char
     else if (!mapped)
         snprintf(reason, size, "Anschlusstyp %s mit Schraubengröße %s ist unbekannt.",
                  e.connection_type, e.bolt_size);
+    else if (*Get_Profile_Table_Failure())
+        snprintf(reason, size, "Das Trägerprofil %s kann nicht gelesen werden (Profiltabelle %s).",
+                 e.profile_name, Get_Profile_Table_Failure());
     else if (!Is_Profile_Table_Available())
         snprintf(reason, size,
                  "Das Trägerprofil %s kann nicht gelesen werden (Profiltabelle fehlt).",
@@ -555,6 +561,8 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     Init_Joint(joint);
     char *reason = record->not_computed_reason;
     const size_t reason_size = sizeof record->not_computed_reason;
+    // The list names the profile table's failures of this computation's opens.
+    Forget_Profile_Table_Failure();
     if (record->entry.id == 0) {
         // Nothing to compute is nothing verified: the list and the position say so.
         record->failure_flag = 1;
@@ -588,8 +596,17 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
         const bool mapped = Get_Connection_Type_Rows(record->entry.connection_type) > 0 &&
                             Get_Connection_Bolt_Size_Index(record->entry.bolt_size) >= 0;
         // Without any profile table the beam is not found, and the data check would
-        // blame its type; the list says what is missing instead.
-        if (list && mapped && !Is_Profile_Table_Available())
+        // blame its type; the list says what is missing instead, or which of its opens found
+        // a table that cannot be read (the test of the table opens it once more).
+        const bool missing =
+            mapped && !*Get_Profile_Table_Failure() && !Is_Profile_Table_Available();
+        if (list && mapped && *Get_Profile_Table_Failure())
+            Write_Oli_Text(list,
+                           "%sDie Profiltabelle kann nicht gelesen werden (%s): das Trägerprofil "
+                           "%s kann nicht gelesen werden!%s\n",
+                           Oli_Line_Prefix, Get_Profile_Table_Failure(), record->entry.profile_name,
+                           Get_Red_Exclamation_Mark());
+        else if (list && missing)
             Write_Oli_Text(list,
                            "%sDie Profiltabelle fehlt (DATA nicht gesetzt oder PROFIL nicht "
                            "lesbar): das Trägerprofil %s kann nicht gelesen werden!%s\n",

@@ -29,7 +29,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
@@ -203,12 +202,16 @@ void Show_Catalogue_Read_Error(const Catalogue_Entry *stored) {
     Draw_Message();
 }
 
-// Why the last read failed, in words for the stderr line of a refused refresh; empty
-// after a sound read. Every read clears it first.
-static char Read_Failure[200];
+// Why the last read failed, in English for the stderr line of a refused refresh and in German
+// for the boxes; empty after a sound read. Every read clears it first.
+static Read_Reason Failure;
 
 const char *Get_Position_Read_Failure(void) {
-    return Read_Failure;
+    return Failure.english;
+}
+
+const char *Get_Position_Read_Reason(void) {
+    return Failure.german;
 }
 
 // The version of the last file read sound; -1 after a failed read or the default connection.
@@ -218,12 +221,14 @@ int Position_Ends_With_NAD_Section(void) {
     return Sound_Version >= NAD_SECTION_VERSION;
 }
 
-static int _Fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
-static int _Fail(const char *format, ...) {
-    va_list args;
-    va_start(args, format);
-    vsnprintf(Read_Failure, sizeof Read_Failure, format, args);
-    va_end(args);
+static int _Fail(const Read_Reason &why) {
+    Failure = why;
+    return 1;
+}
+
+static int _Fail(const char *english, const char *german) {
+    snprintf(Failure.english, sizeof Failure.english, "%s", english);
+    snprintf(Failure.german, sizeof Failure.german, "%s", german);
     return 1;
 }
 
@@ -253,51 +258,85 @@ static long _Line_Here(FILE *file, long start) {
 // A read that stopped at a malformed or missing value: the line it stopped on.
 static int _Fail_At_Line(FILE *file, long start) {
     long line = _Line_Here(file, start);
-    return line ? _Fail("damaged at line %ld", line) : _Fail("damaged");
+    if (!line)
+        return _Fail("damaged", "beschädigt");
+    Read_Reason why;
+    snprintf(why.english, sizeof why.english, "damaged at line %ld", line);
+    snprintf(why.german, sizeof why.german, "beschädigt in Zeile %ld", line);
+    return _Fail(why);
 }
 
 // A refused field, on the line the stream stands on: why is the field, its text as written
 // and what it may be.
-static int _Fail_Here(FILE *file, long start, const char *why) {
+static int _Fail_Here(FILE *file, long start, const Read_Reason &why) {
     long line = _Line_Here(file, start);
-    return line ? _Fail("line %ld: %s", line, why) : _Fail("%s", why);
+    if (!line)
+        return _Fail(why);
+    Read_Reason here;
+    snprintf(here.english, sizeof here.english, "line %ld: %.170s", line, why.english);
+    snprintf(here.german, sizeof here.german, "Zeile %ld: %.270s", line, why.german);
+    return _Fail(here);
+}
+
+// A reader's refusal on the line the stream stands on; a reader that gave no reason stopped
+// at a value it could not read.
+static int _Fail_Reported(FILE *file, long start, const Read_Reason &why) {
+    return why.english[0] ? _Fail_Here(file, start, why) : _Fail_At_Line(file, start);
 }
 
 // Room for a field's text as written in a report.
 enum { FIELD_TEXT_SIZE = 48 };
 
-static int _Fail_Field(FILE *file, long start, const char *field, const char *text,
-                       const char *allowed) {
-    char why[sizeof Read_Failure];
-    snprintf(why, sizeof why, "%s %s is not %s", field, text, allowed);
+// What a field may be: in English the values, in German what the text is not.
+struct Allowed {
+    const char *english, *german;
+};
+
+static int _Fail_Field(FILE *file, long start, Field_Name field, const char *text,
+                       Allowed allowed) {
+    Read_Reason why;
+    snprintf(why.english, sizeof why.english, "%s %s is not %s", field.english, text,
+             allowed.english);
+    snprintf(why.german, sizeof why.german, "%s %s %s", field.german, text, allowed.german);
     return _Fail_Here(file, start, why);
 }
 
-// A whole-number field of the record and the values the program knows for it.
+// A whole-number field of the record and the values the program knows for it (for the report:
+// in English what it may be, in German what it is not).
 struct Whole_Field {
-    const char *name;
-    const char *allowed; // for the report
+    Field_Name name;
+    Allowed allowed;
     bool (*known)(long long value);
 };
 
 static const Whole_Field Kind_Field = {
-    "kind of joint", "0 (beam-to-column joint) or 1 (beam splice)",
+    {"kind of joint", "Anschlussart"},
+    {"0 (beam-to-column joint) or 1 (beam splice)",
+     "ist nicht 0 (Träger-Stützen-Anschluss) oder 1 (Trägerstoß)"},
     [](long long v) { return v == JOINT_BEAM_TO_COLUMN || v == JOINT_BEAM_SPLICE; }};
-static const Whole_Field Bolt_Class_Field = {"bolt class", "5 (8.8) or 6 (10.9)",
-                                             [](long long v) { return v == 5 || v == 6; }};
-static const Whole_Field Steel_Grade_Field = {"steel grade", "0 (S235) or 2 (S355)",
-                                              [](long long v) { return v == 0 || v == 2; }};
-static const Whole_Field Stiffeners_Field = {"column stiffeners", "0 or 1",
+static const Whole_Field Bolt_Class_Field = {
+    {"bolt class", "Schraubenklasse"},
+    {"5 (8.8) or 6 (10.9)", "ist nicht 5 (8.8) oder 6 (10.9)"},
+    [](long long v) { return v == 5 || v == 6; }};
+static const Whole_Field Steel_Grade_Field = {
+    {"steel grade", "Stahlsorte"},
+    {"0 (S235) or 2 (S355)", "ist nicht 0 (S235) oder 2 (S355)"},
+    [](long long v) { return v == 0 || v == 2; }};
+static const Whole_Field Stiffeners_Field = {{"column stiffeners", "Stützensteifen"},
+                                             {"0 or 1", "ist nicht 0 oder 1"},
                                              [](long long v) { return v == 0 || v == 1; }};
-static const Whole_Field Mirrored_Field = {"mirrored", "0 or 1",
+static const Whole_Field Mirrored_Field = {{"mirrored", "Spiegelung"},
+                                           {"0 or 1", "ist nicht 0 oder 1"},
                                            [](long long v) { return v == 0 || v == 1; }};
-static const Whole_Field Catalogue_Id_Field = {"catalogue id", "0 to 2147483647",
+static const Whole_Field Catalogue_Id_Field = {{"catalogue id", "Katalognummer"},
+                                               {"0 to 2147483647", "ist nicht 0 bis 2147483647"},
                                                [](long long v) { return v >= 0 && v <= INT_MAX; }};
 
 // A field that is not where it must stand on its line.
-static int _Fail_Missing(FILE *file, long start, const char *field) {
-    char why[sizeof Read_Failure];
-    snprintf(why, sizeof why, "%s is missing", field);
+static int _Fail_Missing(FILE *file, long start, Field_Name field) {
+    Read_Reason why;
+    snprintf(why.english, sizeof why.english, "%s is missing", field.english);
+    snprintf(why.german, sizeof why.german, "%s fehlt", field.german);
     return _Fail_Here(file, start, why);
 }
 
@@ -320,9 +359,9 @@ static int _Read_Field(FILE *file, long start, int where, const Whole_Field &fie
 
 // One word of at most size - 1 characters into text; a longer word is an error, never cut.
 // '~' back to blanks, leading and trailing blanks removed.
-static int _Read_Word(FILE *file, long start, int where, const char *field, char *text, int size) {
-    char why[sizeof Read_Failure];
-    if (Read_Word_In(file, where, field, text, size, why, sizeof why))
+static int _Read_Word(FILE *file, long start, int where, Field_Name field, char *text, int size) {
+    Read_Reason why;
+    if (Read_Word_In(file, where, field, text, size, &why))
         return _Fail_Here(file, start, why);
     Tilde_To_Blank(text);
     Trim_Blanks(text);
@@ -330,12 +369,10 @@ static int _Read_Word(FILE *file, long start, int where, const char *field, char
 }
 
 // The end of a line after its last field, named by what stands before it.
-static int _Read_Line_End(FILE *file, long start, const char *after) {
-    char rest[FIELD_TEXT_SIZE];
-    if (Read_Line_End(file, rest, sizeof rest) == 0)
+static int _Read_Line_End(FILE *file, long start, Field_Name after) {
+    Read_Reason why;
+    if (Read_Line_End_After(file, after, &why) == 0)
         return 0;
-    char why[sizeof Read_Failure];
-    snprintf(why, sizeof why, "\"%s\" after the %s", rest, after);
     return _Fail_Here(file, start, why);
 }
 
@@ -346,20 +383,22 @@ static const double Entry_Dimension_Max = 10000.0;
 // The entry's two lines of seven dimensions each, by their symbols.
 static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
     enum { DIMENSIONS = STORED_VALUE_COUNT - STORED_WORD_COUNT, PER_LINE = 7 };
+    const Allowed allowed = {"a number from 0 to 10000", "ist keine Zahl von 0 bis 10000"};
     for (int i = 0; i < DIMENSIONS; i++) {
         const Stored_Value &field = Stored_Values[STORED_WORD_COUNT + i];
+        const Field_Name name = {field.name, field.name};
         double *value = &(e->*field.dimension);
         char text[FIELD_TEXT_SIZE];
         const int where = i % PER_LINE == 0 ? FIELD_LINE_START : FIELD_ON_LINE;
         switch (Read_Decimal_Field(file, where, value, text, sizeof text)) {
         case NUMBER_NONE:
-            return _Fail_Missing(file, start, field.name);
+            return _Fail_Missing(file, start, name);
         case NUMBER_MALFORMED:
-            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
+            return _Fail_Field(file, start, name, text, allowed);
         }
         if (!(*value >= 0.0 && *value <= Entry_Dimension_Max))
-            return _Fail_Field(file, start, field.name, text, "a number from 0 to 10000");
-        if (i % PER_LINE == PER_LINE - 1 && _Read_Line_End(file, start, field.name))
+            return _Fail_Field(file, start, name, text, allowed);
+        if (i % PER_LINE == PER_LINE - 1 && _Read_Line_End(file, start, name))
             return 1;
     }
     return 0;
@@ -369,32 +408,39 @@ static int _Read_Dimensions(FILE *file, long start, Catalogue_Entry *e) {
 // catalogue); the computation maps nothing then.
 static int _Read_Entry(FILE *file, long start, Catalogue_Entry *e) {
     Clear_Catalogue_Entry(e);
+    const Field_Name bolt_size = {"bolt size", "Schraubengröße"};
     if (_Read_Field(file, start, FIELD_LINE_START, Catalogue_Id_Field, &e->id) ||
-        _Read_Line_End(file, start, "catalogue id"))
+        _Read_Line_End(file, start, Catalogue_Id_Field.name))
         return 1;
-    if (_Read_Word(file, start, FIELD_LINE_START, "beam profile of the entry", e->profile_name,
+    if (_Read_Word(file, start, FIELD_LINE_START,
+                   {"beam profile of the entry", "Trägerprofil des Eintrags"}, e->profile_name,
                    sizeof e->profile_name) ||
-        _Read_Word(file, start, FIELD_ON_LINE, "connection type", e->connection_type,
-                   sizeof e->connection_type) ||
-        _Read_Word(file, start, FIELD_ON_LINE, "bolt size", e->bolt_size, sizeof e->bolt_size))
+        _Read_Word(file, start, FIELD_ON_LINE, {"connection type", "Verbindungstyp"},
+                   e->connection_type, sizeof e->connection_type) ||
+        _Read_Word(file, start, FIELD_ON_LINE, bolt_size, e->bolt_size, sizeof e->bolt_size))
         return 1;
     // The designation as the catalogue writes it, whatever letters the file holds ("ipe300
     // ih1.1 m20" is entry 9): computed as the entry, it is printed and drawn as one.
     Upper_Case_String(e->profile_name);
     Upper_Case_String(e->connection_type);
     Upper_Case_String(e->bolt_size);
-    char why[sizeof Read_Failure];
+    Read_Reason why;
     if (e->connection_type[0] && Get_Connection_Type_Rows(e->connection_type) < 0) {
-        snprintf(why, sizeof why, "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1",
+        snprintf(why.english, sizeof why.english,
+                 "connection type \"%s\" is not IH1.1, IH2.1, IH3.1 or IH4.1", e->connection_type);
+        snprintf(why.german, sizeof why.german,
+                 "Verbindungstyp \"%s\" ist nicht IH1.1, IH2.1, IH3.1 oder IH4.1",
                  e->connection_type);
         return _Fail_Here(file, start, why);
     }
     if (e->bolt_size[0] && Get_Connection_Bolt_Size_Index(e->bolt_size) < 0) {
-        snprintf(why, sizeof why, "bolt size \"%s\" is not M16, M20, M22, M24, M27 or M30",
-                 e->bolt_size);
+        snprintf(why.english, sizeof why.english,
+                 "bolt size \"%s\" is not M16, M20, M22, M24, M27 or M30", e->bolt_size);
+        snprintf(why.german, sizeof why.german,
+                 "Schraubengröße \"%s\" ist nicht M16, M20, M22, M24, M27 oder M30", e->bolt_size);
         return _Fail_Here(file, start, why);
     }
-    if (_Read_Line_End(file, start, "bolt size"))
+    if (_Read_Line_End(file, start, bolt_size))
         return 1;
     return _Read_Dimensions(file, start, e);
 }
@@ -431,11 +477,14 @@ static int _Count_Below_One(FILE *file, long start, long table_start) {
         Read_Whole_Field(file, FIELD_ON_LINE, &count, text, sizeof text) == NUMBER_READ &&
         count < 1;
     if (below) {
-        char stopped[sizeof Read_Failure];
-        snprintf(stopped, sizeof stopped, "%s", Read_Failure);
-        char why[sizeof Read_Failure];
-        snprintf(why, sizeof why, "number of load combinations %s is not 1 to 10000 (then %.90s)",
-                 text, stopped);
+        const Read_Reason stopped = Failure;
+        Read_Reason why;
+        snprintf(why.english, sizeof why.english,
+                 "number of load combinations %s is not 1 to 10000 (then %.90s)", text,
+                 stopped.english);
+        snprintf(why.german, sizeof why.german,
+                 "Anzahl der Lastkombinationen %s ist nicht 1 bis 10000 (danach %.150s)", text,
+                 stopped.german);
         _Fail_Here(file, start, why);
     }
     fseek(file, stop, SEEK_SET);
@@ -447,34 +496,39 @@ static int _Read_Mirrored(FILE *file, long start, int version, Typified_Connecti
 // Everything after the column profile: the load table, the catalogue entry, the output
 // options and the mirrored flag.
 static int _Read_After_Column(FILE *file, long start, int version, Typified_Connection *record) {
-    char reason[sizeof Read_Failure];
-    if (Read_Load_Table_Reporting(file, &record->loads, reason, sizeof reason) != 0)
-        return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
+    Read_Reason reason;
+    if (Read_Load_Table_Reporting(file, &record->loads, &reason) != 0)
+        return _Fail_Reported(file, start, reason);
     if (_Read_Entry(file, start, &record->entry) != 0)
         return 1;
     long remarks_at = -1;
     const int options_failed =
-        Read_Output_Options_Reporting(file, &record->options, reason, sizeof reason, &remarks_at);
+        Read_Output_Options_Reporting(file, &record->options, &reason, &remarks_at);
     char rest[FIELD_TEXT_SIZE];
     if (!options_failed && Read_Line_End(file, rest, sizeof rest) == 0)
         return _Read_Mirrored(file, start, version, record);
-    if (!options_failed)
-        snprintf(reason, sizeof reason, "\"%s\" after the output options", rest);
+    if (!options_failed) {
+        snprintf(reason.english, sizeof reason.english, "\"%s\" after the output options", rest);
+        snprintf(reason.german, sizeof reason.german, "\"%s\" nach: Ausgabeoptionen", rest);
+    }
     if (remarks_at >= 0) {
         // Where the remarks begin, too: the damage may stand anywhere in their lines.
-        char told[sizeof reason];
-        snprintf(told, sizeof told, "%.150s (the remarks begin on line %ld)", reason,
-                 _Line_At(file, start, remarks_at));
+        const long remarks_line = _Line_At(file, start, remarks_at);
+        Read_Reason told;
+        snprintf(told.english, sizeof told.english, "%.150s (the remarks begin on line %ld)",
+                 reason.english, remarks_line);
+        snprintf(told.german, sizeof told.german,
+                 "%.200s (die Vorbemerkungen beginnen in Zeile %ld)", reason.german, remarks_line);
         return _Fail_Here(file, start, told);
     }
-    return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
+    return _Fail_Reported(file, start, reason);
 }
 
 // The mirrored flag, from version 2.
 static int _Read_Mirrored(FILE *file, long start, int version, Typified_Connection *record) {
     if (version >= 2 &&
         (_Read_Field(file, start, FIELD_LINE_START, Mirrored_Field, &record->mirrored) ||
-         _Read_Line_End(file, start, "mirrored flag")))
+         _Read_Line_End(file, start, {"mirrored flag", "Spiegelung"})))
         return 1;
     return 0;
 }
@@ -486,11 +540,17 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
     switch (_Read_Version(file, &version, word, sizeof word)) {
     case VERSION_DAMAGED:
         return _Fail_At_Line(file, start);
-    case VERSION_BEYOND:
+    case VERSION_BEYOND: {
         Check_File_Version(INT_MAX, POSITION_FILE_VERSION, 0);
-        return _Fail("line 1: version %s does not fit a number; this program reads versions up "
-                     "to %d",
-                     word, (int)POSITION_FILE_VERSION);
+        Read_Reason why;
+        snprintf(why.english, sizeof why.english,
+                 "line 1: version %s does not fit a number; this program reads versions up to %d",
+                 word, (int)POSITION_FILE_VERSION);
+        snprintf(why.german, sizeof why.german,
+                 "Zeile 1: Version %s ist keine Zahl; dieses Programm liest Versionen bis %d", word,
+                 (int)POSITION_FILE_VERSION);
+        return _Fail(why);
+    }
     default:
         break;
     }
@@ -503,33 +563,54 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
             sought.id = DEFAULT_CATALOGUE_ID;
             Read_Connection_Catalogue_Until(&sought);
         }
+        Read_Reason why;
         if (Refresh_Mode && Get_Catalogue_State() != CATALOGUE_HELD) {
-            const char *why = Get_Catalogue_Read_Failure();
-            return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
-                         "the catalogue cannot be read%s%.120s%s",
-                         DEFAULT_CATALOGUE_ID, why[0] ? " (" : "", why, why[0] ? ")" : "");
+            const char *english = Get_Catalogue_Read_Failure();
+            char german[240];
+            Get_Catalogue_Read_Reason(german, sizeof german);
+            snprintf(why.english, sizeof why.english,
+                     "the default connection, entry %d of the catalogue, cannot be taken: the "
+                     "catalogue cannot be read%s%.90s%s",
+                     DEFAULT_CATALOGUE_ID, english[0] ? " (" : "", english, english[0] ? ")" : "");
+            snprintf(why.german, sizeof why.german,
+                     "die voreingestellte Verbindung, Eintrag %d des Katalogs, ist nicht "
+                     "verfügbar: der Katalog ist nicht lesbar%s%.160s%s",
+                     DEFAULT_CATALOGUE_ID, german[0] ? " (" : "", german, german[0] ? ")" : "");
+            return _Fail(why);
         }
         Reset_Typified_Connection(record);
-        if (Refresh_Mode && !record->entry.connection_type[0])
-            return _Fail("the default connection, entry %d of the catalogue, cannot be taken: "
-                         "the catalogue holds no entry %d",
-                         DEFAULT_CATALOGUE_ID, DEFAULT_CATALOGUE_ID);
+        if (Refresh_Mode && !record->entry.connection_type[0]) {
+            snprintf(why.english, sizeof why.english,
+                     "the default connection, entry %d of the catalogue, cannot be taken: the "
+                     "catalogue holds no entry %d",
+                     DEFAULT_CATALOGUE_ID, DEFAULT_CATALOGUE_ID);
+            snprintf(why.german, sizeof why.german,
+                     "die voreingestellte Verbindung, Eintrag %d des Katalogs, ist nicht "
+                     "verfügbar: der Katalog enthält keinen Eintrag %d",
+                     DEFAULT_CATALOGUE_ID, DEFAULT_CATALOGUE_ID);
+            return _Fail(why);
+        }
         return 0;
     }
-    if (!Check_File_Version(version, POSITION_FILE_VERSION, 0))
-        return _Fail("version %d is newer than this program's %d", version,
-                     (int)POSITION_FILE_VERSION);
-    if (_Read_Line_End(file, start, "version"))
+    if (!Check_File_Version(version, POSITION_FILE_VERSION, 0)) {
+        Read_Reason why;
+        snprintf(why.english, sizeof why.english, "version %d is newer than this program's %d",
+                 version, (int)POSITION_FILE_VERSION);
+        snprintf(why.german, sizeof why.german, "Version %d ist neuer als die dieses Programms: %d",
+                 version, (int)POSITION_FILE_VERSION);
+        return _Fail(why);
+    }
+    if (_Read_Line_End(file, start, {"version", "Version"}))
         return 1;
     if (_Read_Field(file, start, FIELD_LINE_START, Kind_Field, &record->kind) ||
         _Read_Field(file, start, FIELD_ON_LINE, Bolt_Class_Field, &record->bolt_class) ||
         _Read_Field(file, start, FIELD_ON_LINE, Steel_Grade_Field, &record->steel_grade) ||
         _Read_Field(file, start, FIELD_ON_LINE, Stiffeners_Field, &record->column_stiffeners) ||
-        _Read_Line_End(file, start, "column stiffeners"))
+        _Read_Line_End(file, start, Stiffeners_Field.name))
         return 1;
-    char reason[sizeof Read_Failure];
-    if (Read_Profile_Record_Reporting(file, &record->column, reason, sizeof reason) != 0)
-        return reason[0] ? _Fail_Here(file, start, reason) : _Fail_At_Line(file, start);
+    Read_Reason reason;
+    if (Read_Profile_Record_Reporting(file, &record->column, &reason) != 0)
+        return _Fail_Reported(file, start, reason);
     const long table_start = ftell(file);
     if (_Read_After_Column(file, start, version, record) != 0) {
         _Count_Below_One(file, start, table_start);
@@ -556,11 +637,11 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
 static int _Read_Position(FILE *file, Typified_Connection *record, bool window_reads_catalogue) {
     if (!record)
         return 1;
-    Read_Failure[0] = '\0';
+    Clear_Read_Reason(&Failure);
     Sound_Version = -1;
     Init_Typified_Connection(record);
     const bool catalogue_failed = window_reads_catalogue && Read_Connection_Catalogue() != 0;
-    int result = file ? _Read_Record(file, record) : _Fail("no file");
+    int result = file ? _Read_Record(file, record) : _Fail("no file", "keine Datei");
     if (catalogue_failed)
         Show_Catalogue_Read_Error(result == 0 ? &record->entry : nullptr);
     // The default connection (version -1) has read its entry already.

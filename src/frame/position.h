@@ -71,7 +71,7 @@ struct Typified_Connection {
     int checks_run;             // 1: the last computation ran the joint checks; 0: its
                                 // results are no values (no connection, data refused)
     int load_kind_fallback;     // 1: the input file's load kind 0 was read as 2; the list says so
-    char not_computed_reason[320]; // why the last computation computed no connection; empty
+    char not_computed_reason[640]; // why the last computation computed no connection; empty
                                    // when it computed one
 };
 
@@ -93,6 +93,9 @@ int Read_Saved_Typified_Connection(FILE *file, Typified_Connection *record);
 // Why the last read failed ("damaged at line 7", "bolt class 999 is not ..."); empty
 // after a sound read. Valid until the next read.
 const char *Get_Position_Read_Failure(void);
+// The same in German, written from the same values for the boxes ("beschädigt in Zeile 7",
+// "Schraubenklasse 999 ist nicht ...").
+const char *Get_Position_Read_Reason(void);
 // Whether the last read was sound and of a version whose writer always ends the file with the
 // national-annex section: such a file without it has lost it. Older files never had it.
 int Position_Ends_With_NAD_Section(void);

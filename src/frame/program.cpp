@@ -67,6 +67,7 @@ struct Program_State {
     char private_directory[264];
     Typified_Connection record;
     char read_failure[200]; // why the input file was refused, for the refresh's stderr line
+    char read_reason[300];  // the same in German, for the box
     int read_error;         // the errno when it could not be opened, else 0
     // In the window, an input file that could not be read: its bytes kept beside it before
     // anything may replace it, under this name ("" while none is kept).
@@ -172,126 +173,18 @@ static const char *_German_Error_Text(int error) {
     return OS_German_Error_Text(error);
 }
 
-// A refusal of the position reader in German: its phrases are replaced in turn, longest
-// first; a text quoted from the file stays as written.
-static void _German_Read_Failure(const char *english, char *out, size_t size) {
-    static const char *const phrases[][2] = {
-        {" (the remarks begin on line ", " (die Vorbemerkungen beginnen in Zeile "},
-        {" is missing", " fehlt"},
-        {"a number from ", "eine Zahl von "},
-        {" of beam ", " von Träger "},
-        {" of column ", " von Stütze "},
-        {" is too long (more than ", " ist zu lang (mehr als "},
-        {"longer than ", "länger als "},
-        {" characters", " Zeichen"},
-        {"output options version", "Version der Ausgabeoptionen"},
-        {"profile manager flag", "Kennung des Profilmanagers"},
-        {"profile version", "Version des Profils"},
-        {"profile kind", "Profilart"},
-        {"profile type", "Profiltyp"},
-        {"profile name", "Profilname"},
-        {"user values flag", "Kennung der Benutzerwerte"},
-        {"rolled flag", "Kennung gewalzt"},
-        {"hot-formed flag", "Kennung warmgefertigt"},
-        {"material version", "Version des Werkstoffs"},
-        {"material name", "Werkstoffname"},
-        {"result detail", "Ergebnisumfang"},
-        {"detailed combination", "ausführliche Kombination"},
-        {"graphics scale", "Zeichnungsmaßstab"},
-        {"graphics switch", "Schalter Zeichnungen"},
-        {"sketches switch", "Schalter Skizzen"},
-        {"input parameters switch", "Schalter Eingabeparameter"},
-        {"intermediate results switch", "Schalter Zwischenergebnisse"},
-        {"design values switch", "Schalter Bemessungswerte"},
-        {"annex parameters switch", "Schalter NA-Parameter"},
-        {"safety factors switch", "Schalter Teilsicherheitsbeiwerte"},
-        {"regulations switch", "Schalter Vorschriften"},
-        {"additional information switch", "Schalter Zusatzinformationen"},
-        {"numbering switch", "Schalter Nummerierung"},
-        {"extra switch", "Zusatzschalter"},
-        {"tolerance", "Toleranz"},
-        {"length of the remarks", "Länge der Vorbemerkungen"},
-        {"kind of loads", "Lastart"},
-        {"load table option flag", "Kennung der Lasttabelle"},
-        {"load name", "Lastname"},
-        {"un-haunched axis flag", "Kennung der Achse ohne Voute"},
-        {"butt weld flag at the top", "Kennung Stumpfnaht oben"},
-        {"butt weld flag at the bottom", "Kennung Stumpfnaht unten"},
-        {"beam profile of the entry", "Trägerprofil des Eintrags"},
-        {"the default connection, entry ", "die voreingestellte Verbindung, Eintrag "},
-        {" of the catalogue, cannot be taken: the catalogue cannot be read",
-         " des Katalogs, ist nicht verfügbar: der Katalog ist nicht lesbar"},
-        {" of the catalogue, cannot be taken: the catalogue holds no entry ",
-         " des Katalogs, ist nicht verfügbar: der Katalog enthält keinen Eintrag "},
-        {"unused value", "unbenutzter Wert"},
-        {"damaged at line ", "beschädigt in Zeile "},
-        {"damaged", "beschädigt"},
-        {"line ", "Zeile "},
-        {" is newer than this program's ", " ist neuer als die dieses Programms: "},
-        {" does not fit a number; this program reads versions up to ",
-         " ist keine Zahl; dieses Programm liest Versionen bis "},
-        {" is not a finite number", " ist keine endliche Zahl"},
-        {" is not ", " ist nicht "},
-        {" after the ", " nach: "},
-        {" (then ", " (danach "},
-        {"load table version", "Version der Lasttabelle"},
-        {"load table's head", "Kopf der Lasttabelle"},
-        {"number of load combinations", "Anzahl der Lastkombinationen"},
-        {"beam-to-column joint", "Träger-Stützen-Anschluss"},
-        {"beam splice", "Trägerstoß"},
-        {"kind of joint", "Anschlussart"},
-        {"column stiffeners", "Stützensteifen"},
-        {"catalogue id", "Katalognummer"},
-        {"connection type", "Verbindungstyp"},
-        {"bolt class", "Schraubenklasse"},
-        {"bolt size", "Schraubengröße"},
-        {"steel grade", "Stahlsorte"},
-        {"mirrored flag", "Spiegelung"},
-        {"mirrored", "Spiegelung"},
-        {"output options", "Ausgabeoptionen"},
-        {"version", "Version"},
-        {" or ", " oder "},
-        {" to ", " bis "},
-        {"no file", "keine Datei"},
-    };
-    std::string text;
-    bool quoted = false;
-    for (const char *p = english; *p;) {
-        if (*p == '"')
-            quoted = !quoted;
-        size_t taken = 0;
-        if (!quoted)
-            for (const auto &phrase : phrases) {
-                size_t length = strlen(phrase[0]);
-                if (strncmp(p, phrase[0], length) == 0) {
-                    text += phrase[1];
-                    taken = length;
-                    break;
-                }
-            }
-        if (taken == 0)
-            text += *p++;
-        else
-            p += taken;
-    }
-    snprintf(out, size, "%s", text.c_str());
-}
-
 // The reason as the refresh names it, in German, and where the file's bytes are.
 static void _Show_Read_Error(void) {
     char name[COMPONENT_ID_MAX + 1];
     if (!Build_Component_File_Name(name, program.input_suffix, sizeof name))
         name[0] = '\0';
-    char line[COMPONENT_ID_MAX + 240];
+    char line[COMPONENT_ID_MAX + sizeof program.read_reason + 4];
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Eingabedaten können nicht gelesen werden!");
-    char reason[sizeof program.read_failure + 100];
-    if (program.read_error)
-        snprintf(reason, sizeof reason, "%s", _German_Error_Text(program.read_error));
-    else
-        _German_Read_Failure(program.read_failure[0] ? program.read_failure : "damaged", reason,
-                             sizeof reason);
+    const char *reason = program.read_error       ? _German_Error_Text(program.read_error)
+                         : program.read_reason[0] ? program.read_reason
+                                                  : "beschädigt";
     snprintf(line, sizeof line, "%s: %s", Path_File_Name(name), reason);
     Fill_Message(line);
     Fill_Message("Der Datenzustand wird auf");
@@ -326,7 +219,7 @@ static void _Take_Unread_Input(Typified_Connection *record) {
 // otherwise its drop-downs could never offer a connection.
 int Read_Input_File(void) {
     Typified_Connection *record = &program.record;
-    program.read_failure[0] = '\0';
+    program.read_failure[0] = program.read_reason[0] = '\0';
     program.read_error = 0;
     errno = 0;
     FILE *file = Open_Component_File(program.input_suffix, "r");
@@ -356,6 +249,7 @@ int Read_Input_File(void) {
     if (Read_Typified_Connection(file, record) != 0) {
         snprintf(program.read_failure, sizeof program.read_failure, "%s",
                  Get_Position_Read_Failure());
+        snprintf(program.read_reason, sizeof program.read_reason, "%s", Get_Position_Read_Reason());
         if (Refresh_Mode) {
             fclose(file);
             return 1;
@@ -1048,9 +942,9 @@ static int _Take_Saved_Record(void) {
     if (file)
         fclose(file);
     if (failed) {
-        char reason[sizeof program.read_failure + 200];
-        _German_Read_Failure(*Get_Position_Read_Failure() ? Get_Position_Read_Failure() : "damaged",
-                             reason, sizeof reason);
+        char reason[sizeof program.read_reason];
+        snprintf(reason, sizeof reason, "%s",
+                 *Get_Position_Read_Reason() ? Get_Position_Read_Reason() : "beschädigt");
         Free_Typified_Connection(&saved);
         Init_Message();
         Set_Message_Title("Lesefehler");

@@ -235,37 +235,40 @@ int Write_Load_Table(FILE *file, Load_Table *table) {
 // How the records of a table are read: value by value for the older versions, whose line
 // layout is not known here, line by line for the current one (a value missing from a line or
 // left over is refused there, never taken from the next one). Why a read failed goes to
-// reason (size bytes, may be null).
+// reason (may be null).
 struct Record_Reading {
     FILE *file;
     bool lines;
-    char *reason;
-    int size;
+    Read_Reason *reason;
     int Start() const { return lines ? FIELD_LINE_START : FIELD_ANYWHERE; }
     int On_Line() const { return lines ? FIELD_ON_LINE : FIELD_ANYWHERE; }
-    int Line_End(const char *after) const {
-        return lines ? Read_Line_End_After(file, after, reason, size) : 0;
+    int Line_End(Field_Name after) const {
+        return lines ? Read_Line_End_After(file, after, reason) : 0;
     }
 };
 
 // The names of the twelve values of a record line, in their order.
-static const char *const Value_Names[LOAD_VALUE_COUNT] = {
-    "N of beam 1",   "M of beam 1",   "V of beam 1",   "N of beam 2",
-    "M of beam 2",   "V of beam 2",   "N of column 1", "M of column 1",
-    "V of column 1", "N of column 2", "M of column 2", "V of column 2"};
+static const Field_Name Value_Names[LOAD_VALUE_COUNT] = {
+    {"N of beam 1", "N von Träger 1"},   {"M of beam 1", "M von Träger 1"},
+    {"V of beam 1", "V von Träger 1"},   {"N of beam 2", "N von Träger 2"},
+    {"M of beam 2", "M von Träger 2"},   {"V of beam 2", "V von Träger 2"},
+    {"N of column 1", "N von Stütze 1"}, {"M of column 1", "M von Stütze 1"},
+    {"V of column 1", "V von Stütze 1"}, {"N of column 2", "N von Stütze 2"},
+    {"M of column 2", "M von Stütze 2"}, {"V of column 2", "V von Stütze 2"}};
 
 // The placeholder (the writer's 0) and the name word. A word longer than the 47 characters
 // the name holds comes only from a damaged file: a read error, never cut.
 static int _Read_Name(const Record_Reading &r, Load_Record *record) {
     int placeholder;
     char word[sizeof record->name];
-    if (Read_Whole_In(r.file, r.Start(), "load name's placeholder", r.lines ? 0 : INT_MIN,
-                      r.lines ? 0 : INT_MAX, &placeholder, r.reason, r.size))
+    const Field_Name name = {"load name", "Lastname"};
+    if (Read_Whole_In(r.file, r.Start(), {"load name's placeholder", "Platzhalter des Lastnamens"},
+                      r.lines ? 0 : INT_MIN, r.lines ? 0 : INT_MAX, &placeholder, r.reason))
         return 1;
-    if (Read_Word_In(r.file, r.On_Line(), "load name", word, sizeof word, r.reason, r.size))
+    if (Read_Word_In(r.file, r.On_Line(), name, word, sizeof word, r.reason))
         return 1;
     _Store_Name(record, word);
-    return r.Line_End("load name");
+    return r.Line_End(name);
 }
 
 // The largest force (N) and moment (Nmm) a record holds: 10^9 kN and 10^9 kNm, far beyond the
@@ -285,7 +288,7 @@ static double _Value_Max(int index) {
 
 static int _Read_Value(const Record_Reading &r, int where, int index, double *value) {
     const double max = _Value_Max(index);
-    return Read_Decimal_In(r.file, where, Value_Names[index], -max, max, value, r.reason, r.size);
+    return Read_Decimal_In(r.file, where, Value_Names[index], -max, max, value, r.reason);
 }
 
 static int _Read_Group(const Record_Reading &r, double *values, int first) {
@@ -311,8 +314,8 @@ static int _Read_Ec3_Values(const Record_Reading &r, double *v, int version) {
         double unused;
         if (_Read_Value(r, FIELD_ANYWHERE, M_b2, &v[M_b2]) ||
             _Read_Value(r, FIELD_ANYWHERE, N_b2, &v[N_b2]) ||
-            Read_Decimal_In(r.file, FIELD_ANYWHERE, "unused value", -Force_Max, Force_Max,
-                            &unused, r.reason, r.size))
+            Read_Decimal_In(r.file, FIELD_ANYWHERE, {"unused value", "unbenutzter Wert"},
+                            -Force_Max, Force_Max, &unused, r.reason))
             return 1;
     } else if (_Read_Value(r, r.On_Line(), N_b2, &v[N_b2]) ||
                _Read_Value(r, r.On_Line(), M_b2, &v[M_b2])) {
@@ -324,27 +327,41 @@ static int _Read_Ec3_Values(const Record_Reading &r, double *v, int version) {
         return 1;
     if (version >= 2 && _Read_Group(r, v, N_c2))
         return 1;
-    return r.Line_End("V of column 2");
+    return r.Line_End(Value_Names[V_c2]);
 }
 
+// What a head field may be, in both languages.
+struct Allowed {
+    const char *english, *german;
+};
+
 // Why a head field is refused: the field, its text as written and what it may be.
-static int _Refuse(char *reason, int size, const char *field, const char *text,
-                   const char *allowed) {
-    if (reason && size > 0)
-        snprintf(reason, (size_t)size, "%s %s is not %s", field, text, allowed);
+static int _Refuse(Read_Reason *reason, Field_Name field, const char *text, Allowed allowed) {
+    if (reason) {
+        snprintf(reason->english, sizeof reason->english, "%s %s is not %s", field.english, text,
+                 allowed.english);
+        snprintf(reason->german, sizeof reason->german, "%s %s ist nicht %s", field.german, text,
+                 allowed.german);
+    }
+    return 1;
+}
+
+static int _Missing(Read_Reason *reason, Field_Name field) {
+    if (reason) {
+        snprintf(reason->english, sizeof reason->english, "%s is missing", field.english);
+        snprintf(reason->german, sizeof reason->german, "%s fehlt", field.german);
+    }
     return 1;
 }
 
 // One whole number of the head within low .. high, where it must stand on its line.
-static int _Read_Head_Field(FILE *file, int where, const char *field, long long low, long long high,
-                            const char *allowed, int *value, char *reason, int size) {
+static int _Read_Head_Field(FILE *file, int where, Field_Name field, long long low, long long high,
+                            Allowed allowed, int *value, Read_Reason *reason) {
     long long read = 0;
     char text[48];
     switch (Read_Whole_Field(file, where, &read, text, sizeof text)) {
     case NUMBER_NONE:
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "%s is missing", field);
-        return 1;
+        return _Missing(reason, field);
     case NUMBER_READ:
         if (read >= low && read <= high) {
             *value = (int)read;
@@ -352,38 +369,34 @@ static int _Read_Head_Field(FILE *file, int where, const char *field, long long 
         }
         break;
     }
-    return _Refuse(reason, size, field, text, allowed);
-}
-
-// Nothing may follow the last field of a head line: a value more there shifts every record.
-static int _Read_Head_Line_End(FILE *file, const char *line, char *reason, int size) {
-    char rest[48];
-    if (Read_Line_End(file, rest, sizeof rest) == 0)
-        return 0;
-    if (reason && size > 0)
-        snprintf(reason, (size_t)size, "\"%s\" after the %s", rest, line);
-    return 1;
+    return _Refuse(reason, field, text, allowed);
 }
 
 // The version: a number beyond an int is newer than any this program knows, never one
 // wrapped round to a known version.
-static int _Read_Version(FILE *file, int *version, char *reason, int size) {
+static const Field_Name Version_Field = {"load table version", "Version der Lasttabelle"};
+
+static int _Read_Version(FILE *file, int *version, Read_Reason *reason) {
     long long read = 0;
     char text[48];
+    const Allowed versions = {"0 to 6", "0 bis 6"};
     switch (Read_Whole_Field(file, FIELD_LINE_START, &read, text, sizeof text)) {
     case NUMBER_NONE:
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "load table version is missing");
-        return 1;
+        return _Missing(reason, Version_Field);
     case NUMBER_MALFORMED:
-        return _Refuse(reason, size, "load table version", text, "0 to 6");
+        return _Refuse(reason, Version_Field, text, versions);
     }
     if (read < 0)
-        return _Refuse(reason, size, "load table version", text, "0 to 6");
+        return _Refuse(reason, Version_Field, text, versions);
     if (!Check_File_Version(read > INT_MAX ? INT_MAX : (int)read, LOAD_TABLE_VERSION, 0)) {
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "load table version %s is newer than this program's %d",
-                     text, (int)LOAD_TABLE_VERSION);
+        if (reason) {
+            snprintf(reason->english, sizeof reason->english,
+                     "load table version %s is newer than this program's %d", text,
+                     (int)LOAD_TABLE_VERSION);
+            snprintf(reason->german, sizeof reason->german,
+                     "Version der Lasttabelle %s ist neuer als die dieses Programms: %d", text,
+                     (int)LOAD_TABLE_VERSION);
+        }
         return 1;
     }
     *version = (int)read;
@@ -391,7 +404,7 @@ static int _Read_Version(FILE *file, int *version, char *reason, int size) {
 }
 
 int Read_Load_Table(FILE *file, Load_Table *table) {
-    return Read_Load_Table_Reporting(file, table, nullptr, 0);
+    return Read_Load_Table_Reporting(file, table, nullptr);
 }
 
 // The name line of the current version from memory, as _Read_Name takes it: the placeholder 0
@@ -470,41 +483,49 @@ static int _Scan_Records(FILE *file, Load_Table *table) {
 // allocated, and so is a kind the program does not know (its checks would run without
 // forces). A count below 1 reads one record. A read that fails part-way leaves the records
 // read so far and zeroed records after them.
-int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int size) {
+int Read_Load_Table_Reporting(FILE *file, Load_Table *table, Read_Reason *reason) {
     static_assert(LOAD_TABLE_MAX_COUNT == 10000, "the count's report names its limit");
-    if (reason && size > 0)
-        reason[0] = '\0';
+    Clear_Read_Reason(reason);
     if (!file || !table)
         return 1;
     int version, kind, count;
-    if (_Read_Version(file, &version, reason, size) ||
-        _Read_Head_Line_End(file, "load table version", reason, size))
+    if (_Read_Version(file, &version, reason) || Read_Line_End_After(file, Version_Field, reason))
         return 1;
-    if (_Read_Head_Field(file, FIELD_LINE_START, "kind of loads", LOAD_KIND_FACE_SYSTEM,
-                         LOAD_KIND_FACE_SYSTEM_STATIC, "0 to 4", &kind, reason, size) ||
-        _Read_Head_Field(file, FIELD_ON_LINE, "number of load combinations", INT_MIN,
-                         LOAD_TABLE_MAX_COUNT, "1 to 10000", &count, reason, size))
+    if (_Read_Head_Field(file, FIELD_LINE_START, {"kind of loads", "Lastart"},
+                         LOAD_KIND_FACE_SYSTEM, LOAD_KIND_FACE_SYSTEM_STATIC, {"0 to 4", "0 bis 4"},
+                         &kind, reason) ||
+        _Read_Head_Field(file, FIELD_ON_LINE,
+                         {"number of load combinations", "Anzahl der Lastkombinationen"}, INT_MIN,
+                         LOAD_TABLE_MAX_COUNT, {"1 to 10000", "1 bis 10000"}, &count, reason))
         return 1;
     Resize_Load_Table(table, count, kind);
     if (version >= 4 &&
-        _Read_Head_Field(file, FIELD_ON_LINE, "load table option flag", INT_MIN, INT_MAX,
-                         "-2147483648 to 2147483647", &table->option_flag, reason, size))
+        _Read_Head_Field(file, FIELD_ON_LINE, {"load table option flag", "Kennung der Lasttabelle"},
+                         INT_MIN, INT_MAX,
+                         {"-2147483648 to 2147483647", "-2147483648 bis 2147483647"},
+                         &table->option_flag, reason))
         return 1;
-    if (version >= 6 && _Read_Head_Field(file, FIELD_ON_LINE, "un-haunched axis flag", 0, 1,
-                                         "0 or 1", &table->unhaunched_axis, reason, size))
+    if (version >= 6 &&
+        _Read_Head_Field(file, FIELD_ON_LINE,
+                         {"un-haunched axis flag", "Kennung der Achse ohne Voute"}, 0, 1,
+                         {"0 or 1", "0 oder 1"}, &table->unhaunched_axis, reason))
         return 1;
-    if (_Read_Head_Line_End(file, "load table's head", reason, size))
+    if (Read_Line_End_After(file, {"load table's head", "Kopf der Lasttabelle"}, reason))
         return 1;
 
     // The current version's records from memory as far as they are sound and plain; the rest
     // (every record of an older version) field by field.
     int k = 0;
     if (version == LOAD_TABLE_VERSION && (k = _Scan_Records(file, table)) < 0) {
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "the load table cannot be read back from the file");
+        if (reason) {
+            snprintf(reason->english, sizeof reason->english,
+                     "the load table cannot be read back from the file");
+            snprintf(reason->german, sizeof reason->german,
+                     "die Lasttabelle kann nicht aus der Datei gelesen werden");
+        }
         return 1;
     }
-    const Record_Reading records_reading = {file, version == LOAD_TABLE_VERSION, reason, size};
+    const Record_Reading records_reading = {file, version == LOAD_TABLE_VERSION, reason};
     const Record_Reading &r = records_reading;
     for (; k < 3 * table->count; k++) {
         const int number = k / table->count;
@@ -512,7 +533,7 @@ int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int s
         double *v = record->values;
         if (number < 2 ? _Read_Name(r, record) || _Read_Group(r, v, N_b1) ||
                              _Read_Group(r, v, N_b2) || _Read_Group(r, v, N_c1) ||
-                             _Read_Group(r, v, N_c2) || r.Line_End("V of column 2")
+                             _Read_Group(r, v, N_c2) || r.Line_End(Value_Names[V_c2])
                        : _Read_Name(r, record) || _Read_Ec3_Values(r, v, version))
             return 1;
         if (version < 5)

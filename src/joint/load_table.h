@@ -73,7 +73,8 @@ void Remove_Empty_Load_Records(Load_Table *table);
 // all three arrays (a computation's copy) is not written.
 int Write_Load_Table(FILE *file, Load_Table *table);
 int Read_Load_Table(FILE *file, Load_Table *table);
-// The same, with why a head field was refused in reason (size bytes: the field, its text as
-// written and what it may be; the stream stands on its line); empty when a value was missing
-// or malformed. A count below 1 in the head reads one record.
-int Read_Load_Table_Reporting(FILE *file, Load_Table *table, char *reason, int size);
+// The same, with why a field was refused in reason (may be null: the field, its text as
+// written and what it may be; the stream stands on its line). A count below 1 in the head
+// reads one record.
+struct Read_Reason;
+int Read_Load_Table_Reporting(FILE *file, Load_Table *table, Read_Reason *reason);

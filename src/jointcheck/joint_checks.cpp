@@ -47,6 +47,7 @@
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
 #include "profile/profile_section_values.h"
+#include "profile/profile_table.h"
 #include "resistance/component_method.h"
 #include "resistance/joint_resistance.h"
 #include "resistance/joint_stiffness.h"
@@ -849,6 +850,8 @@ void _Write_Final_Result(Joint_Record *c, FILE *list, int detail, const char *fa
         }
         // The verdict holds for other values than the annex the list names.
         Write_NAD_Fallback_Note(list);
+        // A check whose profile the table could not give said only that it could not be made.
+        Write_Profile_Table_Failure(list);
         Write_Ec3_Condition_Warning(list);
         if (c->check_failed) {
             Add_Oli_Vertical_Space(0.3);

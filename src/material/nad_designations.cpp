@@ -1,12 +1,14 @@
 // Standard designations, literature lines and version text.
 #include "material/nad_designations.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "material/nad_internal.h"
 #include "material/nad_record.h"
+#include "oli/version_text.h"
 
 namespace {
 
@@ -374,23 +376,38 @@ int Get_Standard_Literature(int number, const char *lines[10]) {
 // %EXEC%/<directory>/VERSION without its line end; every later line holding a
 // '<' puts the two characters after it over the text's last two (the last such
 // line wins). A text shorter than two characters, or a '<' not followed by two
-// characters on its line, is left as it is rather than written before the buffer.
-const char *Read_Version_File(const char *directory) {
+// characters on its line, is left as it is rather than written before the buffer. A file
+// that is there but cannot be opened or read gives no text, and its path and errno in failure.
+static const char *_Version_Unread(const char *path, int error, Version_File_Failure *failure) {
+    if (failure) {
+        snprintf(failure->path, sizeof failure->path, "%s", path);
+        failure->error = error;
+    }
+    return nullptr;
+}
+
+const char *Read_Version_File(const char *directory, Version_File_Failure *failure) {
     const char *exec = getenv("EXEC");
     if (!exec || !directory)
         return nullptr;
     char path[NAD_PATH_SIZE];
     if (_NAD_Join_Path(path, exec, directory, "VERSION") != 0)
         return nullptr;
+    errno = 0;
     FILE *file = _NAD_Open_File(path, "r");
     if (!file)
-        return nullptr;
+        return errno == 0 || errno == ENOENT ? nullptr : _Version_Unread(path, errno, failure);
 
     Version_Buffer[0] = '\0';
     if (fgets(Version_Buffer, sizeof Version_Buffer, file))
         _NAD_Strip_Line_End(Version_Buffer);
     else
         Version_Buffer[0] = '\0';
+    if (ferror(file)) {
+        const int error = errno ? errno : EIO;
+        fclose(file);
+        return _Version_Unread(path, error, failure);
+    }
 
     char line[256];
     while (fgets(line, sizeof line, file)) {

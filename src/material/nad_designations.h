@@ -19,8 +19,10 @@ int Get_Standard_Edition_Selector(void);
 void Set_EN_1992_1_2_Prestandard(int value);
 int Get_EN_1992_1_2_Prestandard(void);
 
-// Version text of the program in %EXEC%/<directory>, or null.
-const char *Read_Version_File(const char *directory);
+// Version text of the program in %EXEC%/<directory>, or null; failure (may be null) names the
+// file and the errno where it is there but cannot be read.
+struct Version_File_Failure;
+const char *Read_Version_File(const char *directory, Version_File_Failure *failure = nullptr);
 
 // The active set's name and its heading form (declared with the set in
 // material/nad_record.h; repeated here for the writers of headings).

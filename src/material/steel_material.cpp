@@ -393,35 +393,41 @@ static long long _Grade_Max(int kind) {
 // for thickness 0 afterwards, silently, and the owner prepares it again for the
 // part's thickness. Every number is one whole word within its range; the current
 // version's lines hold exactly their fields (an older one is read value by value).
-int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int size) {
-    if (reason && size > 0)
-        reason[0] = '\0';
+int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, Read_Reason *reason) {
+    Clear_Read_Reason(reason);
     if (!f || !m)
         return 1;
     int version = 0;
-    if (Read_Whole_In(f, FIELD_LINE_START, "material version", 0, INT_MAX, &version, reason, size))
+    const Field_Name version_field = {"material version", "Version des Werkstoffs"};
+    if (Read_Whole_In(f, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, STEEL_MATERIAL_VERSION, 0)) {
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "material version %d is newer than this program's %d",
-                     version, (int)STEEL_MATERIAL_VERSION);
+        if (reason) {
+            snprintf(reason->english, sizeof reason->english,
+                     "material version %d is newer than this program's %d", version,
+                     (int)STEEL_MATERIAL_VERSION);
+            snprintf(reason->german, sizeof reason->german,
+                     "Version des Werkstoffs %d ist neuer als die dieses Programms: %d", version,
+                     (int)STEEL_MATERIAL_VERSION);
+        }
         return 1;
     }
-    if (Read_Line_End_After(f, "material version", reason, size))
+    if (Read_Line_End_After(f, version_field, reason))
         return 1;
     const bool lines = version == STEEL_MATERIAL_VERSION;
     const int on_line = lines ? FIELD_ON_LINE : FIELD_ANYWHERE;
     double fy = 0.0, fu = 0.0;
-    if (Read_Whole_In(f, lines ? FIELD_LINE_START : FIELD_ANYWHERE, "steel grade", 0,
-                      _Grade_Max(m->kind), &m->grade, reason, size) ||
-        Read_Whole_In(f, on_line, "user values flag", 0, 1, &m->user_values, reason, size) ||
-        Read_Decimal_In(f, on_line, "f_y", 0.0, Strength_Max, &fy, reason, size) ||
-        Read_Decimal_In(f, on_line, "f_u", 0.0, Strength_Max, &fu, reason, size) ||
-        Read_Decimal_In(f, on_line, "beta_w", 0.0, 1.0, &m->beta_w, reason, size) ||
-        Read_Decimal_In(f, on_line, "E", 0.0, Modulus_Max, &m->E, reason, size) ||
-        Read_Decimal_In(f, on_line, "nu", 0.0, 0.5, &m->nu, reason, size) ||
-        Read_Decimal_In(f, on_line, "G", 0.0, Modulus_Max, &m->G, reason, size) ||
-        Read_Decimal_In(f, on_line, "alpha_T", 0.0, Alpha_T_Max, &m->alpha_T, reason, size))
+    if (Read_Whole_In(f, lines ? FIELD_LINE_START : FIELD_ANYWHERE, {"steel grade", "Stahlsorte"},
+                      0, _Grade_Max(m->kind), &m->grade, reason) ||
+        Read_Whole_In(f, on_line, {"user values flag", "Kennung der Benutzerwerte"}, 0, 1,
+                      &m->user_values, reason) ||
+        Read_Decimal_In(f, on_line, {"f_y", "f_y"}, 0.0, Strength_Max, &fy, reason) ||
+        Read_Decimal_In(f, on_line, {"f_u", "f_u"}, 0.0, Strength_Max, &fu, reason) ||
+        Read_Decimal_In(f, on_line, {"beta_w", "beta_w"}, 0.0, 1.0, &m->beta_w, reason) ||
+        Read_Decimal_In(f, on_line, {"E", "E"}, 0.0, Modulus_Max, &m->E, reason) ||
+        Read_Decimal_In(f, on_line, {"nu", "nu"}, 0.0, 0.5, &m->nu, reason) ||
+        Read_Decimal_In(f, on_line, {"G", "G"}, 0.0, Modulus_Max, &m->G, reason) ||
+        Read_Decimal_In(f, on_line, {"alpha_T", "alpha_T"}, 0.0, Alpha_T_Max, &m->alpha_T, reason))
         return 1;
     if (version < 1) {
         m->fy_40 = m->fy_80 = m->fy_over_80 = fy;
@@ -432,15 +438,17 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int 
         static const char *const names[] = {"f_y,40", "f_u,40",  "f_y,80",
                                             "f_u,80", "f_y,>80", "f_u,>80"};
         for (int i = 0; i < 6; i++)
-            if (Read_Decimal_In(f, on_line, names[i], 0.0, Strength_Max, bands[i], reason, size))
+            if (Read_Decimal_In(f, on_line, {names[i], names[i]}, 0.0, Strength_Max, bands[i],
+                                reason))
                 return 1;
     }
-    if (lines && Read_Line_End_After(f, "f_u,>80", reason, size))
+    if (lines && Read_Line_End_After(f, {"f_u,>80", "f_u,>80"}, reason))
         return 1;
     if (version >= 2) {
         char word[STEEL_MATERIAL_NAME_LENGTH + 1];
-        if (Read_Word_In(f, FIELD_LINE_START, "material name", word, sizeof word, reason, size) ||
-            Read_Line_End_After(f, "material name", reason, size))
+        const Field_Name name_field = {"material name", "Werkstoffname"};
+        if (Read_Word_In(f, FIELD_LINE_START, name_field, word, sizeof word, reason) ||
+            Read_Line_End_After(f, name_field, reason))
             return 1;
         for (char *p = word; *p; p++)
             if (*p == '~')
@@ -453,5 +461,5 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int 
 }
 
 int Read_Steel_Material(FILE *f, Steel_Material *m) {
-    return Read_Steel_Material_Reporting(f, m, nullptr, 0);
+    return Read_Steel_Material_Reporting(f, m, nullptr);
 }

@@ -57,6 +57,7 @@ const double Steel_Strength_Max = 10000.0, Steel_Modulus_Max = 1.0e6, Steel_Alph
 // Text form: 0 on success.
 int Write_Steel_Material(FILE *f, const Steel_Material *m);
 int Read_Steel_Material(FILE *f, Steel_Material *m);
-// The same, with why it failed in reason (size bytes): the field, its text as written and its
+// The same, with why it failed in reason (may be null): the field, its text as written and its
 // range; the stream stands on the field's line.
-int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, char *reason, int size);
+struct Read_Reason;
+int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, Read_Reason *reason);

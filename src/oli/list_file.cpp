@@ -68,6 +68,29 @@ static char unsynced_reason[160];
 
 // The program's directory under EXEC; its version text is the label of the list head.
 static const char program_directory[] = "Q9-TV817";
+// The stderr line told last of a version file that cannot be read: the window's lists tell
+// one failure once.
+static char told_version_failure[400];
+
+// A version file that is there but cannot be read: the head says so in red where the version
+// stands, and standard error in one line.
+static void _Write_Version_Failure(FILE *list, const Version_File_Failure &failure) {
+    char line[sizeof told_version_failure];
+    snprintf(line, sizeof line,
+             "program version file %s cannot be read: %s; the list is written without the "
+             "program version",
+             failure.path, OS_Read_Error_Text(failure.error));
+    if (strcmp(line, told_version_failure) != 0) {
+        snprintf(told_version_failure, sizeof told_version_failure, "%s", line);
+        fprintf(stderr, "%s\n", line);
+    }
+    char text[sizeof failure.path + 120];
+    snprintf(text, sizeof text,
+             "Die Programmversion fehlt: die Datei %s kann nicht gelesen werden (%s)", failure.path,
+             OS_German_Error_Text(failure.error));
+    Write_Red_Warning_Line(list, text);
+    Close_Oli_Paragraph(list);
+}
 
 void Set_Position_File_Number(int file_number) {
     position_file_number = file_number;
@@ -191,7 +214,10 @@ FILE *Open_Output_List(const char *position_number, const char *title, int no_ne
     _Contents_Line(line, sizeof line, position_number, title);
     Print_List_Text(list, "#CONTENTS\n%s\n", line);
 
-    const char *version = Read_Version_Text(program_directory);
+    Version_File_Failure failure;
+    const char *version = Read_Version_Text(program_directory, &failure);
+    if (!version && failure.error)
+        _Write_Version_Failure(list, failure);
     if (!version)
         return list;
     char label[256];
@@ -754,6 +780,7 @@ void Reset_List_File(void) {
     joined_file_gone = false;
     joined_file_name[0] = '\0';
     failure_error = 0;
+    told_version_failure[0] = '\0';
     Current_Position_Text = Position_Text{"", ""};
     position_file_number = 0;
     table_colours_set = false;

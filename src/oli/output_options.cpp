@@ -141,7 +141,7 @@ static const double Graphics_Scale_Max = output_options_graphics_scale_max, Tole
 enum { Result_Detail_Max = 4, Combination_Number_Max = output_options_combination_max };
 
 struct Switch_Field {
-    const char *name;
+    Field_Name name;
     int Output_Options::*value;
 };
 
@@ -152,83 +152,97 @@ struct Switch_Field {
  * is one whole word within its range; the current version's lines hold exactly their fields,
  * an older one is read value by value.
  */
-int Read_Output_Options_Reporting(FILE *file, Output_Options *o, char *reason, int size,
+int Read_Output_Options_Reporting(FILE *file, Output_Options *o, Read_Reason *reason,
                                   long *remarks_at) {
-    if (reason && size > 0)
-        reason[0] = '\0';
+    Clear_Read_Reason(reason);
     if (remarks_at)
         *remarks_at = -1;
     if (!file || !o)
         return 1;
     int version;
-    if (Read_Whole_In(file, FIELD_LINE_START, "output options version", 0, INT_MAX, &version,
-                      reason, size))
+    const Field_Name version_field = {"output options version", "Version der Ausgabeoptionen"};
+    if (Read_Whole_In(file, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, output_options_version, 0)) {
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size,
+        if (reason) {
+            snprintf(reason->english, sizeof reason->english,
                      "output options version %d is newer than this program's %d", version,
                      output_options_version);
+            snprintf(reason->german, sizeof reason->german,
+                     "Version der Ausgabeoptionen %d ist neuer als die dieses Programms: %d",
+                     version, output_options_version);
+        }
         return 1;
     }
-    if (Read_Line_End_After(file, "output options version", reason, size))
+    if (Read_Line_End_After(file, version_field, reason))
         return 1;
     const bool lines = version == output_options_version;
     const int start = lines ? FIELD_LINE_START : FIELD_ANYWHERE;
     const int on_line = lines ? FIELD_ON_LINE : FIELD_ANYWHERE;
     static const Switch_Field first[] = {
-        {"graphics switch", &Output_Options::print_graphics},
-        {"additional information switch", &Output_Options::print_additional_info},
-        {"safety factors switch", &Output_Options::print_safety_factors},
-        {"input parameters switch", &Output_Options::print_input_parameters}};
+        {{"graphics switch", "Schalter Zeichnungen"}, &Output_Options::print_graphics},
+        {{"additional information switch", "Schalter Zusatzinformationen"},
+         &Output_Options::print_additional_info},
+        {{"safety factors switch", "Schalter Teilsicherheitsbeiwerte"},
+         &Output_Options::print_safety_factors},
+        {{"input parameters switch", "Schalter Eingabeparameter"},
+         &Output_Options::print_input_parameters}};
     for (const Switch_Field &f : first)
         if (Read_Whole_In(file, f.value == first[0].value ? start : on_line, f.name, 0, 1,
-                          &(o->*f.value), reason, size))
+                          &(o->*f.value), reason))
             return 1;
-    if (Read_Whole_In(file, on_line, "result detail", 0, Result_Detail_Max, &o->result_detail,
-                      reason, size) ||
-        Read_Decimal_In(file, on_line, "graphics scale", 0.0, Graphics_Scale_Max,
-                        &o->graphics_scale, reason, size))
+    if (Read_Whole_In(file, on_line, {"result detail", "Ergebnisumfang"}, 0, Result_Detail_Max,
+                      &o->result_detail, reason) ||
+        Read_Decimal_In(file, on_line, {"graphics scale", "Zeichnungsmaßstab"}, 0.0,
+                        Graphics_Scale_Max, &o->graphics_scale, reason))
         return 1;
     static const Switch_Field second[] = {
-        {"annex parameters switch", &Output_Options::print_annex_parameters},
-        {"regulations switch", &Output_Options::print_regulations},
-        {"design values switch", &Output_Options::print_design_values}};
+        {{"annex parameters switch", "Schalter NA-Parameter"},
+         &Output_Options::print_annex_parameters},
+        {{"regulations switch", "Schalter Vorschriften"}, &Output_Options::print_regulations},
+        {{"design values switch", "Schalter Bemessungswerte"},
+         &Output_Options::print_design_values}};
     for (const Switch_Field &f : second)
-        if (Read_Whole_In(file, on_line, f.name, 0, 1, &(o->*f.value), reason, size))
+        if (Read_Whole_In(file, on_line, f.name, 0, 1, &(o->*f.value), reason))
             return 1;
-    if (version >= 1 && Read_Whole_In(file, on_line, "intermediate results switch", 0, 1,
-                                      &o->print_intermediate_results, reason, size))
+    if (version >= 1 &&
+        Read_Whole_In(file, on_line, {"intermediate results switch", "Schalter Zwischenergebnisse"},
+                      0, 1, &o->print_intermediate_results, reason))
         return 1;
-    if (version >= 2 &&
-        Read_Whole_In(file, on_line, "sketches switch", 0, 1, &o->print_sketches, reason, size))
+    if (version >= 2 && Read_Whole_In(file, on_line, {"sketches switch", "Schalter Skizzen"}, 0, 1,
+                                      &o->print_sketches, reason))
         return 1;
     if (version >= 3 &&
-        Read_Whole_In(file, on_line, "detailed combination", -Combination_Number_Max, 1,
-                      &o->combination_detail, reason, size))
+        Read_Whole_In(file, on_line, {"detailed combination", "ausführliche Kombination"},
+                      -Combination_Number_Max, 1, &o->combination_detail, reason))
         return 1;
-    if (version >= 4 && Read_Whole_In(file, on_line, "numbering switch", 0, 1,
-                                      &o->suppress_numbering, reason, size))
+    if (version >= 4 && Read_Whole_In(file, on_line, {"numbering switch", "Schalter Nummerierung"},
+                                      0, 1, &o->suppress_numbering, reason))
         return 1;
-    if (version >= 6 &&
-        Read_Whole_In(file, on_line, "extra switch", 0, 1, &o->extra_switch, reason, size))
+    if (version >= 6 && Read_Whole_In(file, on_line, {"extra switch", "Zusatzschalter"}, 0, 1,
+                                      &o->extra_switch, reason))
         return 1;
-    if (version >= 7 && Read_Decimal_In(file, on_line, "tolerance", 0.0, Tolerance_Max,
-                                        &o->result_tolerance, reason, size))
+    const Field_Name tolerance = {"tolerance", "Toleranz"};
+    if (version >= 7 &&
+        Read_Decimal_In(file, on_line, tolerance, 0.0, Tolerance_Max, &o->result_tolerance, reason))
         return 1;
-    if (lines && Read_Line_End_After(file, "tolerance", reason, size))
+    if (lines && Read_Line_End_After(file, tolerance, reason))
         return 1;
     if (version >= 5) {
         int length;
         char *remarks;
-        if (Read_Whole_In(file, start, "length of the remarks", 0, INT_MAX, &length, reason, size))
+        if (Read_Whole_In(file, start, {"length of the remarks", "Länge der Vorbemerkungen"}, 0,
+                          INT_MAX, &length, reason))
             return 1;
         if (remarks_at)
             *remarks_at = ftell(file);
         if (_Read_Remarks(file, length, &remarks)) {
-            if (reason && size > 0)
-                snprintf(reason, (size_t)size, "the file ends inside the remarks of %d characters",
-                         length);
+            if (reason) {
+                snprintf(reason->english, sizeof reason->english,
+                         "the file ends inside the remarks of %d characters", length);
+                snprintf(reason->german, sizeof reason->german,
+                         "die Datei endet in den Vorbemerkungen von %d Zeichen", length);
+            }
             return 1;
         }
         Mem_Free(__FILE__, __LINE__, "null", o->remarks);
@@ -238,5 +252,5 @@ int Read_Output_Options_Reporting(FILE *file, Output_Options *o, char *reason, i
 }
 
 int Read_Output_Options(FILE *file, Output_Options *o) {
-    return Read_Output_Options_Reporting(file, o, nullptr, 0, nullptr);
+    return Read_Output_Options_Reporting(file, o, nullptr, nullptr);
 }

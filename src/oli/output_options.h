@@ -40,9 +40,10 @@ void Copy_Output_Options(const Output_Options *source, Output_Options *target);
 // Text form in the input file: 0, or 1 on a failed write or a bad or newer record.
 int Write_Output_Options(FILE *file, const Output_Options *options);
 int Read_Output_Options(FILE *file, Output_Options *options);
-// The same, with why it failed in reason (size bytes): the field, its text as written and its
+// The same, with why it failed in reason (may be null): the field, its text as written and its
 // range; the stream stands on the field's line. remarks_at (may be null) gets where the
 // remarks begin in the file (ftell, on the line of their length), -1 when none were read: they
 // run over lines, and a damage inside them shows only where they end.
-int Read_Output_Options_Reporting(FILE *file, Output_Options *options, char *reason, int size,
+struct Read_Reason;
+int Read_Output_Options_Reporting(FILE *file, Output_Options *options, Read_Reason *reason,
                                   long *remarks_at);

@@ -328,10 +328,7 @@ static Profile_Value_Record *_Lookup_In_Profil(const char *name) {
         return nullptr;
     Upper_Case_String(key);
     const char *padded = Pad_Name_Copy(key, 15);
-    char path[Component_Path_Max + 1];
-    if (!Join_Path_Name(path, sizeof path, YRDGetEnv("DATA"), Profile_Table_File))
-        return nullptr;
-    FILE *file = OS_Open_Regular_File(path);
+    FILE *file = _Open_Profile_Table(YRDGetEnv("DATA"));
     if (!file)
         return nullptr;
     // Whole records only, a block of them at a time (a trailing part of one is no record);

@@ -7,12 +7,15 @@
 #include "profile/profile_table.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/component_files.h"
 #include "base/text_stream.h"
+#include "oli/result_marks.h"
 #include "platform/files.h"
 #include "platform/ruvowin.h"
 #include "profile/profile_catalogue.h"
@@ -32,9 +35,76 @@ static struct {
 
 static int Last_Search_Rounds = 0;
 
+// The last open of the table that failed on a file that is there (a folder, a FIFO, no
+// permission) since Forget_Profile_Table_Failure: its path and errno (0: none); and the stderr
+// line told last, so that the window's many look-ups tell one failure once.
+static struct {
+    char path[Component_Path_Max + 1];
+    int error;
+} Table_Failure;
+static char Failure_Text[Component_Path_Max + 80];
+static char Told[Component_Path_Max + 160];
+
+// Test support: the opens after the next kept ones fail with error (0: none).
+static struct { int kept, error; } Open_Fault;
+
+void Set_Profile_Table_Open_Fault(int kept, int error) {
+    Open_Fault.kept = kept;
+    Open_Fault.error = error;
+}
+
 void Reset_Profile_Table(void) {
     memset(&Last_Lookup, 0, sizeof Last_Lookup);
     Last_Search_Rounds = 0;
+    Forget_Profile_Table_Failure();
+    Told[0] = '\0';
+    Set_Profile_Table_Open_Fault(0, 0);
+}
+
+void Forget_Profile_Table_Failure(void) {
+    Table_Failure.path[0] = '\0';
+    Table_Failure.error = 0;
+}
+
+const char *Get_Profile_Table_Failure(void) {
+    if (!Table_Failure.error)
+        return "";
+    snprintf(Failure_Text, sizeof Failure_Text, "%s: %s", Table_Failure.path,
+             OS_German_Error_Text(Table_Failure.error));
+    return Failure_Text;
+}
+
+void Write_Profile_Table_Failure(FILE *list) {
+    if (!list || !Table_Failure.error)
+        return;
+    char text[sizeof Failure_Text + 60];
+    snprintf(text, sizeof text, "Die Profiltabelle kann nicht gelesen werden (%s)",
+             Get_Profile_Table_Failure());
+    Write_Red_Warning_Line(list, text);
+}
+
+FILE *_Open_Profile_Table(const char *data) {
+    char path[Component_Path_Max + 1];
+    if (!Join_Path_Name(path, sizeof path, data, Profile_Table_File))
+        return nullptr;
+    FILE *file = nullptr;
+    if (Open_Fault.error && Open_Fault.kept-- <= 0)
+        errno = Open_Fault.error;
+    else
+        file = OS_Open_Regular_File(path);
+    if (file || errno == ENOENT)
+        return file;
+    const int error = errno;
+    snprintf(Table_Failure.path, sizeof Table_Failure.path, "%s", path);
+    Table_Failure.error = error;
+    char line[sizeof Told];
+    snprintf(line, sizeof line, "profile table %s cannot be read: %s; no profile is taken from it",
+             path, OS_Read_Error_Text(error));
+    if (strcmp(line, Told) != 0) {
+        snprintf(Told, sizeof Told, "%s", line);
+        fprintf(stderr, "%s\n", line);
+    }
+    return nullptr;
 }
 
 int Get_Profile_Search_Rounds(void) {
@@ -217,10 +287,7 @@ int Lookup_Profile_Values(const char *name, float *values, char *code) {
         result = PROFILE_CATALOGUE_RESULT;
     } else {
         // The process environment itself, not the environment library.
-        char path[Component_Path_Max + 1];
-        FILE *file = Join_Path_Name(path, sizeof path, getenv("DATA"), Profile_Table_File)
-                         ? OS_Open_Regular_File(path)
-                         : nullptr;
+        FILE *file = _Open_Profile_Table(getenv("DATA"));
         if (!file) {
             _Forget_Last_Lookup();
             return 0;
@@ -258,10 +325,7 @@ int Lookup_Profile_Values(const char *name, float *values, char *code) {
 int Is_Profile_Table_Available(void) {
     if (Is_Profile_Manager_Usable())
         return 1;
-    char path[Component_Path_Max + 1];
-    FILE *file = Join_Path_Name(path, sizeof path, getenv("DATA"), Profile_Table_File)
-                     ? OS_Open_Regular_File(path)
-                     : nullptr;
+    FILE *file = _Open_Profile_Table(getenv("DATA"));
     if (!file)
         return 0;
     fclose(file);
@@ -376,10 +440,7 @@ void Find_Round_Tube_Name(int diameter_index, int wall_index, char *name) {
         return;
     double diameter = Tube_Diameters[diameter_index].diameter;
     double wall = Tube_Walls[wall_index];
-    char path[Component_Path_Max + 1];
-    if (!Join_Path_Name(path, sizeof path, YRDGetEnv("DATA"), Profile_Table_File))
-        return;
-    FILE *file = OS_Open_Regular_File(path);
+    FILE *file = _Open_Profile_Table(YRDGetEnv("DATA"));
     if (!file)
         return;
     if (fseek(file, TUBE_FIRST_OFFSET, SEEK_SET) == 0) {

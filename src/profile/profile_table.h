@@ -10,6 +10,16 @@ enum { PROFILE_TABLE_VALUES = 35, PROFILE_CATALOGUE_RESULT = 65536, ROUND_TUBE_D
 // Look-up: the PROFIL record number (1..2364), 65536 for a catalogue profile, 0 when not
 // found. values receives 35 floats, code (at least 8 characters) the four code characters.
 int Lookup_Profile_Values(const char *name, float *values, char *code);
+// The last open of %DATA%/PROFIL since Forget_Profile_Table_Failure that failed on a file that
+// is there but cannot be read (a folder, a FIFO, no permission), for the list in red: "<path>:
+// <reason>" in German; "" when every open found it or it is missing. The open told the failure
+// on standard error in one line, once for each new one.
+const char *Get_Profile_Table_Failure(void);
+// That failure in red in the list, "Die Profiltabelle kann nicht gelesen werden (<path>:
+// <reason>) !!", beside the final result; nothing without one.
+void Write_Profile_Table_Failure(FILE *list);
+// A computation forgets the failures before it: its list names only those of its own opens.
+void Forget_Profile_Table_Failure(void);
 // Whether a look-up has anything to search: a usable profile manager's catalogue, or the
 // older table %DATA%/PROFIL that can be opened. 0 when DATA is unset or names no table.
 int Is_Profile_Table_Available(void);
@@ -33,6 +43,9 @@ void Fill_Tube_Thickness_List(int diameter_index, int list, int colour);
 
 // Back to a fresh process: the look-up memory empty. Test fixtures call it.
 void Reset_Profile_Table(void);
+// Test support: the opens of the table after the next kept ones fail with the errno error, as a
+// table that became unreadable while the program ran (error 0: none).
+void Set_Profile_Table_Open_Fault(int kept, int error);
 // The round (1..11) in which the last Search_Profile_Table found its key, 0 when it did
 // not (for tests and the benchmark).
 int Get_Profile_Search_Rounds(void);

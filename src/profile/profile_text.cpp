@@ -90,13 +90,22 @@ static void _Rebuild_Catalogue_Record(Profile_Record *rec) {
 static const double Dimension_Max = Profile_Dimension_Max;
 
 // The names of the twelve values of the dimension line, in their order.
-static const char *const Dimension_Line_Names[] = {
-    "profile kind", "profile type", "h",           "t_w", "b_fo", "t_fo",
-    "b_fu",         "t_fu",         "rolled flag", "r",   "a_o",  "a_u"};
+static const Field_Name Dimension_Line_Names[] = {{"profile kind", "Profilart"},
+                                                  {"profile type", "Profiltyp"},
+                                                  {"h", "h"},
+                                                  {"t_w", "t_w"},
+                                                  {"b_fo", "b_fo"},
+                                                  {"t_fo", "t_fo"},
+                                                  {"b_fu", "b_fu"},
+                                                  {"t_fu", "t_fu"},
+                                                  {"rolled flag", "Kennung gewalzt"},
+                                                  {"r", "r"},
+                                                  {"a_o", "a_o"},
+                                                  {"a_u", "a_u"}};
 
-static int _Dimension(FILE *file, int where, int index, double *value, char *reason, int size) {
+static int _Dimension(FILE *file, int where, int index, double *value, Read_Reason *reason) {
     return Read_Decimal_In(file, where, Dimension_Line_Names[index], 0.0, Dimension_Max, value,
-                           reason, size);
+                           reason);
 }
 
 // The record is started afresh first, so a failed read leaves a fresh or partly
@@ -106,24 +115,28 @@ static int _Dimension(FILE *file, int where, int index, double *value, char *rea
 // types of their lists, dimensions 0 to Dimension_Max); the current version's lines hold
 // exactly their fields, and an older one is read value by value as its layout is not
 // known line by line.
-int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason, int size) {
-    if (reason && size > 0)
-        reason[0] = '\0';
+int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, Read_Reason *reason) {
+    Clear_Read_Reason(reason);
     if (!file || !rec)
         return 1;
     Init_Profile_Record(rec);
 
     int version;
-    if (Read_Whole_In(file, FIELD_LINE_START, "profile version", 0, INT_MAX, &version, reason,
-                      size))
+    const Field_Name version_field = {"profile version", "Version des Profils"};
+    if (Read_Whole_In(file, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, PROFILE_TEXT_VERSION, 0)) {
-        if (reason && size > 0)
-            snprintf(reason, (size_t)size, "profile version %d is newer than this program's %d",
-                     version, (int)PROFILE_TEXT_VERSION);
+        if (reason) {
+            snprintf(reason->english, sizeof reason->english,
+                     "profile version %d is newer than this program's %d", version,
+                     (int)PROFILE_TEXT_VERSION);
+            snprintf(reason->german, sizeof reason->german,
+                     "Version des Profils %d ist neuer als die dieses Programms: %d", version,
+                     (int)PROFILE_TEXT_VERSION);
+        }
         return 1;
     }
-    if (Read_Line_End_After(file, "profile version", reason, size))
+    if (Read_Line_End_After(file, version_field, reason))
         return 1;
     const bool lines = version == PROFILE_TEXT_VERSION;
     const int start = lines ? FIELD_LINE_START : FIELD_ANYWHERE;
@@ -131,32 +144,32 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
     // Versions 0 and 1 had one type code less.
     const int type_max = PROFILE_TYPE_COUNT - (version <= 1 ? 2 : 1);
     if (Read_Whole_In(file, start, Dimension_Line_Names[0], PROFILE_KIND_PARAMETRISED,
-                      PROFILE_KIND_INERT, &rec->kind, reason, size) ||
-        Read_Whole_In(file, on_line, Dimension_Line_Names[1], 0, type_max, &rec->type, reason,
-                      size))
+                      PROFILE_KIND_INERT, &rec->kind, reason) ||
+        Read_Whole_In(file, on_line, Dimension_Line_Names[1], 0, type_max, &rec->type, reason))
         return 1;
     double *before_rolled[] = {&rec->h, &rec->t_w, &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu};
     for (int i = 0; i < 6; i++)
-        if (_Dimension(file, on_line, 2 + i, before_rolled[i], reason, size))
+        if (_Dimension(file, on_line, 2 + i, before_rolled[i], reason))
             return 1;
-    if (Read_Whole_In(file, on_line, Dimension_Line_Names[8], 0, 1, &rec->rolled, reason, size) ||
-        _Dimension(file, on_line, 9, &rec->r, reason, size) ||
-        _Dimension(file, on_line, 10, &rec->a_o, reason, size) ||
-        _Dimension(file, on_line, 11, &rec->a_u, reason, size))
+    if (Read_Whole_In(file, on_line, Dimension_Line_Names[8], 0, 1, &rec->rolled, reason) ||
+        _Dimension(file, on_line, 9, &rec->r, reason) ||
+        _Dimension(file, on_line, 10, &rec->a_o, reason) ||
+        _Dimension(file, on_line, 11, &rec->a_u, reason))
         return 1;
-    if (lines && Read_Line_End_After(file, "a_u", reason, size))
+    if (lines && Read_Line_End_After(file, Dimension_Line_Names[11], reason))
         return 1;
     if (version >= 1) {
         char word[PROFILE_NAME_SIZE];
-        if (Read_Word_In(file, start, "profile name", word, sizeof word, reason, size))
+        const Field_Name name_field = {"profile name", "Profilname"};
+        if (Read_Word_In(file, start, name_field, word, sizeof word, reason))
             return 1;
         Tilde_To_Blank(word);
         strcpy(rec->name, word);
         Pad_With_Blanks(rec->name, PROFILE_NAME_SIZE);
-        if (lines && Read_Line_End_After(file, "profile name", reason, size))
+        if (lines && Read_Line_End_After(file, name_field, reason))
             return 1;
     }
-    if (Read_Steel_Material_Reporting(file, &rec->material, reason, size) != 0)
+    if (Read_Steel_Material_Reporting(file, &rec->material, reason) != 0)
         return 1;
     if (version <= 1) {
         if (rec->kind == PROFILE_KIND_CATALOGUE)
@@ -166,12 +179,13 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
     }
 
     if (version >= 3 &&
-        Read_Decimal_In(file, start, "r2", 0.0, Dimension_Max, &rec->r2, reason, size))
+        Read_Decimal_In(file, start, {"r2", "r2"}, 0.0, Dimension_Max, &rec->r2, reason))
         return 1;
     if (version >= 4) {
         int stored;
-        if (Read_Whole_In(file, on_line, "profile manager flag", 0, 1, &stored, reason, size) ||
-            (lines && Read_Line_End_After(file, "profile manager flag", reason, size)))
+        const Field_Name flag = {"profile manager flag", "Kennung des Profilmanagers"};
+        if (Read_Whole_In(file, on_line, flag, 0, 1, &stored, reason) ||
+            (lines && Read_Line_End_After(file, flag, reason)))
             return 1;
         _Apply_Manager_Flag(rec, stored);
     } else {
@@ -184,24 +198,24 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason,
         }
     }
     if (version >= 5 &&
-        (Read_Decimal_In(file, start, "b_uo", 0.0, Dimension_Max, &rec->b_uo, reason, size) ||
-         Read_Decimal_In(file, on_line, "b_uu", 0.0, Dimension_Max, &rec->b_uu, reason, size)))
+        (Read_Decimal_In(file, start, {"b_uo", "b_uo"}, 0.0, Dimension_Max, &rec->b_uo, reason) ||
+         Read_Decimal_In(file, on_line, {"b_uu", "b_uu"}, 0.0, Dimension_Max, &rec->b_uu, reason)))
         return 1;
     // The butt weld flags are tested for non-zero only; the profile dialog stores 2.
+    const Field_Name butt_bottom = {"butt weld flag at the bottom", "Kennung Stumpfnaht unten"};
     if (version >= 6 &&
-        (Read_Whole_In(file, on_line, "butt weld flag at the top", 0, 2, &rec->butt_o, reason,
-                       size) ||
-         Read_Whole_In(file, on_line, "butt weld flag at the bottom", 0, 2, &rec->butt_u, reason,
-                       size) ||
-         (lines && Read_Line_End_After(file, "butt weld flag at the bottom", reason, size))))
+        (Read_Whole_In(file, on_line, {"butt weld flag at the top", "Kennung Stumpfnaht oben"}, 0,
+                       2, &rec->butt_o, reason) ||
+         Read_Whole_In(file, on_line, butt_bottom, 0, 2, &rec->butt_u, reason) ||
+         (lines && Read_Line_End_After(file, butt_bottom, reason))))
         return 1;
-    if (version >= 10 &&
-        (Read_Whole_In(file, start, "hot-formed flag", 0, 1, &rec->hot_formed, reason, size) ||
-         Read_Line_End_After(file, "hot-formed flag", reason, size)))
+    const Field_Name hot_formed = {"hot-formed flag", "Kennung warmgefertigt"};
+    if (version >= 10 && (Read_Whole_In(file, start, hot_formed, 0, 1, &rec->hot_formed, reason) ||
+                          Read_Line_End_After(file, hot_formed, reason)))
         return 1;
     return 0;
 }
 
 int Read_Profile_Record(FILE *file, Profile_Record *rec) {
-    return Read_Profile_Record_Reporting(file, rec, nullptr, 0);
+    return Read_Profile_Record_Reporting(file, rec, nullptr);
 }

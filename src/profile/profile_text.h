@@ -15,9 +15,10 @@ const double Profile_Dimension_Max = 10000.0;
 // Write and read: 0 on success, 1 on failure.
 int Write_Profile_Record(FILE *file, const Profile_Record *rec);
 int Read_Profile_Record(FILE *file, Profile_Record *rec);
-// The same, with why it failed in reason (size bytes): the field, its text as written and its
+// The same, with why it failed in reason (may be null): the field, its text as written and its
 // range; the stream stands on the field's line.
-int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, char *reason, int size);
+struct Read_Reason;
+int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, Read_Reason *reason);
 
 // Back to a fresh process: the two once-per-run notices on a changed profile manager not
 // yet shown. Test fixtures call it.

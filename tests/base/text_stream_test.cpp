@@ -4,6 +4,7 @@
 
 #include "tests/support/test_files.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <random>
@@ -585,33 +586,37 @@ TEST(Number_Words, Line_End_After_The_Last_Field) {
 // A field stands where its line puts it: the first of a line after at most one line feed
 // (an emptied line is a missing field, not the next line's value), the others on the same
 // line; CR and blanks before a line feed are white space. A value out of range, glued or
-// missing is named with its text as written; the stream stays on the field's line.
+// missing is named with its text as written, in English and in German, each text written
+// whole; the stream stays on the field's line.
 TEST(Read_Field, StandsWhereItsLinePutsItAndWithinItsRange) {
+    const Field_Name flag = {"flag", "Kennung"};
     struct Case {
         const char *text;
         int where;
         int result;
-        const char *reason;
+        const char *english, *german;
         const char *rest;
     } cases[] = {
-        {" 1 2\n", FIELD_ON_LINE, 0, "", " 2\n"},
-        {" \r\n 1", FIELD_ON_LINE, 1, "flag is missing", "\n 1"},
-        {"\n 1 2", FIELD_LINE_START, 0, "", " 2"},
-        {" \r\n 1 2", FIELD_LINE_START, 0, "", " 2"},
-        {"\n \n 1", FIELD_LINE_START, 1, "flag is missing", "\n 1"},
-        {"\n\n\n 1", FIELD_ANYWHERE, 0, "", ""},
-        {" 4294967297", FIELD_ON_LINE, 1, "flag 4294967297 is not 0 or 1", ""},
-        {" 1.5 0", FIELD_ON_LINE, 1, "flag 1.5 is not 0 or 1", " 0"},
-        {"", FIELD_ANYWHERE, 1, "flag is missing", ""},
+        {" 1 2\n", FIELD_ON_LINE, 0, "", "", " 2\n"},
+        {" \r\n 1", FIELD_ON_LINE, 1, "flag is missing", "Kennung fehlt", "\n 1"},
+        {"\n 1 2", FIELD_LINE_START, 0, "", "", " 2"},
+        {" \r\n 1 2", FIELD_LINE_START, 0, "", "", " 2"},
+        {"\n \n 1", FIELD_LINE_START, 1, "flag is missing", "Kennung fehlt", "\n 1"},
+        {"\n\n\n 1", FIELD_ANYWHERE, 0, "", "", ""},
+        {" 4294967297", FIELD_ON_LINE, 1, "flag 4294967297 is not 0 or 1",
+         "Kennung 4294967297 ist nicht 0 oder 1", ""},
+        {" 1.5 0", FIELD_ON_LINE, 1, "flag 1.5 is not 0 or 1", "Kennung 1.5 ist nicht 0 oder 1",
+         " 0"},
+        {"", FIELD_ANYWHERE, 1, "flag is missing", "Kennung fehlt", ""},
     };
     for (const Case &c : cases) {
         Text_Stream stream(c.text);
-        char reason[64] = "";
+        Read_Reason reason = {};
         int value = -1;
-        EXPECT_EQ(Read_Whole_In(stream.file, c.where, "flag", 0, 1, &value, reason, sizeof reason),
-                  c.result)
+        EXPECT_EQ(Read_Whole_In(stream.file, c.where, flag, 0, 1, &value, &reason), c.result)
             << c.text;
-        EXPECT_STREQ(reason, c.reason) << c.text;
+        EXPECT_STREQ(reason.english, c.english) << c.text;
+        EXPECT_STREQ(reason.german, c.german) << c.text;
         EXPECT_EQ(stream.Rest(), c.rest) << c.text;
         if (c.result == 0) {
             EXPECT_EQ(value, 1) << c.text;
@@ -619,33 +624,72 @@ TEST(Read_Field, StandsWhereItsLinePutsItAndWithinItsRange) {
     }
     struct Decimal_Case {
         const char *text;
+        double low, high;
         int result;
-        const char *reason;
+        const char *english, *german;
     } decimals[] = {
-        {" 10000", 0, ""},
-        {" 0.000000", 0, ""},
-        {" 1e300", 1, "h 1e300 is not a number from 0 to 10000"},
-        {" -0.5", 1, "h -0.5 is not a number from 0 to 10000"},
-        {" nan", 1, "h nan is not a number from 0 to 10000"},
-        {" 27.0x", 1, "h 27.0x is not a number from 0 to 10000"},
+        {" 10000", 0, 10000, 0, "", ""},
+        {" 0.000000", 0, 10000, 0, "", ""},
+        {" 1e300", 0, 10000, 1, "h 1e300 is not a number from 0 to 10000",
+         "h 1e300 ist keine Zahl von 0 bis 10000"},
+        {" -0.5", 0, 10000, 1, "h -0.5 is not a number from 0 to 10000",
+         "h -0.5 ist keine Zahl von 0 bis 10000"},
+        {" nan", 0, 10000, 1, "h nan is not a number from 0 to 10000",
+         "h nan ist keine Zahl von 0 bis 10000"},
+        {" 27.0x", 0, 10000, 1, "h 27.0x is not a number from 0 to 10000",
+         "h 27.0x ist keine Zahl von 0 bis 10000"},
+        {" 1e999", -DBL_MAX, DBL_MAX, 1, "h 1e999 is not a finite number",
+         "h 1e999 ist keine endliche Zahl"},
+        {"", 0, 10000, 1, "h is missing", "h fehlt"},
     };
     for (const Decimal_Case &c : decimals) {
         Text_Stream stream(c.text);
-        char reason[64] = "";
+        Read_Reason reason = {};
         double value = -1;
-        EXPECT_EQ(Read_Decimal_In(stream.file, FIELD_ON_LINE, "h", 0, 10000, &value, reason,
-                                  sizeof reason),
-                  c.result)
+        EXPECT_EQ(
+            Read_Decimal_In(stream.file, FIELD_ON_LINE, {"h", "h"}, c.low, c.high, &value, &reason),
+            c.result)
             << c.text;
-        EXPECT_STREQ(reason, c.reason) << c.text;
+        EXPECT_STREQ(reason.english, c.english) << c.text;
+        EXPECT_STREQ(reason.german, c.german) << c.text;
     }
     Text_Stream stream(" 1 2 \r\n 3");
-    char reason[64] = "";
+    Read_Reason reason = {};
     int value;
-    ASSERT_EQ(Read_Whole_In(stream.file, FIELD_ON_LINE, "a", 0, 9, &value, reason, sizeof reason),
-              0);
-    EXPECT_EQ(Read_Line_End_After(stream.file, "a", reason, sizeof reason), 1);
-    EXPECT_STREQ(reason, "\"2\" after the a");
+    const Field_Name a = {"a", "a"};
+    ASSERT_EQ(Read_Whole_In(stream.file, FIELD_ON_LINE, a, 0, 9, &value, &reason), 0);
+    EXPECT_EQ(Read_Line_End_After(stream.file, {"count", "Anzahl"}, &reason), 1);
+    EXPECT_STREQ(reason.english, "\"2\" after the count");
+    EXPECT_STREQ(reason.german, "\"2\" nach: Anzahl");
+    Text_Stream twelve(" 12");
+    ASSERT_EQ(Read_Whole_In(twelve.file, FIELD_ON_LINE, a, 0, 9, &value, &reason), 1);
+    EXPECT_STREQ(reason.english, "a 12 is not 0 to 9");
+    EXPECT_STREQ(reason.german, "a 12 ist nicht 0 bis 9");
+}
+
+// A word field longer than its room is refused, never cut; a missing one is named so; in
+// English and in German.
+TEST(Read_Field, WordsTooLongOrMissingAreNamed) {
+    const Field_Name name = {"load name", "Lastname"};
+    const struct {
+        const char *text;
+        const char *english, *german;
+    } cases[] = {
+        {" ABCD", "load name is too long (more than 3 characters)",
+         "Lastname ist zu lang (mehr als 3 Zeichen)"},
+        {"\n ABC", "load name is missing", "Lastname fehlt"},
+        {" ABC", "", ""},
+    };
+    for (const auto &c : cases) {
+        Text_Stream stream(c.text);
+        Read_Reason reason = {};
+        char word[4];
+        EXPECT_EQ(Read_Word_In(stream.file, FIELD_ON_LINE, name, word, sizeof word, &reason),
+                  c.english[0] ? 1 : 0)
+            << c.text;
+        EXPECT_STREQ(reason.english, c.english) << c.text;
+        EXPECT_STREQ(reason.german, c.german) << c.text;
+    }
 }
 
 } // namespace

@@ -106,6 +106,50 @@ TEST_F(BoltResistance, BearingFactorsInAndAcrossTheForce) {
                 1e-6);
 }
 
+// The edge terms of EN 1993-1-8 Table 3.4 where they govern: across the force k_1 of an edge
+// bolt, min(2.8 e_2/d_0 - 1.7, 1.4 p_2/d_0 - 1.7, 2.5), along it alpha_d of an end bolt,
+// e_1/(3 d_0), against p_1/(3 d_0) - 1/4 of an inner one (alpha_b = min(alpha_d, f_ub/f_u, 1),
+// f_ub/f_u = 800/360 = 2.22). M20 8.8 (d_0 = 22) in 10 mm S235 (f_u = 360), gamma_M2 = 1.25:
+// F_b,Rd = k_1 alpha_b x 360 x 20 x 10 / 1.25 = k_1 alpha_b x 57.6 kN.
+//   across, inner along: e_2 30, p_2 70, e_1 none, p_1 70:
+//     k_1 = min(3.8182 - 1.7, 4.4545 - 1.7, 2.5) = 2.1182, alpha_b = 70/66 - 0.25 = 0.8106,
+//     F = 2.1182 x 0.8106 x 57.6 = 98.90 kN
+//   across in one column (no p_2), end along: e_2 25, e_1 30, p_1 70:
+//     k_1 = min(2.8 x 25/22 - 1.7, 2.5) = 1.4818, alpha_b = 30/66 = 0.4545, F = 38.80 kN
+//   a corner bolt: e_2 30, p_2 70, e_1 30, p_1 70: 2.1182 x 0.4545 x 57.6 = 55.46 kN
+//   along alone (one end bolt, nothing across): e_1 40: k_1 = 2.5, alpha_b = 40/66 = 0.6061,
+//     F = 87.27 kN
+//   across far from the edge: e_2 40, no p_2: 2.8 x 40/22 - 1.7 = 3.39, k_1 = 2.5; inner
+//     along alpha_b = 0.8106: F = 2.5 x 0.8106 x 57.6 = 116.73 kN
+TEST_F(BoltResistance, BearingEdgeTermsAcrossAndAlongTheForce) {
+    const struct {
+        const char *what;
+        double e_1, p_1, e_2, p_2;
+        double F;        // N
+        const char *k_1; // the list's k_1 of the edge bolt, with its line's end
+    } cases[] = {
+        {"across, inner along", 0, 70, 30, 70, 98899.83, "= 2.12  (am Rand liegende Schraube)\n"},
+        {"across in one column, end along", 30, 70, 25, 0, 38796.69,
+         "= 1.48  (am Rand liegende Schraube)\n"},
+        {"a corner bolt", 30, 70, 30, 70, 55457.85, "= 2.12  (am Rand liegende Schraube)\n"},
+        {"along alone", 40, 0, 0, 0, 87272.73, "k╬\\1╬r = 2.50\n"},
+        {"across far from the edge", 0, 70, 40, 0, 116727.27, "k╬\\1╬r = 2.50  (der kleinste"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        c.e_11 = c.e_12 = k.e_1;
+        c.p_1 = k.p_1;
+        c.e_2 = k.e_2;
+        c.p_2 = k.p_2;
+        std::string text = Listed(
+            [&](FILE *list) { EXPECT_EQ(0, Calc_Fastener_Bearing_Resistance(&c, list, 2, 1)); });
+        EXPECT_NEAR(k.F, c.results.F_b_Rd_1, 0.01);
+        EXPECT_TRUE(Contains(text, k.k_1)) << text;
+        Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 2);
+        EXPECT_NEAR(k.F, c.results.F_b_Rd_2, 0.01);
+    }
+}
+
 // EN 1993-1-4: a stainless bolt bears on the reduced strength f_u,red = 0.5 f_y + 0.6 f_u
 // of the ply, here S235: 117.5 + 216 = 333.5 N/mm² < 360.
 TEST_F(BoltResistance, StainlessBoltBearsOnTheReducedPlyStrength) {

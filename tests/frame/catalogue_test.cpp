@@ -151,51 +151,75 @@ TEST_F(Catalogue_File, Damaged_File_Keeps_The_Previous_Catalogue) {
 }
 
 // Every entry is whole, every number one whole word in its range: an entry with a word
-// missing, a number glued to a letter, a dimension of 0, below 0 or beyond ten metres (a column height of 1e300 gave inf and nan in
-// the list), an id that is no whole number within an int is refused with its line, its field
-// and its word as written (a word's own line when the entry runs over several); the catalogue
-// read before stays. A file that is missing has no reason.
+// missing, a number glued to a letter, a dimension of 0, below 0 or beyond ten metres (a column
+// height of 1e300 gave inf and nan in the list), an id that is no whole number within an int is
+// refused with its line, its field and its word as written (a word's own line when the entry runs
+// over several); the catalogue read before stays. A file that is missing has no reason. The German
+// reason of the list is written whole from the same values (it was the English one with its phrases
+// replaced, and a word too long for its field was quoted as "...").
 TEST_F(Catalogue_File, Misshapen_Entry_Is_Refused_By_Line_Field_And_Word) {
     const std::string entry2 = Entry_Text(2, "HEA300", "IH1.1", "M24");
     struct Case {
         const char *what;
-        std::string content, reason;
+        std::string content, reason, german;
     } cases[] = {
-        {"no file", "", ""},
+        {"no file", "", "", "die Datei EC3_TypV.dat fehlt"},
         {"a word glued to the last number",
          "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6x\n",
-         "line 2, a_f: \"6x\" is not a finite number"},
+         "line 2, a_f: \"6x\" is not a finite number",
+         "Zeile 2, a_f: \"6x\" ist keine endliche Zahl"},
         {"a number missing", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4\n",
-         "line 2, a_f is missing"},
+         "line 2, a_f is missing", "Zeile 2, a_f fehlt"},
         {"a word glued to a number on a later line of the entry",
          "1\n5 IPE300 IH3.1 M20 20 150 380\n30 85 200 65 65\n15 80 0 35x 4 6\n",
-         "line 4, e_2: \"35x\" is not a finite number"},
-        {"the file ends inside an entry spread over lines",
-         "1\n5 IPE300 IH3.1 M20\n20 150 380\n\n", "line 3, e_1 is missing"},
+         "line 4, e_2: \"35x\" is not a finite number",
+         "Zeile 4, e_2: \"35x\" ist keine endliche Zahl"},
+        {"the file ends inside an entry spread over lines", "1\n5 IPE300 IH3.1 M20\n20 150 380\n\n",
+         "line 3, e_1 is missing", "Zeile 3, e_1 fehlt"},
         {"a column height of 1e300",
          "1\n5 IPE300 IH3.1 M20 20 150 1e300 30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, h_p: \"1e300\" is not a length above 0 up to 10000 mm"},
-        {"a plate thickness of 0", "1\n5 IPE300 IH3.1 M20 0 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, t_p: \"0\" is not a length above 0 up to 10000 mm"},
+         "line 2, h_p: \"1e300\" is not a length above 0 up to 10000 mm",
+         "Zeile 2, h_p: \"1e300\" ist keine Länge über 0 bis 10000 mm"},
+        {"a plate thickness of 0",
+         "1\n5 IPE300 IH3.1 M20 0 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
+         "line 2, t_p: \"0\" is not a length above 0 up to 10000 mm",
+         "Zeile 2, t_p: \"0\" ist keine Länge über 0 bis 10000 mm"},
         {"a pitch below 0", "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 -1 65 65 15 80 0 35 4 6\n",
-         "line 2, p_12: \"-1\" is not a length from 0 up to 10000 mm"},
+         "line 2, p_12: \"-1\" is not a length from 0 up to 10000 mm",
+         "Zeile 2, p_12: \"-1\" ist keine Länge von 0 bis 10000 mm"},
         {"an id of 0", "1\n0 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, id: \"0\" is not within 1 to 2147483647"},
+         "line 2, id: \"0\" is not within 1 to 2147483647",
+         "Zeile 2, laufende Nr.: \"0\" liegt nicht zwischen 1 und 2147483647"},
         {"an id of 2^32 + 5",
          "1\n4294967301 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, id: \"4294967301\" is not within 1 to 2147483647"},
+         "line 2, id: \"4294967301\" is not within 1 to 2147483647",
+         "Zeile 2, laufende Nr.: \"4294967301\" liegt nicht zwischen 1 und 2147483647"},
         {"a decimal id", "1\n5.5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4 6\n",
-         "line 2, id: \"5.5\" is not a whole number"},
+         "line 2, id: \"5.5\" is not a whole number",
+         "Zeile 2, laufende Nr.: \"5.5\" ist keine ganze Zahl"},
         {"a count of 2^32 + 1", "4294967297\n" + entry2,
-         "line 1, count: \"4294967297\" is not within 1 to 2147483647"},
-        {"a count glued to a word", "1x\n" + entry2, "line 1, count: \"1x\" is not a whole number"},
-        // A word after the count is the first entry's id: the entry is shifted by one word.
+         "line 1, count: \"4294967297\" is not within 1 to 2147483647",
+         "Zeile 1, Anzahl: \"4294967297\" liegt nicht zwischen 1 und 2147483647"},
+        {"a count glued to a word", "1x\n" + entry2, "line 1, count: \"1x\" is not a whole number",
+         "Zeile 1, Anzahl: \"1x\" ist keine ganze Zahl"},
+        {"an empty file", "\n", "line 1, count is missing", "Zeile 1, Anzahl fehlt"},
+        // A word after the count is the first entry's id: the entry is shifted by one word. The
+        // word too long for its field is quoted as written.
         {"a word after the count", "1 2\n" + entry2,
-         "line 2, type: \"...\" is longer than 5 characters"},
+         "line 2, type: \"HEA300\" is longer than 5 characters",
+         "Zeile 2, Anschlusstyp: \"HEA300\" ist länger als 5 Zeichen"},
+        {"a profile of 41 characters",
+         "1\n" + Entry_Text(5, std::string(41, 'P').c_str(), "IH3.1", "M20"),
+         "line 2, profile: \"PPPPPPPPPPPPPPPPPPPP...\" is longer than 39 characters",
+         "Zeile 2, Trägerprofil: \"PPPPPPPPPPPPPPPPPPPP...\" ist länger als 39 Zeichen"},
+        {"a bolt size of 6 characters", "1\n" + Entry_Text(5, "IPE300", "IH3.1", "M20000"),
+         "line 2, bolt size: \"M20000\" is longer than 5 characters",
+         "Zeile 2, Schraubengröße: \"M20000\" ist länger als 5 Zeichen"},
         {"a DOS end-of-file byte inside the last entry",
          "1\n5 IPE300 IH3.1 M20 20 150 380 30 85 200 65 65 15 80 0 35 4\x1a 6\n",
-         "line 2, a_f is missing"},
-        {"fewer entries than the count", "2\n" + entry2, "the file ends after 1 of its 2 entries"},
+         "line 2, a_f is missing", "Zeile 2, a_f fehlt"},
+        {"fewer entries than the count", "2\n" + entry2, "the file ends after 1 of its 2 entries",
+         "die Datei endet nach 1 ihrer 2 Einträge"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,6 +229,9 @@ TEST_F(Catalogue_File, Misshapen_Entry_Is_Refused_By_Line_Field_And_Word) {
             Write(c.content);
         EXPECT_EQ(Read_Connection_Catalogue(), 1);
         EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), c.reason);
+        char german[240];
+        Get_Catalogue_Read_Reason(german, sizeof german);
+        EXPECT_EQ(std::string(german), c.german);
         Catalogue_Entry entry;
         Clear_Catalogue_Entry(&entry);
         entry.id = 1;
@@ -391,27 +418,37 @@ TEST_F(Catalogue_File, Repeated_Id_Is_Refused_By_Both_Reads) {
         const char *what;
         std::vector<std::string> ids; // of the entries in file order, from line 2
         std::string reason;           // "" for a sound file
+        std::string german;
     } cases[] = {
         {"entry 4 given id 2",
          {"1", "2", "3", "2", "5"},
-         "line 5, id: \"2\" is the id of line 3 already"},
+         "line 5, id: \"2\" is the id of line 3 already",
+         "Zeile 5, laufende Nr.: \"2\" ist schon die laufende Nr. der Zeile 3"},
         {"ids from 2^16 up",
          {"70000", "80000", "70000"},
-         "line 4, id: \"70000\" is the id of line 2 already"},
+         "line 4, id: \"70000\" is the id of line 2 already",
+         "Zeile 4, laufende Nr.: \"70000\" ist schon die laufende Nr. der Zeile 2"},
         {"one id three times: its first repetition",
          {"5", "6", "5", "5"},
-         "line 4, id: \"5\" is the id of line 2 already"},
+         "line 4, id: \"5\" is the id of line 2 already",
+         "Zeile 4, laufende Nr.: \"5\" ist schon die laufende Nr. der Zeile 2"},
         {"two large pairs: the earlier repetition",
          {"90000", "70001", "70001", "90000"},
-         "line 4, id: \"70001\" is the id of line 3 already"},
+         "line 4, id: \"70001\" is the id of line 3 already",
+         "Zeile 4, laufende Nr.: \"70001\" ist schon die laufende Nr. der Zeile 3"},
         {"a large pair before a small one",
          {"70001", "3", "70001", "3"},
-         "line 4, id: \"70001\" is the id of line 2 already"},
+         "line 4, id: \"70001\" is the id of line 2 already",
+         "Zeile 4, laufende Nr.: \"70001\" ist schon die laufende Nr. der Zeile 2"},
         {"a small pair before a large one",
          {"70001", "3", "3", "70001"},
-         "line 4, id: \"3\" is the id of line 3 already"},
-        {"leading zeros", {"9", "10", "009"}, "line 4, id: \"9\" is the id of line 2 already"},
-        {"the largest ids, each once", {"2147483647", "65535", "65536", "1", "2147483646"}, ""},
+         "line 4, id: \"3\" is the id of line 3 already",
+         "Zeile 4, laufende Nr.: \"3\" ist schon die laufende Nr. der Zeile 3"},
+        {"leading zeros",
+         {"9", "10", "009"},
+         "line 4, id: \"9\" is the id of line 2 already",
+         "Zeile 4, laufende Nr.: \"9\" ist schon die laufende Nr. der Zeile 2"},
+        {"the largest ids, each once", {"2147483647", "65535", "65536", "1", "2147483646"}, "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,6 +466,10 @@ TEST_F(Catalogue_File, Repeated_Id_Is_Refused_By_Both_Reads) {
             const int result = Read_Connection_Catalogue_Until(sought);
             EXPECT_EQ(std::string(Get_Catalogue_Read_Failure()), c.reason);
             EXPECT_EQ(result, c.reason.empty() ? 0 : 1);
+            // In German whole: it ended in "... der Zeile 3 already".
+            char german[240];
+            Get_Catalogue_Read_Reason(german, sizeof german);
+            EXPECT_EQ(std::string(german), c.german);
             Catalogue_Entry entry;
             Clear_Catalogue_Entry(&entry);
             entry.id = 7;

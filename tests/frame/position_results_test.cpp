@@ -518,4 +518,29 @@ TEST_F(Position_Results, SectionResistanceOfEntry433) {
     EXPECT_NE(list.find("des Trägerquerschnitts:"), std::string::npos);
 }
 
+// Entry 2 (IPE160 IH1.1 M20, end plate 130 x 20 mm, gauge w 70) as a splice, S235, bolts 10.9:
+// the shear row's bolts bear on the 20 mm end plate at e_2 = (130 - 70)/2 = 30 mm from its
+// edge, p_2 = 70 mm apart, with no plate edge along the force (alpha_b = 1). By hand, d_0 = 22:
+// k_1 = min(2.8 x 30/22 - 1.7, 1.4 x 70/22 - 1.7, 2.5) = min(2.118, 2.755, 2.5) = 2.118, the edge
+// term; F_b,Rd = 2.118 x 1 x 360 x 20 x 20 / 1.25 = 244.01 kN a bolt, 488.03 kN the row, above
+// the bolts' shear 0.6 x 1000 x 314.16 / 1.25 = 150.80 kN each: the row keeps 301.6 kN.
+TEST_F(Position_Results, BearingOfEntry2InTheSpliceEndPlateTakesTheEdgeTerm) {
+    Use_Entry(2, JOINT_BEAM_SPLICE, LOAD_KIND_RESISTANCES_ONLY);
+    record.options.result_detail = 2; // with the components' detail lines
+    record.options.print_intermediate_results = 1;
+    const std::string list = Compute();
+    const size_t bearing = list.find("Gk 12: Blech mit Lochleibungsbeanspruchung");
+    ASSERT_NE(bearing, std::string::npos);
+    const std::string rows = list.substr(bearing, list.find("Gk", bearing + 10) - bearing);
+    EXPECT_NE(rows.find("Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r"
+                        "╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 244.01 kN,  f╬\\u╬r = 360.0 N/mm²,  "
+                        "t = 20.0 mm"),
+              std::string::npos)
+        << rows;
+    EXPECT_NE(rows.find("Lochleibungstragfähigkeit für 1x2 Schrauben:  ▓F╬\\b,Rd╬r = 488.03 kN\n"),
+              std::string::npos)
+        << rows;
+    EXPECT_NE(list.find("V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 301.6 kN"), std::string::npos);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/catalogue.h"
 #include "oli/output_options.h"
@@ -275,6 +276,21 @@ TEST_F(Position_Versions, UnknownHeaderValuesAreRefusedByName) {
         EXPECT_NE(std::string(Get_Position_Read_Failure()).find(c.reason), std::string::npos)
             << Get_Position_Read_Failure();
     }
+    // The entry's words in German, each reason whole.
+    const struct {
+        std::string text;
+        const char *german;
+    } entries[] = {
+        {entry("IH1.1", "M0"), "Schraubengröße \"M0\" ist nicht M16, M20, M22, M24, M27 oder M30"},
+        {entry("XX9.9", "M20"),
+         "Verbindungstyp \"XX9.9\" ist nicht IH1.1, IH2.1, IH3.1 oder IH4.1"},
+    };
+    for (const auto &e : entries) {
+        EXPECT_EQ(Read(e.text), 1) << e.german;
+        const std::string german = Get_Position_Read_Reason();
+        EXPECT_EQ(german.substr(german.find(": ") + 2), e.german);
+        EXPECT_EQ(german.rfind("Zeile ", 0), 0u) << german;
+    }
     // Every known value, and the entry's texts in any case, read.
     for (const char *header : {" 0 5 0 0", " 1 6 2 1", " 0 6 0 1"}) {
         EXPECT_EQ(Read(" 2\n" + std::string(header) + rest), 0) << header;
@@ -295,14 +311,19 @@ TEST_F(Position_Versions, VersionsBeyondAnIntAreRefusedAsNewer) {
         Clear_Platform_Calls();
         EXPECT_EQ(Read(" " + std::string(version) + rest), 1) << version;
         EXPECT_NE(test_files::Last_Message_Box().find("ACHTUNG"), std::string::npos) << version;
-        EXPECT_NE(std::string(Get_Position_Read_Failure()).find(version), std::string::npos)
-            << Get_Position_Read_Failure();
+        EXPECT_EQ(Get_Position_Read_Failure(),
+                  "line 1: version " + std::string(version) +
+                      " does not fit a number; this program reads versions up to 2");
+        EXPECT_EQ(Get_Position_Read_Reason(),
+                  "Zeile 1: Version " + std::string(version) +
+                      " ist keine Zahl; dieses Programm liest Versionen bis 2");
         EXPECT_NE(record.entry.id, 433) << version; // not taken for the default connection
     }
     // The largest int is a version too, only a newer one.
     EXPECT_EQ(Read(" 2147483647" + rest), 1);
-    EXPECT_NE(std::string(Get_Position_Read_Failure()).find("version 2147483647 is newer"),
-              std::string::npos);
+    EXPECT_STREQ(Get_Position_Read_Failure(), "version 2147483647 is newer than this program's 2");
+    EXPECT_STREQ(Get_Position_Read_Reason(),
+                 "Version 2147483647 ist neuer als die dieses Programms: 2");
     // A sign and leading zeros read as before; a version glued to other characters is damaged.
     EXPECT_EQ(Read(" +0002" + rest), 0);
     EXPECT_EQ(Read(" 2x" + rest), 1);
@@ -324,19 +345,28 @@ TEST_F(Position_Versions, ReadFailuresSayWhy) {
     int dimension_line = 1 + (int)std::count(current.begin(), current.begin() + (long)dims, '\n');
     struct Case {
         std::string text;
-        std::string reason;
+        std::string reason, german;
     } cases[] = {
-        {load_table, "line 13: number of load combinations 10001 is not 1 to 10000"},
-        {cut_header, "line 2: steel grade is missing"},
+        {load_table, "line 13: number of load combinations 10001 is not 1 to 10000",
+         "Zeile 13: Anzahl der Lastkombinationen 10001 ist nicht 1 bis 10000"},
+        {cut_header, "line 2: steel grade is missing", "Zeile 2: Stahlsorte fehlt"},
         {bad_dimension,
-         "line " + std::to_string(dimension_line) + ": h x is not a number from 0 to 10000"},
-        {" 3" + current.substr(2), "version 3 is newer than this program's 2"},
-        {"", "damaged at line 1"},
+         "line " + std::to_string(dimension_line) + ": h x is not a number from 0 to 10000",
+         "Zeile " + std::to_string(dimension_line) + ": h x ist keine Zahl von 0 bis 10000"},
+        {" 3" + current.substr(2), "version 3 is newer than this program's 2",
+         "Version 3 ist neuer als die dieses Programms: 2"},
+        {"", "damaged at line 1", "beschädigt in Zeile 1"},
+        {" 2 0\n" + current.substr(3), "line 1: \"0\" after the version",
+         "Zeile 1: \"0\" nach: Version"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Read(c.text), 1) << c.reason;
         EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+        EXPECT_EQ(Get_Position_Read_Reason(), c.german);
     }
+    EXPECT_EQ(Read_Typified_Connection(nullptr, &record), 1);
+    EXPECT_STREQ(Get_Position_Read_Failure(), "no file");
+    EXPECT_STREQ(Get_Position_Read_Reason(), "keine Datei");
 }
 
 // A filled record's file, with one piece of it replaced, and the line of that piece.
@@ -363,9 +393,12 @@ class Position_Fields : public Position {
         last_line = 1 + (int)std::count(written.begin(), written.begin() + (long)first, '\n');
         return written.substr(0, at) + with + written.substr(at + piece.size());
     }
-    // The reason on the line of the piece last replaced, or lines after it.
+    // The reason on the line of the piece last replaced, or lines after it; in German.
     std::string At(const std::string &reason, int lines_after = 0) const {
         return "line " + std::to_string(last_line + lines_after) + ": " + reason;
+    }
+    std::string In(const std::string &reason, int lines_after = 0) const {
+        return "Zeile " + std::to_string(last_line + lines_after) + ": " + reason;
     }
     std::string written, options_line;
     int last_line = 0; // of the piece last replaced, counted from 1
@@ -385,36 +418,159 @@ TEST_F(Position_Fields, NumbersAreWholeWordsAndLinesEndAfterTheirLastField) {
     const std::string table_head = "\n 6\n 2 3 0 0\n";
     struct Case {
         std::string text;
-        std::string reason;
-    } cases[] = {
-        {Replaced(header, "\n 0 4294967302 2 1\n"),
-         "line 2: bolt class 4294967302 is not 5 (8.8) or 6 (10.9)"},
-        {Replaced(header, "\n 0 99999999999999999999 2 1\n"),
-         "line 2: bolt class 99999999999999999999 is not 5 (8.8) or 6 (10.9)"},
-        {Replaced(header, "\n 4294967296 6 2 1\n"),
-         "line 2: kind of joint 4294967296 is not 0 (beam-to-column joint) or 1 (beam splice)"},
-        {Replaced(header, "\n 0 6 4294967298 1\n"),
-         "line 2: steel grade 4294967298 is not 0 (S235) or 2 (S355)"},
-        {Replaced(header, "\n 0 6 2 1x\n"), "line 2: column stiffeners 1x is not 0 or 1"},
-        {Replaced(header, "\n 0 6 2 1 0\n"), "line 2: \"0\" after the column stiffeners"},
-        {Replaced(mirrored, "\n 1x\n", mirrored_at), At("mirrored 1x is not 0 or 1")},
-        {Replaced(mirrored, "\n 1.5\n", mirrored_at), At("mirrored 1.5 is not 0 or 1")},
-        {Replaced(mirrored, "\n 1e309\n", mirrored_at), At("mirrored 1e309 is not 0 or 1")},
-        {Replaced(mirrored, "\n 0.9\n", mirrored_at), At("mirrored 0.9 is not 0 or 1")},
-        {Replaced(mirrored, "\n 1 0\n", mirrored_at), At("\"0\" after the mirrored flag")},
-        {Replaced(table_head, "\n 6\n 2 4294967299 0 0\n"),
-         At("number of load combinations 4294967299 is not 1 to 10000", 1)},
-        {Replaced(table_head, "\n 6\n 4294967298 3 0 0\n"),
-         At("kind of loads 4294967298 is not 0 to 4", 1)},
-        {Replaced("\n 433\n", "\n 4294967729\n"),
-         At("catalogue id 4294967729 is not 0 to 2147483647")},
-        {Replaced(" M20~\n", " M20~ IH1.1\n"), At("\"IH1.1\" after the bolt size")},
-        {Replaced("\n 10.250000 ", "\n 10.25x "), At("t_p 10.25x is not a number from 0 to 10000")},
-        {Replaced(" 23.250000\n", " 23.250000 0\n"), At("\"0\" after the a_f")},
+        std::string reason, german;
     };
+    // Each text is made before its reasons, which name the line of its piece.
+    std::vector<Case> cases;
+    auto add = [&](const std::string &text, const std::string &reason, const std::string &german,
+                   int lines_after = 0) {
+        cases.push_back({text, At(reason, lines_after), In(german, lines_after)});
+    };
+    add(Replaced(header, "\n 0 4294967302 2 1\n"),
+        "bolt class 4294967302 is not 5 (8.8) or 6 (10.9)",
+        "Schraubenklasse 4294967302 ist nicht 5 (8.8) oder 6 (10.9)");
+    add(Replaced(header, "\n 0 99999999999999999999 2 1\n"),
+        "bolt class 99999999999999999999 is not 5 (8.8) or 6 (10.9)",
+        "Schraubenklasse 99999999999999999999 ist nicht 5 (8.8) oder 6 (10.9)");
+    add(Replaced(header, "\n 4294967296 6 2 1\n"),
+        "kind of joint 4294967296 is not 0 (beam-to-column joint) or 1 (beam splice)",
+        "Anschlussart 4294967296 ist nicht 0 (Träger-Stützen-Anschluss) oder 1 (Trägerstoß)");
+    add(Replaced(header, "\n 0 6 4294967298 1\n"),
+        "steel grade 4294967298 is not 0 (S235) or 2 (S355)",
+        "Stahlsorte 4294967298 ist nicht 0 (S235) oder 2 (S355)");
+    add(Replaced(header, "\n 0 6 2 1x\n"), "column stiffeners 1x is not 0 or 1",
+        "Stützensteifen 1x ist nicht 0 oder 1");
+    add(Replaced(header, "\n 0 6 2 1 0\n"), "\"0\" after the column stiffeners",
+        "\"0\" nach: Stützensteifen");
+    add(Replaced(header, "\n 0 6\n"), "steel grade is missing", "Stahlsorte fehlt");
+    add(Replaced(mirrored, "\n 1x\n", mirrored_at), "mirrored 1x is not 0 or 1",
+        "Spiegelung 1x ist nicht 0 oder 1");
+    add(Replaced(mirrored, "\n 1.5\n", mirrored_at), "mirrored 1.5 is not 0 or 1",
+        "Spiegelung 1.5 ist nicht 0 oder 1");
+    add(Replaced(mirrored, "\n 1e309\n", mirrored_at), "mirrored 1e309 is not 0 or 1",
+        "Spiegelung 1e309 ist nicht 0 oder 1");
+    add(Replaced(mirrored, "\n 0.9\n", mirrored_at), "mirrored 0.9 is not 0 or 1",
+        "Spiegelung 0.9 ist nicht 0 oder 1");
+    add(Replaced(mirrored, "\n 1 0\n", mirrored_at), "\"0\" after the mirrored flag",
+        "\"0\" nach: Spiegelung");
+    add(Replaced(table_head, "\n 6\n 2 4294967299 0 0\n"),
+        "number of load combinations 4294967299 is not 1 to 10000",
+        "Anzahl der Lastkombinationen 4294967299 ist nicht 1 bis 10000", 1);
+    add(Replaced(table_head, "\n 6\n 4294967298 3 0 0\n"), "kind of loads 4294967298 is not 0 to 4",
+        "Lastart 4294967298 ist nicht 0 bis 4", 1);
+    add(Replaced("\n 433\n", "\n 4294967729\n"), "catalogue id 4294967729 is not 0 to 2147483647",
+        "Katalognummer 4294967729 ist nicht 0 bis 2147483647");
+    add(Replaced("\n 433\n", "\n 433 1\n"), "\"1\" after the catalogue id",
+        "\"1\" nach: Katalognummer");
+    add(Replaced(" M20~\n", " M20~ IH1.1\n"), "\"IH1.1\" after the bolt size",
+        "\"IH1.1\" nach: Schraubengröße");
+    add(Replaced("\n 10.250000 ", "\n 10.25x "), "t_p 10.25x is not a number from 0 to 10000",
+        "t_p 10.25x ist keine Zahl von 0 bis 10000");
+    add(Replaced(" 23.250000\n", " 23.250000 0\n"), "\"0\" after the a_f", "\"0\" nach: a_f");
+    add(Replaced(" 23.250000\n", "\n"), "a_f is missing", "a_f fehlt");
     for (const Case &c : cases) {
         EXPECT_EQ(Read(c.text), 1) << c.reason;
         EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+        EXPECT_EQ(Get_Position_Read_Reason(), c.german);
+    }
+}
+
+// Every field is named in German by its own name, written whole with its text and what it may
+// be (the German was the English with its phrases replaced: "load name's placeholder" became
+// "Lastname's placeholder", "the file ends inside the remarks of 99 Zeichen" stayed English).
+TEST_F(Position_Fields, EveryFieldIsNamedInGermanByItsOwnName) {
+    const std::string options = "\n 1 0 0 0 1 0.000000 0 0 1 0 1 1 0 0 0.000000\n";
+    ASSERT_NE(written.find("\n 7" + options), std::string::npos);
+    // The output options line with its n-th value (from 0) replaced by "2x".
+    auto option = [&](int n) {
+        std::string line = options;
+        size_t at = 0;
+        for (int i = 0; i <= n; i++)
+            at = line.find(' ', at) + 1;
+        line.replace(at, line.find_first_of(" \n", at) - at, "2x");
+        return Replaced(options, line);
+    };
+    struct Case {
+        std::string text, reason, german;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const std::string &text, const std::string &reason, const std::string &german,
+                   int lines_after = 0) {
+        cases.push_back({text, At(reason, lines_after), In(german, lines_after)});
+    };
+    const char *const switches[][2] = {
+        {"graphics switch", "Schalter Zeichnungen"},
+        {"additional information switch", "Schalter Zusatzinformationen"},
+        {"safety factors switch", "Schalter Teilsicherheitsbeiwerte"},
+        {"input parameters switch", "Schalter Eingabeparameter"}};
+    for (int n = 0; n < 4; n++)
+        add(option(n), std::string(switches[n][0]) + " 2x is not 0 or 1",
+            std::string(switches[n][1]) + " 2x ist nicht 0 oder 1");
+    add(option(4), "result detail 2x is not 0 to 4", "Ergebnisumfang 2x ist nicht 0 bis 4");
+    add(option(5), "graphics scale 2x is not a number from 0 to 10000",
+        "Zeichnungsmaßstab 2x ist keine Zahl von 0 bis 10000");
+    const char *const more[][2] = {{"annex parameters switch", "Schalter NA-Parameter"},
+                                   {"regulations switch", "Schalter Vorschriften"},
+                                   {"design values switch", "Schalter Bemessungswerte"},
+                                   {"intermediate results switch", "Schalter Zwischenergebnisse"},
+                                   {"sketches switch", "Schalter Skizzen"}};
+    for (int n = 0; n < 5; n++)
+        add(option(6 + n), std::string(more[n][0]) + " 2x is not 0 or 1",
+            std::string(more[n][1]) + " 2x ist nicht 0 oder 1");
+    add(option(11), "detailed combination 2x is not -10000 to 1",
+        "ausführliche Kombination 2x ist nicht -10000 bis 1");
+    add(option(12), "numbering switch 2x is not 0 or 1",
+        "Schalter Nummerierung 2x ist nicht 0 oder 1");
+    add(Replaced("\n 7" + options, "\n 8" + options),
+        "output options version 8 is newer than this program's 7",
+        "Version der Ausgabeoptionen 8 ist neuer als die dieses Programms: 7");
+    add(Replaced("\n 25 Vorbemerkung", "\n x Vorbemerkung"),
+        "length of the remarks x is not 0 to 2147483647",
+        "Länge der Vorbemerkungen x ist nicht 0 bis 2147483647");
+    add(Replaced("\n 25 Vorbemerkung~zur~Position\n 1\n", "\n 99 Vorbemerkung~zur~Position\n 1\n"),
+        "the file ends inside the remarks of 99 characters (the remarks begin on line " +
+            std::to_string(last_line) + ")",
+        "die Datei endet in den Vorbemerkungen von 99 Zeichen (die Vorbemerkungen beginnen in "
+        "Zeile " +
+            std::to_string(last_line) + ")",
+        2); // the end of the file, after the last line
+    add(Replaced("\n 10\n 0 5 ", "\n 11\n 0 5 "),
+        "profile version 11 is newer than this program's 10",
+        "Version des Profils 11 ist neuer als die dieses Programms: 10");
+    add(Replaced("\n 2\n 0 0 0.000000 0.000000 0.800000", "\n 3\n 0 0 0.000000 0.000000 0.800000"),
+        "material version 3 is newer than this program's 2",
+        "Version des Werkstoffs 3 ist neuer als die dieses Programms: 2");
+    add(Replaced("\n ~~~~~~~~~~~~~~~~~~~~~~~~~\n", "\n ~~~~~~~~~~~~~~~~~~~~~~~~~~\n"),
+        "material name is too long (more than 25 characters)",
+        "Werkstoffname ist zu lang (mehr als 25 Zeichen)");
+    add(Replaced("\n 0.000000 0\n 0.000000 0.000000 0 0\n",
+                 "\n 0.000000 2\n 0.000000 0.000000 0 0\n"),
+        "profile manager flag 2 is not 0 or 1", "Kennung des Profilmanagers 2 ist nicht 0 oder 1");
+    add(Replaced("\n 0.000000 0.000000 0 0\n", "\n 0.000000 0.000000 3 0\n"),
+        "butt weld flag at the top 3 is not 0 to 2", "Kennung Stumpfnaht oben 3 ist nicht 0 bis 2");
+    add(Replaced("\n 0.000000 0.000000 0 0\n", "\n 0.000000 0.000000 0 3\n"),
+        "butt weld flag at the bottom 3 is not 0 to 2",
+        "Kennung Stumpfnaht unten 3 ist nicht 0 bis 2");
+    add(Replaced("\n 0.000000 0.000000 0 0\n 0\n", "\n 0.000000 0.000000 0 0\n 2\n"),
+        "hot-formed flag 2 is not 0 or 1", "Kennung warmgefertigt 2 ist nicht 0 oder 1", 1);
+    add(Replaced("Stütze~A", std::string(40, 'N')),
+        "profile name is too long (more than 39 characters)",
+        "Profilname ist zu lang (mehr als 39 Zeichen)");
+    add(Replaced("\n IPE~300~", "\n IPE~300~~"),
+        "beam profile of the entry is too long (more than 39 characters)",
+        "Trägerprofil des Eintrags ist zu lang (mehr als 39 Zeichen)");
+    add(Replaced(" IH3.1 M20~\n", " IH3.10 M20~\n"),
+        "connection type is too long (more than 5 characters)",
+        "Verbindungstyp ist zu lang (mehr als 5 Zeichen)");
+    add(Replaced(" IH3.1 M20~\n", " IH3.1\n"), "bolt size is missing", "Schraubengröße fehlt");
+    add(Replaced("\n 0 LK~1", "\n 1 LK~1"), "load name's placeholder 1 is not 0 to 0",
+        "Platzhalter des Lastnamens 1 ist nicht 0 bis 0");
+    add(Replaced("\n 0 LK~1~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n", "\n 0 LK~1 2\n"),
+        "\"2\" after the load name", "\"2\" nach: Lastname");
+    for (const Case &c : cases) {
+        EXPECT_EQ(Read(c.text), 1) << c.reason;
+        EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+        EXPECT_EQ(Get_Position_Read_Reason(), c.german);
     }
 }
 
@@ -435,32 +591,43 @@ TEST_F(Position_Fields, ColumnSteelAndOutputOptionsAreWholeWordsInTheirRange) {
     };
     struct Case {
         std::string text;
-        std::string reason;
-    } cases[] = {
-        {column_with(" 1 24.000000", " 24.000000"), At("rolled flag 24.000000 is not 0 or 1")},
-        {column_with(" 0 5 ", " 0 4294967301 "), At("profile type 4294967301 is not 0 to 17")},
-        {column_with(" 0 5 ", " 4294967296 5 "), At("profile kind 4294967296 is not 0 to 2")},
-        {column_with(" 270.000000 ", " 1e300 "), At("h 1e300 is not a number from 0 to 10000")},
-        {column_with(" 8.000000 ", " -8.000000 "),
-         At("t_w -8.000000 is not a number from 0 to 10000")},
-        {column_with(" 0.000000\n", " 0.000000 0\n"), At("\"0\" after the a_u")},
-        {column_with(" 0.000000 0.000000\n", " 0.000000\n"), At("a_u is missing")},
-        {Replaced(steel, "\n 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000"),
-         At("steel grade 4294967296 is not 0 to 30")},
-        {Replaced(steel, "\n 0 4294967297 0.000000 0.000000 0.800000 210000.000000 0.300000"),
-         At("user values flag 4294967297 is not 0 or 1")},
-        {Replaced(steel, "\n 0 0 0.000000 0.000000 0.800000 1e300 0.300000"),
-         At("E 1e300 is not a number from 0 to 1e+06")},
-        {Replaced(options_end, " 0 0 1000000\n 25 "),
-         At("tolerance 1000000 is not a number from 0 to 10")},
-        {Replaced(options_end, " 0 0 -1\n 25 "), At("tolerance -1 is not a number from 0 to 10")},
-        {Replaced(options_end, " 0 4294967296 0.000000\n 25 "),
-         At("extra switch 4294967296 is not 0 or 1")},
-        {Replaced(options_end, " 0 0\n 25 "), At("tolerance is missing")},
+        std::string reason, german;
     };
+    std::vector<Case> cases;
+    auto add = [&](const std::string &text, const std::string &reason, const std::string &german) {
+        cases.push_back({text, At(reason), In(german)});
+    };
+    add(column_with(" 1 24.000000", " 24.000000"), "rolled flag 24.000000 is not 0 or 1",
+        "Kennung gewalzt 24.000000 ist nicht 0 oder 1");
+    add(column_with(" 0 5 ", " 0 4294967301 "), "profile type 4294967301 is not 0 to 17",
+        "Profiltyp 4294967301 ist nicht 0 bis 17");
+    add(column_with(" 0 5 ", " 4294967296 5 "), "profile kind 4294967296 is not 0 to 2",
+        "Profilart 4294967296 ist nicht 0 bis 2");
+    add(column_with(" 270.000000 ", " 1e300 "), "h 1e300 is not a number from 0 to 10000",
+        "h 1e300 ist keine Zahl von 0 bis 10000");
+    add(column_with(" 8.000000 ", " -8.000000 "), "t_w -8.000000 is not a number from 0 to 10000",
+        "t_w -8.000000 ist keine Zahl von 0 bis 10000");
+    add(column_with(" 0.000000\n", " 0.000000 0\n"), "\"0\" after the a_u", "\"0\" nach: a_u");
+    add(column_with(" 0.000000 0.000000\n", " 0.000000\n"), "a_u is missing", "a_u fehlt");
+    add(Replaced(steel, "\n 4294967296 0 0.000000 0.000000 0.800000 210000.000000 0.300000"),
+        "steel grade 4294967296 is not 0 to 30", "Stahlsorte 4294967296 ist nicht 0 bis 30");
+    add(Replaced(steel, "\n 0 4294967297 0.000000 0.000000 0.800000 210000.000000 0.300000"),
+        "user values flag 4294967297 is not 0 or 1",
+        "Kennung der Benutzerwerte 4294967297 ist nicht 0 oder 1");
+    add(Replaced(steel, "\n 0 0 0.000000 0.000000 0.800000 1e300 0.300000"),
+        "E 1e300 is not a number from 0 to 1e+06", "E 1e300 ist keine Zahl von 0 bis 1e+06");
+    add(Replaced(options_end, " 0 0 1000000\n 25 "),
+        "tolerance 1000000 is not a number from 0 to 10",
+        "Toleranz 1000000 ist keine Zahl von 0 bis 10");
+    add(Replaced(options_end, " 0 0 -1\n 25 "), "tolerance -1 is not a number from 0 to 10",
+        "Toleranz -1 ist keine Zahl von 0 bis 10");
+    add(Replaced(options_end, " 0 4294967296 0.000000\n 25 "),
+        "extra switch 4294967296 is not 0 or 1", "Zusatzschalter 4294967296 ist nicht 0 oder 1");
+    add(Replaced(options_end, " 0 0\n 25 "), "tolerance is missing", "Toleranz fehlt");
     for (const Case &c : cases) {
         EXPECT_EQ(Read(c.text), 1) << c.reason;
         EXPECT_EQ(Get_Position_Read_Failure(), c.reason);
+        EXPECT_EQ(Get_Position_Read_Reason(), c.german);
     }
     // The bounds themselves still read.
     const std::string bounds[] = {
@@ -490,6 +657,10 @@ TEST_F(Position_Fields, RepeatedOutputOptionsLineIsRefused) {
                            "\" after the output options (the remarks begin on line " +
                            std::to_string(last_line + 1) + ")";
     EXPECT_EQ(Get_Position_Read_Failure(), expected);
+    EXPECT_EQ(Get_Position_Read_Reason(),
+              "Zeile " + std::to_string(last_line + 1) + ": \"" + rest +
+                  "\" nach: Ausgabeoptionen (die Vorbemerkungen beginnen in Zeile " +
+                  std::to_string(last_line + 1) + ")");
 }
 
 // A load count of 0 or below reads one combination; where the file holds more, the read fails
@@ -508,6 +679,16 @@ TEST_F(Position_Fields, CountBelowOneIsNamedOnItsOwnLine) {
                                0),
                   0u)
             << reason;
+        // The reader's reason where it stopped, in German too.
+        const std::string stopped = reason.substr(reason.find("(then ") + 6);
+        std::string german = Get_Position_Read_Reason();
+        EXPECT_EQ(german.rfind("Zeile " + std::to_string(count_line) +
+                                   ": Anzahl der Lastkombinationen " + count +
+                                   " ist nicht 1 bis 10000 (danach Zeile ",
+                               0),
+                  0u)
+            << german;
+        EXPECT_EQ(stopped.rfind("line ", 0), 0u) << reason;
     }
     Typified_Connection single = {};
     Fill_Record(&single);
@@ -539,6 +720,34 @@ TEST_F(Position_Fields, LineEndsAndBlanksOfEditorsStillRead) {
     }
     EXPECT_EQ(Read(Replaced("\n 0 6 2 1\n", "\n +0 06 +2 01\n")), 0) << Get_Position_Read_Failure();
     EXPECT_EQ(Write(&record), again);
+}
+
+// The default connection (version -1) without its catalogue entry: why, in English and in
+// German, the German with the catalogue's own reason.
+TEST_F(Position_Versions, DefaultConnectionWithoutItsEntrySaysWhyInBothLanguages) {
+    const struct {
+        std::string catalogue, english, german;
+    } cases[] = {
+        {"2\n17 hea200 ih1.1 m16 15 200 230 35 70 0 35 0 0 110 0 45 4 6\n"
+         "17 IPE300 IH3.1 M20 20 160 380 40 70 70 40 40 40 90 0 35 4 6\n",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "cannot be read (line 3, id: \"17\" is the id of line 2 already)",
+         "die voreingestellte Verbindung, Eintrag 433 des Katalogs, ist nicht verfügbar: der "
+         "Katalog ist nicht lesbar (Zeile 3, laufende Nr.: \"17\" ist schon die laufende Nr. der "
+         "Zeile 2)"},
+        {"1\n17 hea200 ih1.1 m16 15 200 230 35 70 0 35 0 0 110 0 45 4 6\n",
+         "the default connection, entry 433 of the catalogue, cannot be taken: the catalogue "
+         "holds no entry 433",
+         "die voreingestellte Verbindung, Eintrag 433 des Katalogs, ist nicht verfügbar: der "
+         "Katalog enthält keinen Eintrag 433"},
+    };
+    for (const auto &c : cases) {
+        test_files::Write_File(directory.File("EC3_TypV.dat"), c.catalogue);
+        Reset_Catalogue();
+        EXPECT_EQ(Read(" -1\n"), 1);
+        EXPECT_EQ(Get_Position_Read_Failure(), c.english);
+        EXPECT_EQ(Get_Position_Read_Reason(), c.german);
+    }
 }
 
 // A catalogue that cannot be read is reported (outside refresh) and does not fail

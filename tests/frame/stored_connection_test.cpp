@@ -555,6 +555,11 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
          2, "Zeile 2, h_p: \"x\" ist keine endliche Zahl"},
         {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14,
          "Zeile 14, laufende Nr.: \"x\" ist keine ganze Zahl"},
+        // The German line was the English one with its phrases replaced: "... ist schon die
+        // laufende Nr. der Zeile 10 already".
+        {"entry 12 given id 9", 3,
+         std::string(sound).replace(sound.find("\n12 IPE300 IH3.1 M24 "), 4, "\n9 "), 14,
+         "Zeile 14, laufende Nr.: \"9\" ist schon die laufende Nr. der Zeile 10"},
     };
     ASSERT_TRUE(test_files::Make_Directories(private_data));
     setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);

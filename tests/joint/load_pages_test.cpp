@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 #include "environment/load_import.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
@@ -366,8 +367,8 @@ TEST_F(Pages, TypedCellsAreHeldToTheReadersRangeAndShownWhole) {
     FILE *f = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
     ASSERT_NE(f, nullptr);
     Load_Table read{};
-    char reason[200] = "";
-    EXPECT_EQ(Read_Load_Table_Reporting(f, &read, reason, sizeof reason), 0) << reason;
+    Read_Reason reason = {};
+    EXPECT_EQ(Read_Load_Table_Reporting(f, &read, &reason), 0) << reason.english;
     fclose(f);
     ASSERT_EQ(read.count, 1);
     // (The reader takes no axial force of beam 1 from a file.)

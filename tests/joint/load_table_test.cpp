@@ -3,6 +3,7 @@
 #include "joint/load_table.h"
 
 #include "base/memory.h"
+#include "base/text_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "tests/support/test_files.h"
 
@@ -432,55 +434,109 @@ TEST(Load_Table, Damaged_Inputs_Are_Read_Errors) {
 // count beyond an int wrapped round to a known one (count 4294967297 read as one combination,
 // version 4294967302 as 6), and one glued to letters read as its digits. A value more on the
 // head's line would shift every record. Each is refused with the field and its text as
-// written.
+// written, in English and in German, each text whole (the German one was the English with its
+// phrases replaced, "load name's placeholder" became "Lastname's placeholder").
 TEST(Load_Table, Head_Fields_Are_Whole_Words_Refused_By_Name) {
     const std::string record = " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12\n";
     const std::string records = record + record + record;
     struct Case {
         std::string text;
-        const char *reason;
+        const char *english, *german;
     } cases[] = {
         {" 4294967302\n 2 1 0 0\n" + records,
-         "load table version 4294967302 is newer than this program's 6"},
-        {" 6x\n 2 1 0 0\n" + records, "load table version 6x is not 0 to 6"},
-        {" -1\n 2 1 0 0\n" + records, "load table version -1 is not 0 to 6"},
-        {" 6 2\n 1 0 0\n" + records, "\"2\" after the load table version"},
-        {" 6\n 4294967298 1 0 0\n" + records, "kind of loads 4294967298 is not 0 to 4"},
-        {" 6\n 2.0 1 0 0\n" + records, "kind of loads 2.0 is not 0 to 4"},
+         "load table version 4294967302 is newer than this program's 6",
+         "Version der Lasttabelle 4294967302 ist neuer als die dieses Programms: 6"},
+        {" 6x\n 2 1 0 0\n" + records, "load table version 6x is not 0 to 6",
+         "Version der Lasttabelle 6x ist nicht 0 bis 6"},
+        {" -1\n 2 1 0 0\n" + records, "load table version -1 is not 0 to 6",
+         "Version der Lasttabelle -1 ist nicht 0 bis 6"},
+        {"\n\n 6\n 2 1 0 0\n" + records, "load table version is missing",
+         "Version der Lasttabelle fehlt"},
+        {" 6 2\n 1 0 0\n" + records, "\"2\" after the load table version",
+         "\"2\" nach: Version der Lasttabelle"},
+        {" 6\n 4294967298 1 0 0\n" + records, "kind of loads 4294967298 is not 0 to 4",
+         "Lastart 4294967298 ist nicht 0 bis 4"},
+        {" 6\n 2.0 1 0 0\n" + records, "kind of loads 2.0 is not 0 to 4",
+         "Lastart 2.0 ist nicht 0 bis 4"},
         {" 6\n 2 4294967297 0 0\n" + records,
-         "number of load combinations 4294967297 is not 1 to 10000"},
+         "number of load combinations 4294967297 is not 1 to 10000",
+         "Anzahl der Lastkombinationen 4294967297 ist nicht 1 bis 10000"},
         {" 6\n 2 -4294967295 0 0\n" + records,
-         "number of load combinations -4294967295 is not 1 to 10000"},
-        {" 6\n 2 1x 0 0\n" + records, "number of load combinations 1x is not 1 to 10000"},
+         "number of load combinations -4294967295 is not 1 to 10000",
+         "Anzahl der Lastkombinationen -4294967295 ist nicht 1 bis 10000"},
+        {" 6\n 2 1x 0 0\n" + records, "number of load combinations 1x is not 1 to 10000",
+         "Anzahl der Lastkombinationen 1x ist nicht 1 bis 10000"},
+        {" 6\n 2\n" + records, "number of load combinations is missing",
+         "Anzahl der Lastkombinationen fehlt"},
         {" 6\n 2 1 4294967296 0\n" + records,
-         "load table option flag 4294967296 is not -2147483648 to 2147483647"},
-        {" 6\n 2 1 0 1e0\n" + records,
-         "un-haunched axis flag 1e0 is not 0 or 1"},
-        {" 6\n 2 1 0 0 7\n" + records, "\"7\" after the load table's head"},
-        {" 5\n 2 1 0 0\n" + records, "\"0\" after the load table's head"},
+         "load table option flag 4294967296 is not -2147483648 to 2147483647",
+         "Kennung der Lasttabelle 4294967296 ist nicht -2147483648 bis 2147483647"},
+        {" 6\n 2 1 0 1e0\n" + records, "un-haunched axis flag 1e0 is not 0 or 1",
+         "Kennung der Achse ohne Voute 1e0 ist nicht 0 oder 1"},
+        {" 6\n 2 1 0 0 7\n" + records, "\"7\" after the load table's head",
+         "\"7\" nach: Kopf der Lasttabelle"},
+        {" 5\n 2 1 0 0\n" + records, "\"0\" after the load table's head",
+         "\"0\" nach: Kopf der Lasttabelle"},
         // A record's values are refused alike, by the field they stand in.
-        {" 6\n 2 1 0 0\n", "load name's placeholder is missing"},
-        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", "V of beam 1 3x is not a number from -1e+12 to 1e+12"},
+        {" 6\n 2 1 0 0\n", "load name's placeholder is missing",
+         "Platzhalter des Lastnamens fehlt"},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3x\n", "V of beam 1 3x is not a number from -1e+12 to 1e+12",
+         "V von Träger 1 3x ist keine Zahl von -1e+12 bis 1e+12"},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3 4 5e16\n",
+         "M of beam 2 5e16 is not a number from -1e+15 to 1e+15",
+         "M von Träger 2 5e16 ist keine Zahl von -1e+15 bis 1e+15"},
+        {" 6\n 2 1 0 0\n 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12 13\n",
+         "\"13\" after the V of column 2", "\"13\" nach: V von Stütze 2"},
+        {" 6\n 2 1 0 0\n 0 " + std::string(48, 'L') + "\n",
+         "load name is too long (more than 47 characters)",
+         "Lastname ist zu lang (mehr als 47 Zeichen)"},
+        {" 6\n 2 1 0 0\n 0 Lk~1 x\n", "\"x\" after the load name", "\"x\" nach: Lastname"},
+        // Version 2 held an unused value after beam 2's moment and axial force in the third
+        // array's records.
+        {" 2\n 2 1\n" + record + record + " 0 Lk~1\n 1 2 3 4 5 x\n",
+         "unused value x is not a number from -1e+12 to 1e+12",
+         "unbenutzter Wert x ist keine Zahl von -1e+12 bis 1e+12"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.substr(0, 30));
         Owned_Table owned;
-        char reason[120] = "stale";
+        Read_Reason reason = {"stale", "alt"};
         FILE *stream = fmemopen((void *)c.text.data(), c.text.size(), "r");
-        EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, reason, sizeof reason), 1);
+        EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, &reason), 1);
         fclose(stream);
-        EXPECT_STREQ(reason, c.reason);
+        EXPECT_STREQ(reason.english, c.english);
+        EXPECT_STREQ(reason.german, c.german);
     }
     // Signs, leading zeros, blanks and a CR before the line feed read as before.
     Owned_Table owned;
-    char reason[120] = "stale";
+    Read_Reason reason = {"stale", "alt"};
     const std::string sound = " +6 \r\n 02 +1 0 0\t\r\n" + records;
     FILE *stream = fmemopen((void *)sound.data(), sound.size(), "r");
-    EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, reason, sizeof reason), 0);
+    EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, &reason), 0);
     fclose(stream);
-    EXPECT_STREQ(reason, "");
+    EXPECT_STREQ(reason.english, "");
+    EXPECT_STREQ(reason.german, "");
     EXPECT_EQ(owned.table.kind, 2);
     EXPECT_EQ(owned.table.count, 1);
+}
+
+// A stream that cannot be set back after the records read from memory (a pipe) cannot give the
+// table back: refused, in both languages.
+TEST(Load_Table, Stream_That_Cannot_Be_Set_Back_Is_Refused) {
+    const std::string record = " 0 Lk~1\n 1 2 3 4 5 6 7 8 9 10 11 12\n";
+    const std::string text = " 6\n 2 1 0 0\n" + record + record + record;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), (ssize_t)text.size());
+    close(ends[1]);
+    FILE *stream = fdopen(ends[0], "r");
+    ASSERT_NE(stream, nullptr);
+    Owned_Table owned;
+    Read_Reason reason = {};
+    EXPECT_EQ(Read_Load_Table_Reporting(stream, &owned.table, &reason), 1);
+    fclose(stream);
+    EXPECT_STREQ(reason.english, "the load table cannot be read back from the file");
+    EXPECT_STREQ(reason.german, "die Lasttabelle kann nicht aus der Datei gelesen werden");
 }
 
 TEST(Load_Table, Name_Word_Of_47_Characters_Fills_The_Name) {

@@ -1,6 +1,7 @@
 // Standard designations, literature lines and the version text.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 
 #include "material/nad_designations.h"
 #include "material/nad_record.h"
+#include "oli/version_text.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -149,6 +152,35 @@ TEST_F(VersionFile, ShortAndMissingFiles) {
     EXPECT_EQ(Read_Version_File(long_name.c_str()), nullptr);
     unsetenv("EXEC");
     EXPECT_EQ(Read_Version_File("prog"), nullptr);
+}
+
+// A version file that is there but cannot be read gives no text, and its path and why; one
+// that is missing, or read, gives no reason.
+TEST_F(VersionFile, UnreadableFileGivesItsPathAndError) {
+    const std::string path = dir + "/prog/VERSION";
+    Version_File_Failure failure = {};
+    Write("Stahl 1.01\n");
+    EXPECT_STREQ(Read_Version_File("prog", &failure), "Stahl 1.01");
+    EXPECT_EQ(failure.error, 0);
+    const struct {
+        const char *what;
+        bool fifo;
+        int error;
+    } forms[] = {{"a folder", false, EISDIR}, {"a FIFO", true, OS_NOT_REGULAR_FILE}};
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.what);
+        unlink(path.c_str());
+        ASSERT_EQ(form.fifo ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
+        failure = {};
+        EXPECT_EQ(Read_Version_File("prog", &failure), nullptr);
+        EXPECT_EQ(failure.error, form.error);
+        EXPECT_EQ(std::string(failure.path), path);
+        rmdir(path.c_str());
+        unlink(path.c_str());
+    }
+    failure = {};
+    EXPECT_EQ(Read_Version_File("prog", &failure), nullptr); // missing
+    EXPECT_EQ(failure.error, 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_stream.h"
 #include "material/ec3_grades.h"
 #include "material/steel_material.h"
 #include "platform/ruvowin.h"
@@ -161,9 +162,9 @@ TEST_F(Page, FieldsHoldWhatTheReaderTakes) {
                 Steel_Material read;
                 Init_Steel_Material(&read);
                 read.kind = m.kind;
-                char reason[200];
-                EXPECT_EQ(Read_Steel_Material_Reporting(in, &read, reason, sizeof reason), 0)
-                    << "field " << field << " typed " << value << ": " << reason;
+                Read_Reason reason;
+                EXPECT_EQ(Read_Steel_Material_Reporting(in, &read, &reason), 0)
+                    << "field " << field << " typed " << value << ": " << reason.english;
                 fclose(in);
                 m = edited;
             }

@@ -13,7 +13,7 @@ namespace {
 
 std::string asked;
 
-const char *Fake_Reader(const char *directory) {
+const char *Fake_Reader(const char *directory, Version_File_Failure *) {
     asked = directory;
     return asked == "PROG" ? "Prog 9.9" : nullptr;
 }

@@ -1,8 +1,11 @@
 #include "profile/profile_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -105,6 +108,63 @@ TEST_F(ProfileTable, LookupMemoryAndMissingNames) {
     EXPECT_EQ(Lookup_Profile_Values("C3", values, code), 0);
     EXPECT_EQ(values[0], 5.0f);
     EXPECT_STREQ(code, "KEEP");
+}
+
+// Every reader of the table that finds a file it cannot read (a folder, a FIFO) notes its path
+// and why for the list, and tells it once on standard error however often it is opened; a
+// missing table is no such failure (its profiles are only not found). Forget empties the note.
+TEST_F(ProfileTable, EveryReaderNamesATableThatCannotBeRead) {
+    const std::string path = data.File("PROFIL");
+    const struct {
+        const char *what;
+        std::function<void()> read;
+    } readers[] = {
+        {"look-up", [] { Lookup_Profile_Values("IPE300", nullptr, nullptr); }},
+        {"availability", [] { EXPECT_EQ(Is_Profile_Table_Available(), 0); }},
+        {"value record", [] { EXPECT_EQ(Lookup_Profile_Value_Record("IPE300"), nullptr); }},
+        {"round tube",
+         [] {
+             char name[16];
+             Find_Round_Tube_Name(25, 11, name);
+             EXPECT_STREQ(name, " ??? ");
+         }},
+    };
+    const struct {
+        const char *what, *english, *german;
+        bool fifo;
+    } forms[] = {{"a folder", "Is a directory", "ein Verzeichnis", false},
+                 {"a FIFO", "not a regular file", "keine gewöhnliche Datei", true}};
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.what);
+        std::remove(path.c_str());
+        rmdir(path.c_str());
+        ASSERT_EQ(form.fifo ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
+        for (const auto &reader : readers) {
+            SCOPED_TRACE(reader.what);
+            Forget_Profile_Table_Failure();
+            EXPECT_STREQ(Get_Profile_Table_Failure(), "");
+            testing::internal::CaptureStderr();
+            reader.read();
+            reader.read();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Get_Profile_Table_Failure(), path + ": " + form.german);
+            // Told once in this form; the next reader's opens are the same failure.
+            EXPECT_EQ(err, &reader == &readers[0]
+                               ? "profile table " + path + " cannot be read: " + form.english +
+                                     "; no profile is taken from it\n"
+                               : "");
+        }
+    }
+    rmdir(path.c_str());
+    std::remove(path.c_str());
+    Forget_Profile_Table_Failure();
+    testing::internal::CaptureStderr();
+    for (const auto &reader : readers)
+        if (std::string(reader.what) != "availability")
+            reader.read();
+    EXPECT_EQ(Is_Profile_Table_Available(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(Get_Profile_Table_Failure(), "");
 }
 
 // A record holding a value that is no finite number within 1e12 (its 32 bits any pattern:
