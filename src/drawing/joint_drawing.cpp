@@ -301,8 +301,8 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
 // blocks kept as values, nothing else written (no sketch file, no list, the drawing state as it
 // was), and their labels placed as the layout places them, each block within the text width
 // its margins leave, at the left edge of that. With until_unread, the reading ends at the
-// first block that does not read (its placing stopped at its first crossed label): nothing
-// after it can make the drawing read.
+// first block that does not read (its placing stopped at its first group of labels that does
+// not): nothing after it can make the drawing read.
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
                                           int n_y, bool until_unread = false) {
     std::vector<Drawing_Reading> readings;
