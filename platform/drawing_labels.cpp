@@ -222,13 +222,14 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b) {
     return !_Apart(box_a, box_b);
 }
 
-bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
-    const double left = box[0] + margin, top = box[1] + margin;
-    const double right = box[2] - margin, bottom = box[3] - margin;
-    if (left >= right || top >= bottom)
-        return false;
-    // The segment clipped to the box (Liang and Barsky): it crosses where some part is left.
-    double t0 = 0, t1 = 1;
+namespace {
+
+// The segment clipped to the box (left, top, right, bottom; Liang and Barsky): false where no
+// part of it is left, else its part within from t0 to t1 of its length.
+inline bool _Clip(const Drawing_Segment &s, double left, double top, double right, double bottom,
+                  double *t0, double *t1) {
+    *t0 = 0;
+    *t1 = 1;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
@@ -240,12 +241,33 @@ bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double m
         }
         const double t = q[i] / p[i];
         if (p[i] < 0)
-            t0 = std::max(t0, t);
+            *t0 = std::max(*t0, t);
         else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
+            *t1 = std::min(*t1, t);
+        if (*t0 > *t1)
             return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
+    const double left = box[0] + margin, top = box[1] + margin;
+    const double right = box[2] - margin, bottom = box[3] - margin;
+    if (left >= right || top >= bottom)
+        return false;
+    // It crosses where some part of it is left within.
+    double t0, t1;
+    return _Clip(s, left, top, right, bottom, &t0, &t1);
+}
+
+bool Clip_Segment_To_Box(const Drawing_Segment &s, const double box[4], Drawing_Segment *within) {
+    double t0, t1;
+    if (!_Clip(s, box[0], box[1], box[2], box[3], &t0, &t1))
+        return false;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    *within = {s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
     return true;
 }
 
@@ -792,11 +814,9 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
 // Whether a place of the group collides with nothing, not even its own lines (as
 // _Collisions, but done at the first it meets); strict, nor stands by another dimension's
 // line (_By_Other_Line).
-bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
-    for (size_t k = 0; k < p.places.size(); ++k)
-        if (!_Apart(b, p.places[k].box,
-                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
-            return false;
+// Whether a place of the group is clear of the labels other drawings set there (by a
+// character of it) and of every line (none through it).
+bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
     for (const Page_Box &t : p.taken)
         if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
             return false;
@@ -806,7 +826,15 @@ bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
         if (!_Misses(p.extents[size_t(n)], shrunk) &&
             Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
             return false;
-    return !strict || !_By_Other_Line(p, g, b);
+    return true;
+}
+
+bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
+    for (size_t k = 0; k < p.places.size(); ++k)
+        if (!_Apart(b, p.places[k].box,
+                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+            return false;
+    return _Clear_Of_Taken_And_Lines(p, g, b) && (!strict || !_By_Other_Line(p, g, b));
 }
 
 // Whether a place of the group is clear of where the texts after it stand at their points: a
@@ -1157,16 +1185,7 @@ bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
         if (q.leader && Segment_Crosses_Box(leader, b, 0))
             return false;
     }
-    for (const Page_Box &t : p.taken)
-        if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
-            return false;
-    Segments_Near(p.grid, b, -Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
-            return false;
-    return true;
+    return _Clear_Of_Taken_And_Lines(p, g, b);
 }
 
 // How many places a caption tries downwards, half its height apart.

@@ -102,6 +102,9 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
 // Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
 bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
 
+// The part of the segment within the box (left, top, right, bottom): false where none.
+bool Clip_Segment_To_Box(const Drawing_Segment &s, const double box[4], Drawing_Segment *within);
+
 // How far the segment comes to the box (left, top, right, bottom), in cm: 0 through it.
 double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 

@@ -666,6 +666,15 @@ void Clear_Read_Reason(Read_Reason *reason) {
         reason->english[0] = reason->german[0] = '\0';
 }
 
+void Newer_Version_Reason(Read_Reason *reason, Field_Name name, const char *written, int own) {
+    if (!reason)
+        return;
+    snprintf(reason->english, sizeof reason->english, "%s %s is newer than this program's %d",
+             name.english, written, own);
+    snprintf(reason->german, sizeof reason->german, "%s %s ist neuer als die dieses Programms: %d",
+             name.german, written, own);
+}
+
 int Read_Whole_In(FILE *stream, int where, Field_Name name, long long low, long long high,
                   int *value, Read_Reason *reason) {
     long long read = 0;

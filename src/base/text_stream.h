@@ -115,6 +115,10 @@ struct Field_Name {
 };
 // Both texts empty; nothing for null.
 void Clear_Read_Reason(Read_Reason *reason);
+// A version newer than the program's own (own), as written: "<name> <written> is newer than
+// this program's <own>" ("<name> <written> ist neuer als die dieses Programms: <own>");
+// nothing for null.
+void Newer_Version_Reason(Read_Reason *reason, Field_Name name, const char *written, int own);
 
 // One field within its range, named for the report: 0 when read; 1 with why in reason (may be
 // null): "<name> <text as written> is not <range>" ("<name> <text> ist nicht <low> bis

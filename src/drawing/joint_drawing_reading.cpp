@@ -102,30 +102,6 @@ double _Gap(const double a[4], const double b[4]) {
     return std::hypot(dx, dy);
 }
 
-// The stretch of the segment within the box (left, top, right, bottom): false where none.
-bool _Clipped(const Drawing_Segment &s, const double box[4], Drawing_Segment *within) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - box[0], box[2] - s.x1, s.y1 - box[1], box[3] - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    *within = {s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
-    return true;
-}
-
 // Whether two boxes come closer than gap along both axes: a reader takes their texts for one.
 bool _Touch(const double a[4], const double b[4], double gap) {
     return !(a[2] + gap <= b[0] || b[2] + gap <= a[0] || a[3] + gap <= b[1] || b[3] + gap <= a[1]);
@@ -240,7 +216,7 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             Drawing_Segment stretch;
             if (oli_layout::Distance_To_Box(segments[size_t(n)], written) <=
                     nearest + Member_Reach &&
-                _Clipped(segments[size_t(n)], by, &stretch))
+                oli_layout::Clip_Segment_To_Box(segments[size_t(n)], by, &stretch))
                 to_member = std::min(to_member, oli_layout::Distance_To_Box(stretch, box));
         }
         to_member -= nearest;

@@ -31,6 +31,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/memory.h"
 #include "base/message_sink.h"
@@ -594,10 +595,8 @@ static int _Read_Record(FILE *file, Typified_Connection *record) {
     }
     if (!Check_File_Version(version, POSITION_FILE_VERSION, 0)) {
         Read_Reason why;
-        snprintf(why.english, sizeof why.english, "version %d is newer than this program's %d",
-                 version, (int)POSITION_FILE_VERSION);
-        snprintf(why.german, sizeof why.german, "Version %d ist neuer als die dieses Programms: %d",
-                 version, (int)POSITION_FILE_VERSION);
+        Newer_Version_Reason(&why, {"version", "Version"}, std::to_string(version).c_str(),
+                             (int)POSITION_FILE_VERSION);
         return _Fail(why);
     }
     if (_Read_Line_End(file, start, {"version", "Version"}))

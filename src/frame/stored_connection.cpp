@@ -326,6 +326,17 @@ void Write_Stored_Connection_Note(FILE *list, const Catalogue_Entry *stored,
                        reset);
 }
 
+// The box's last lines of a stored connection the window keeps, and the box shown.
+static void _Show_Kept_Lines(const Catalogue_Entry *stored) {
+    char line[240];
+    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
+             stored->profile_name, stored->connection_type, stored->bolt_size);
+    Fill_Message(line);
+    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
+    Fill_Message("bis im Fenster ein anderer Anschluss gewählt wird.");
+    Draw_Message();
+}
+
 // The box of a stored connection the window keeps, since the catalogue lacks its entry.
 static void _Show_Kept_Connection(const Catalogue_Entry *stored) {
     char line[240];
@@ -335,12 +346,7 @@ static void _Show_Kept_Connection(const Catalogue_Entry *stored) {
              "Der Katalog der typisierten Anschlüsse enthält keinen Eintrag %d:", stored->id);
     Fill_Message(line);
     Fill_Message("die gespeicherten Werte des Anschlusses sind nicht mit ihm verglichen.");
-    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
-             stored->profile_name, stored->connection_type, stored->bolt_size);
-    Fill_Message(line);
-    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
-    Fill_Message("bis im Fenster ein anderer Anschluss gewählt wird.");
-    Draw_Message();
+    _Show_Kept_Lines(stored);
 }
 
 // The box of a stored connection the window keeps, since the catalogue lacks its designation
@@ -356,12 +362,7 @@ static void _Show_Kept_Designation(const Catalogue_Entry *stored, const Catalogu
     snprintf(line, sizeof line, "sein Eintrag %d ist %s, %s, %s.", listed->id, listed->profile_name,
              listed->connection_type, listed->bolt_size);
     Fill_Message(line);
-    snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %s, %s, %s)", stored->id,
-             stored->profile_name, stored->connection_type, stored->bolt_size);
-    Fill_Message(line);
-    Fill_Message("bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,");
-    Fill_Message("bis im Fenster ein anderer Anschluss gewählt wird.");
-    Draw_Message();
+    _Show_Kept_Lines(stored);
 }
 
 int Show_Stored_Connection_Box(const Catalogue_Entry *stored, const Catalogue_Entry *taken) {

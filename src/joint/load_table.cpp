@@ -389,14 +389,7 @@ static int _Read_Version(FILE *file, int *version, Read_Reason *reason) {
     if (read < 0)
         return _Refuse(reason, Version_Field, text, versions);
     if (!Check_File_Version(read > INT_MAX ? INT_MAX : (int)read, LOAD_TABLE_VERSION, 0)) {
-        if (reason) {
-            snprintf(reason->english, sizeof reason->english,
-                     "load table version %s is newer than this program's %d", text,
-                     (int)LOAD_TABLE_VERSION);
-            snprintf(reason->german, sizeof reason->german,
-                     "Version der Lasttabelle %s ist neuer als die dieses Programms: %d", text,
-                     (int)LOAD_TABLE_VERSION);
-        }
+        Newer_Version_Reason(reason, Version_Field, text, (int)LOAD_TABLE_VERSION);
         return 1;
     }
     *version = (int)read;

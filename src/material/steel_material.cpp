@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/message_sink.h"
 #include "base/numeric.h"
@@ -402,14 +403,8 @@ int Read_Steel_Material_Reporting(FILE *f, Steel_Material *m, Read_Reason *reaso
     if (Read_Whole_In(f, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, STEEL_MATERIAL_VERSION, 0)) {
-        if (reason) {
-            snprintf(reason->english, sizeof reason->english,
-                     "material version %d is newer than this program's %d", version,
-                     (int)STEEL_MATERIAL_VERSION);
-            snprintf(reason->german, sizeof reason->german,
-                     "Version des Werkstoffs %d ist neuer als die dieses Programms: %d", version,
-                     (int)STEEL_MATERIAL_VERSION);
-        }
+        Newer_Version_Reason(reason, version_field, std::to_string(version).c_str(),
+                             (int)STEEL_MATERIAL_VERSION);
         return 1;
     }
     if (Read_Line_End_After(f, version_field, reason))

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/memory.h"
 #include "base/numeric.h"
@@ -164,14 +165,8 @@ int Read_Output_Options_Reporting(FILE *file, Output_Options *o, Read_Reason *re
     if (Read_Whole_In(file, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, output_options_version, 0)) {
-        if (reason) {
-            snprintf(reason->english, sizeof reason->english,
-                     "output options version %d is newer than this program's %d", version,
-                     output_options_version);
-            snprintf(reason->german, sizeof reason->german,
-                     "Version der Ausgabeoptionen %d ist neuer als die dieses Programms: %d",
-                     version, output_options_version);
-        }
+        Newer_Version_Reason(reason, version_field, std::to_string(version).c_str(),
+                             output_options_version);
         return 1;
     }
     if (Read_Line_End_After(file, version_field, reason))

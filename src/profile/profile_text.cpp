@@ -10,6 +10,7 @@
 #include <climits>
 
 #include <cstring>
+#include <string>
 
 #include "base/message_sink.h"
 #include "base/numeric.h"
@@ -126,14 +127,8 @@ int Read_Profile_Record_Reporting(FILE *file, Profile_Record *rec, Read_Reason *
     if (Read_Whole_In(file, FIELD_LINE_START, version_field, 0, INT_MAX, &version, reason))
         return 1;
     if (!Check_File_Version(version, PROFILE_TEXT_VERSION, 0)) {
-        if (reason) {
-            snprintf(reason->english, sizeof reason->english,
-                     "profile version %d is newer than this program's %d", version,
-                     (int)PROFILE_TEXT_VERSION);
-            snprintf(reason->german, sizeof reason->german,
-                     "Version des Profils %d ist neuer als die dieses Programms: %d", version,
-                     (int)PROFILE_TEXT_VERSION);
-        }
+        Newer_Version_Reason(reason, version_field, std::to_string(version).c_str(),
+                             (int)PROFILE_TEXT_VERSION);
         return 1;
     }
     if (Read_Line_End_After(file, version_field, reason))
