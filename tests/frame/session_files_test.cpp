@@ -87,6 +87,21 @@ class Session_Files : public program_process::Program_Process {
             variables.push_back("STAHL_LIST_PDF=1");
         return Run({"-refresh"}, variables);
     }
+    // A refresh (refresh) or a window left without saving, which says nothing: no line on
+    // standard error, no box of a killed session or of the list.
+    void Run_Saying_Nothing(bool refresh) {
+        const std::string log_file = directory.File("log.txt");
+        remove(log_file.c_str());
+        if (refresh) {
+            ASSERT_EQ(Refresh(false), 1) << Stderr();
+            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
+        } else {
+            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
+            const std::string log = test_files::Read_File(log_file);
+            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
+            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+        }
+    }
     // The list laid out anew here, to compare the PDF beside it with.
     std::string Layout_Of_The_List() {
         const std::string pdf = directory.File("fresh.pdf");
@@ -657,16 +672,8 @@ TEST_F(Session_Files, FileNamedLikeAHeldCopyWithoutARecordStays) {
                 if (together)
                     test_files::Write_File(path, bytes);
             test_files::Write_File(copy, "my own copy\n");
-            const std::string log_file = directory.File("log.txt");
-            remove(log_file.c_str());
-            if (refresh) {
-                ASSERT_EQ(Refresh(false), 1) << Stderr();
-                EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
-            } else {
-                ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
-                const std::string log = test_files::Read_File(log_file);
-                EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
-                EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
+            Run_Saying_Nothing(refresh);
+            if (!refresh) {
                 EXPECT_TRUE(Files() == saved);
             }
             // Each file as it was (the next case writes them anew).
@@ -719,17 +726,7 @@ TEST_F(Session_Files, CopiesWithoutARecordBesideAUsersFileStay) {
             const struct timespec times[2] = {{time, 0}, {time, 0}};
             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
         }
-        const std::string log_file = directory.File("log.txt");
-        remove(log_file.c_str());
-        if (refresh) {
-            ASSERT_EQ(Refresh(false), 1) << Stderr();
-            EXPECT_EQ(Stderr().find("stahl_ec3:"), std::string::npos) << Stderr();
-        } else {
-            ASSERT_EQ(Window(End_Without_Saving), 0) << Stderr();
-            const std::string log = test_files::Read_File(log_file);
-            EXPECT_EQ(log.find("MESSAGE Abgebrochene Sitzung"), std::string::npos) << log;
-            EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
-        }
+        Run_Saying_Nothing(refresh);
         EXPECT_TRUE(Files() == saved);
         for (const auto &[path, bytes, time] : named) {
             EXPECT_TRUE(Exists(path)) << path;
