@@ -4,8 +4,8 @@
 //   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
-//     does not take it)                                         target <= 45 M instructions
-//     drawn finer, the scale chosen too small for its labels    target <= 96 M instructions
+//     does not take it)                                         target <= 40 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 86 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
@@ -56,10 +56,11 @@ const std::string Source = STAHL_SOURCE_DIR;
 const double Target_Million = 13.7;
 // A refresh with its drawing's scale chosen may take this many (millions): drawn as chosen,
 // and drawn finer because its labels do not read at the scale chosen.
-// The lines stand about a sixth above the dearest of the nine when they were set (38.2 M drawn
-// as chosen, 83.4 M drawn finer), so that a decision made dearer fails them.
-const double Target_Chosen_Drawn_Million = 45.0;
-const double Target_Chosen_Finer_Million = 96.0;
+// The lines stand an eighth above the dearest of the nine when they were set (the release
+// build scripts/bench makes: 35.6 M drawn as chosen, 76.3 M drawn finer), so that a decision
+// made dearer by a reading fails them.
+const double Target_Chosen_Drawn_Million = 40.0;
+const double Target_Chosen_Finer_Million = 86.0;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
