@@ -454,16 +454,15 @@ TEST_F(FrameCorner, CaseInDetailHoldsBothModels) {
 }
 
 // The drawings of the calculation model (Grafik and Erläuterungsskizzen): the model and the
-// second model at the scale the user fixed (1:15, where the joint's labels read; at 1:20 a
-// view's "7¹" stands apart from its decimal); neither without the sketches switch.
+// second model at the scale the user fixed; neither without the sketches switch.
 TEST_F(FrameCorner, CalculationModelDrawings) {
     struct Case {
         int sketches;
         double scale;
-        int labels;  // "Maßstab 1:15.0"
+        int labels;  // "Maßstab 1:20.0"
         int columns; // elevations with the column's name: the joint's and the model's
     };
-    const Case cases[] = {{1, 15.0, 3, 2}, {0, 15.0, 1, 1}, {1, 0.0, 0, 2}};
+    const Case cases[] = {{1, 20.0, 3, 2}, {0, 20.0, 1, 1}, {1, 0.0, 0, 2}};
     for (const Case &c : cases) {
         Free_Load_Case_Results(&record);
         Release_Joint(&record);
@@ -473,7 +472,7 @@ TEST_F(FrameCorner, CalculationModelDrawings) {
         record.options.print_sketches = c.sketches;
         record.options.graphics_scale = c.scale;
         const std::string list = Run();
-        EXPECT_EQ(c.labels, Count(list, "Maßstab 1:15.0"))
+        EXPECT_EQ(c.labels, Count(list, "Maßstab 1:20.0"))
             << "sketches " << c.sketches << " scale " << c.scale;
         EXPECT_EQ(c.columns, Count(list, "«HE300B»"))
             << "sketches " << c.sketches << " scale " << c.scale;
