@@ -7,7 +7,12 @@
 // does not take it), and a line per connection where a scale is "zu klein" finer than a scale
 // drawn as chosen (a contradiction). The last line counts them; the exit status is 1 where
 // there is one. scripts/scale-sweep runs it over the whole catalogue in parallel.
-//   scale_sweep column|splice <first id> <last id> <scale> [<scale> ...]
+//   scale_sweep <host> <first id> <last id> <scale> [<scale> ...]
+// host: "column" or "splice", or for a look at single connections
+//   "<column|splice>-read"            each one's threshold, and how each scale reads, counted;
+//   "<column|splice>-exact=<folder>"  its drawing at each scale exactly, whatever its labels,
+//                                     as a list of its own ("<id>_<scale>.oli" there);
+//   "<column|splice>-write=<folder>"  its position at the first scale, written into the folder.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,29 +32,42 @@ namespace {
 
 const std::string Source = STAHL_SOURCE_DIR;
 
-std::string Read_Whole(const std::string &path) {
-    std::string text;
-    if (FILE *f = fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)
-            text.append(buffer, n);
-        fclose(f);
+// A connection of the catalogue in the example's position, and its joint.
+struct Connection {
+    Typified_Connection record = {};
+    Joint_Record joint = {};
+    std::string name; // "<id> <profile> <type> <bolt>:"
+};
+
+// The connection of catalogue entry id in the example's position (input); false where the
+// catalogue has no such entry or it maps onto no joint (nothing is held then). Ends the run
+// where the example or the catalogue cannot be read.
+bool Take_Connection(const std::string &input, int id, Connection *c) {
+    FILE *in = fopen(input.c_str(), "rb");
+    int failed = !in || Read_Typified_Connection(in, &c->record);
+    if (in) {
+        failed |= Read_Old_EC2_NAD(in);
+        Read_Active_NAD_Name(in);
+        fclose(in);
     }
-    return text;
+    if (failed || Read_Connection_Catalogue() != 0) {
+        fprintf(stderr, "scale_sweep: cannot read %s or the catalogue\n", input.c_str());
+        exit(2);
+    }
+    c->record.entry.id = id;
+    if (Copy_Catalogue_Entry_By_Id(&c->record.entry) != 0 ||
+        Map_Connection_To_Joint(&c->record, &c->joint, 0) != 0) {
+        Free_Typified_Connection(&c->record);
+        return false;
+    }
+    c->name = std::to_string(id) + " " + c->record.entry.profile_name + " " +
+              c->record.entry.connection_type + " " + c->record.entry.bolt_size + ":";
+    return true;
 }
 
-// The example's record as its input file stores it; 0 on success.
-int Read_Example(const std::string &input, Typified_Connection *record) {
-    const std::string text = Read_Whole(input);
-    FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    if (!in)
-        return 1;
-    int failed = Read_Typified_Connection(in, record);
-    failed |= Read_Old_EC2_NAD(in);
-    Read_Active_NAD_Name(in);
-    fclose(in);
-    return failed;
+void Release_Connection(Connection *c) {
+    Release_Joint(&c->joint);
+    Free_Typified_Connection(&c->record);
 }
 
 // The scale the first drawing is drawn at and its reason ('=' as chosen, '!' too small,
@@ -69,20 +87,102 @@ double Drawn_Scale(const std::string &list, char *reason) {
     return atof(line.c_str() + strlen(head));
 }
 
+// The connection at every scale chosen: its line printed where it is drawable; 1 where a
+// scale is "zu klein" finer than one drawn as chosen, -1 where it is not drawable.
+int Sweep(Connection &c, const std::vector<double> &scales) {
+    const Joint_Record &j = c.joint;
+    std::string line = c.name;
+    double coarsest_as_chosen = 0, finest_too_small = 1e9;
+    for (double scale : scales) {
+        char *buffer = nullptr;
+        size_t size = 0;
+        FILE *list = open_memstream(&buffer, &size);
+        Draw_Fitted_Joint_Sketch(&j, j.geometry.sides, scale, j.loads.kind, list,
+                                 c.record.options.result_detail, 0);
+        fclose(list);
+        char reason;
+        const double at = Drawn_Scale(std::string(buffer, size), &reason);
+        free(buffer);
+        if (at == 0)
+            return -1;
+        char word[64];
+        snprintf(word, sizeof word, " %g%c%g", scale, reason, at);
+        line += word;
+        if (reason == '=')
+            coarsest_as_chosen = std::max(coarsest_as_chosen, scale);
+        else if (reason == '!')
+            finest_too_small = std::min(finest_too_small, scale);
+    }
+    printf("%s\n", line.c_str());
+    if (finest_too_small < coarsest_as_chosen) {
+        printf("CONTRADICTION %s 1:%g too small, 1:%g drawn as chosen\n", c.name.c_str(),
+               finest_too_small, coarsest_as_chosen);
+        return 1;
+    }
+    return 0;
+}
+
+// The connection's threshold and base, and how it reads at each scale.
+void Report_Readings(Connection &c, const std::vector<double> &scales) {
+    const Joint_Record &j = c.joint;
+    const int detail = c.record.options.result_detail;
+    double base = 0;
+    const double threshold =
+        Joint_Drawing_Scale_Threshold(&j, j.geometry.sides, j.loads.kind, detail, &base);
+    printf("%s threshold 1:%g (base 1:%g)\n", c.name.c_str(), threshold, base);
+    for (double scale : scales) {
+        char counts[160];
+        const int reads = Joint_Drawing_Reads_At(&j, j.geometry.sides, scale, j.loads.kind,
+                                                 detail, counts, sizeof counts);
+        printf("  1:%g %s: %s\n", scale, reads > 0 ? "reads" : "does not read", counts);
+    }
+}
+
+// The connection's drawing at each scale exactly as a list of its own in folder; 0 on success.
+int Write_Exact(Connection &c, int id, const std::vector<double> &scales, const char *folder) {
+    for (double scale : scales) {
+        char name[64];
+        snprintf(name, sizeof name, "/%d_%g.oli", id, scale);
+        FILE *file = fopen((std::string(folder) + name).c_str(), "wb");
+        if (!file)
+            return 1;
+        Draw_Joint_Sketch(&c.joint, c.joint.geometry.sides, nullptr, scale, c.joint.loads.kind,
+                          file, c.record.options.result_detail, 0);
+        fclose(file);
+    }
+    return 0;
+}
+
+// The connection's position (input file and text) at scale in folder; 0 on success.
+int Write_Position(Connection &c, int id, double scale, bool splice, const char *folder) {
+    c.record.options.graphics_scale = scale;
+    const std::string stem = std::string(folder) + (splice ? "/POS2_01" : "/POS1_01");
+    FILE *file = fopen((stem + ".INP").c_str(), "wb");
+    FILE *text = fopen((stem + ".TXT").c_str(), "wb");
+    int failed = !file || !text;
+    if (file) {
+        failed |= Write_Typified_Connection(file, &c.record);
+        Save_Active_NAD_Name(file, 0);
+        failed |= fclose(file) != 0;
+    }
+    if (text) {
+        fprintf(text, "1:Anschluss %d\n", id);
+        failed |= fclose(text) != 0;
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc < 5) {
-        fprintf(stderr, "usage: scale_sweep column|splice <first id> <last id> <scale>...\n");
+        fprintf(stderr, "usage: scale_sweep <host> <first id> <last id> <scale>...\n");
         return 2;
     }
-    // "column-read", "splice-read": the threshold and how each scale reads, counted.
     const bool splice = strncmp(argv[1], "splice", 6) == 0;
     const bool reading = strstr(argv[1], "-read") != nullptr;
-    // "column-exact=<folder>": its drawing at each scale exactly, "<id>_<scale>.oli" there.
-    const char *exact = strstr(argv[1], "-exact=") ? strstr(argv[1], "=") + 1 : nullptr;
-    // "column-write=<folder>": the position of the connection written into the folder.
-    const char *writing = strstr(argv[1], "-write=") ? strstr(argv[1], "=") + 1 : nullptr;
+    const char *exact = strstr(argv[1], "-exact=") ? strchr(argv[1], '=') + 1 : nullptr;
+    const char *writing = strstr(argv[1], "-write=") ? strchr(argv[1], '=') + 1 : nullptr;
     const int first = atoi(argv[2]), last = atoi(argv[3]);
     std::vector<double> scales;
     for (int i = 4; i < argc; ++i)
@@ -93,114 +193,27 @@ int main(int argc, char **argv) {
     bench::Set_Refresh_Environment(Source, work);
     const std::string input = Source + (splice ? "/examples/beam-splice/POS2_01.INP"
                                                : "/examples/ih-column-joint/POS1_01.INP");
-    int contradictions = 0, drawable = 0;
+    int contradictions = 0, drawable = 0, failed = 0;
     for (int id = first; id <= last; ++id) {
-        Typified_Connection record = {};
-        if (Read_Example(input, &record) != 0 || Read_Connection_Catalogue() != 0) {
-            fprintf(stderr, "scale_sweep: cannot read %s or the catalogue\n", input.c_str());
-            return 2;
-        }
-        record.entry.id = id;
-        if (Copy_Catalogue_Entry_By_Id(&record.entry) != 0) {
-            Free_Typified_Connection(&record);
+        Connection c;
+        if (!Take_Connection(input, id, &c))
             continue;
-        }
-        Joint_Record joint = {};
-        if (Map_Connection_To_Joint(&record, &joint, 0) != 0) {
-            Free_Typified_Connection(&record);
-            continue;
-        }
-        std::string line = std::to_string(id) + " " + record.entry.profile_name + " " +
-                           record.entry.connection_type + " " + record.entry.bolt_size + ":";
-        double coarsest_as_chosen = 0, finest_too_small = 1e9;
-        bool drawn = true;
         if (writing) {
-            // The position of this connection at the first scale, for a look at its list.
-            record.options.graphics_scale = scales[0];
-            const std::string stem = std::string(writing) + (splice ? "/POS2_01" : "/POS1_01");
-            FILE *file = fopen((stem + ".INP").c_str(), "wb");
-            FILE *text = fopen((stem + ".TXT").c_str(), "wb");
-            if (!file || !text)
-                return 2;
-            Write_Typified_Connection(file, &record);
-            Save_Active_NAD_Name(file, 0);
-            fprintf(text, "1:Anschluss %d\n", id);
-            fclose(file);
-            fclose(text);
-            Release_Joint(&joint);
-            Free_Typified_Connection(&record);
-            continue;
-        }
-        if (exact) {
-            // The drawing at each scale exactly, whatever its labels, as a list of its own.
-            for (double scale : scales) {
-                char name[64];
-                snprintf(name, sizeof name, "/%d_%g.oli", id, scale);
-                FILE *file = fopen((std::string(exact) + name).c_str(), "wb");
-                if (!file)
-                    return 2;
-                Draw_Joint_Sketch(&joint, joint.geometry.sides, nullptr, scale, joint.loads.kind,
-                                  file, record.options.result_detail, 0);
-                fclose(file);
-            }
-            Release_Joint(&joint);
-            Free_Typified_Connection(&record);
-            continue;
-        }
-        if (reading) {
-            double base = 0;
-            const double threshold = Joint_Drawing_Scale_Threshold(
-                &joint, joint.geometry.sides, joint.loads.kind, record.options.result_detail,
-                &base);
-            printf("%s threshold 1:%g (base 1:%g)\n", line.c_str(), threshold, base);
-            for (double scale : scales) {
-                char counts[160];
-                const int reads =
-                    Joint_Drawing_Reads_At(&joint, joint.geometry.sides, scale, joint.loads.kind,
-                                           record.options.result_detail, counts, sizeof counts);
-                printf("  1:%g %s: %s\n", scale, reads > 0 ? "reads" : "does not read", counts);
-            }
-            Release_Joint(&joint);
-            Free_Typified_Connection(&record);
-            continue;
-        }
-        for (double scale : scales) {
-            char *buffer = nullptr;
-            size_t size = 0;
-            FILE *list = open_memstream(&buffer, &size);
-            Draw_Fitted_Joint_Sketch(&joint, joint.geometry.sides, scale, joint.loads.kind, list,
-                                     record.options.result_detail, 0);
-            fclose(list);
-            char reason;
-            const double at = Drawn_Scale(std::string(buffer, size), &reason);
-            free(buffer);
-            if (at == 0) {
-                drawn = false;
-                break;
-            }
-            char word[64];
-            snprintf(word, sizeof word, " %g%c%g", scale, reason, at);
-            line += word;
-            if (reason == '=')
-                coarsest_as_chosen = std::max(coarsest_as_chosen, scale);
-            else if (reason == '!')
-                finest_too_small = std::min(finest_too_small, scale);
-        }
-        if (drawn) {
-            ++drawable;
-            printf("%s\n", line.c_str());
-            if (finest_too_small < coarsest_as_chosen) {
-                ++contradictions;
-                printf("CONTRADICTION %d: 1:%g too small, 1:%g drawn as chosen\n", id,
-                       finest_too_small, coarsest_as_chosen);
-            }
+            failed |= Write_Position(c, id, scales[0], splice, writing);
+        } else if (exact) {
+            failed |= Write_Exact(c, id, scales, exact);
+        } else if (reading) {
+            Report_Readings(c, scales);
+        } else {
+            const int swept = Sweep(c, scales);
+            drawable += swept >= 0;
+            contradictions += swept > 0;
         }
         fflush(stdout);
-        Release_Joint(&joint);
-        Free_Typified_Connection(&record);
+        Release_Connection(&c);
     }
     printf("drawable %d, contradictions %d\n", drawable, contradictions);
     std::error_code ignored;
     std::filesystem::remove_all(work, ignored);
-    return contradictions > 0;
+    return failed ? 2 : contradictions > 0;
 }

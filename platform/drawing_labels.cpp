@@ -1305,15 +1305,22 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     return places;
 }
 
-int Labels_Outside(const Painted_Drawing &drawing) {
-    const double *s = drawing.space;
+bool Box_Outside(const double box[4], const double space[4]) {
     // A hundredth of a millimetre for the rounding of the boxes.
     const double e = 1e-3;
+    return box[0] < space[0] - e || box[1] < space[1] - e || box[2] > space[2] + e ||
+           box[3] > space[3] + e;
+}
+
+bool Boxes_Cover(const double a[4], const double b[4], bool same_words) {
+    const bool twice = same_words && std::fabs(a[0] - b[0]) < 0.02 && std::fabs(a[1] - b[1]) < 0.02;
+    return !twice && !_Apart(a, b, Reader_Gap);
+}
+
+int Labels_Outside(const Painted_Drawing &drawing) {
     int outside = 0;
     for (const Painted_Label &l : drawing.labels)
-        if (l.box[0] < s[0] - e || l.box[1] < s[1] - e || l.box[2] > s[2] + e ||
-            l.box[3] > s[3] + e)
-            ++outside;
+        outside += Box_Outside(l.box, drawing.space);
     return outside;
 }
 
@@ -1322,16 +1329,12 @@ int Labels_Covering(const Painted_Drawing &drawing) {
     int pairs = 0;
     for (size_t i = 0; i < labels.size(); ++i)
         for (size_t j = i + 1; j < labels.size(); ++j) {
-            const double *a = labels[i].box, *b = labels[j].box;
-            const bool twice = labels[i].text == labels[j].text &&
-                               std::fabs(a[0] - b[0]) < 0.02 && std::fabs(a[1] - b[1]) < 0.02;
             const bool one = labels[i].group >= 0 && labels[i].group == labels[j].group;
-            if (!twice && !one && !_Apart(a, b, Reader_Gap))
+            if (!one && Boxes_Cover(labels[i].box, labels[j].box, labels[i].text == labels[j].text))
                 ++pairs;
         }
     return pairs;
 }
-
 
 void Anchor_Text(int code, double size, double advance, double *dx, double *dy, double *angle) {
     int c = code - 200;

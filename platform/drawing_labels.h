@@ -222,6 +222,11 @@ struct Painted_Drawing {
 // is one, and so are the labels of one group).
 int Labels_Outside(const Painted_Drawing &drawing);
 int Labels_Covering(const Painted_Drawing &drawing);
+// One label's box outside the space (left, top, right, bottom), beyond the boxes' rounding;
+// two labels' boxes covering each other (same_words: their texts are the same words, and at
+// one place they are one text drawn twice).
+bool Box_Outside(const double box[4], const double space[4]);
+bool Boxes_Cover(const double a[4], const double b[4], bool same_words);
 
 // The drawings of a list as the layout paints them: 0, or -1 when the list is damaged.
 int Painted_Drawings_Of_List(std::string_view list, std::vector<Painted_Drawing> *drawings);

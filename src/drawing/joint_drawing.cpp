@@ -5,9 +5,11 @@
 // of every drawn side in their fixed order and closes both.
 #include "drawing/joint_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,6 +299,13 @@ void _Draw_Elevation_Figures(Drawing_Geometry *geo) {
     Print_To_Optional_File(Plot_Writer->block, " -1\n");
 }
 
+// The text width a block's margins leave it on the page.
+double _Width_For(const Graphic_Block_Value &block) {
+    return std::fmax(Sheet_Width - std::fmax(block.margins[0], 0.0) -
+                         std::fmax(block.margins[1], 0.0),
+                     0.0);
+}
+
 // How the labels of the elevation and of the views under it read at k, block by block: the
 // blocks kept as values, nothing else written (no sketch file, no list, the drawing state as it
 // was), and their labels placed as the layout places them, each block within the text width
@@ -327,18 +336,15 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
         oli_layout::Painted_Drawing placed;
         std::vector<oli_layout::Drawing_Segment> lines;
     };
-    std::vector<Elevation> elevation;
+    std::optional<Elevation> elevation;
     if (until_unread && sink.blocks.size() == 1 && sink.blocks[0].ended) {
         const Graphic_Block_Value &block = sink.blocks[0];
-        const double width = std::fmax(Sheet_Width - std::fmax(block.margins[0], 0.0) -
-                                           std::fmax(block.margins[1], 0.0),
-                                       0.0);
-        elevation.resize(1);
-        elevation[0].reading = _Read_Drawing_Block(block, width, &elevation[0].placed,
-                                                   block.margins[0], true, nullptr,
-                                                   &elevation[0].lines);
+        elevation.emplace();
+        elevation->reading = _Read_Drawing_Block(block, _Width_For(block), &elevation->placed,
+                                                 block.margins[0], true, nullptr,
+                                                 &elevation->lines);
     }
-    if (elevation.empty() || _Reads(elevation[0].reading))
+    if (!elevation || _Reads(elevation->reading))
         for (int s = 0; s < 2; s++)
             if (geo->side[s].drawn)
                 _Draw_Views_After_Elevation(geo, s);
@@ -357,15 +363,13 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     };
     std::vector<Set_Beside> row;
     for (const Graphic_Block_Value &block : sink.blocks) {
-        const double left = block.margins[0], right = block.margins[1];
-        const double width =
-            std::fmax(Sheet_Width - std::fmax(left, 0.0) - std::fmax(right, 0.0), 0.0);
+        const double left = block.margins[0], width = _Width_For(block);
         oli_layout::Painted_Drawing placed;
         std::vector<oli_layout::Drawing_Segment> lines;
-        if (readings.empty() && !elevation.empty()) {
-            readings.push_back(elevation[0].reading);
-            placed = std::move(elevation[0].placed);
-            lines = std::move(elevation[0].lines);
+        if (readings.empty() && elevation) {
+            readings.push_back(elevation->reading);
+            placed = std::move(elevation->placed);
+            lines = std::move(elevation->lines);
         } else {
             readings.push_back(
                 _Read_Drawing_Block(block, width, &placed, left, until_unread, nullptr, &lines));
@@ -432,19 +436,26 @@ double _Page_Scale(const Drawing_Geometry *geo, double wanted, int n_x, int n_y)
     return wanted;
 }
 
+// Whether the drawing at 1:n fits the page, and its blocks' readings there (until_unread: as
+// far as they read, see _Readings_At).
+bool _Read_At(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool until_unread,
+              std::vector<Drawing_Reading> *blocks) {
+    if (!_Fits_With_Its_Labels(geo, n, n_x, n_y, blocks))
+        return false;
+    if (blocks->empty())
+        *blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, until_unread);
+    return true;
+}
+
+// Whether the labels of every one of the blocks read (none read: no).
+bool _All_Read(const std::vector<Drawing_Reading> &blocks) {
+    return !blocks.empty() && std::all_of(blocks.begin(), blocks.end(), _Reads);
+}
+
 // Whether the drawing at 1:n fits the page and its labels read there (every block).
 bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
     std::vector<Drawing_Reading> blocks;
-    if (!_Fits_With_Its_Labels(geo, n, n_x, n_y, &blocks))
-        return false;
-    if (blocks.empty())
-        blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, true);
-    if (blocks.empty())
-        return false;
-    for (const Drawing_Reading &b : blocks)
-        if (!_Reads(b))
-            return false;
-    return true;
+    return _Read_At(geo, n, n_x, n_y, true, &blocks) && _All_Read(blocks);
 }
 
 // The finest scale a drawing is drawn at for its labels: the program's own (0.1 / k_own) to
@@ -762,21 +773,20 @@ int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double
                            int load_kind, int detail, char *counts, size_t size) {
     if (counts && size)
         counts[0] = 0;
+    if (!(n > 0))
+        return -1;
     int n_x = 4, n_y = 2;
     double k_own = 0;
     Drawing_Geometry *geo =
         _Geometry_For_Scale(joint, side_selection, load_kind, detail, &n_x, &n_y, &k_own);
-    if (!geo || !(n > 0))
+    if (!geo)
         return -1;
     std::vector<Drawing_Reading> blocks;
     int reads = 0;
-    if (_Fits_With_Its_Labels(geo, n, n_x, n_y, &blocks)) {
-        if (blocks.empty())
-            blocks = _Readings_At(geo, 0.1 / n, n_x, n_y);
-        reads = !blocks.empty();
+    if (_Read_At(geo, n, n_x, n_y, false, &blocks)) {
+        reads = _All_Read(blocks);
         Drawing_Reading all;
         for (const Drawing_Reading &b : blocks) {
-            reads = reads && _Reads(b);
             all.labels += b.labels;
             all.crossed += b.crossed;
             all.covering += b.covering;

@@ -46,8 +46,6 @@ const double Name_Moved = 1.0;
 const double Decimal_Apart = 1.0;
 // A leader touching a text's ink by less than this (cm) does not run through it.
 const double Leader_Graze = 0.01;
-// A hundredth of a millimetre for the rounding of a label's box against its space.
-const double Box_Rounding = 1e-3;
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -102,11 +100,6 @@ double _Gap(const double a[4], const double b[4]) {
     return std::hypot(dx, dy);
 }
 
-// Whether two boxes come closer than gap along both axes: a reader takes their texts for one.
-bool _Touch(const double a[4], const double b[4], double gap) {
-    return !(a[2] + gap <= b[0] || b[2] + gap <= a[0] || a[3] + gap <= b[1] || b[3] + gap <= a[1]);
-}
-
 // A block's labels and lines as read, for the counts of its groups.
 struct Block_Read {
     const std::vector<Drawing_Label> &labels;
@@ -117,13 +110,6 @@ struct Block_Read {
     std::vector<std::vector<int>> dimension; // each number's dimension lines
     std::vector<int> near;
 };
-
-// Whether two labels' places are one text drawn twice: the same words at one place.
-bool _Drawn_Twice(const Block_Read &b, size_t k, size_t m, const std::vector<Label_Place> &places) {
-    return b.labels[k].text == b.labels[m].text &&
-           std::fabs(places[k].box[0] - places[m].box[0]) < 0.02 &&
-           std::fabs(places[k].box[1] - places[m].box[1]) < 0.02;
-}
 
 // Counts into reading what keeps the group of labels [begin, end) from reading, with the
 // labels placed before it (those up to known; its ink is tested against theirs, each pair
@@ -141,7 +127,6 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
                   size_t end, size_t known, Drawing_Reading *reading) {
     const std::vector<Drawing_Label> &labels = b.labels;
     const std::vector<Drawing_Segment> &segments = b.segments;
-    const double *s = b.clip, e = Box_Rounding;
     for (size_t k = begin; k < end; ++k) {
         const Label_Place &p = places[k];
         if (p.twice)
@@ -150,11 +135,11 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         reading->crossed +=
             _Crossed(p.box, labels[k].own, segments, &b.grid, &b.near) ||
             (b.beside && _Crossed(p.box, {}, *b.beside, &b.beside_grid, &b.near));
-        reading->outside += p.box[0] < s[0] - e || p.box[1] < s[1] - e || p.box[2] > s[2] + e ||
-                            p.box[3] > s[3] + e;
+        reading->outside += oli_layout::Box_Outside(p.box, b.clip);
         for (size_t m = 0; m < begin; ++m)
-            reading->covering += !places[m].twice && !_Drawn_Twice(b, k, m, places) &&
-                                 _Touch(p.box, places[m].box, oli_layout::Reader_Gap);
+            reading->covering +=
+                !places[m].twice &&
+                oli_layout::Boxes_Cover(p.box, places[m].box, labels[k].text == labels[m].text);
         // Its number: the text written before it, placed apart from it.
         if (labels[k].kind == 3 && k > 0 && places[k - 1].group != p.group &&
             _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
@@ -298,23 +283,22 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
     // A label's place is final once placed: each group read then, the placing stops at the
     // first that does not read.
+    // A number to be placed again is read where it ends up, once all are placed: till then it
+    // is taken as a text drawn twice, which no other is tested against, and is not read.
     oli_layout::Labels_Placed read_so_far;
-    size_t read_to = 0;
+    std::vector<Label_Place> settled;
     if (until_unread)
         read_so_far = [&](const std::vector<Label_Place> &so_far) {
-            // A number to be placed again is read where it ends up, once all are placed; the
-            // labels read before it do not reach it (they count what they cover of it), and
-            // where it stands now decides nothing of the others.
-            std::vector<Label_Place> final_so_far = so_far;
-            for (Label_Place &p : final_so_far)
-                if (p.placed_again)
-                    p.twice = true;
+            const size_t read_to = settled.size();
+            for (size_t k = read_to; k < so_far.size(); ++k) {
+                settled.push_back(so_far[k]);
+                settled.back().twice = settled.back().twice || so_far[k].placed_again;
+            }
             Drawing_Reading group;
-            _For_Each_Group(final_so_far, read_to, [&](size_t begin, size_t end) {
+            _For_Each_Group(settled, read_to, [&](size_t begin, size_t end) {
                 if (!so_far[begin].placed_again)
-                    _Count_Group(b, final_so_far, begin, end, so_far.size(), &group);
+                    _Count_Group(b, settled, begin, end, settled.size(), &group);
             });
-            read_to = so_far.size();
             reading.crossed += group.crossed;
             return _Reads(group);
         };
