@@ -8,19 +8,33 @@
 // drawn as chosen (a contradiction). The last line counts them; the exit status is 1 where
 // there is one. scripts/scale-sweep runs it over the whole catalogue in parallel.
 //   scale_sweep <host> <first id> <last id> <scale> [<scale> ...]
-// host: "column" or "splice", or for a look at single connections
+// host: "column" or "splice" (or "resistances": the third example's joint, at its HE280A), or
+// for a look at single connections
 //   "<column|splice>-read"            each one's threshold, and how each scale reads, counted;
 //   "<column|splice>-exact=<folder>"  its drawing at each scale exactly, whatever its labels,
 //                                     as a list of its own ("<id>_<scale>.oli" there);
-//   "<column|splice>-write=<folder>"  its position at the first scale, written into the folder.
+//   "<column|splice>-write=<folder>"  its position at the first scale, written into the folder;
+//   "<column|splice>-printed"         its drawing chosen at its threshold and at each scale
+//                                     given (coarser ones), as the page paints the list the
+//                                     program writes, against the drawing its decision read:
+//                                     a line per label at another size or place, and whether
+//                                     the drawing at its threshold reads.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/bench_position.h"
+#include "oli/graphic_value.h"
+#include "tests/support/list_drawing.h"
 #include "drawing/joint_drawing.h"
 #include "frame/catalogue.h"
 #include "frame/joint_mapping.h"
@@ -65,6 +79,13 @@ bool Take_Connection(const std::string &input, int id, Connection *c) {
     return true;
 }
 
+// The result detail the list's drawing is drawn with: a position of resistances only prints
+// its tabular detail as the minimal one.
+int Run_Detail(const Connection &c) {
+    const int detail = c.record.options.result_detail;
+    return c.record.loads.kind == LOAD_KIND_RESISTANCES_ONLY && detail == 3 ? 0 : detail;
+}
+
 void Release_Connection(Connection *c) {
     Release_Joint(&c->joint);
     Free_Typified_Connection(&c->record);
@@ -98,7 +119,7 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
         size_t size = 0;
         FILE *list = open_memstream(&buffer, &size);
         Draw_Fitted_Joint_Sketch(&j, j.geometry.sides, scale, j.loads.kind, list,
-                                 c.record.options.result_detail, 0);
+                                 Run_Detail(c), 0);
         fclose(list);
         char reason;
         const double at = Drawn_Scale(std::string(buffer, size), &reason);
@@ -125,7 +146,7 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
 // The connection's threshold and base, and how it reads at each scale.
 void Report_Readings(Connection &c, const std::vector<double> &scales) {
     const Joint_Record &j = c.joint;
-    const int detail = c.record.options.result_detail;
+    const int detail = Run_Detail(c);
     double base = 0;
     const double threshold =
         Joint_Drawing_Scale_Threshold(&j, j.geometry.sides, j.loads.kind, detail, &base);
@@ -147,16 +168,17 @@ int Write_Exact(Connection &c, int id, const std::vector<double> &scales, const 
         if (!file)
             return 1;
         Draw_Joint_Sketch(&c.joint, c.joint.geometry.sides, nullptr, scale, c.joint.loads.kind,
-                          file, c.record.options.result_detail, 0);
+                          file, Run_Detail(c), 0);
         fclose(file);
     }
     return 0;
 }
 
 // The connection's position (input file and text) at scale in folder; 0 on success.
-int Write_Position(Connection &c, int id, double scale, bool splice, const char *folder) {
+int Write_Position(Connection &c, int id, double scale, const std::string &name,
+                   const char *folder) {
     c.record.options.graphics_scale = scale;
-    const std::string stem = std::string(folder) + (splice ? "/POS2_01" : "/POS1_01");
+    const std::string stem = std::string(folder) + "/" + name + "_01";
     FILE *file = fopen((stem + ".INP").c_str(), "wb");
     FILE *text = fopen((stem + ".TXT").c_str(), "wb");
     int failed = !file || !text;
@@ -172,6 +194,110 @@ int Write_Position(Connection &c, int id, double scale, bool splice, const char 
     return failed;
 }
 
+// The list the program writes for the connection's position at scale, refreshed in folder
+// (its files removed before): empty where it could not be written.
+std::string Refreshed_List(Connection &c, int id, double scale, const std::string &name,
+                           const std::string &folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    if (Write_Position(c, id, scale, name, folder.c_str()) != 0)
+        return "";
+    const std::string stem = folder + "/" + name;
+    const char *args[] = {STAHL_PROGRAM, stem.c_str(), "0", "1", "1", "-refresh", nullptr};
+    pid_t pid;
+    if (posix_spawn(&pid, STAHL_PROGRAM, nullptr, nullptr, const_cast<char **>(args), environ) !=
+        0)
+        return "";
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream list(stem + "_01.OLI", std::ios::binary);
+    std::stringstream bytes;
+    bytes << list.rdbuf();
+    return bytes.str();
+}
+
+// The differences of the blocks as painted from the blocks as read, a line each; how many.
+int Compare_Painted(const std::string &name, double chosen,
+                    const std::vector<oli_layout::Painted_Drawing> &read,
+                    const std::vector<oli_layout::Painted_Drawing> &painted) {
+    const std::vector<list_drawing::Difference> found = list_drawing::Differences(read, painted);
+    for (const list_drawing::Difference &d : found)
+        if (d.text.empty())
+            printf("DIFFERS %s chosen 1:%g block %zu: its labels in number or size\n",
+                   name.c_str(), chosen, d.block);
+        else
+            printf("DIFFERS %s chosen 1:%g block %zu label %zu \"%s\": %.3f cm off\n",
+                   name.c_str(), chosen, d.block, d.label, d.text.c_str(), d.off);
+    return int(found.size());
+}
+
+// The drawn scale a scale line names ("Maßstab 1:20.0 ..."), 0 where none.
+double Drawn_Of(const std::string &line) {
+    return line.empty() ? 0 : atof(line.c_str() + strlen("Ma\xe1stab 1:"));
+}
+
+// The connection's list chosen at the coarsest scale given tells its threshold (the scale it
+// is drawn at there: the program's own decision for the joint it computes); chosen at that and
+// at the scales given above it, the drawing printed is painted as it reads itself (the blocks of
+// the list as the program wrote them), and at its threshold it reads. 1 where not, 0 where so,
+// -1 where it is not drawable.
+int Compare_Printed(Connection &c, int id, const std::string &name,
+                    const std::vector<double> &scales, const std::string &work) {
+    const Joint_Record &j = c.joint;
+    // How many blocks the drawing has: the elevation and its views, as drawn here.
+    std::vector<oli_layout::Painted_Drawing> here;
+    double base = 0;
+    const double own = Joint_Drawing_Scale_Threshold(&j, j.geometry.sides, j.loads.kind,
+                                                     Run_Detail(c), &base);
+    if (own <= 0 || Joint_Drawing_Reads_At(&j, j.geometry.sides, own, j.loads.kind,
+                                           Run_Detail(c), nullptr, 0,
+                                           &here) < 0 ||
+        here.empty())
+        return -1;
+    const size_t blocks = here.size();
+    double coarsest = 0;
+    for (double s : scales)
+        coarsest = std::max(coarsest, s);
+    std::vector<Graphic_Block_Value> values;
+    std::string line;
+    if (!list_drawing::Blocks_From_Elevation(Refreshed_List(c, id, coarsest, name, work + "/printed"), blocks,
+                               &values, &line)) {
+        printf("DIFFERS %s: no drawing with a scale line at 1:%g\n", c.name.c_str(), coarsest);
+        return 1;
+    }
+    const double threshold = Drawn_Of(line);
+    int faults = 0;
+    std::vector<double> chosen{threshold};
+    for (double s : scales)
+        if (s > threshold)
+            chosen.push_back(s);
+    bool reads = false;
+    for (double scale : chosen) {
+        const std::string list = Refreshed_List(c, id, scale, name, work + "/printed");
+        std::vector<oli_layout::Painted_Drawing> read, painted;
+        if (!list_drawing::Blocks_From_Elevation(list, blocks, &values, &line) ||
+            !list_drawing::Painted_From_Elevation(list, blocks, &painted)) {
+            printf("DIFFERS %s chosen 1:%g: no drawing with a scale line painted\n",
+                   c.name.c_str(), scale);
+            ++faults;
+            continue;
+        }
+        const int read_whole = Read_Joint_Drawing_Blocks(values, &read);
+        if (scale == threshold)
+            reads = read_whole > 0;
+        if (Drawn_Of(line) != threshold) {
+            printf("DIFFERS %s chosen 1:%g: drawn at 1:%g, not at 1:%g\n", c.name.c_str(), scale,
+                   Drawn_Of(line), threshold);
+            ++faults;
+        }
+        faults += Compare_Painted(c.name, scale, read, painted) > 0;
+    }
+    printf("%s threshold 1:%g (base 1:%g here)%s\n", c.name.c_str(), threshold, base,
+           reads ? "" : " PRINTED DOES NOT READ");
+    return faults > 0 || !reads;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -180,9 +306,13 @@ int main(int argc, char **argv) {
         return 2;
     }
     const bool splice = strncmp(argv[1], "splice", 6) == 0;
+    const bool third = strncmp(argv[1], "resistances", 11) == 0;
+    // The example whose position each connection takes, and its files' stem.
+    const std::string name = splice ? "POS2" : third ? "POS3" : "POS1";
     const bool reading = strstr(argv[1], "-read") != nullptr;
     const char *exact = strstr(argv[1], "-exact=") ? strchr(argv[1], '=') + 1 : nullptr;
     const char *writing = strstr(argv[1], "-write=") ? strchr(argv[1], '=') + 1 : nullptr;
+    const bool printed = strstr(argv[1], "-printed") != nullptr;
     const int first = atoi(argv[2]), last = atoi(argv[3]);
     std::vector<double> scales;
     for (int i = 4; i < argc; ++i)
@@ -191,19 +321,24 @@ int main(int argc, char **argv) {
     if (!mkdtemp(work))
         return 2;
     bench::Set_Refresh_Environment(Source, work);
-    const std::string input = Source + (splice ? "/examples/beam-splice/POS2_01.INP"
-                                               : "/examples/ih-column-joint/POS1_01.INP");
+    const std::string input = Source + (splice  ? "/examples/beam-splice/POS2_01.INP"
+                                        : third ? "/examples/ih-resistances/POS3_01.INP"
+                                                : "/examples/ih-column-joint/POS1_01.INP");
     int contradictions = 0, drawable = 0, failed = 0;
     for (int id = first; id <= last; ++id) {
         Connection c;
         if (!Take_Connection(input, id, &c))
             continue;
         if (writing) {
-            failed |= Write_Position(c, id, scales[0], splice, writing);
+            failed |= Write_Position(c, id, scales[0], name, writing);
         } else if (exact) {
             failed |= Write_Exact(c, id, scales, exact);
         } else if (reading) {
             Report_Readings(c, scales);
+        } else if (printed) {
+            const int compared = Compare_Printed(c, id, name, scales, work);
+            drawable += compared >= 0;
+            contradictions += compared > 0;
         } else {
             const int swept = Sweep(c, scales);
             drawable += swept >= 0;

@@ -581,7 +581,7 @@ namespace {
 // is flagged by the first placing (_Place_First, _Read_As_Other); once the whole is placed, a
 // second placing places the flagged ones again against the first's places, every other label
 // keeping its place (_Place_Flagged_Again, _Place_At_Own_Line). A caption (the drawing's scale
-// line, its last label) stands below the others, which leave room for it (_Place_Caption).
+// line, its last label) is placed after all of them, which it moves not (_Place_Caption).
 
 // A place tried, as steps along a label's baseline and across it.
 struct Step {
@@ -607,9 +607,6 @@ struct Placing {
     Segment_Grid &grid;
     const double *clip; // left, top, right, bottom
     const std::vector<Page_Box> &taken;
-    // The lowest a label other than a caption may reach: the clip's bottom, less the room a
-    // caption takes under the labels.
-    double floor = 0;
     // Begun empty (given the block alone).
     std::vector<Turn> turns{};
     std::vector<Page_Box> at_point{};
@@ -637,14 +634,6 @@ void _Read_Block(Placing *p) {
         p->dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
     p->extents = _Extents_Of(p->lines);
-    // A caption's room: its height and the gap a text keeps from another.
-    double room = 0, gap = std::max(Reader_Gap, Clearance);
-    for (size_t k = 0; k < count; ++k) {
-        gap = std::max(gap, p->labels[k].character);
-        if (p->labels[k].caption)
-            room = std::max(room, p->at_point[k].box[3] - p->at_point[k].box[1]);
-    }
-    p->floor = room > 0 ? p->clip[3] - room - gap : p->clip[3];
 }
 
 // Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
@@ -735,9 +724,9 @@ void _Measure_Group(const Placing &p, Group *g) {
     g->point = lead.x * g->along[0] + lead.y * g->along[1];
 }
 
-// Whether the box lies within the clip, above a caption's room.
+// Whether the box lies within the clip.
 inline bool _Within(const Placing &p, const double b[4]) {
-    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.floor;
+    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.clip[3];
 }
 
 // How far a place of the group stands from its figure: a number's from its dimension's line.
@@ -1191,10 +1180,11 @@ bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
 // How many places a caption tries downwards, half its height apart.
 const int Caption_Steps = 64;
 
-// The place of a caption (the drawing's scale line), placed after the labels before it: at
-// its point where none of them reaches below its top, else straight under the lowest of them
-// (below it, a label reads as no part of its drawing); from there down, the first place free
-// (_Caption_Free) within the clip, and where there is none, the first.
+// The place of a caption (the drawing's scale line), placed after every other label of its
+// drawing, which it moves not: at its point where none of them reaches below its top, else
+// straight under the lowest of them (below it, a label reads as no part of its drawing); from
+// there down, the first place free (_Caption_Free), and where there is none, the first. It
+// may stand below the drawing's space: the block then reaches down to it.
 Label_Place _Place_Caption(Placing &p, const Group &g) {
     Label_Place place;
     for (const Label_Place &q : p.places)
@@ -1203,8 +1193,6 @@ Label_Place _Place_Caption(Placing &p, const Group &g) {
         const double dy = place.dy + n * g.cross_step;
         double b[4];
         _Box_At(p, g, 0, dy, 1, b);
-        if (!(b[3] <= p.clip[3]))
-            break;
         if (_Caption_Free(p, g, b)) {
             place.dy = dy;
             break;
@@ -1213,12 +1201,9 @@ Label_Place _Place_Caption(Placing &p, const Group &g) {
     return place;
 }
 
-// The group's place by the texts placed before it: a caption's below them (_Place_Caption),
-// another's near its point, else farther (_Place_Near, _Place_Farther); *leader whether it is
-// led back to its figure.
+// The group's place by the texts placed before it: near its point, else farther
+// (_Place_Near, _Place_Farther); *leader whether it is led back to its figure.
 Label_Place _Place_Group(Placing &p, const Group &g, bool *leader) {
-    if (p.labels[g.first].caption)
-        return _Place_Caption(p, g);
     Best_Place best = _Place_Near(p, g);
     *leader = _Place_Farther(p, g, &best);
     return best.least;
@@ -1258,8 +1243,7 @@ std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
 // The second placing, after a whole first one that flagged numbers read as another
 // dimension's: the dimensions' lines' sides where the first placed their numbers, every other
 // group at its first place, each flagged one placed again as the first placed it, and where
-// it is still read as another's, at its own line or led to it (_Place_At_Own_Line); a caption
-// again below the labels before it.
+// it is still read as another's, at its own line or led to it (_Place_At_Own_Line).
 std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Label_Place> &first,
                                               const std::vector<char> &flagged) {
     p.dimension_side.assign(p.lines.size(), 0);
@@ -1269,7 +1253,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
-        if (!flagged[i] && !p.labels[i].caption) {
+        if (!flagged[i]) {
             p.places.insert(p.places.end(), first.begin() + long(i), first.begin() + long(g.end));
             i = g.end;
             continue;
@@ -1294,6 +1278,23 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken,
                                               const Labels_Placed &placed) {
+    // A caption is text about the drawing, not a label in it: the others are placed as in
+    // its drawing without it (as the drawing was read when its scale was decided), and it
+    // after them, where it moves none.
+    if (!labels.empty() && labels.back().caption) {
+        const std::vector<Drawing_Label> others(labels.begin(), labels.end() - 1);
+        std::vector<Label_Place> places =
+            Place_Drawing_Labels(others, lines, grid, clip, taken, placed);
+        if (places.size() < others.size())
+            return places;
+        Placing p{labels, lines, grid, clip, taken};
+        _Read_Block(&p);
+        p.places = std::move(places);
+        Group g = _Group_At(p, labels.size() - 1);
+        _Measure_Group(p, &g);
+        _Put_Group(p, g, _Place_Caption(p, g), false);
+        return std::move(p.places);
+    }
     Placing p{labels, lines, grid, clip, taken};
     _Read_Block(&p);
     std::vector<char> flagged(labels.size(), 0);
@@ -1319,8 +1320,17 @@ bool Boxes_Cover(const double a[4], const double b[4], bool same_words) {
 
 int Labels_Outside(const Painted_Drawing &drawing) {
     int outside = 0;
-    for (const Painted_Label &l : drawing.labels)
-        outside += Box_Outside(l.box, drawing.space);
+    for (const Painted_Label &l : drawing.labels) {
+        double space[4];
+        std::copy(drawing.space, drawing.space + 4, space);
+        // The caption, text about the drawing, may stand below it and reach beyond its right
+        // (within the text, where the layout keeps it).
+        if (l.caption) {
+            space[2] = std::max(space[2], l.box[2]);
+            space[3] = std::max(space[3], l.box[3]);
+        }
+        outside += Box_Outside(l.box, space);
+    }
     return outside;
 }
 

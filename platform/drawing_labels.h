@@ -23,6 +23,8 @@ inline constexpr double Page_Text_Width = 17.0;
 inline constexpr double Page_Drawing_Height = 24.0;
 inline constexpr double Label_Room = 0.5;
 inline constexpr double Legible_Labels = 0.85;
+// How far a line's ink (half its width) stands off its path, in cm.
+inline constexpr double Line_Ink = 0.03;
 
 // A text of a drawing as laid out, on the page in cm.
 struct Drawing_Label {
@@ -174,9 +176,9 @@ struct Page_Box {
 // The labels' places, one for each in their order, within clip (left, top, right, bottom)
 // where one must move; lines are the block's lines, which a label's own indexes name; taken
 // are the labels other drawings set there before (a drawing laid over another), which stay.
-// A caption stands below the labels before it (the reading puts it last): the others leave
-// it room at the clip's bottom, and it stays at its point only where none reaches below its
-// top.
+// A caption (the reading puts it last) is text about the drawing: the others are placed as
+// they are without it, and it after them, at its point where none of them reaches below its
+// top, else below them, free of them and of the lines, below the clip where it must.
 // The lines are looked up in cells of the given side (cm): a cell wider than the drawing
 // tests every place against every line, and finds the same places.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
@@ -205,6 +207,7 @@ struct Painted_Label {
     double box[4] = {0, 0, 0, 0}; // left, top, right, bottom of its ink, in cm on the page
     std::string text;             // UTF-8
     int group = -1;               // labels of one group read as one text; -1 alone
+    bool caption = false;         // the drawing's scale line: may stand below its space
 };
 
 // Less than this between two texts' ink (cm) and a reader takes them for one: "24" and "45"
@@ -217,7 +220,8 @@ struct Painted_Drawing {
     std::vector<Painted_Label> labels;
 };
 
-// The labels of a painted drawing that lie (partly) outside its space, and the pairs of its
+// The labels of a painted drawing that lie (partly) outside its space (its caption below it
+// or beyond its right is none of them), and the pairs of its
 // labels whose ink overlaps or comes closer than Reader_Gap (a text drawn twice at one place
 // is one, and so are the labels of one group).
 int Labels_Outside(const Painted_Drawing &drawing);

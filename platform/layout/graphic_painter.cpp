@@ -24,6 +24,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/drawing_labels.h"
+#include "platform/label_widths.h"
 #include "platform/layout/list_layout.h"
 #include "platform/layout/list_reader.h"
 #include "platform/layout/markup.h"
@@ -88,8 +89,6 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
 
 // How far a drawing's labels may stand off its window, in cm: the block takes their reach.
 const double Label_Margin = Label_Room;
-// How far a line's ink (half its width) stands off its path, in cm.
-const double Line_Ink = 0.03;
 // A moved label's leader: a thin line, in cm.
 const double Leader_Width = 0.01;
 // The white rim around a label's glyphs over a fill they do not read on, in cm (half of it
@@ -206,6 +205,7 @@ class Graphic_Painter {
     Laid_Text lay_out_text(int code, double angle, double text_height, double factor,
                            const std::string &cp850) const;
     void space(double box[4]) const;
+    void to_page(bool places);
 
     // The records by kind.
     void set_state(const Graphic_Record &r);
@@ -361,7 +361,11 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
 }
 
 // The texts' places, found before anything is drawn: the block's labels and lines as
-// Read_Drawing_Labels reads them, kept apart by Place_Drawing_Labels.
+// Read_Drawing_Labels reads them, kept apart by Place_Drawing_Labels. They are found as a
+// drawing deciding its scale found them when it read itself (src/drawing): in the block's own
+// frame (its window's top left corner at the origin), the texts measured as it measured them
+// (Label_Ink; a text with markup, which it does not write, by its fonts), and then set where
+// the block stands on the page. So a drawing is painted as it was read.
 int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *known) {
     label_factor_ = factor;
     std::vector<Drawing_Record> records;
@@ -369,47 +373,95 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
     for (const Graphic_Record &r : block_.records)
         records.push_back({r.kind, r.values, r.text});
     const Text_Ink ink = [this](std::string_view cp850, double size, double box[4]) {
+        if (cp850.find('\xce') == std::string_view::npos)
+            return Label_Ink(cp850, size, box);
         return text_ink(cp850, size, box, nullptr);
     };
-    Drawing_Block_Labels read = Read_Drawing_Labels(records, w_, x0_, y0_, scale_, factor, ink);
+    Drawing_Block_Labels read = Read_Drawing_Labels(records, w_, 0, 0, scale_, factor, ink);
     std::vector<Drawing_Label> &labels = labels_;
     labels = std::move(read.labels);
     lines_ = std::move(read.lines);
-    const std::vector<Drawing_Segment> &lines = lines_;
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i].record = &block_.records[read.records[i]];
         labels[i].text = Plain_Text(labels[i].record->text);
     }
-    double clip[4];
-    space(clip);
+    // The space in the block's frame, as the drawing's reading has it (see space()).
+    const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
+    const double clip[4] = {-std::min(Label_Margin, std::max(x0_ - Area_Left, 0.0)),
+                            -Label_Margin,
+                            std::min({width * scale_ + Label_Margin, right_limit_ - x0_,
+                                      layout_.right() - x0_}),
+                            height * scale_ + Label_Margin};
+    double page_clip[4];
+    space(page_clip);
     std::vector<Page_Box> taken;
     std::vector<Drawing_Segment> all_lines;
     if (layout_.page_labels_page_ == layout_.page_) {
         for (const Page_Box &t : layout_.page_labels_)
-            if (t.box[2] > clip[0] && t.box[0] < clip[2] && t.box[3] > clip[1] &&
-                t.box[1] < clip[3])
-                taken.push_back(t);
+            if (t.box[2] > page_clip[0] && t.box[0] < page_clip[2] && t.box[3] > page_clip[1] &&
+                t.box[1] < page_clip[3])
+                taken.push_back({{t.box[0] - x0_, t.box[1] - y0_, t.box[2] - x0_, t.box[3] - y0_}});
         // The other drawings' lines follow the block's own: no label names them as its own.
         for (const Drawing_Segment &l : layout_.page_lines_)
-            if (Segment_Crosses_Box(l, clip, 0)) {
+            if (Segment_Crosses_Box(l, page_clip, 0)) {
                 if (all_lines.empty())
-                    all_lines = lines;
-                all_lines.push_back(l);
+                    all_lines = lines_;
+                all_lines.push_back({l.x1 - x0_, l.y1 - y0_, l.x2 - x0_, l.y2 - y0_});
             }
     }
     taken_ = taken.size();
     if (known && known->size() == labels.size()) {
         places_ = *known;
+        to_page(false);
         return 0;
     }
-    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines : all_lines, clip, taken);
+    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines_ : all_lines, clip, taken);
+    to_page(true);
+    // A caption standing out at the right of the text goes back left within it.
+    for (size_t i = 0; i < places_.size(); ++i)
+        if (labels[i].caption && places_[i].box[2] > layout_.right()) {
+            const double back = std::min(places_[i].box[2] - layout_.right(),
+                                         std::max(places_[i].box[0] - layout_.left(), 0.0));
+            places_[i].dx -= back;
+            places_[i].box[0] -= back;
+            places_[i].box[2] -= back;
+        }
+    // A caption is text about the drawing, not one of its labels: none of the faults.
     Painted_Drawing probe;
-    std::copy(clip, clip + 4, probe.space);
+    std::copy(page_clip, page_clip + 4, probe.space);
     for (size_t i = 0; i < places_.size(); ++i) {
+        if (labels[i].caption)
+            continue;
         probe.labels.push_back({{}, labels[i].text, places_[i].group});
         std::copy(places_[i].box, places_[i].box + 4, probe.labels.back().box);
     }
     return Labels_Covering(probe) + Labels_Outside(probe);
+}
+
+// The labels, their lines and, with places, their places set from the block's frame to where
+// it stands on the page.
+void Graphic_Painter::to_page(bool places) {
+    if (places)
+        for (Label_Place &p : places_) {
+            p.box[0] += x0_;
+            p.box[1] += y0_;
+            p.box[2] += x0_;
+            p.box[3] += y0_;
+            p.leader_from[0] += x0_;
+            p.leader_from[1] += y0_;
+            p.leader_to[0] += x0_;
+            p.leader_to[1] += y0_;
+        }
+    for (Drawing_Label &l : labels_) {
+        l.x += x0_;
+        l.y += y0_;
+    }
+    for (Drawing_Segment &l : lines_) {
+        l.x1 += x0_;
+        l.y1 += y0_;
+        l.x2 += x0_;
+        l.y2 += y0_;
+    }
 }
 
 // Where the block's labels may stand: its window on the page and half a centimetre around
@@ -540,7 +592,7 @@ void Graphic_Painter::keep_places() {
             layout_.drawing_texts_->push_back(std::move(t));
         }
         if (painted) {
-            painted->labels.push_back({{}, labels[i].text, p.group});
+            painted->labels.push_back({{}, labels[i].text, p.group, labels[i].caption});
             std::copy(p.box, p.box + 4, painted->labels.back().box);
         }
     }
@@ -549,7 +601,16 @@ void Graphic_Painter::keep_places() {
 void Graphic_Painter::clip() const {
     double box[4];
     space(box);
+    cairo_new_path(cr_);
     cairo_rectangle(cr_, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    // A caption may stand below the space, or reach beyond it at its side.
+    for (size_t i = 0; i < places_.size() && i < labels_.size(); ++i)
+        if (labels_[i].caption) {
+            const double *b = places_[i].box;
+            cairo_rectangle(cr_, b[0] - Line_Ink, b[1] - Line_Ink, b[2] - b[0] + 2 * Line_Ink,
+                            b[3] - b[1] + 2 * Line_Ink);
+        }
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_clip(cr_);
 }
 

@@ -312,8 +312,21 @@ double _Width_For(const Graphic_Block_Value &block) {
 // its margins leave, at the left edge of that. With until_unread, the reading ends at the
 // first block that does not read (its placing stopped at its first group of labels that does
 // not): nothing after it can make the drawing read.
+// A drawing's elevation as read: its reading, its labels as placed and its lines.
+struct Elevation_Read {
+    Drawing_Reading reading;
+    oli_layout::Painted_Drawing placed;
+    std::vector<oli_layout::Drawing_Segment> lines;
+};
+std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value> &blocks,
+                                          std::optional<Elevation_Read> elevation,
+                                          bool until_unread,
+                                          std::vector<oli_layout::Painted_Drawing> *placed_out);
+
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
-                                          int n_y, bool until_unread = false) {
+                                          int n_y, bool until_unread = false,
+                                          std::vector<oli_layout::Painted_Drawing> *placed_out =
+                                              nullptr) {
     std::vector<Drawing_Reading> readings;
     Graphic_Value_Sink sink;
     if (Open_Graphic_Value_Sink(&sink) != 0)
@@ -331,12 +344,7 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     _Draw_Elevation_Figures(geo);
     // The elevation read before the views are drawn: where it does not read, nothing of them
     // can make the drawing read, and they are not drawn.
-    struct Elevation {
-        Drawing_Reading reading;
-        oli_layout::Painted_Drawing placed;
-        std::vector<oli_layout::Drawing_Segment> lines;
-    };
-    std::optional<Elevation> elevation;
+    std::optional<Elevation_Read> elevation;
     if (until_unread && sink.blocks.size() == 1 && sink.blocks[0].ended) {
         const Graphic_Block_Value &block = sink.blocks[0];
         elevation.emplace();
@@ -350,20 +358,49 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
                 _Draw_Views_After_Elevation(geo, s);
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     Close_Graphic_Value_Sink(&sink);
+    return _Read_Blocks(sink.blocks, std::move(elevation), until_unread, placed_out);
+}
+
+// The blocks of a drawing (its elevation, then the views under it) read, each within the
+// text width its margins leave, at the left edge of that; elevation: the first one's reading
+// where made already. until_unread and placed_out as _Readings_At takes them.
+std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value> &blocks,
+                                          std::optional<Elevation_Read> elevation,
+                                          bool until_unread,
+                                          std::vector<oli_layout::Painted_Drawing> *placed_out) {
+    std::vector<Drawing_Reading> readings;
     // A view set beside the ones before it (at the position they began at) stands at their
-    // top, each as far down as its labels reach above it: its lines, drawn after their labels
-    // are placed, may run through them, and those are crossed as by their own drawing's lines
-    // (a view read again with the lines beside it only gains crossed labels).
+    // top, each as far down as it reaches above it (see Drawing_Reading's above). The page
+    // places its labels before it sets it down so, at the position the row began at, clear of
+    // the labels and lines of the ones before it where they stand: so are they read. Its lines,
+    // drawn after their labels are placed, may run through them, and those are crossed as by
+    // their own drawing's lines (a view read again with the lines beside it only gains crossed
+    // labels).
     struct Set_Beside {
         size_t reading;
         const Graphic_Block_Value *block;
         double width, left, above;
         std::vector<oli_layout::Drawing_Segment> beside;
         std::vector<oli_layout::Painted_Label> labels;
+        std::vector<oli_layout::Drawing_Segment> lines; // its own, and its labels' leaders
+        Views_Before before;
     };
     std::vector<Set_Beside> row;
-    for (const Graphic_Block_Value &block : sink.blocks) {
+    for (const Graphic_Block_Value &block : blocks) {
         const double left = block.margins[0], width = _Width_For(block);
+        if (block.new_row || !block.set_beside)
+            row.clear();
+        // The ones before it in its row where it is placed: at the row's top, their own tops
+        // down by how far they reach above them.
+        Views_Before before;
+        for (const Set_Beside &b : row) {
+            const double dx = b.left - left, dy = b.above;
+            for (const oli_layout::Painted_Label &l : b.labels)
+                before.labels.push_back(
+                    {{l.box[0] + dx, l.box[1] + dy, l.box[2] + dx, l.box[3] + dy}});
+            for (const oli_layout::Drawing_Segment &l : b.lines)
+                before.lines.push_back({l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy});
+        }
         oli_layout::Painted_Drawing placed;
         std::vector<oli_layout::Drawing_Segment> lines;
         if (readings.empty() && elevation) {
@@ -371,16 +408,15 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
             placed = std::move(elevation->placed);
             lines = std::move(elevation->lines);
         } else {
-            readings.push_back(
-                _Read_Drawing_Block(block, width, &placed, left, until_unread, nullptr, &lines));
+            readings.push_back(_Read_Drawing_Block(block, width, &placed, left, until_unread,
+                                                   nullptr, &lines,
+                                                   row.empty() ? nullptr : &before));
         }
+        if (placed_out)
+            placed_out->push_back(placed);
         if (until_unread && !_Reads(readings.back()))
             break;
-        double above = 0;
-        for (const oli_layout::Painted_Label &l : placed.labels)
-            above = std::max(above, -l.box[1]);
-        if (block.new_row || !block.set_beside)
-            row.clear();
+        const double above = readings.back().above;
         bool unread = false;
         for (Set_Beside &b : row) {
             // Read again only where a line of this one reaches one of its labels.
@@ -394,14 +430,15 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
             }
             if (reaches) {
                 readings[b.reading] =
-                    _Read_Drawing_Block(*b.block, b.width, nullptr, b.left, false, &b.beside);
+                    _Read_Drawing_Block(*b.block, b.width, nullptr, b.left, false, &b.beside,
+                                        nullptr, &b.before);
                 unread = unread || !_Reads(readings[b.reading]);
             }
         }
         if (until_unread && unread)
             break;
         row.push_back({readings.size() - 1, &block, width, left, above, {},
-                       std::move(placed.labels)});
+                       std::move(placed.labels), std::move(lines), std::move(before)});
     }
     return readings;
 }
@@ -769,8 +806,18 @@ double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selecti
     return threshold;
 }
 
+int Read_Joint_Drawing_Blocks(const std::vector<Graphic_Block_Value> &blocks,
+                              std::vector<oli_layout::Painted_Drawing> *placed) {
+    if (placed)
+        placed->clear();
+    return _All_Read(_Read_Blocks(blocks, std::nullopt, false, placed));
+}
+
 int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double n,
-                           int load_kind, int detail, char *counts, size_t size) {
+                           int load_kind, int detail, char *counts, size_t size,
+                           std::vector<oli_layout::Painted_Drawing> *placed) {
+    if (placed)
+        placed->clear();
     if (counts && size)
         counts[0] = 0;
     if (!(n > 0))
@@ -784,6 +831,8 @@ int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double
     std::vector<Drawing_Reading> blocks;
     int reads = 0;
     if (_Read_At(geo, n, n_x, n_y, false, &blocks)) {
+        if (placed)
+            blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, false, placed);
         reads = _All_Read(blocks);
         Drawing_Reading all;
         for (const Drawing_Reading &b : blocks) {

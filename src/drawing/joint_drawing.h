@@ -4,8 +4,11 @@
 // figures after the elevation come with later work; their calls stand in joint_drawing.cpp.
 #pragma once
 #include <cstdio>
+#include <vector>
 
 #include "joint/joint_record.h"
+#include "oli/graphic_value.h"
+#include "platform/drawing_labels.h"
 
 struct Side_Result;
 
@@ -58,9 +61,21 @@ double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selecti
                                      int load_kind, int detail, double *base = nullptr);
 // Whether the joint's drawing at 1:n fits the page and its labels read there, every one of its
 // blocks (the elevation and the views under it): 1 yes, 0 no, -1 where it is not drawn as a
-// joint. counts, where given: what was counted, in words (for a sweep's report).
+// joint. counts, where given: what was counted, in words (for a sweep's report). placed, where
+// given: each block's labels as the reading placed them (its space and their boxes, in the
+// block's frame: its window's top left corner at the origin), for a comparison with the
+// drawing as the page paints it; empty where it does not fit the page.
 int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double n,
-                           int load_kind, int detail, char *counts, size_t size);
+                           int load_kind, int detail, char *counts, size_t size,
+                           std::vector<oli_layout::Painted_Drawing> *placed = nullptr);
+
+// The blocks of a joint drawing as a list holds them (its elevation, then the views drawn
+// under it, each with the margins set before it and where the list sets it), read as the
+// drawing reads itself when it decides its scale; its scale line is no label of it. 1 where
+// every block reads, 0 where one does not. placed, where given: each block's labels as placed
+// (see Joint_Drawing_Reads_At). For a comparison with the drawing as the page paints it.
+int Read_Joint_Drawing_Blocks(const std::vector<Graphic_Block_Value> &blocks,
+                              std::vector<oli_layout::Painted_Drawing> *placed = nullptr);
 
 // Test support: style and sketch file name as at program start.
 void Reset_Joint_Drawing(void);

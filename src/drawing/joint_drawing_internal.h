@@ -7,11 +7,8 @@
 
 #include "drawing/joint_drawing_details.h"
 #include "joint/joint_record.h"
+#include "platform/drawing_labels.h"
 
-namespace oli_layout {
-struct Painted_Drawing;
-struct Drawing_Segment;
-}
 struct Graphic_Block_Value;
 
 struct Drawing_Side {
@@ -136,6 +133,16 @@ struct Drawing_Reading {
     // Stopped at a group of labels that keeps it from reading: crossed counts those placed
     // until then; nothing else is counted, and no placed labels are given.
     bool cut = false;
+    // How far its labels and lines reach above its window's top (cm), as the page measures it
+    // to set the block's top; 0 where cut.
+    double above = 0;
+};
+// The views set beside a block before it, in its frame where the page places its labels (its
+// window's top left corner at the position the row began at): their labels' boxes, and their
+// lines with their labels' leaders.
+struct Views_Before {
+    std::vector<oli_layout::Page_Box> labels;
+    std::vector<oli_layout::Drawing_Segment> lines;
 };
 // The block as written (its records up to its end record, as a list's reader gets them), its
 // window at the left edge of a text page_width cm wide, left_room cm of the page's text left of
@@ -143,13 +150,16 @@ struct Drawing_Reading {
 // asked for. until_unread: the placing stops at the first group of labels that keeps the block
 // from reading (see _Reads), the reading cut short then. beside: the lines of the views set
 // beside it after it, where it stands to them: they move none of its labels (the page places
-// them first), but a label they run through is crossed. lines_out: the block's own lines,
-// where asked for.
+// them first), but a label they run through is crossed. lines_out: the block's own lines and
+// its labels' leaders, where asked for. before: the views set beside it before it, where it
+// stands to them as the page places its labels (see Views_Before): their labels and lines
+// keep its labels off as the page's do, and count against them.
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
                                     double left_room = 0, bool until_unread = false,
                                     const std::vector<oli_layout::Drawing_Segment> *beside = nullptr,
-                                    std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr);
+                                    std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr,
+                                    const Views_Before *before = nullptr);
 // Whether a drawing's (or a block's) labels read: none crossed by another figure's line,
 // covering another or outside, none off its figure or away from where it was written without a
 // leader, no leader across another dimension's line or through another text, no raised decimal

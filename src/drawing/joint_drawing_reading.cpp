@@ -107,6 +107,7 @@ struct Block_Read {
     const std::vector<Drawing_Segment> *beside; // the lines of the views set beside it
     oli_layout::Segment_Grid &grid, &beside_grid;
     const double *clip;                      // its labels' space
+    const std::vector<oli_layout::Page_Box> &taken; // labels of the views beside before it
     std::vector<std::vector<int>> dimension; // each number's dimension lines
     std::vector<int> near;
 };
@@ -140,6 +141,8 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             reading->covering +=
                 !places[m].twice &&
                 oli_layout::Boxes_Cover(p.box, places[m].box, labels[k].text == labels[m].text);
+        for (const oli_layout::Page_Box &t : b.taken)
+            reading->covering += oli_layout::Boxes_Cover(p.box, t.box, false);
         // Its number: the text written before it, placed apart from it.
         if (labels[k].kind == 3 && k > 0 && places[k - 1].group != p.group &&
             _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
@@ -249,7 +252,8 @@ void _For_Each_Group(const std::vector<Label_Place> &places, size_t begin, Count
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed, double left_room,
                                     bool until_unread, const std::vector<Drawing_Segment> *beside,
-                                    std::vector<Drawing_Segment> *lines_out) {
+                                    std::vector<Drawing_Segment> *lines_out,
+                                    const Views_Before *before) {
     Drawing_Reading reading;
     const double *w = block.window;
     std::vector<oli_layout::Drawing_Record> records;
@@ -264,8 +268,14 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     const double factor = std::max(scale, Legible_Labels);
     oli_layout::Drawing_Block_Labels read =
         oli_layout::Read_Drawing_Labels(records, w, 0, 0, scale, factor, Label_Ink);
+    // A scale line (the block of a list read again) is text about the drawing, not a label of
+    // it: the drawing read itself without it when it decided its scale.
+    if (!read.labels.empty() && read.labels.back().caption) {
+        read.labels.pop_back();
+        read.records.pop_back();
+    }
     const std::vector<Drawing_Label> &labels = read.labels;
-    const std::vector<Drawing_Segment> &segments = read.lines;
+    const std::vector<Drawing_Segment> &own_lines = read.lines;
     // The drawing's space: its window and the labels' room around it, within the text width.
     // The block stands at the text's left edge: left of it is the page's margin, unless the
     // block is indented by its margin. Ink in the page's margin on either side is outside,
@@ -273,11 +283,29 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     const double clip[4] = {-std::min(Label_Room, std::fmax(left_room, 0.0)), -Label_Room,
                             std::min(width * scale + Label_Room, page_width),
                             height * scale + Label_Room};
+    // The views set beside it before it, as the page has them where it places its labels:
+    // their labels in its space taken, their lines through its space after its own (its
+    // labels keep clear of them, and one they run through is crossed).
+    std::vector<oli_layout::Page_Box> taken;
+    std::vector<Drawing_Segment> with_before;
+    if (before) {
+        for (const oli_layout::Page_Box &t : before->labels)
+            if (t.box[2] > clip[0] && t.box[0] < clip[2] && t.box[3] > clip[1] &&
+                t.box[1] < clip[3])
+                taken.push_back(t);
+        for (const Drawing_Segment &l : before->lines)
+            if (oli_layout::Segment_Crosses_Box(l, clip, 0)) {
+                if (with_before.empty())
+                    with_before = own_lines;
+                with_before.push_back(l);
+            }
+    }
+    const std::vector<Drawing_Segment> &segments = with_before.empty() ? own_lines : with_before;
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
     oli_layout::Segment_Grid beside_grid;
     if (beside)
         beside_grid = oli_layout::Build_Segment_Grid(*beside);
-    Block_Read b{labels, segments, beside, grid, beside_grid, clip, {}, {}};
+    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}};
     b.dimension.resize(labels.size());
     for (size_t k = 0; k < labels.size(); ++k)
         b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
@@ -303,7 +331,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             return _Reads(group);
         };
     const std::vector<Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, {}, read_so_far);
+        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, taken, read_so_far);
     if (places.size() < labels.size()) {
         reading.cut = true;
         return reading;
@@ -313,7 +341,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         _Count_Group(b, places, begin, end, places.size(), &reading);
     });
     double ink_right = 0;
-    for (const Drawing_Segment &s : segments)
+    for (const Drawing_Segment &s : own_lines)
         ink_right = std::max({ink_right, s.x1, s.x2});
     for (const Label_Place &p : places)
         ink_right = std::max(ink_right, p.box[2]);
@@ -323,13 +351,34 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         std::copy(clip, clip + 4, painted.space);
         painted.label_factor = factor;
         for (size_t k = 0; k < places.size(); ++k) {
+            // A text drawn twice at one place is painted once.
+            if (places[k].twice)
+                continue;
             painted.labels.push_back({{}, labels[k].text, places[k].group});
             std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
         }
         *placed = std::move(painted);
     }
-    if (lines_out)
+    // How far it reaches above its window's top, as the page measures it to set its top: its
+    // labels, and its lines within its space (a dimension drawn above its figure).
+    for (const Label_Place &p : places)
+        reading.above = std::max(reading.above, -p.box[1]);
+    for (const Drawing_Segment &l : own_lines) {
+        const double top = std::min(l.y1, l.y2), low = std::max(l.y1, l.y2);
+        if (std::max(l.x1, l.x2) < clip[0] || std::min(l.x1, l.x2) > clip[2] || low < clip[1] ||
+            top > clip[3])
+            continue;
+        if (top < 0)
+            reading.above = std::max(reading.above, -std::max(top - oli_layout::Line_Ink, clip[1]));
+    }
+    if (lines_out) {
+        // Its lines, and its labels' leaders, lines of the page as any other.
         *lines_out = std::move(read.lines);
+        for (const Label_Place &p : places)
+            if (p.leader)
+                lines_out->push_back(
+                    {p.leader_from[0], p.leader_from[1], p.leader_to[0], p.leader_to[1]});
+    }
     return reading;
 }
 

@@ -374,22 +374,21 @@ TEST(Drawing_Labels, ACrowdedDrawingKeepsItsListsScaleAndLine) {
     }
 }
 
-// A drawing's caption (its scale line, 2.4 cm by 2.5 mm, its top at 3.75 cm) stands below its
-// other labels: at its point where none reaches below its top (a weld's "a7" 2 cm right of
-// it, above it or on its row a little higher), else straight under the lowest (the "a7" on
-// its row a little lower); and a label whose point lies in the room the caption takes at the
-// bottom of the drawing's space keeps above that room, the caption under it within the space.
-TEST(Drawing_Labels, ACaptionStandsBelowTheOtherLabels) {
+// A drawing's caption (its scale line, 2.4 cm by 2.5 mm, its top at 3.75 cm) is text about the
+// drawing: it moves none of its labels, and stands below them: at its point where none reaches
+// below its top (a weld's "a7" 2 cm right of it, above it or on its row a little higher), else
+// straight under the lowest (the "a7" on its row a little lower), below the drawing's space
+// where that one stands at its bottom. The "a7" stands where it stands without the caption.
+TEST(Drawing_Labels, ACaptionStandsBelowTheOtherLabelsAndMovesNone) {
     const struct {
         const char *name;
-        double y;         // the "a7"'s baseline, cm (its point 5 cm across)
-        bool label_moves; // the "a7" moves from its point
+        double y; // the "a7"'s baseline, cm (its point 5 cm across)
         bool caption_moves;
     } cases[] = {
-        {"above it", 3.0, false, false},
-        {"on its row, higher", 3.7, false, false},
-        {"on its row, lower", 3.9, false, true},
-        {"in its room at the bottom", 4.95, true, true},
+        {"above it", 3.0, false},
+        {"on its row, higher", 3.7, false},
+        {"on its row, lower", 3.9, true},
+        {"at the bottom of the space", 4.95, true},
     };
     const double clip[4] = {0, 0, 10, 5};
     for (const auto &c : cases) {
@@ -407,18 +406,18 @@ TEST(Drawing_Labels, ACaptionStandsBelowTheOtherLabels) {
         caption.y1 = -0.25;
         caption.text = "Ma\xe1stab 1:20.0";
         caption.caption = true;
+        const std::vector<Label_Place> alone = Place_Drawing_Labels({weld}, {}, clip);
         const std::vector<Label_Place> places = Place_Drawing_Labels({weld, caption}, {}, clip);
         ASSERT_EQ(places.size(), 2u);
         const Label_Place &a7 = places[0], &line = places[1];
-        EXPECT_EQ(a7.moved(), c.label_moves);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(a7.box[k], alone[0].box[k]);
         EXPECT_LE(a7.box[3], line.box[1]);
         EXPECT_EQ(line.dx, 0);
         EXPECT_EQ(line.dy > 0, c.caption_moves);
         EXPECT_GE(line.dy, 0);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_GE(line.box[k], clip[k]);
-            EXPECT_LE(line.box[k + 2], clip[k + 2]);
-        }
+        EXPECT_GE(line.box[0], clip[0]);
+        EXPECT_GE(line.box[1], clip[1]);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "platform/layout/list_reader.h"
 #include "platform/layout/page_layout.h"
 #include "platform/layout/page_render.h"
+#include "tests/support/list_drawing.h"
 #include "tests/support/refresh_run.h"
 #include "tests/support/test_files.h"
 
@@ -171,8 +172,8 @@ TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
 // them, placed by the drawing as it reads it before it writes the list and laid out alone
 // by the layout: the same labels, each at the same place relative to the block's origin
 // within a hundredth of a millimetre, at the size the layout sets them. A drawing at a scale
-// asked for is read in memory without its scale line, which it words after: its elevation
-// is compared without that line too.
+// asked for is read in memory without its scale line, which it words after, and which is no
+// label of it where read from the list: its elevation is compared without that line too.
 TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) {
     for (const Example &e : Examples) {
         SCOPED_TRACE(Name(e));
@@ -209,7 +210,9 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
             std::vector<Painted_Drawing> laid;
             ASSERT_EQ(Painted_Drawings_Of_List(block, &laid), 0);
             ASSERT_EQ(laid.size(), 1u);
-            const Painted_Drawing &layout = laid[0];
+            // The scale line is text about the drawing, which its reading leaves out.
+            Painted_Drawing &layout = laid[0];
+            std::erase_if(layout.labels, [](const Painted_Label &l) { return l.caption; });
             if (once.empty() && layout.labels.empty())
                 continue;
             // The block named by its window.
@@ -270,6 +273,55 @@ TEST_F(Drawing_Placement_Test, TheScaleLineStandsBelowTheDrawingsLabels) {
             EXPECT_EQ(Labels_Outside(d), 0);
         }
         EXPECT_EQ(captions, 1);
+    }
+}
+
+// The drawing the page paints is the drawing whose reading decided its scale. The three
+// examples chosen at 1:100, each drawn at its threshold with the long scale line ("zu klein für
+// die Beschriftung"), and chosen at that threshold, drawn as chosen with the short one: the
+// list's blocks of the drawing read as the drawing reads itself, and painted by the page, every
+// label at the same place in its block and all at the size the list gives them (before, the long
+// line shrank them to 85 % and moved them); and the drawing reads there (the third example's
+// "IPE300" at its beam at 1:25, where the line's room had set it 2 cm off).
+TEST_F(Drawing_Placement_Test, TheDrawingPrintedIsTheDrawingItsScaleWasDecidedOn) {
+    const std::string too_small = "zu klein f\x81r die Beschriftung";
+    for (const Example &own : {Example{"ih-column-joint", "POS1", 100},
+                               Example{"beam-splice", "POS2", 100},
+                               Example{"ih-resistances", "POS3", 100}}) {
+        SCOPED_TRACE(Name(own));
+        std::string list = Refreshed_List(own);
+        // The drawing's blocks: its elevation and the views under it.
+        const Joint_Record *joint = &Joint_Check_Copy;
+        std::vector<Painted_Drawing> here;
+        ASSERT_GE(Joint_Drawing_Reads_At(joint, joint->geometry.sides, 20, joint->loads.kind,
+                                         joint->options.result_detail, nullptr, 0, &here),
+                  0);
+        ASSERT_FALSE(here.empty());
+        std::vector<Graphic_Block_Value> blocks;
+        std::string line;
+        ASSERT_TRUE(list_drawing::Blocks_From_Elevation(list, here.size(), &blocks, &line));
+        ASSERT_NE(line.find(too_small), std::string::npos) << line;
+        const double threshold = atof(line.c_str() + strlen("Ma\xe1stab 1:"));
+        for (double chosen : {100.0, threshold}) {
+            SCOPED_TRACE("chosen 1:" + std::to_string(chosen));
+            if (chosen != 100.0)
+                list = Refreshed_List({own.folder, own.stem, chosen});
+            ASSERT_TRUE(list_drawing::Blocks_From_Elevation(list, here.size(), &blocks, &line));
+            char drawn[32];
+            snprintf(drawn, sizeof drawn, "Ma\xe1stab 1:%.1f", threshold);
+            EXPECT_EQ(line.rfind(drawn, 0), 0u) << line;
+            EXPECT_EQ(line.find(too_small) != std::string::npos, chosen == 100.0) << line;
+            std::vector<Painted_Drawing> read, painted;
+            EXPECT_EQ(Read_Joint_Drawing_Blocks(blocks, &read), 1);
+            ASSERT_TRUE(list_drawing::Painted_From_Elevation(list, blocks.size(), &painted));
+            for (const Painted_Drawing &d : painted)
+                EXPECT_EQ(d.label_factor, 1.0);
+            const std::vector<list_drawing::Difference> differ =
+                list_drawing::Differences(read, painted);
+            EXPECT_TRUE(differ.empty()) << differ.size() << " labels differ, the first in block "
+                                        << differ[0].block << ": \"" << differ[0].text << "\" "
+                                        << differ[0].off << " cm off";
+        }
     }
 }
 
