@@ -5,8 +5,10 @@
 // a scale line. Printed: a line per connection ("<id> <designation>: <chosen>=<drawn>[!] ...",
 // ! where drawn finer "zu klein für die Beschriftung", > where drawn coarser because the page
 // does not take it), and a line per connection where a scale is "zu klein" finer than a scale
-// drawn as chosen (a contradiction). The last line counts them; the exit status is 1 where
-// there is one. scripts/scale-sweep runs it over the whole catalogue in parallel.
+// drawn as chosen, or where a line names a scale too small for the labels ("zu klein für die
+// Beschriftung" at the scale chosen, or "bei 1:25.0 zu klein ...") at which they read (a
+// contradiction). The last line counts them; the exit status is 1 where there is one.
+// scripts/scale-sweep runs it over the whole catalogue in parallel.
 //   scale_sweep <host> <first id> <last id> <scale> [<scale> ...]
 // host: "column" or "splice" (or "resistances": the third example's joint, at its HE280A), or
 // for a look at single connections
@@ -22,6 +24,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,28 +95,39 @@ void Release_Connection(Connection *c) {
 }
 
 // The scale the first drawing is drawn at and its reason ('=' as chosen, '!' too small,
-// '>' too large); 0 without a scale line.
-double Drawn_Scale(const std::string &list, char *reason) {
+// '>' too large); 0 without a scale line. named: for '!', the scale the line says is too small
+// for the labels (the one chosen, or the one it names: "bei 1:25.0 zu klein ..."), 0 where it
+// says only how far they were read ("Beschriftung bis 1:50.0 geprüft").
+double Drawn_Scale(const std::string &list, double chosen, char *reason, double *named) {
     const char *head = "Ma\xe1stab 1:";
     const size_t at = list.find(head);
     *reason = '=';
+    *named = 0;
     if (at == std::string::npos)
         return 0;
     const size_t end = list.find('\xaf', at);
     const std::string line = list.substr(at, end == std::string::npos ? 80 : end - at);
-    if (line.find("zu klein") != std::string::npos)
-        *reason = '!';
-    else if (line.find("passt nicht") != std::string::npos)
+    if (line.find("passt nicht") != std::string::npos) {
         *reason = '>';
+    } else if (line.find("(gew\x84hlt") != std::string::npos) {
+        *reason = '!';
+        const size_t by = line.find(", bei 1:");
+        if (by != std::string::npos)
+            *named = atof(line.c_str() + by + strlen(", bei 1:"));
+        else if (line.find("zu klein") != std::string::npos)
+            *named = chosen;
+    }
     return atof(line.c_str() + strlen(head));
 }
 
 // The connection at every scale chosen: its line printed where it is drawable; 1 where a
-// scale is "zu klein" finer than one drawn as chosen, -1 where it is not drawable.
+// scale is "zu klein" finer than one drawn as chosen, or a scale line says a scale is too small
+// for the labels that reads (untrue), -1 where it is not drawable.
 int Sweep(Connection &c, const std::vector<double> &scales) {
     const Joint_Record &j = c.joint;
     std::string line = c.name;
     double coarsest_as_chosen = 0, finest_too_small = 1e9;
+    std::vector<double> named_read, untrue;
     for (double scale : scales) {
         char *buffer = nullptr;
         size_t size = 0;
@@ -122,10 +136,18 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
                                  Run_Detail(c), 0);
         fclose(list);
         char reason;
-        const double at = Drawn_Scale(std::string(buffer, size), &reason);
+        double named = 0;
+        const double at = Drawn_Scale(std::string(buffer, size), scale, &reason, &named);
         free(buffer);
         if (at == 0)
             return -1;
+        // Each scale a line names too small read once.
+        if (named > 0 && std::find(named_read.begin(), named_read.end(), named) == named_read.end()) {
+            named_read.push_back(named);
+            if (Joint_Drawing_Reads_At(&j, j.geometry.sides, named, j.loads.kind, Run_Detail(c),
+                                       nullptr, 0) > 0)
+                untrue.push_back(named);
+        }
         char word[64];
         snprintf(word, sizeof word, " %g%c%g", scale, reason, at);
         line += word;
@@ -135,6 +157,11 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
             finest_too_small = std::min(finest_too_small, scale);
     }
     printf("%s\n", line.c_str());
+    for (double named : untrue)
+        printf("CONTRADICTION %s 1:%g named too small, and its labels read there\n",
+               c.name.c_str(), named);
+    if (!untrue.empty() && finest_too_small >= coarsest_as_chosen)
+        return 1;
     if (finest_too_small < coarsest_as_chosen) {
         printf("CONTRADICTION %s 1:%g too small, 1:%g drawn as chosen\n", c.name.c_str(),
                finest_too_small, coarsest_as_chosen);

@@ -1321,8 +1321,8 @@ bool Boxes_Cover(const double a[4], const double b[4], bool same_words) {
 int Labels_Outside(const Painted_Drawing &drawing) {
     int outside = 0;
     for (const Painted_Label &l : drawing.labels) {
-        double space[4];
-        std::copy(drawing.space, drawing.space + 4, space);
+        double space[4] = {drawing.space[0], drawing.space[1], drawing.space[2],
+                           drawing.space[3]};
         // The caption, text about the drawing, may stand below it and reach beyond its right
         // (within the text, where the layout keeps it).
         if (l.caption) {

@@ -175,19 +175,32 @@ enum Scale_Reason { SCALE_AS_ASKED, SCALE_TOO_LARGE, SCALE_TOO_SMALL };
 
 // The scale a drawing is drawn at, the one asked for and why: the scale line's words are made
 // from these, here alone ("Maßstab 1:20.0 (gewählt 1:50.0, zu klein für die Beschriftung)").
+// Drawn finer for its labels, the line says what was read: that the scale chosen is too small
+// for them where it was read so, else the scale next coarser than the one drawn at that was
+// read so, else how far they were read (see _Legible_Threshold).
 struct Drawing_Scale {
     double drawn = 0, chosen = 0;
     Scale_Reason reason = SCALE_AS_ASKED;
+    bool chosen_read = false; // the scale chosen was read, and its labels do not read there
+    double refused = 0;       // the next coarser scale read, where its labels do not read
 };
 
 void _Scale_Line_Words(const Drawing_Scale &scale, char *line, size_t size) {
+    const char *too_small = "zu klein f\x81r die Beschriftung";
     if (scale.reason == SCALE_AS_ASKED)
         snprintf(line, size, "Ma\xe1stab 1:%.1lf", scale.drawn);
-    else
+    else if (scale.reason == SCALE_TOO_LARGE)
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, passt nicht auf die Seite)",
+                 scale.drawn, scale.chosen);
+    else if (scale.chosen_read)
         snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, %s)", scale.drawn,
-                 scale.chosen,
-                 scale.reason == SCALE_TOO_LARGE ? "passt nicht auf die Seite"
-                                                 : "zu klein f\x81r die Beschriftung");
+                 scale.chosen, too_small);
+    else if (scale.refused > 0)
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, bei 1:%.1lf %s)",
+                 scale.drawn, scale.chosen, scale.refused, too_small);
+    else
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, Beschriftung bis 1:%.1lf "
+                 "gepr\x81" "ft)", scale.drawn, scale.chosen, scale.drawn);
 }
 
 // The right end of the elevation's content at r (model mm per sheet cm): the reserves for
@@ -540,6 +553,12 @@ std::vector<double> _Net_Above(double base) {
 struct Scale_Threshold {
     double threshold = 0; // where found; 0 where the scale asked for lies at or below it
     bool at_most = false; // the scale asked for lies at or below it
+    // Where found: whether the scale asked for is one of the net (read, and its labels do not
+    // read there), and the scale of the net next coarser than the threshold (0 where there is
+    // none: the threshold is the coarsest read). Every scale of the net from that one to the
+    // coarsest was read, and its labels do not read there.
+    bool asked_read = false;
+    double refused = 0;
 };
 Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, double asked,
                                    int n_x, int n_y) {
@@ -558,11 +577,15 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
             return found;
         }
     found.threshold = base;
+    size_t above = 0;
     for (size_t i = from; i-- > 0;)
         if (_Reads_At(geo, net[i], n_x, n_y)) {
             found.threshold = net[i];
+            above = i + 1;
             break;
         }
+    found.refused = above < net.size() ? net[above] : 0;
+    found.asked_read = from < net.size() && net[from] <= asked * (1 + 1e-9);
     return found;
 }
 
@@ -587,6 +610,8 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     if (scale.reason == SCALE_AS_ASKED)
         scale.reason = SCALE_TOO_SMALL;
     scale.drawn = t.threshold;
+    scale.chosen_read = t.asked_read;
+    scale.refused = t.refused;
     return scale;
 }
 

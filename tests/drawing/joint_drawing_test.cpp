@@ -221,18 +221,22 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
 // the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. At 1:25 and 1:30 the
 // end plate's "20" stands over the column flange's chain and is led to its span across that
-// chain's line: drawn at 1:20, the coarsest of the usual scales where its labels read, and the
-// line says so.
+// chain's line: drawn at 1:20, the coarsest of the usual scales where its labels read. The
+// line says what was read: a usual scale chosen, read and refused, is "zu klein"; a scale
+// chosen between the usual ones (1:22) or beyond those read (six times the program's own
+// scale, 1:9: up to 1:50) was not read, and the line names the one next coarser than 1:20
+// that was, 1:25.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
-    const char *Too_Large = "passt nicht auf die Seite",
-               *Too_Small = "zu klein f\x81r die Beschriftung";
+    const std::string Too_Large = "passt nicht auf die Seite",
+                      Too_Small = "zu klein f\x81r die Beschriftung",
+                      At_25 = "bei 1:25.0 zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
-        const char *reason;
-    } cases[] = {{1, 10, Too_Large},  {2.5, 10, Too_Large}, {5, 10, Too_Large},
-                 {7, 10, Too_Large},  {8, 8, nullptr},      {15, 15, nullptr},
-                 {20, 20, nullptr},   {25, 20, Too_Small},  {50, 20, Too_Small},
-                 {200, 20, Too_Small}, {10000, 20, Too_Small}};
+        std::string reason;
+    } cases[] = {{1, 10, Too_Large},    {2.5, 10, Too_Large}, {5, 10, Too_Large},
+                 {7, 10, Too_Large},    {8, 8, ""},           {15, 15, ""},
+                 {20, 20, ""},          {22, 20, At_25},      {25, 20, Too_Small},
+                 {50, 20, Too_Small},   {200, 20, At_25},     {10000, 20, At_25}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -243,14 +247,14 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
             r = Draw_Fitted_Joint_Sketch(&joint, 0, c.chosen, 0, f, 0, 0);
         });
         EXPECT_NEAR(r / 10, c.drawn, 1e-9 * c.drawn);
-        char line[112];
-        if (!c.reason) {
+        char line[128];
+        if (c.reason.empty()) {
             snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f\xaf", c.chosen);
             double r_exact = 0;
             EXPECT_EQ(list, Draw(&r_exact, 0, c.chosen));
         } else {
             snprintf(line, sizeof line, "\xaeMa\xe1stab 1:%.1f (gew\x84hlt 1:%.1f, %s)\xaf",
-                     c.drawn, c.chosen, c.reason);
+                     c.drawn, c.chosen, c.reason.c_str());
         }
         EXPECT_TRUE(Contains(list, line)) << line;
     }
@@ -272,8 +276,9 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
 // which the placer once set 4.6 mm left of the block into the page's margin (where the page
 // has no text) and so sent the drawing to a finer scale, stands within the text, each block's
 // labels within it, none crossed by a line not its own. At 1:50 its labels read and it is
-// drawn as chosen; from 1:75 on a name is set away from its beam: 1:100 and 1:200 are drawn at
-// 1:50, the coarsest of the usual scales where they read.
+// drawn as chosen; it is the coarsest of the usual scales its labels are read at (up to six
+// times its own scale): 1:100 and 1:200 are drawn at 1:50, the line saying how far they were
+// read.
 TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
     Joint_Record splice = {};
     Init_Joint(&splice);
@@ -293,8 +298,8 @@ TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
             snprintf(line, sizeof line, "\xaeMa\xe1stab 1:50.0\xaf");
         else
             snprintf(line, sizeof line,
-                     "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:%.1f, zu klein f\x81r die "
-                     "Beschriftung)\xaf",
+                     "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:%.1f, Beschriftung bis 1:50.0 "
+                     "gepr\x81" "ft)\xaf",
                      chosen);
         EXPECT_TRUE(Contains(list, line)) << line;
         int labels = 0;

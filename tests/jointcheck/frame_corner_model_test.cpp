@@ -494,10 +494,14 @@ TEST_F(FrameCorner, CalculationModelDrawingsFollowTheScaleDrawn) {
     ASSERT_NE(at, std::string::npos);
     const size_t end = list.find("»", at);
     const std::string first = list.substr(at, end - at);
-    const std::string tail = " (gewählt 1:200.0, zu klein für die Beschriftung)";
-    ASSERT_GT(first.size(), head.size() + tail.size()) << first;
-    EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
-    const std::string drawn = first.substr(head.size(), first.size() - tail.size() - head.size());
+    // Drawn finer for its labels; 1:200 was not read (beyond the usual scales its labels are
+    // read at), the line names the one read too small.
+    const std::string chosen = " (gewählt 1:200.0, ", tail = " zu klein für die Beschriftung)";
+    const size_t words = first.find(chosen);
+    ASSERT_NE(words, std::string::npos) << first;
+    EXPECT_EQ(first.substr(first.size() - tail.size()), tail) << first;
+    EXPECT_EQ(first.compare(words + chosen.size(), 6, "bei 1:"), 0) << first;
+    const std::string drawn = first.substr(head.size(), words - head.size());
     EXPECT_LT(atof(drawn.c_str()), 200.0) << first;
     EXPECT_EQ(2, Count(list, head + drawn + "»")) << first;
     EXPECT_EQ(0, Count(list, "«Maßstab 1:200.0»"));

@@ -491,9 +491,12 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
         snprintf(chosen, sizeof chosen, "%.1f", c.scale);
+        // 1:50 is one of the usual scales and was read; 1:100 and 1:200 lie beyond those
+        // read, and the line names the one next coarser than the one drawn at, 1:25.
         const std::string head = "Ma\xe1stab 1:",
                           tail = std::string(" (gew\x84hlt 1:") + chosen +
-                                 ", zu klein f\x81r die Beschriftung)";
+                                 (c.scale == 50 ? ", " : ", bei 1:25.0 ") +
+                                 "zu klein f\x81r die Beschriftung)";
         const std::string &line = written[0];
         double drawn = c.scale;
         if (c.finer) {
@@ -566,7 +569,7 @@ TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
         sketches[i].erase(start, end - start);
     }
     EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
-    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, zu klein f\x81r die Beschriftung)"),
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:25.0 zu klein f\x81r die Beschriftung)"),
               std::string::npos)
         << lines[0];
 }
@@ -816,12 +819,28 @@ double First_Drawn_Scale(const std::string &list, std::string *reason) {
     return atof(line.c_str() + strlen("Ma\xe1stab 1:"));
 }
 
+// Whether the reason of a drawing drawn finer than chosen (see First_Drawn_Scale) is its labels
+// read too small: at the scale chosen ("zu klein für die Beschriftung"; *at 0), or, where that
+// was not read (a scale between the usual ones, or beyond those read), at the usual scale next
+// coarser than the one drawn ("bei 1:25.0 zu klein für die Beschriftung"; *at 25).
+bool Too_Small_Reason(const std::string &reason, double *at) {
+    const std::string Too_Small = "zu klein f\x81r die Beschriftung", At = "bei 1:";
+    *at = 0;
+    if (reason == Too_Small)
+        return true;
+    if (reason.rfind(At, 0) != 0 || reason.size() < Too_Small.size() + 1 ||
+        reason.substr(reason.size() - Too_Small.size() - 1) != " " + Too_Small)
+        return false;
+    *at = atof(reason.c_str() + At.size());
+    return *at > 0;
+}
+
 // Asked for at every whole scale from 1:11 to 1:25, no example is drawn finer "zu klein für
 // die Beschriftung" where a coarser scale of it is drawn as chosen: that drawing's labels read,
 // and disprove the words. (A weld's throat pushed off its mark by a dimension's number found
-// no free place near by at 1:15, and stood on the end plate's edge, though at 1:20 it did.)
+// no free place near by at 1:15, and stood on the end plate's edge, though at 1:20 it did.) A
+// scale between the usual ones is not read: the line names the usual one read too small.
 TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) {
-    const std::string Too_Small = "zu klein f\x81r die Beschriftung";
     for (const Position_Case *position : {&Positions[0], &Positions[1], &Positions[2]}) {
         SCOPED_TRACE(position->name);
         int coarsest_as_chosen = 0;
@@ -833,7 +852,9 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
                 EXPECT_EQ(drawn, scale);
                 coarsest_as_chosen = scale;
             } else {
-                EXPECT_EQ(reason, Too_Small) << "1:" << scale;
+                double at = 0;
+                EXPECT_TRUE(Too_Small_Reason(reason, &at)) << "1:" << scale << ": " << reason;
+                EXPECT_TRUE(at == 0 || (at > drawn && at != scale)) << "1:" << scale;
                 EXPECT_LT(drawn, scale);
                 too_small.push_back(scale);
             }
@@ -848,13 +869,15 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 // column example's is 1:20 (at 1:25 the end plate's "20" is led to its span across the column
 // flange's chain), the beam splice's 1:30 and the third example's 1:25. Asked for at its
 // threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
-// at the threshold, the line naming both and why.
+// at the threshold, the line naming both and the usual scale next coarser than the threshold,
+// read too small for the labels (those chosen were not read: between the usual scales, or
+// beyond those read).
 TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
-    const std::string Too_Small = ", zu klein f\x81r die Beschriftung)";
+    const std::string Too_Small = " zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
-        int threshold;
-    } cases[] = {{Positions[0], 20}, {Positions[1], 30}, {Positions[2], 25}};
+        int threshold, refused;
+    } cases[] = {{Positions[0], 20, 25}, {Positions[1], 30, 40}, {Positions[2], 25, 30}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -865,8 +888,8 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
             if (chosen <= c.threshold)
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0", chosen);
             else
-                snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0%s", c.threshold,
-                         chosen, Too_Small.c_str());
+                snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0, bei 1:%d.0%s",
+                         c.threshold, chosen, c.refused, Too_Small.c_str());
             EXPECT_EQ(written[0], line);
         }
     }
@@ -1018,7 +1041,6 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
         {Positions[0], 230, {20, 21, 22, 23}, {}},
         {Positions[1], 145, {8, 9, 10, 12, 15, 20, 50, 100, 200}, {8, 10}},
     };
-    const std::string Too_Small = "zu klein f\x81r die Beschriftung";
     for (const auto &c : cases) {
         Free_Typified_Connection(&record);
         Read_Position(c.position);
@@ -1044,7 +1066,13 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
                 EXPECT_EQ(reason, "");
                 EXPECT_EQ(drawn, chosen);
             } else {
-                EXPECT_EQ(reason, Too_Small);
+                // The line says what was read: the scale it names too small reads not.
+                double at = 0;
+                EXPECT_TRUE(Too_Small_Reason(reason, &at)) << reason;
+                EXPECT_EQ(Joint_Drawing_Reads_At(&joint, sides, at > 0 ? at : chosen,
+                                                 joint.loads.kind, detail, nullptr, 0),
+                          0)
+                    << reason;
                 EXPECT_EQ(drawn, threshold);
             }
             if (chosen == 20 &&
