@@ -301,16 +301,27 @@ int Calc_Fastener_Bearing_Resistance(Bolted_Connection *c, FILE *list, int detai
                 "(innen liegende%s)\n",
                 P, D, a, who);
     }
+    double ratio = f_u > 0.0 ? f_fastener / f_u : 1.0;
     if (have_alpha) {
-        double ratio = f_u > 0.0 ? f_fastener / f_u : 1.0;
         alpha_b = std::fmin(std::fmin(alpha_min, ratio), 1.0);
         if (list && detail > 1)
             Write_Oli_Text(list,
                            "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  "
                            "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
                            P, alpha_b, ratio);
-    } else if (list && detail > 1) {
-        Write_Oli_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", P, alpha_b);
+    } else {
+        // Without an end distance or a spacing no alpha_d bounds alpha_b, but the fastener's
+        // own strength still does (EN 1993-1-8 Table 3.4): a 4.6 bolt in S355 bears 400/490.
+        alpha_b = std::fmin(ratio, 1.0);
+        if (list && detail > 1) {
+            if (alpha_b < 1.0)
+                Write_Oli_Text(list,
+                               "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf  (der kleinere Wert "
+                               "von  f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                               P, alpha_b, ratio);
+            else
+                Write_Oli_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", P, alpha_b);
+        }
     }
     double k1 = 2.5, k1_min = 1e30;
     bool have_k1 = false;

@@ -346,7 +346,9 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
         if (c->list || n_s2 != before_n_s2) {
             Plate_Bearing_Record row;
             Copy_Record(&row, r);
-            row.e1 = d->edge >= 0.0 ? d->edge : 3.0 * Get_Fastener_Hole_Diameter(&r->fastener);
+            // No plate edge near the rows: no end distance; the spacing, where there is one, and
+            // the bolt's strength bound alpha_b.
+            row.e1 = d->edge >= 0.0 ? d->edge : 0.0;
             row.n_s2 = n_s2;
             before_n_s2 = n_s2;
             before_failed = Calc_Bearing(c, &row, row_list) ? 1 : 0;
@@ -508,7 +510,7 @@ int _Setup_Gk12(const _Component_Call *c) {
             dirs[1].edge = edge_up;
             n_dirs = 2;
         }
-        r.e1 = dirs[0].edge >= 0.0 ? dirs[0].edge : 3.0 * Get_Fastener_Hole_Diameter(&sd->fastener);
+        r.e1 = dirs[0].edge >= 0.0 ? dirs[0].edge : 0.0;
         double p1 = 0.0;
         for (int i = n_all - n_shear; i + 1 < n_all; ++i)
             if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))

@@ -150,6 +150,47 @@ TEST_F(BoltResistance, BearingEdgeTermsAcrossAndAlongTheForce) {
     }
 }
 
+// Without an end distance and a spacing along the force (a bolt of a row far from any plate
+// end) no alpha_d enters: alpha_b = min(f_ub/f_u, 1.0) (EN 1993-1-8 Table 3.4), and the list
+// says only alpha_b. M20 (d_0 = 22) in 10 mm plates, e_2 40 mm and nothing else:
+// k_1 = min(2.8 x 40/22 - 1.7, 2.5) = 2.5, gamma_M2 = 1.25.
+//   8.8 in S235: f_ub/f_u = 800/360 = 2.22, alpha_b = 1: 2.5 x 360 x 20 x 10 / 1.25 = 144 kN
+//   4.6 in S355: f_ub/f_u = 400/490 = 0.816 governs: 2.5 x 0.816 x 490 x 20 x 10 / 1.25
+//     = 2.5 x 400 x 20 x 10 / 1.25 = 160 kN (with alpha_b = 1 it would be 196 kN)
+TEST_F(BoltResistance, BearingWithoutEndDistanceOrSpacingAlongTheForce) {
+    const struct {
+        const char *what;
+        int grade, steel;
+        double f_u, F;
+        const char *line; // the list's line along the force, whole
+    } cases[] = {
+        {"8.8 in S235", 5, 0, 360.0, 144000.0, " in Kraftrichtung wirkend:  ║╬\\b╬r = 1.00\n"},
+        {"4.6 in S355", 0, 2, 490.0, 160000.0,
+         " in Kraftrichtung wirkend:  ║╬\\b╬r = 0.82  (der kleinere Wert von  "
+         "f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Make_Connection(6, k.grade);
+        for (Steel_Plate *plate : {&c.plate_1, &c.plate_2}) {
+            plate->material.grade = plate->material.ec_grade = k.steel;
+            Prepare_Steel_Plate(plate, nullptr, 0, 65, nullptr);
+            ASSERT_DOUBLE_EQ(k.f_u, plate->material.fu);
+        }
+        c.e_11 = c.e_12 = 0;
+        c.p_1 = 0;
+        c.e_2 = 40;
+        std::string text = Listed(
+            [&](FILE *list) { EXPECT_EQ(0, Calc_Fastener_Bearing_Resistance(&c, list, 2, 1)); });
+        EXPECT_NEAR(k.F, c.results.F_b_Rd_1, 0.01);
+        EXPECT_TRUE(Contains(text, k.line)) << text;
+        EXPECT_FALSE(Contains(text, "║╬\\d,a╬r")) << text;
+        EXPECT_FALSE(Contains(text, "║╬\\d,i╬r")) << text;
+        Calc_Fastener_Bearing_Resistance(&c, nullptr, 0, 2);
+        EXPECT_NEAR(k.F, c.results.F_b_Rd_2, 0.01);
+    }
+}
+
 // EN 1993-1-4: a stainless bolt bears on the reduced strength f_u,red = 0.5 f_y + 0.6 f_u
 // of the ply, here S235: 117.5 + 216 = 333.5 N/mm² < 360.
 TEST_F(BoltResistance, StainlessBoltBearsOnTheReducedPlyStrength) {

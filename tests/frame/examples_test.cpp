@@ -188,6 +188,36 @@ TEST_F(Examples_Test, ColumnJointListAsReviewed) {
                               test_files::Read_File(directory.File("POS10001.SPF")));
 }
 
+// The column joint in full detail (results detailed, with intermediate values): its one shear
+// row (row 2) lies between the beam flanges, far from either end-plate edge, so along the force
+// no end distance and no spacing is taken and each bolt's line says alpha_b = 1.00 alone (a
+// checking engineer who read an end bolt's e_1/(3 d_0) would put the plate's e_1n of 61 mm in
+// and get 0.92). The bolts bear on the HE300B flange (19 x 360 < 20 x 360 of the end plate),
+// e_2 = 35, p_2 = 80, d_0 = 22: k_1 = min(2.8 x 35/22 - 1.7, 1.4 x 80/22 - 1.7, 2.5) = 2.5,
+// F_b,Rd = 2.5 x 1.0 x 360 x 20 x 19 / 1.25 = 273.60 kN a bolt (EN 1993-1-8 Table 3.4), in
+// each of the three combinations.
+TEST_F(Examples_Test, ColumnJointBearingLinesInFullDetail) {
+    std::string input = test_files::Read_File(Shipped(Examples[0], "_01.INP"));
+    const std::string options = "\n 1 0 0 0 1 0.000000 0 0 1 0 0 1 0 0 0.000000\n";
+    const size_t at = input.find(options);
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, options.size(), "\n 1 0 0 0 2 0.000000 0 0 1 1 0 1 0 0 0.000000\n");
+    const std::string list = Refreshed_List(Examples[0], input);
+    auto count = [&](const std::string &text) {
+        int n = 0;
+        for (size_t p = list.find(text); p != std::string::npos; p = list.find(text, p + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(6, count("\n in Kraftrichtung wirkend:  ║╬\\b╬r = 1.00\n quer zur Kraftrichtung"));
+    EXPECT_EQ(0, count("║╬\\d,a╬r"));
+    EXPECT_EQ(0, count("║╬\\d,i╬r"));
+    EXPECT_EQ(
+        6, count("/ └╬\\M2╬r = 273.60 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 19.0 mm,  d = 20.0 mm\n"));
+    EXPECT_EQ(3, count("Lochleibungstragfähigkeit für 1x2 Schrauben:  ▓F╬\\b,Rd╬r = 547.20 kN\n"));
+    EXPECT_NE(list.find(":╬r ╬tmax U = 1.914  >  1  "), std::string::npos);
+}
+
 // Resistances only: the five final values of entry 433 on HE280A.
 TEST_F(Examples_Test, ResistancesListAsReviewed) {
     const std::string list = Refreshed_List(Examples[2]);

@@ -520,7 +520,9 @@ TEST_F(Position_Results, SectionResistanceOfEntry433) {
 
 // Entry 2 (IPE160 IH1.1 M20, end plate 130 x 20 mm, gauge w 70) as a splice, S235, bolts 10.9:
 // the shear row's bolts bear on the 20 mm end plate at e_2 = (130 - 70)/2 = 30 mm from its
-// edge, p_2 = 70 mm apart, with no plate edge along the force (alpha_b = 1). By hand, d_0 = 22:
+// edge, p_2 = 70 mm apart, with no plate edge along the force: no end distance and no spacing
+// is taken there, alpha_b = min(1000/360, 1.0) = 1, and the list says just that, not an end
+// bolt's e_1/(3 d_0) (the plate's e_1n of 53 mm would give 0.80). By hand, d_0 = 22:
 // k_1 = min(2.8 x 30/22 - 1.7, 1.4 x 70/22 - 1.7, 2.5) = min(2.118, 2.755, 2.5) = 2.118, the edge
 // term; F_b,Rd = 2.118 x 1 x 360 x 20 x 20 / 1.25 = 244.01 kN a bolt, 488.03 kN the row, above
 // the bolts' shear 0.6 x 1000 x 314.16 / 1.25 = 150.80 kN each: the row keeps 301.6 kN.
@@ -540,6 +542,11 @@ TEST_F(Position_Results, BearingOfEntry2InTheSpliceEndPlateTakesTheEdgeTerm) {
     EXPECT_NE(rows.find("Lochleibungstragfähigkeit für 1x2 Schrauben:  ▓F╬\\b,Rd╬r = 488.03 kN\n"),
               std::string::npos)
         << rows;
+    EXPECT_NE(rows.find("\n in Kraftrichtung wirkend:  ║╬\\b╬r = 1.00\n quer zur Kraftrichtung"),
+              std::string::npos)
+        << rows;
+    EXPECT_EQ(rows.find("║╬\\d,a╬r"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("║╬\\d,i╬r"), std::string::npos) << rows;
     EXPECT_NE(list.find("V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 301.6 kN"), std::string::npos);
 }
 

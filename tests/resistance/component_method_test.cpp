@@ -909,7 +909,7 @@ TEST_F(EndPlateSide, ColumnWebInTensionBehindTheProjectionRows) {
 // of the row computed just before it when its record is the same, with a list every row is
 // computed and shown. Rows that change and change back, with the result memory off and on,
 // give every row the same value on both roads, and the values of the EN formulas.
-// Bearing, three shear rows, the middle one with one bolt: p_1 = 80, e_1 = 3 d_0 (no plate
+// Bearing, three shear rows, the middle one with one bolt: p_1 = 80, no end distance (no plate
 // edge), alpha_b = 80 / 66 - 1/4 = 0.9621, k_1 = 2.5: 207.82 kN per bolt.
 // Column web in tension behind rows of 150, 150, 180 and 150 mm, beta = 1:
 // F = omega b_eff t_wc f_y / gamma_M0, omega = 1 / sqrt(1 + 1.3 (b_eff t_wc / A_vc)^2).
