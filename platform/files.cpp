@@ -11,11 +11,15 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "platform/platform_internal.h"
 
 int OS_Path_Exists(const char *path) {
     struct stat st;
@@ -591,15 +595,84 @@ static std::string _Link_Folder(const std::string &path) {
 }
 
 /*
+ * The kernel's walk of a path, name by name from the root or the working folder: every
+ * symbolic link it meets, a folder's link on the way as well as the last one and those in the
+ * links' own texts, is judged in the folder it stands in, then followed by its text. The
+ * folders walked are real ones (no link among them), so that ".." is the folder above. Where
+ * a name cannot be looked at (nothing there yet, no permission) or the links run on past the
+ * kernel's limit, the walk ends: nothing further would be followed. 0, or OS_UNSAFE_LINK.
+ */
+static int _Walk_Links(const char *path) {
+    std::string folder; // walked so far, without its trailing separator; "" the root
+    if (path[0] != '/') {
+        char here[4096];
+        if (!getcwd(here, sizeof here))
+            return 0;
+        folder = strcmp(here, "/") == 0 ? "" : here;
+    }
+    std::vector<std::string> names; // still to walk, the next one last
+    auto push_names = [&names](const std::string &text) {
+        std::vector<std::string> parts;
+        for (size_t at = 0; at <= text.size();) {
+            const size_t slash = std::min(text.find('/', at), text.size());
+            if (slash > at)
+                parts.push_back(text.substr(at, slash - at));
+            at = slash + 1;
+        }
+        names.insert(names.end(), parts.rbegin(), parts.rend());
+    };
+    push_names(path);
+    const uid_t user = geteuid();
+    for (int links = 0; !names.empty();) {
+        const std::string name = names.back();
+        names.pop_back();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            folder.erase(std::min(folder.rfind('/'), folder.size()));
+            continue;
+        }
+        const std::string next = folder + "/" + name;
+        struct stat st;
+        if (lstat(next.c_str(), &st) != 0)
+            return 0;
+        if (!S_ISLNK(st.st_mode)) {
+            if (!names.empty() && !S_ISDIR(st.st_mode))
+                return 0;
+            folder = next;
+            continue;
+        }
+        struct stat shared;
+        if (stat(folder.empty() ? "/" : folder.c_str(), &shared) == 0 &&
+            !OS_Link_May_Be_Followed(shared.st_mode, shared.st_uid, st.st_uid, user))
+            return OS_UNSAFE_LINK;
+        if (++links > 40)
+            return 0;
+        std::string text(4096, '\0');
+        const ssize_t n = readlink(next.c_str(), text.data(), text.size());
+        if (n <= 0 || (size_t)n >= text.size())
+            return 0;
+        text.resize((size_t)n);
+        if (text[0] == '/')
+            folder.clear();
+        push_names(text);
+    }
+    return 0;
+}
+
+/*
  * Each link's text is read and, when relative, taken from the link's own folder, as the
  * system itself follows it; a link whose target is missing resolves to that missing name, so
  * that a save makes the file the link points to. The program follows the links itself, where
  * the kernel's rule for protected links guards only the kernel's own following: the rule is
- * applied here to each link, as the kernel applies it where it is switched on.
+ * applied here to every link the walk to the file meets, as the kernel applies it where it is
+ * switched on (a folder's link on the way to the file as well as the file's own).
  */
 int OS_Resolve_Links(const char *path, char *out, size_t size) {
     if (!path || !*path || !out || size == 0)
         return EINVAL;
+    if (_Walk_Links(path) != 0)
+        return OS_UNSAFE_LINK;
     std::string current = path;
     for (int depth = 0; depth <= 40; depth++) {
         struct stat st;

@@ -169,7 +169,8 @@ void OS_Report_Broken_Pipes(void);
 // The name path leads to through its symbolic links (up to 40), into out (size bytes): path
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or
 // the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read; OS_UNSAFE_LINK
-// for a link OS_Link_May_Be_Followed refuses).
+// where OS_Link_May_Be_Followed refuses a link of the walk: the last name's, or a folder's
+// on the way to it, in path or in a link's text, as the kernel judges each link it follows).
 int OS_Resolve_Links(const char *path, char *out, size_t size);
 // Whether a symbolic link is followed, by the kernel's rule for protected links: in a folder
 // that is sticky and that every user may write into (as /tmp), only a link whose owner is the
