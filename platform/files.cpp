@@ -442,6 +442,31 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
                : 1;
 }
 
+// The list of model's attribute names (the test hook fails it with EIO); its length, or -1
+// with errno.
+static ssize_t _List_Attributes(const char *model, char *names, size_t size) {
+    if (Take_Platform_Failure("listxattr")) {
+        errno = EIO;
+        return -1;
+    }
+    return listxattr(model, names, size);
+}
+
+static ssize_t _Read_Attribute(const char *model, const char *attribute, void *value,
+                               size_t size) {
+    if (Take_Platform_Failure("getxattr")) {
+        errno = EIO;
+        return -1;
+    }
+    return getxattr(model, attribute, value, size);
+}
+
+// Only "not supported" is a file system that keeps no attributes; any other failure to list
+// them leaves what the old file had unknown, and is the caller's to tell.
+static bool _Keeps_No_Attributes(int error) {
+    return error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 /*
  * The names come in one list of terminated names; each value is read and set by itself. A
  * name or value that grows between the calls (another process sets it meanwhile) is asked for
@@ -455,17 +480,21 @@ int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, 
         return EINVAL;
     std::string names;
     for (;;) {
-        const ssize_t length = listxattr(model, nullptr, 0);
-        if (length <= 0)
-            return 0; // none, or a file system that keeps none
+        errno = 0;
+        const ssize_t length = _List_Attributes(model, nullptr, 0);
+        if (length == 0)
+            return 0; // none
+        if (length < 0)
+            return _Keeps_No_Attributes(errno) ? 0 : errno ? errno : EIO;
         names.assign((size_t)length, '\0');
-        const ssize_t got = listxattr(model, names.data(), names.size());
+        errno = 0;
+        const ssize_t got = _List_Attributes(model, names.data(), names.size());
         if (got >= 0) {
             names.resize((size_t)got);
             break;
         }
         if (errno != ERANGE)
-            return 0;
+            return _Keeps_No_Attributes(errno) ? 0 : errno ? errno : EIO;
     }
     int first_error = 0;
     std::string value, present;
@@ -476,11 +505,13 @@ int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, 
         ssize_t length = -1;
         int error = 0;
         for (int tries = 0; tries < 4; tries++) {
-            length = getxattr(model, attribute, nullptr, 0);
+            errno = 0;
+            length = _Read_Attribute(model, attribute, nullptr, 0);
             if (length < 0)
                 break;
             value.assign((size_t)length, '\0');
-            length = getxattr(model, attribute, value.data(), value.size());
+            errno = 0;
+            length = _Read_Attribute(model, attribute, value.data(), value.size());
             if (length >= 0 || errno != ERANGE)
                 break;
         }

@@ -137,9 +137,12 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode);
 // Copies every extended attribute of the file at model (the access ACL among them, which is
 // one: system.posix_acl_access) onto the held file; an attribute it has with the same value
 // already is left. 0 when every one is there (also where model has none or its file system
-// keeps none); else the errno of the first that could not be set, its name into name (size
-// bytes), and the others are copied all the same. Test hook: the copy of an attribute that
-// brings *copies (when copies is not null) to failing_copy fails with EIO (0: none).
+// keeps none: listxattr "not supported"); else the errno of the first that could not be read
+// or set, its name into name (size bytes), and the others are copied all the same; or the
+// errno of listxattr where the names cannot be listed at all (name empty: none is copied).
+// Test hooks: the copy of an attribute that brings *copies (when copies is not null) to
+// failing_copy fails with EIO (0: none); so do the calls "listxattr" and "getxattr" on model
+// that Fail_Next_Platform_Calls names (platform/recording.h).
 int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, long *copies,
                                 char *name, size_t size);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.

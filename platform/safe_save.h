@@ -51,7 +51,8 @@ struct Safe_Save {
     char same_file[Safe_Save_Path_Max + 1];
     char same_reason[Safe_Save_Path_Max + 24];
     // The errno of the first extended attribute of the old file that the new file could not
-    // be given, and its name; 0 and "" when it has them all.
+    // be given (read or set), and its name; 0 and "" when it has them all. The errno with ""
+    // where the old file's attributes could not be listed: none of them is kept.
     int attribute_error;
     char attribute[64];
 };
@@ -132,7 +133,8 @@ void Set_Safe_Save_Run_Files(const char *const *paths, int count);
 int Find_Safe_Save_Same_File(const char *path, char *other, size_t size);
 
 // A file put in place without every extended attribute of its old file: the file, the first
-// attribute it lacks and the errno.
+// attribute it lacks and the errno ("" and the errno of the listing where the old file's
+// attributes could not be listed: it has none of them).
 struct Safe_Save_Unkept_Attributes {
     char file[Safe_Save_Path_Max + 1];
     char attribute[64];

@@ -454,10 +454,16 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
         return;
     if (Refresh_Mode) {
         for (int k = 0; k < count; k++)
-            fprintf(stderr,
-                    "stahl_ec3: %s is written, but the extended attribute %s of its old file (an "
-                    "ACL is one) could not be kept: %s\n",
-                    files[k].file, files[k].attribute, OS_Read_Error_Text(files[k].error));
+            if (files[k].attribute[0])
+                fprintf(stderr,
+                        "stahl_ec3: %s is written, but the extended attribute %s of its old file "
+                        "(an ACL is one) could not be kept: %s\n",
+                        files[k].file, files[k].attribute, OS_Read_Error_Text(files[k].error));
+            else
+                fprintf(stderr,
+                        "stahl_ec3: %s is written, but the extended attributes of its old file "
+                        "(an ACL is one) could not be listed, and none is kept: %s\n",
+                        files[k].file, OS_Read_Error_Text(files[k].error));
         return;
     }
     Init_Message();
@@ -467,8 +473,10 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
     Fill_Message("der bisherigen Fassung (etwa Zugriffsrechte einer ACL):");
     for (int k = 0; k < count; k++) {
         Fill_Message(files[k].file);
-        const std::string why =
-            std::string(files[k].attribute) + ": " + _German_Error_Text(files[k].error);
+        // Where they could not be listed, the file has none of them.
+        const std::string why = (files[k].attribute[0] ? std::string(files[k].attribute)
+                                                       : "die Attribute sind nicht aufzulisten") +
+                                ": " + _German_Error_Text(files[k].error);
         Fill_Message(why.c_str());
     }
     Draw_Message();
@@ -915,14 +923,16 @@ static void _Run_List_Command(int code) {
     if (session_files.unlisted)
         session_files.left_state[HELD_LIST] = session_files.left_state[HELD_SKETCH] =
             LEFT_FILE_OF_EDITS;
-    if (code == COMMAND_VIEW)
+    if (code == COMMAND_VIEW) {
         Quick_OLI_View(program.component_id, path);
-    else if (code == COMMAND_PRINT)
+    } else if (code == COMMAND_PRINT) {
         Quick_OLI_Print(program.component_id, path);
-    else if (!Is_Tool_Installed(&Plan_Editing_Tool))
+        _Tell_Unkept_Attributes(); // the PDF's, laid out just now
+    } else if (!Is_Tool_Installed(&Plan_Editing_Tool)) {
         _Report_Missing_Plan_Editor(path);
-    else
+    } else {
         Hand_Over_To_Plan_Editor(program.component_id);
+    }
 }
 
 static void _Leave_Main_Sheet(void) {

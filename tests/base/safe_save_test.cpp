@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/recording.h"
 #include "tests/support/private_mount.h"
 #include "tests/support/test_files.h"
 
@@ -323,6 +324,32 @@ TEST_F(Safe_Save_Test, AttributeThatCannotBeKeptIsNotedAndTheFileSavedAllTheSame
     EXPECT_EQ(unkept[0].error, EIO);
     EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// The old file's attributes that cannot be listed, or one that cannot be read (the kernel
+// calls' failures injected): the file is saved all the same and the loss noted for the caller
+// to tell, a listing's without an attribute's name (none of them is kept), a read's with it.
+// A listing that fails is never taken for a file without attributes.
+TEST_F(Safe_Save_Test, AttributesThatCannotBeListedOrReadAreNoted) {
+    Write_File(Target(), "old\n");
+    Fail_Next_Platform_Calls("listxattr", 1);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+    ASSERT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 1);
+    EXPECT_EQ(std::string(unkept[0].file), Target());
+    EXPECT_EQ(std::string(unkept[0].attribute), "");
+    EXPECT_EQ(unkept[0].error, EIO);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    if (setxattr(Target().c_str(), "user.stahl.checked", "by the checker", 14, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Fail_Next_Platform_Calls("getxattr", 1);
+    EXPECT_EQ(Save(Target(), "newer\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "newer\n");
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "");
+    ASSERT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 1);
+    EXPECT_EQ(std::string(unkept[0].attribute), "user.stahl.checked");
+    EXPECT_EQ(unkept[0].error, EIO);
 }
 
 // The run's files: a save of an output whose name leads, through a link, to the input file or

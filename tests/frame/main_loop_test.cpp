@@ -541,6 +541,72 @@ TEST_F(Main_Loop, FinishTellsAnAttributeThatCouldNotBeKept) {
                          "user.stahl.checked: Ein-/Ausgabefehler"}));
 }
 
+// "speichern und beenden" where the input file's extended attributes cannot be listed (the
+// kernel call's failure injected): never taken for a file without any; the input is saved
+// all the same, and the box says that it has none of them and why.
+TEST_F(Main_Loop, FinishTellsAttributesThatCouldNotBeListed) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    Reset_Platform_State();
+    Fail_Next_Platform_Calls("listxattr", 1);
+    Finish(1);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(test_files::Read_File(List()).find("#CONTENTS"), std::string::npos);
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0)
+            in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+        else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(14, call.size() - 16));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                         "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", Input(),
+                         "die Attribute sind nicht aufzulisten: Ein-/Ausgabefehler"}));
+}
+
+// "drucken" lays the list out as its PDF: an attribute of the older PDF that the new one could
+// not be given (the failure injected at the PDF's save, after its copy held for a leave without
+// saving) is said at once, before anything else is done, not at the window's end.
+TEST_F(Main_Loop, PrintTellsAnAttributeOfThePdfAtOnce) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    const std::string pdf = Stem() + "_01.pdf";
+    test_files::Write_File(pdf, "%PDF-1.5\nolder\n");
+    if (setxattr(pdf.c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Reset_Platform_State();
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 2); // the held copy's is the first
+    Push_Scripted_Line(Click_Print);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    const std::vector<std::string> calls = Platform_Calls();
+    const auto printed = std::find_if(calls.begin(), calls.end(), [](const std::string &call) {
+        return call.rfind("Quick_OLI_Print(", 0) == 0;
+    });
+    ASSERT_NE(printed, calls.end());
+    std::vector<std::string> told; // the boxes and sheets after it, the lines of the first box
+    int shown = 0;
+    for (auto call = printed + 1; call != calls.end(); ++call) {
+        if (call->rfind("Set_Message_Title(", 0) == 0 ||
+            call->rfind("Define_Prop_Sheet(", 0) == 0) {
+            told.push_back(*call);
+            shown++;
+        } else if (shown == 1 && call->rfind("Fill_Message(\"", 0) == 0) {
+            told.push_back(call->substr(14, call->size() - 16));
+        }
+    }
+    ASSERT_GE(told.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + 5),
+              (std::vector<std::string>{
+                  "Set_Message_Title(\"Schreibfehler\")",
+                  "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                  "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", pdf,
+                  "user.stahl.checked: Ein-/Ausgabefehler"}));
+}
+
 // Help opens the topic of the page shown; the empty page 3 has page 1's.
 TEST_F(Main_Loop, HelpByPage) {
     struct Case {

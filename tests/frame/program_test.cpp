@@ -660,6 +660,30 @@ TEST_F(Refresh_Files, ExtendedAttributesAreKeptOrTheirLossSaid) {
     EXPECT_TRUE(test_files::Read_File(Sketch()) != old_sketch);
 }
 
+// The old files' extended attributes that cannot be listed (the kernel call's failure
+// injected, the list's, the sketch file's and the PDF's): never taken for files without any.
+// Each file is written all the same, and said in one line, the PDF's too.
+TEST_F(Refresh_Files, AttributesThatCannotBeListedAreSaidOfEveryFile) {
+    setenv("STAHL_LIST_PDF", "1", 1);
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string pdf = Stem() + "_01.pdf";
+    ASSERT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
+    Write_Old_Files();
+    Fail_Next_Platform_Calls("listxattr", 3);
+    EXPECT_EQ(Refresh(), 1);
+    unsetenv("STAHL_LIST_PDF");
+    std::string lines;
+    for (const std::string &file : {Sketch(), List(), pdf})
+        lines += "stahl_ec3: " + file +
+                 " is written, but the extended attributes of its old file (an ACL is one) could "
+                 "not be listed, and none is kept: " +
+                 strerror(EIO) + "\n";
+    EXPECT_EQ(err, lines);
+    EXPECT_TRUE(test_files::Read_File(List()) != old_list);
+    EXPECT_TRUE(test_files::Read_File(Sketch()) != old_sketch);
+    remove(pdf.c_str());
+}
+
 // A folder in the list's place, and a list whose rename fails after the sketch file took its
 // place: the sketch file keeps its old bytes (put back), and the line on standard error says
 // what is on disk. Only where the old sketch file cannot be kept for its putting back, or not
