@@ -348,6 +348,9 @@ class Refresh_Files : public Program {
     }
     const std::string old_list = "old list\r\n\xAE" "1\xAF\n";
     const std::string old_sketch = "old sketch\n";
+    // An earlier list and sketch file as the program writes them, in their first bytes.
+    const std::string old_list_file = "#OLI reserveSpaceCM 6.00\nold list\n";
+    const std::string old_sketch_file = "ruvo-Vistrel (1.0)A\nold sketch\n";
 };
 
 // The list and the sketch file written with it under every failing step of their saves:
@@ -570,6 +573,38 @@ TEST_F(Refresh_Files, OutputLeadingToTheInputOrAnotherOutputIsRefused) {
         EXPECT_EQ(Refresh(), 1) << err;
     }
     remove(pdf.c_str());
+}
+
+// A folder's link on the way is judged as the last link is: the list's own link, in the
+// user's folder, leads to shared/dl/secret, where shared is a sticky folder every user may
+// write into and dl a folder link another user planted there. The refresh refuses it as it
+// refuses such a link at the list's name, status 2 and one line; secret keeps its bytes.
+TEST_F(Refresh_Files, FolderLinkPlantedOnTheWayInASharedStickyFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string shared = directory.File("shared"), guarded = directory.File("guarded");
+    ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir(guarded.c_str(), 0700), 0);
+    const std::string secret = guarded + "/secret";
+    test_files::Write_File(secret, old_list_file);
+    ASSERT_EQ(symlink(guarded.c_str(), (shared + "/dl").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/dl").c_str(), 12345, 12345), 0);
+    Write_Old_Files();
+    remove(List().c_str());
+    ASSERT_EQ(symlink((shared + "/dl/secret").c_str(), List().c_str()), 0);
+    EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+    EXPECT_EQ(err, "stahl_ec3: cannot write " + List() +
+                       ": a symbolic link in a folder that every user may write into (sticky), "
+                       "owned neither by the folder's owner nor by this user; the old output "
+                       "list and sketch file are kept\n");
+    EXPECT_TRUE(test_files::Read_File(secret) == old_list_file);
+    EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
+    // The planted link the process's user's: followed.
+    ASSERT_EQ(lchown((shared + "/dl").c_str(), 0, 0), 0);
+    EXPECT_EQ(Refresh(), 1) << err;
+    EXPECT_NE(test_files::Read_File(secret).find("#CONTENTS"), std::string::npos);
 }
 
 // A symbolic link that another user put into a folder every user may write into (sticky, as
