@@ -36,11 +36,12 @@ int OS_Open_Regular_Descriptor(const char *path);
 // OS_Open_Regular_Descriptor sets it.
 FILE *OS_Open_Regular_File(const char *path);
 // The errno of a save refused because the file it would replace, links followed, is another
-// of the run's files (platform/safe_save.h: a link at the list's name to the input file), and
-// of a symbolic link not followed because it stands in a folder that every user may write
-// into, owned by another user than the folder's owner and the process's (OS_Resolve_Links).
-// Codes no file-system call gives.
-enum { OS_SAME_FILE = ENOTUNIQ, OS_UNSAFE_LINK = EREMCHG };
+// of the run's files (platform/safe_save.h: a link at the list's name to the input file), of
+// a save of an output refused because a link at its name leads to a file of another kind (the
+// position text, the catalogue), and of a symbolic link not followed because it stands in a
+// folder that every user may write into, owned by another user than the folder's owner and
+// the process's (OS_Resolve_Links). Codes no file-system call gives.
+enum { OS_SAME_FILE = ENOTUNIQ, OS_OTHER_KIND = ENOANO, OS_UNSAFE_LINK = EREMCHG };
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);

@@ -17,8 +17,14 @@ int Run_Oli2pdf_Command(int argc, const char *const *argv) {
     }
     const std::string list = argv[1];
     const std::string pdf = argc == 3 ? argv[2] : oli_layout::Pdf_Name_For_List(list);
+    // The PDF is the command's output: through a link at its name it replaces only an older
+    // PDF, never the position's input or text or any other file the link leads to.
+    const char *const files[] = {"", list.c_str(), pdf.c_str()};
+    const char *const heads[] = {nullptr, nullptr, "%PDF-"};
+    Set_Safe_Save_Run_Files(files, 3, heads);
     oli_layout::Layout_Result result;
     const int failed = oli_layout::Layout_List_File(list, pdf, &result);
+    Set_Safe_Save_Run_Files(nullptr, 0);
     Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
     const int unkept_count = Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max);
     if (failed != 0) {

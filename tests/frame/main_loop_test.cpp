@@ -951,6 +951,61 @@ TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
     }
 }
 
+// The sketch file, list or PDF a link to a file the run reads otherwise: the position text,
+// the catalogue, a profile table, the annex set. "speichern und beenden" saves the input, then
+// refuses the output before anything of it is written, in a box that names the file the link
+// leads to (the PDF's after the list, which is written); that file keeps every byte.
+TEST_F(Example_Window, OutputLeadingToAFileTheRunReadsIsRefused) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    frame_test::Use_Copied_Data(directory);
+    const std::string input = stem + "_01.INP", shipped = test_files::Read_File(input);
+    const std::string read[] = {stem + "_01.TXT", directory.File("private/EC3_TypV.dat"),
+                                directory.File("data/PROFIL"),
+                                directory.File("data/NAD/Deutschland.NAD")};
+    for (const char *suffix : {"0001.SPF", "_01.OLI", "_01.pdf"}) {
+        for (const std::string &target : read) {
+            const std::string link = stem + suffix;
+            SCOPED_TRACE(link + " -> " + target);
+            for (const char *output : {"_01.OLI", "0001.SPF", "_01.pdf"})
+                remove((stem + output).c_str());
+            test_files::Write_File(input, shipped);
+            ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+            const std::string bytes = test_files::Read_File(target);
+            const bool pdf = std::string(suffix) == "_01.pdf";
+            Reset_Platform_State();
+            Reset_Program_State();
+            for (const char *line : {"click 994 27", "2"}) // speichern und beenden
+                Push_Scripted_Line(line);
+            if (!pdf)
+                for (const char *line : {"click 994 27", "20", "click 436 400", "2"})
+                    Push_Scripted_Line(line);
+            EXPECT_EQ(Run(stem, false), pdf ? 1 : 0);
+            Release_Program_State();
+            const std::string title = pdf ? "PDF der Liste" : "Schreibfehler";
+            std::vector<std::string> lines;
+            bool in_box = false;
+            for (const std::string &call : Platform_Calls()) {
+                if (call.rfind("Set_Message_Title(", 0) == 0) {
+                    if (in_box)
+                        break;
+                    in_box = call == "Set_Message_Title(\"" + title + "\")";
+                } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+                    lines.push_back(call.substr(14, call.size() - 16));
+                }
+            }
+            EXPECT_EQ(lines, (std::vector<std::string>{
+                                 pdf ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
+                                     : "Die Ausgabeliste kann nicht geschrieben werden:",
+                                 link, "ein Verweis auf " + target + ", eine Datei anderer Art"}));
+            EXPECT_TRUE(test_files::Read_File(target) == bytes);
+            struct stat st;
+            ASSERT_EQ(lstat(link.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            remove(link.c_str());
+        }
+    }
+}
+
 // A damaged input file whose copy cannot be made when it is read (the copy's flush to disk
 // fails): the box says why, in German, and that the save tries again. "speichern und
 // beenden" then makes the copy, names it in a box of its own, and only then replaces the file.

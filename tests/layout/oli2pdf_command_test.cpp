@@ -1,7 +1,7 @@
 // The command stahl_oli2pdf on a list it must refuse: a FIFO in the list's place (whose open
 // waited for a writer for ever) and a PDF target that is the list itself under another name,
-// which the save put in the list's place, "11 pages" and status 0, the list gone; and the
-// attributes of an older PDF it could not keep.
+// which the save put in the list's place, "11 pages" and status 0, the list gone; a PDF's link
+// to another file than a PDF; and the attributes of an older PDF it could not keep.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -126,6 +126,47 @@ TEST_F(Oli2pdf_Command, TargetThatIsTheListItselfIsRefused) {
     EXPECT_EQ(Out().rfind(pdf + ": ", 0), 0u) << Out();
     EXPECT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(test_files::Read_File(list), bytes);
+}
+
+// The PDF's name a link to the position's input or text, or to any file that is no PDF (an
+// empty one too): the PDF would take its place. Refused before anything is written, one line
+// and status 1, the file as it was and the link kept. Through a link to an older PDF the new
+// one takes its place as before.
+TEST_F(Oli2pdf_Command, PdfLeadingToAFileOfAnotherKindIsRefused) {
+    const std::string list = directory.File("POS1_01.OLI");
+    test_files::Write_File(list, test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                       "/tests/frame/data/example_column_joint.oli"));
+    const std::string top = std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/";
+    const std::string input = directory.File("POS1_01.INP"), text = directory.File("POS1_01.TXT");
+    test_files::Write_File(input, test_files::Read_File(top + "POS1_01.INP"));
+    test_files::Write_File(text, test_files::Read_File(top + "POS1_01.TXT"));
+    const std::string empty = directory.File("empty"), older = directory.File("older.pdf");
+    test_files::Write_File(empty, "");
+    const std::string pdf = directory.File("POS1_01.pdf");
+    for (const std::string &target : {input, text, empty}) {
+        SCOPED_TRACE(target);
+        const std::string bytes = test_files::Read_File(target);
+        remove(pdf.c_str());
+        ASSERT_EQ(symlink(target.c_str(), pdf.c_str()), 0);
+        test_files::Guarded_Run run = Run({list});
+        EXPECT_FALSE(run.killed);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(Err(), "stahl_oli2pdf: " + list + ": cannot write " + pdf +
+                             ": a symbolic link to " + target + ", a file of another kind\n");
+        EXPECT_EQ(Out(), "");
+        EXPECT_TRUE(test_files::Read_File(target) == bytes);
+        struct stat st;
+        ASSERT_EQ(lstat(pdf.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    test_files::Write_File(older, "%PDF-1.5\nolder\n");
+    remove(pdf.c_str());
+    ASSERT_EQ(symlink(older.c_str(), pdf.c_str()), 0);
+    test_files::Guarded_Run run = Run({list});
+    EXPECT_EQ(run.status, 0) << Err();
+    EXPECT_EQ(Out().rfind(pdf + ": 11 pages", 0), 0u) << Out();
+    EXPECT_NE(test_files::Read_File(older), "%PDF-1.5\nolder\n");
+    EXPECT_EQ(test_files::Read_File(older).rfind("%PDF-", 0), 0u);
 }
 
 // The command in this process, so that the kernel's calls can be made to fail: an older PDF's
