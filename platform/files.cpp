@@ -11,11 +11,15 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "platform/platform_internal.h"
 
 int OS_Path_Exists(const char *path) {
     struct stat st;
@@ -438,6 +442,31 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
                : 1;
 }
 
+// The list of model's attribute names (the test hook fails it with EIO); its length, or -1
+// with errno.
+static ssize_t _List_Attributes(const char *model, char *names, size_t size) {
+    if (Take_Platform_Failure("listxattr")) {
+        errno = EIO;
+        return -1;
+    }
+    return listxattr(model, names, size);
+}
+
+static ssize_t _Read_Attribute(const char *model, const char *attribute, void *value,
+                               size_t size) {
+    if (Take_Platform_Failure("getxattr")) {
+        errno = EIO;
+        return -1;
+    }
+    return getxattr(model, attribute, value, size);
+}
+
+// Only "not supported" is a file system that keeps no attributes; any other failure to list
+// them leaves what the old file had unknown, and is the caller's to tell.
+static bool _Keeps_No_Attributes(int error) {
+    return error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 /*
  * The names come in one list of terminated names; each value is read and set by itself. A
  * name or value that grows between the calls (another process sets it meanwhile) is asked for
@@ -451,17 +480,21 @@ int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, 
         return EINVAL;
     std::string names;
     for (;;) {
-        const ssize_t length = listxattr(model, nullptr, 0);
-        if (length <= 0)
-            return 0; // none, or a file system that keeps none
+        errno = 0;
+        const ssize_t length = _List_Attributes(model, nullptr, 0);
+        if (length == 0)
+            return 0; // none
+        if (length < 0)
+            return _Keeps_No_Attributes(errno) ? 0 : errno ? errno : EIO;
         names.assign((size_t)length, '\0');
-        const ssize_t got = listxattr(model, names.data(), names.size());
+        errno = 0;
+        const ssize_t got = _List_Attributes(model, names.data(), names.size());
         if (got >= 0) {
             names.resize((size_t)got);
             break;
         }
         if (errno != ERANGE)
-            return 0;
+            return _Keeps_No_Attributes(errno) ? 0 : errno ? errno : EIO;
     }
     int first_error = 0;
     std::string value, present;
@@ -472,11 +505,13 @@ int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, 
         ssize_t length = -1;
         int error = 0;
         for (int tries = 0; tries < 4; tries++) {
-            length = getxattr(model, attribute, nullptr, 0);
+            errno = 0;
+            length = _Read_Attribute(model, attribute, nullptr, 0);
             if (length < 0)
                 break;
             value.assign((size_t)length, '\0');
-            length = getxattr(model, attribute, value.data(), value.size());
+            errno = 0;
+            length = _Read_Attribute(model, attribute, value.data(), value.size());
             if (length >= 0 || errno != ERANGE)
                 break;
         }
@@ -591,15 +626,84 @@ static std::string _Link_Folder(const std::string &path) {
 }
 
 /*
+ * The kernel's walk of a path, name by name from the root or the working folder: every
+ * symbolic link it meets, a folder's link on the way as well as the last one and those in the
+ * links' own texts, is judged in the folder it stands in, then followed by its text. The
+ * folders walked are real ones (no link among them), so that ".." is the folder above. Where
+ * a name cannot be looked at (nothing there yet, no permission) or the links run on past the
+ * kernel's limit, the walk ends: nothing further would be followed. 0, or OS_UNSAFE_LINK.
+ */
+static int _Walk_Links(const char *path) {
+    std::string folder; // walked so far, without its trailing separator; "" the root
+    if (path[0] != '/') {
+        char here[4096];
+        if (!getcwd(here, sizeof here))
+            return 0;
+        folder = strcmp(here, "/") == 0 ? "" : here;
+    }
+    std::vector<std::string> names; // still to walk, the next one last
+    auto push_names = [&names](const std::string &text) {
+        std::vector<std::string> parts;
+        for (size_t at = 0; at <= text.size();) {
+            const size_t slash = std::min(text.find('/', at), text.size());
+            if (slash > at)
+                parts.push_back(text.substr(at, slash - at));
+            at = slash + 1;
+        }
+        names.insert(names.end(), parts.rbegin(), parts.rend());
+    };
+    push_names(path);
+    const uid_t user = geteuid();
+    for (int links = 0; !names.empty();) {
+        const std::string name = names.back();
+        names.pop_back();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            folder.erase(std::min(folder.rfind('/'), folder.size()));
+            continue;
+        }
+        const std::string next = folder + "/" + name;
+        struct stat st;
+        if (lstat(next.c_str(), &st) != 0)
+            return 0;
+        if (!S_ISLNK(st.st_mode)) {
+            if (!names.empty() && !S_ISDIR(st.st_mode))
+                return 0;
+            folder = next;
+            continue;
+        }
+        struct stat shared;
+        if (stat(folder.empty() ? "/" : folder.c_str(), &shared) == 0 &&
+            !OS_Link_May_Be_Followed(shared.st_mode, shared.st_uid, st.st_uid, user))
+            return OS_UNSAFE_LINK;
+        if (++links > 40)
+            return 0;
+        std::string text(4096, '\0');
+        const ssize_t n = readlink(next.c_str(), text.data(), text.size());
+        if (n <= 0 || (size_t)n >= text.size())
+            return 0;
+        text.resize((size_t)n);
+        if (text[0] == '/')
+            folder.clear();
+        push_names(text);
+    }
+    return 0;
+}
+
+/*
  * Each link's text is read and, when relative, taken from the link's own folder, as the
  * system itself follows it; a link whose target is missing resolves to that missing name, so
  * that a save makes the file the link points to. The program follows the links itself, where
  * the kernel's rule for protected links guards only the kernel's own following: the rule is
- * applied here to each link, as the kernel applies it where it is switched on.
+ * applied here to every link the walk to the file meets, as the kernel applies it where it is
+ * switched on (a folder's link on the way to the file as well as the file's own).
  */
 int OS_Resolve_Links(const char *path, char *out, size_t size) {
     if (!path || !*path || !out || size == 0)
         return EINVAL;
+    if (_Walk_Links(path) != 0)
+        return OS_UNSAFE_LINK;
     std::string current = path;
     for (int depth = 0; depth <= 40; depth++) {
         struct stat st;

@@ -36,11 +36,12 @@ int OS_Open_Regular_Descriptor(const char *path);
 // OS_Open_Regular_Descriptor sets it.
 FILE *OS_Open_Regular_File(const char *path);
 // The errno of a save refused because the file it would replace, links followed, is another
-// of the run's files (platform/safe_save.h: a link at the list's name to the input file), and
-// of a symbolic link not followed because it stands in a folder that every user may write
-// into, owned by another user than the folder's owner and the process's (OS_Resolve_Links).
-// Codes no file-system call gives.
-enum { OS_SAME_FILE = ENOTUNIQ, OS_UNSAFE_LINK = EREMCHG };
+// of the run's files (platform/safe_save.h: a link at the list's name to the input file), of
+// a save of an output refused because a link at its name leads to a file of another kind (the
+// position text, the catalogue), and of a symbolic link not followed because it stands in a
+// folder that every user may write into, owned by another user than the folder's owner and
+// the process's (OS_Resolve_Links). Codes no file-system call gives.
+enum { OS_SAME_FILE = ENOTUNIQ, OS_OTHER_KIND = ENOANO, OS_UNSAFE_LINK = EREMCHG };
 // The reason of an errno as one English phrase: "not a regular file" for OS_NOT_REGULAR_FILE,
 // else the system's text.
 const char *OS_Read_Error_Text(int error);
@@ -137,9 +138,12 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode);
 // Copies every extended attribute of the file at model (the access ACL among them, which is
 // one: system.posix_acl_access) onto the held file; an attribute it has with the same value
 // already is left. 0 when every one is there (also where model has none or its file system
-// keeps none); else the errno of the first that could not be set, its name into name (size
-// bytes), and the others are copied all the same. Test hook: the copy of an attribute that
-// brings *copies (when copies is not null) to failing_copy fails with EIO (0: none).
+// keeps none: listxattr "not supported"); else the errno of the first that could not be read
+// or set, its name into name (size bytes), and the others are copied all the same; or the
+// errno of listxattr where the names cannot be listed at all (name empty: none is copied).
+// Test hooks: the copy of an attribute that brings *copies (when copies is not null) to
+// failing_copy fails with EIO (0: none); so do the calls "listxattr" and "getxattr" on model
+// that Fail_Next_Platform_Calls names (platform/recording.h).
 int OS_Copy_Extended_Attributes(const char *model, int hold, long failing_copy, long *copies,
                                 char *name, size_t size);
 // The permission bits a newly created file gets: 0666 less the file-creation mask.
@@ -169,7 +173,8 @@ void OS_Report_Broken_Pipes(void);
 // The name path leads to through its symbolic links (up to 40), into out (size bytes): path
 // itself when it is no link; the name a link points to also where nothing lies there. 0, or
 // the errno (ELOOP, ENAMETOOLONG, the system's reason a link cannot be read; OS_UNSAFE_LINK
-// for a link OS_Link_May_Be_Followed refuses).
+// where OS_Link_May_Be_Followed refuses a link of the walk: the last name's, or a folder's
+// on the way to it, in path or in a link's text, as the kernel judges each link it follows).
 int OS_Resolve_Links(const char *path, char *out, size_t size);
 // Whether a symbolic link is followed, by the kernel's rule for protected links: in a folder
 // that is sticky and that every user may write into (as /tmp), only a link whose owner is the

@@ -60,6 +60,8 @@ FILE *OS_Open_Regular_File(const char *path) {
 const char *OS_Read_Error_Text(int error) {
     if (error == OS_SAME_FILE)
         return "the same file as another of the position's files";
+    if (error == OS_OTHER_KIND)
+        return "a symbolic link to a file of another kind";
     if (error == OS_UNSAFE_LINK)
         return "a symbolic link in a folder that every user may write into (sticky), owned "
                "neither by the folder's owner nor by this user";
@@ -78,6 +80,7 @@ const char *OS_German_Error_Text(int error) {
     } texts[] = {
         {OS_NOT_REGULAR_FILE, "keine gewöhnliche Datei"},
         {OS_SAME_FILE, "dieselbe Datei wie eine andere Datei der Position"},
+        {OS_OTHER_KIND, "ein Verweis auf eine Datei anderer Art"},
         {OS_UNSAFE_LINK, "ein Verweis eines anderen Benutzers in einem gemeinsamen Ordner "
                          "(Sticky-Bit)"},
         {ENOENT, "nicht vorhanden"},

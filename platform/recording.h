@@ -39,7 +39,9 @@ void Reset_Platform_Script(void);
 void Reset_Platform_State(void);
 
 // Injected failures: the next count calls of the named stand-in fail
-// (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA").
+// (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA";
+// and with EIO the kernel calls of a safe save's copy of a file's extended attributes,
+// "listxattr" and "getxattr" on its old file).
 void Fail_Next_Platform_Calls(const char *name, int count);
 
 // Review image of the screen pictures: while the canvas is switched on, every drawing call but

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,9 +50,11 @@ int Safe_Save_Fault_Met(void) {
     return 0;
 }
 
-// The run's files (the input's name first) and the files put in place without all of their
-// old files' extended attributes, not yet taken.
+// The run's files (the input's name first), the first bytes of each as its writer writes it
+// ("" where it is not judged by them), and the files put in place without all of their old
+// files' extended attributes, not yet taken.
 static char run_files[Safe_Save_Run_Files_Max][Safe_Save_Path_Max + 1];
+static char run_heads[Safe_Save_Run_Files_Max][Safe_Save_Head_Max + 1];
 static int run_file_count;
 static Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
 static int unkept_count;
@@ -64,10 +67,37 @@ void Reset_Safe_Save(void) {
     unkept_count = 0;
 }
 
-void Set_Safe_Save_Run_Files(const char *const *paths, int count) {
+void Set_Safe_Save_Run_Files(const char *const *paths, int count, const char *const *heads) {
     run_file_count = 0;
-    for (int k = 0; paths && k < count && k < Safe_Save_Run_Files_Max; k++)
-        snprintf(run_files[run_file_count++], sizeof run_files[0], "%s", paths[k] ? paths[k] : "");
+    for (int k = 0; paths && k < count && k < Safe_Save_Run_Files_Max; k++) {
+        snprintf(run_files[run_file_count], sizeof run_files[0], "%s", paths[k] ? paths[k] : "");
+        snprintf(run_heads[run_file_count++], sizeof run_heads[0], "%s",
+                 heads && heads[k] ? heads[k] : "");
+    }
+}
+
+// The name as far as the caller's room goes (a path longer than a save takes is never a run
+// file's, nor one a save's links lead to).
+static void _Copy_Name_Cut(char *out, size_t size, const char *name) {
+    if (!out || size == 0)
+        return;
+    const size_t n = std::min(strlen(name), size - 1);
+    memcpy(out, name, n);
+    out[n] = 0;
+}
+
+// Whether the regular file at path begins with head (a file that cannot be read, or an empty
+// one, does not).
+static bool _Begins_With(const char *path, const char *head) {
+    FILE *file = OS_Open_Regular_File(path);
+    if (!file)
+        return false;
+    const size_t length = strlen(head);
+    std::string bytes(length, '\0');
+    const bool begins = fread(bytes.data(), 1, length, file) == length &&
+                        memcmp(bytes.data(), head, length) == 0;
+    fclose(file);
+    return begins;
 }
 
 /*
@@ -76,8 +106,16 @@ void Set_Safe_Save_Run_Files(const char *const *paths, int count) {
  * before. Only symbolic links make a save of one name replace the file of another: a hard
  * link gives one file two names, and the rename over the one leaves the file under the other
  * as it was (so a name whose entry is the saved name's file counts as the save's own).
+ *
+ * Beyond the run's own files, an output's save would take whatever file a link at its name
+ * leads to for the output's old file: the position text, the catalogue, a profile table, an
+ * annex, a module or picture of the program, any file of the user's. Which files the run
+ * reads cannot be listed whole, but what an output is can be told: through a link it
+ * replaces only a file that begins as its writer writes it (a list, a sketch file, a PDF of
+ * an earlier run, of this position or another), or makes the file where none lies. An empty
+ * file is of no kind: the run may read it too (a position text without a number and title).
  */
-static int _Same_Run_File(const char *path, const char *resolved, char *other, size_t size) {
+static int _Refusal(const char *path, const char *resolved, char *other, size_t size) {
     struct stat file, own;
     if (run_file_count == 0 || !path || !resolved || stat(resolved, &file) != 0 ||
         !S_ISREG(file.st_mode))
@@ -96,23 +134,53 @@ static int _Same_Run_File(const char *path, const char *resolved, char *other, s
         if (!run_files[k][0] || is_own(run_files[k]) || stat(run_files[k], &st) != 0 ||
             st.st_dev != file.st_dev || st.st_ino != file.st_ino)
             continue;
-        if (other && size > 0) {
-            // The name as far as the caller's room goes (a path longer than a save takes is
-            // never a run file's).
-            const size_t n = std::min(strlen(run_files[k]), size - 1);
-            memcpy(other, run_files[k], n);
-            other[n] = 0;
-        }
-        return 1;
+        _Copy_Name_Cut(other, size, run_files[k]);
+        return OS_SAME_FILE;
+    }
+    if (!own_entry || !S_ISLNK(own.st_mode))
+        return 0; // the output's own file under its name
+    for (int k = 1; k < run_file_count; k++) {
+        if (!run_files[k][0] || !run_heads[k][0] || !is_own(run_files[k]))
+            continue;
+        if (_Begins_With(resolved, run_heads[k]))
+            return 0;
+        _Copy_Name_Cut(other, size, resolved);
+        return OS_OTHER_KIND;
     }
     return 0;
+}
+
+// The refusal's reasons in the record: the file's name in same_file, the English phrase.
+static void _Note_Refusal(Safe_Save *save, int refusal) {
+    save->error = refusal;
+    if (refusal == OS_SAME_FILE)
+        snprintf(save->same_reason, sizeof save->same_reason, "the same file as %s",
+                 save->same_file);
+    else
+        snprintf(save->same_reason, sizeof save->same_reason,
+                 "a symbolic link to %s, a file of another kind", save->same_file);
+}
+
+int Find_Safe_Save_Refusal(const char *path, Safe_Save *save) {
+    if (!save)
+        return 0;
+    memset(save, 0, sizeof *save);
+    save->hold = save->kept_hold = -1;
+    char resolved[Safe_Save_Path_Max + 1];
+    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
+        return 0;
+    _Copy_Name_Cut(save->target, sizeof save->target, path);
+    const int refusal = _Refusal(path, resolved, save->same_file, sizeof save->same_file);
+    if (refusal != 0)
+        _Note_Refusal(save, refusal);
+    return refusal;
 }
 
 int Find_Safe_Save_Same_File(const char *path, char *other, size_t size) {
     char resolved[Safe_Save_Path_Max + 1];
     if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
         return 0;
-    return _Same_Run_File(path, resolved, other, size);
+    return _Refusal(path, resolved, other, size) != 0;
 }
 
 // A save put in place without all of its old file's extended attributes, kept to be told.
@@ -217,11 +285,10 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         save->error = unresolved;
         return nullptr;
     }
-    // Named by the name saved, beside the run's file it leads to.
-    if (_Same_Run_File(path, resolved, save->same_file, sizeof save->same_file)) {
-        snprintf(save->same_reason, sizeof save->same_reason, "the same file as %s",
-                 save->same_file);
-        save->error = OS_SAME_FILE;
+    // Named by the name saved, beside the file it leads to.
+    const int refusal = _Refusal(path, resolved, save->same_file, sizeof save->same_file);
+    if (refusal != 0) {
+        _Note_Refusal(save, refusal);
         return nullptr;
     }
     strcpy(save->target, resolved);
@@ -625,7 +692,7 @@ const char *Safe_Save_Reason(const Safe_Save *save) {
         return "a FIFO that no process reads"; // the system's text speaks of a device
     if (save->error == EPIPE)
         return "the process reading it closed it before the end"; // not "Broken pipe"
-    if (save->error == OS_SAME_FILE && save->same_reason[0])
+    if ((save->error == OS_SAME_FILE || save->error == OS_OTHER_KIND) && save->same_reason[0])
         return save->same_reason;
     return OS_Read_Error_Text(save->error); // "not a regular file" for a socket, say
 }
@@ -637,6 +704,8 @@ void Safe_Save_German_Reason(const Safe_Save *save, char *out, size_t size) {
         out[0] = '\0';
     else if (save->error == OS_SAME_FILE && save->same_file[0])
         snprintf(out, size, "dieselbe Datei wie %s", save->same_file);
+    else if (save->error == OS_OTHER_KIND && save->same_file[0])
+        snprintf(out, size, "ein Verweis auf %s, eine Datei anderer Art", save->same_file);
     else
         snprintf(out, size, "%s", OS_German_Error_Text(save->error));
 }

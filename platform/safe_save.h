@@ -9,9 +9,10 @@
 // Only a regular file is ever replaced. A save through a symbolic link replaces the file the
 // link leads to, beside it in its folder, and the link stays (target then names that file);
 // a link in a folder that every user may write into is followed only where the kernel's rule
-// for protected links would follow it (OS_Resolve_Links). A save whose file is another of the
-// run's files (Set_Safe_Save_Run_Files) is refused. The new file carries the old one's
-// extended attributes (its ACL among them), as far as they can be set.
+// for protected links would follow it (OS_Resolve_Links), at every link of the walk. A save
+// whose file is another of the run's files (Set_Safe_Save_Run_Files) is refused, and so is a
+// save of an output of the run through a link to a file of another kind. The new file carries
+// the old one's extended attributes (its ACL among them), as far as they can be set.
 // A character device or a FIFO at the name is written into as it stands, as a copy would
 // write into it (a FIFO that no process reads is refused at once, never waited on): nothing
 // is renamed over it and nothing of it is kept. A socket or a block device is refused.
@@ -46,12 +47,14 @@ struct Safe_Save {
     // Taken away by Remove_Safe_Save_Target_Keeping_Old: the text of the symbolic link that
     // stood at target, made anew by Restore_Safe_Save; "" when it was no link.
     char link_text[Safe_Save_Path_Max + 1];
-    // Refused with OS_SAME_FILE: the run's file that target leads to ("" otherwise), and the
-    // reason that names it.
+    // Refused with OS_SAME_FILE: the run's file that target leads to; with OS_OTHER_KIND: the
+    // file of another kind a link at target leads to ("" otherwise); and the reason that names
+    // it.
     char same_file[Safe_Save_Path_Max + 1];
-    char same_reason[Safe_Save_Path_Max + 24];
+    char same_reason[Safe_Save_Path_Max + 48];
     // The errno of the first extended attribute of the old file that the new file could not
-    // be given, and its name; 0 and "" when it has them all.
+    // be given (read or set), and its name; 0 and "" when it has them all. The errno with ""
+    // where the old file's attributes could not be listed: none of them is kept.
     int attribute_error;
     char attribute[64];
 };
@@ -125,14 +128,26 @@ void Safe_Save_German_Reason(const Safe_Save *save, char *out, size_t size);
 // before anything is written, with OS_SAME_FILE and that name in same_file. The input's own
 // save is never refused so; a name whose entry is the saved name's file itself (the same name
 // spelt otherwise, a hard link, whose rename replaces the one name only) counts as its own.
-enum { Safe_Save_Run_Files_Max = 4 };
-void Set_Safe_Save_Run_Files(const char *const *paths, int count);
-// The run's file that a save of path would be refused for, into other (size bytes): 1 when
-// there is one, else 0.
+// heads (null: none) gives each output's first bytes as its writer writes them (null or ""
+// for a file not judged by them, the input): a save of an output whose name is a symbolic
+// link replaces, through it, only a regular file that begins so (an earlier file of its kind)
+// and makes one where none lies; a link to any other regular file (the position text, the
+// program's data, any file of the user's, an empty one) is refused before anything is
+// written, with OS_OTHER_KIND and the file it leads to in same_file.
+enum { Safe_Save_Run_Files_Max = 4, Safe_Save_Head_Max = 40 };
+void Set_Safe_Save_Run_Files(const char *const *paths, int count,
+                             const char *const *heads = nullptr);
+// Whether a save of path would be refused for the file it leads to: the errno (OS_SAME_FILE,
+// OS_OTHER_KIND) with save's target, same_file and reasons set as Begin_Safe_Save sets them
+// (for Safe_Save_Reason, Safe_Save_German_Reason), else 0. Nothing is begun.
+int Find_Safe_Save_Refusal(const char *path, Safe_Save *save);
+// The file that a save of path would be refused for so, into other (size bytes): 1 when there
+// is one, else 0.
 int Find_Safe_Save_Same_File(const char *path, char *other, size_t size);
 
 // A file put in place without every extended attribute of its old file: the file, the first
-// attribute it lacks and the errno.
+// attribute it lacks and the errno ("" and the errno of the listing where the old file's
+// attributes could not be listed: it has none of them).
 struct Safe_Save_Unkept_Attributes {
     char file[Safe_Save_Path_Max + 1];
     char attribute[64];

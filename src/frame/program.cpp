@@ -322,9 +322,10 @@ static void _Write_List_Pdf(void) {
     // none. A list written into a device or FIFO as it stands is no list file to lay out,
     // and no PDF is older than it.
     const bool listed = OS_Path_Kind(path) == OS_KIND_REGULAR;
-    // Nor is a PDF name that leads to another of the position's files (a link to the input).
-    char same[COMPONENT_ID_MAX + 1] = "";
-    const bool same_file = Find_Safe_Save_Same_File(pdf_path, same, sizeof same) != 0;
+    // Nor is a PDF name that leads to another of the position's files (a link to the input)
+    // or to a file of another kind.
+    Safe_Save refusal;
+    const bool same_file = Find_Safe_Save_Refusal(pdf_path, &refusal) != 0;
     const bool older_pdf = listed && OS_Path_Kind(pdf_path) == OS_KIND_REGULAR && !same_file;
     if (Refresh_Mode && (!beside || !listed)) {
         fprintf(stderr, "stahl_ec3: no PDF of %s: %s\n", path, error.c_str());
@@ -336,9 +337,10 @@ static void _Write_List_Pdf(void) {
                 path, error.c_str());
     } else if (listed) {
         // The module's own words follow the reason: which module, and what is wrong with it.
-        const std::string same_reason = std::string("dieselbe Datei wie ") + same;
+        char same_reason[sizeof refusal.same_reason + 40];
+        Safe_Save_German_Reason(&refusal, same_reason, sizeof same_reason);
         const List_Pdf_Failure_Facts facts = {pdf_path,
-                                              same_file      ? same_reason.c_str()
+                                              same_file      ? same_reason
                                               : system_error ? _German_Error_Text(system_error)
                                                              : error.c_str(),
                                               system_error == ELIBACC ? error.c_str() : "",
@@ -454,10 +456,16 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
         return;
     if (Refresh_Mode) {
         for (int k = 0; k < count; k++)
-            fprintf(stderr,
-                    "stahl_ec3: %s is written, but the extended attribute %s of its old file (an "
-                    "ACL is one) could not be kept: %s\n",
-                    files[k].file, files[k].attribute, OS_Read_Error_Text(files[k].error));
+            if (files[k].attribute[0])
+                fprintf(stderr,
+                        "stahl_ec3: %s is written, but the extended attribute %s of its old file "
+                        "(an ACL is one) could not be kept: %s\n",
+                        files[k].file, files[k].attribute, OS_Read_Error_Text(files[k].error));
+            else
+                fprintf(stderr,
+                        "stahl_ec3: %s is written, but the extended attributes of its old file "
+                        "(an ACL is one) could not be listed, and none is kept: %s\n",
+                        files[k].file, OS_Read_Error_Text(files[k].error));
         return;
     }
     Init_Message();
@@ -467,8 +475,10 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
     Fill_Message("der bisherigen Fassung (etwa Zugriffsrechte einer ACL):");
     for (int k = 0; k < count; k++) {
         Fill_Message(files[k].file);
-        const std::string why =
-            std::string(files[k].attribute) + ": " + _German_Error_Text(files[k].error);
+        // Where they could not be listed, the file has none of them.
+        const std::string why = (files[k].attribute[0] ? std::string(files[k].attribute)
+                                                       : "die Attribute sind nicht aufzulisten") +
+                                ": " + _German_Error_Text(files[k].error);
         Fill_Message(why.c_str());
     }
     Draw_Message();
@@ -915,14 +925,16 @@ static void _Run_List_Command(int code) {
     if (session_files.unlisted)
         session_files.left_state[HELD_LIST] = session_files.left_state[HELD_SKETCH] =
             LEFT_FILE_OF_EDITS;
-    if (code == COMMAND_VIEW)
+    if (code == COMMAND_VIEW) {
         Quick_OLI_View(program.component_id, path);
-    else if (code == COMMAND_PRINT)
+    } else if (code == COMMAND_PRINT) {
         Quick_OLI_Print(program.component_id, path);
-    else if (!Is_Tool_Installed(&Plan_Editing_Tool))
+        _Tell_Unkept_Attributes(); // the PDF's, laid out just now
+    } else if (!Is_Tool_Installed(&Plan_Editing_Tool)) {
         _Report_Missing_Plan_Editor(path);
-    else
+    } else {
         Hand_Over_To_Plan_Editor(program.component_id);
+    }
 }
 
 static void _Leave_Main_Sheet(void) {
@@ -1320,7 +1332,8 @@ static int _Read_Command_Line(int argc, const char *const argv[]) {
 // How the list, the sketch file and the PDF begin as the program writes them: a held copy is
 // one of this program's only where its bytes begin so (a mark only where it is empty), each
 // judged by itself. A file of the user's with such a name is no remains of a killed session
-// and stays as it lies, whatever lies beside it.
+// and stays as it lies, whatever lies beside it. Through a link at its name, an output
+// replaces only a file that begins so (_Set_Run_Files).
 static const char *const Held_File_Heads[3] = {"#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
                                                "%PDF-"};
 
@@ -1493,17 +1506,19 @@ static void _Remove_Stale_Working_Files(void) {
 }
 
 // The position's input file and its outputs, for the saves to refuse one in another's place
-// (a link at the sketch file's name to the input file, say); for this run only.
+// (a link at the sketch file's name to the input file, say), and an output's link to any file
+// that is not one of its kind (the position text, the catalogue); for this run only.
 static void _Set_Run_Files(void) {
     char input[COMPONENT_ID_MAX + 1], list[COMPONENT_ID_MAX + 1], pdf[COMPONENT_ID_MAX + 1];
     const char *files[] = {input, list, program.sketch_name, pdf};
+    const char *heads[] = {nullptr, Held_File_Heads[0], Held_File_Heads[1], Held_File_Heads[2]};
     if (!Build_Component_File_Name(input, program.input_suffix, sizeof input))
         input[0] = '\0';
     if (!Build_Component_File_Name(list, program.list_suffix, sizeof list))
         list[0] = '\0';
     if (!_List_Pdf_Name(pdf, sizeof pdf))
         pdf[0] = '\0';
-    Set_Safe_Save_Run_Files(files, 4);
+    Set_Safe_Save_Run_Files(files, 4, heads);
 }
 
 int Run_Stahl_Ec3(int argc, const char *const argv[]) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/recording.h"
 #include "tests/support/private_mount.h"
 #include "tests/support/test_files.h"
 
@@ -323,6 +324,122 @@ TEST_F(Safe_Save_Test, AttributeThatCannotBeKeptIsNotedAndTheFileSavedAllTheSame
     EXPECT_EQ(unkept[0].error, EIO);
     EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// The old file's attributes that cannot be listed, or one that cannot be read (the kernel
+// calls' failures injected): the file is saved all the same and the loss noted for the caller
+// to tell, a listing's without an attribute's name (none of them is kept), a read's with it.
+// A listing that fails is never taken for a file without attributes.
+TEST_F(Safe_Save_Test, AttributesThatCannotBeListedOrReadAreNoted) {
+    Write_File(Target(), "old\n");
+    Fail_Next_Platform_Calls("listxattr", 1);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "new\n");
+    Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+    ASSERT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 1);
+    EXPECT_EQ(std::string(unkept[0].file), Target());
+    EXPECT_EQ(std::string(unkept[0].attribute), "");
+    EXPECT_EQ(unkept[0].error, EIO);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+    if (setxattr(Target().c_str(), "user.stahl.checked", "by the checker", 14, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Fail_Next_Platform_Calls("getxattr", 1);
+    EXPECT_EQ(Save(Target(), "newer\n"), 0);
+    EXPECT_EQ(Read_File(Target()), "newer\n");
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "");
+    ASSERT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 1);
+    EXPECT_EQ(std::string(unkept[0].attribute), "user.stahl.checked");
+    EXPECT_EQ(unkept[0].error, EIO);
+}
+
+// An output of the run (a list, a sketch file, a PDF) through a link at its name replaces
+// only a file that begins as its writer writes it, of this position or another, and makes
+// the file where none lies. A link to any other file (the position text, the catalogue, a
+// profile table, an output of another kind, an empty file) is refused before anything is
+// written, named by the output's name with the file it leads to, and so is a held copy of it;
+// the output's own file under its name is replaced whatever it holds, as before.
+TEST_F(Safe_Save_Test, OutputThroughALinkReplacesOnlyAFileOfItsKind) {
+    const std::string input = dir.File("POS1_01.INP"), list = dir.File("POS1_01.OLI"),
+                      sketch = dir.File("POS10001.SPF"), pdf = dir.File("POS1_01.pdf");
+    const char *const files[] = {input.c_str(), list.c_str(), sketch.c_str(), pdf.c_str()};
+    const char *const heads[] = {nullptr, "#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n",
+                                 "%PDF-"};
+    Set_Safe_Save_Run_Files(files, 4, heads);
+    Write_File(input, "input\n");
+    ASSERT_EQ(mkdir(dir.File("data").c_str(), 0755), 0);
+    const std::string target = dir.File("data/target");
+    struct Case {
+        const char *what;
+        std::string output;
+        const char *bytes; // of the file the link leads to; null: none there
+        bool replaced;
+    } cases[] = {
+        {"the list to the position text", list, " 1\n POS1\n Stütze\n", false},
+        {"the list to the catalogue", list, "2\n17 hea200 ih1.1 m16 15 200\n", false},
+        {"the list to an empty file", list, "", false},
+        {"the list to the list of another position", list, "#OLI reserveSpaceCM 6.00\nold\n",
+         true},
+        {"the list where nothing lies", list, nullptr, true},
+        {"the sketch file to a list", sketch, "#OLI reserveSpaceCM 6.00\nold\n", false},
+        {"the sketch file to a profile table", sketch, "IPE300      300.0 150.0", false},
+        {"the sketch file to an earlier sketch", sketch, "ruvo-Vistrel (1.0)A\nold\n", true},
+        {"the PDF to the annex", pdf, "NAD/Version 1\n 18 «Deutschland» 1\n", false},
+        {"the PDF to the first bytes of a PDF only", pdf, "%PDF", false},
+        {"the PDF to an earlier PDF", pdf, "%PDF-1.5\nold\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(target.c_str());
+        if (c.bytes)
+            Write_File(target, c.bytes);
+        ASSERT_EQ(symlink(target.c_str(), c.output.c_str()), 0);
+        const std::vector<std::string> names = Names();
+        EXPECT_EQ(Find_Safe_Save_Same_File(c.output.c_str(), nullptr, 0), c.replaced ? 0 : 1);
+        Safe_Save save;
+        FILE *file = Begin_Safe_Save(&save, c.output.c_str());
+        EXPECT_EQ(file != nullptr, c.replaced);
+        if (file) {
+            fputs("new\n", file);
+            EXPECT_EQ(Finish_Safe_Save(&save), 0);
+            EXPECT_EQ(Read_File(target), "new\n");
+        } else {
+            EXPECT_EQ(save.error, OS_OTHER_KIND);
+            EXPECT_EQ(std::string(save.target), c.output);
+            EXPECT_EQ(std::string(save.same_file), target);
+            EXPECT_EQ(std::string(Safe_Save_Reason(&save)),
+                      "a symbolic link to " + target + ", a file of another kind");
+            char german[400];
+            Safe_Save_German_Reason(&save, german, sizeof german);
+            EXPECT_EQ(std::string(german), "ein Verweis auf " + target + ", eine Datei anderer Art");
+            EXPECT_EQ(Read_File(target), c.bytes);
+            Safe_Save found;
+            EXPECT_EQ(Find_Safe_Save_Refusal(c.output.c_str(), &found), OS_OTHER_KIND);
+            EXPECT_STREQ(Safe_Save_Reason(&found), Safe_Save_Reason(&save));
+            int existed = -1;
+            EXPECT_NE(Hold_File_Bytes(&save, c.output.c_str(), &existed), 0);
+            EXPECT_EQ(save.error, OS_OTHER_KIND);
+            EXPECT_EQ(Names(), names);
+            DIR *data = opendir(dir.File("data").c_str());
+            ASSERT_NE(data, nullptr);
+            int entries = 0; // the target alone: no working file beside it
+            while (struct dirent *e = readdir(data))
+                entries += e->d_name[0] != '.' || strlen(e->d_name) > 2;
+            closedir(data);
+            EXPECT_EQ(entries, c.bytes ? 1 : 0);
+        }
+        remove(c.output.c_str());
+    }
+    // The output's own file, no link: replaced whatever it held.
+    Write_File(list, "a note of the user's\n");
+    EXPECT_EQ(Save(list, "list\n"), 0);
+    EXPECT_EQ(Read_File(list), "list\n");
+    // The input is judged by no bytes: its own save through a link goes where it leads.
+    Write_File(target, "elsewhere\n");
+    remove(input.c_str());
+    ASSERT_EQ(symlink(target.c_str(), input.c_str()), 0);
+    EXPECT_EQ(Save(input, "input\n"), 0);
+    EXPECT_EQ(Read_File(target), "input\n");
+    Set_Safe_Save_Run_Files(nullptr, 0);
 }
 
 // The run's files: a save of an output whose name leads, through a link, to the input file or

@@ -127,4 +127,25 @@ Data_With_German_Set(const test_files::Temp_Directory &directory,
     return data;
 }
 
+// Copies of the shipped data files in the given folder, the environment pointed at them
+// (YRD_PRIVAT_DATAPATH, DATA; the program folder stays the shipped one): the catalogue
+// ("private/EC3_TypV.dat"), the profile tables and the annex sets ("data/PROFIL",
+// "data/NAD/Deutschland.NAD", ...), which a test may lead a link to without the source tree's
+// files at stake.
+inline void Use_Copied_Data(const test_files::Temp_Directory &directory) {
+    const std::string shipped = std::string(STAHL_SOURCE_DIR) + "/data";
+    const std::string data = directory.File("data"), private_data = directory.File("private");
+    EXPECT_TRUE(test_files::Make_Directories(data + "/NAD"));
+    EXPECT_TRUE(test_files::Make_Directories(private_data));
+    for (const char *name : {"PROFIL", "PROFKAT", "NAD/Deutschland.NAD", "NAD/Standard.NAD",
+                             "NAD/EuroFlags.bmp"})
+        test_files::Write_File(data + "/" + name, test_files::Read_File(shipped + "/" + name));
+    for (const char *name : {"en10365", "exec"})
+        EXPECT_EQ(symlink((shipped + "/" + name).c_str(), (data + "/" + name).c_str()), 0);
+    test_files::Write_File(private_data + "/EC3_TypV.dat",
+                           test_files::Read_File(shipped + "/private/EC3_TypV.dat"));
+    setenv("DATA", data.c_str(), 1);
+    setenv("YRD_PRIVAT_DATAPATH", private_data.c_str(), 1);
+}
+
 } // namespace frame_test

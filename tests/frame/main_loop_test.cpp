@@ -541,6 +541,72 @@ TEST_F(Main_Loop, FinishTellsAnAttributeThatCouldNotBeKept) {
                          "user.stahl.checked: Ein-/Ausgabefehler"}));
 }
 
+// "speichern und beenden" where the input file's extended attributes cannot be listed (the
+// kernel call's failure injected): never taken for a file without any; the input is saved
+// all the same, and the box says that it has none of them and why.
+TEST_F(Main_Loop, FinishTellsAttributesThatCouldNotBeListed) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    Reset_Platform_State();
+    Fail_Next_Platform_Calls("listxattr", 1);
+    Finish(1);
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(test_files::Read_File(List()).find("#CONTENTS"), std::string::npos);
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0)
+            in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+        else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(14, call.size() - 16));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                         "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", Input(),
+                         "die Attribute sind nicht aufzulisten: Ein-/Ausgabefehler"}));
+}
+
+// "drucken" lays the list out as its PDF: an attribute of the older PDF that the new one could
+// not be given (the failure injected at the PDF's save, after its copy held for a leave without
+// saving) is said at once, before anything else is done, not at the window's end.
+TEST_F(Main_Loop, PrintTellsAnAttributeOfThePdfAtOnce) {
+    Write_Input(1, LOAD_KIND_FACE_EC3, 1);
+    const std::string pdf = Stem() + "_01.pdf";
+    test_files::Write_File(pdf, "%PDF-1.5\nolder\n");
+    if (setxattr(pdf.c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Reset_Platform_State();
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 2); // the held copy's is the first
+    Push_Scripted_Line(Click_Print);
+    Finish(0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    const std::vector<std::string> calls = Platform_Calls();
+    const auto printed = std::find_if(calls.begin(), calls.end(), [](const std::string &call) {
+        return call.rfind("Quick_OLI_Print(", 0) == 0;
+    });
+    ASSERT_NE(printed, calls.end());
+    std::vector<std::string> told; // the boxes and sheets after it, the lines of the first box
+    int shown = 0;
+    for (auto call = printed + 1; call != calls.end(); ++call) {
+        if (call->rfind("Set_Message_Title(", 0) == 0 ||
+            call->rfind("Define_Prop_Sheet(", 0) == 0) {
+            told.push_back(*call);
+            shown++;
+        } else if (shown == 1 && call->rfind("Fill_Message(\"", 0) == 0) {
+            told.push_back(call->substr(14, call->size() - 16));
+        }
+    }
+    ASSERT_GE(told.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + 5),
+              (std::vector<std::string>{
+                  "Set_Message_Title(\"Schreibfehler\")",
+                  "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                  "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", pdf,
+                  "user.stahl.checked: Ein-/Ausgabefehler"}));
+}
+
 // Help opens the topic of the page shown; the empty page 3 has page 1's.
 TEST_F(Main_Loop, HelpByPage) {
     struct Case {
@@ -882,6 +948,61 @@ TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
         ASSERT_EQ(lstat(link.c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         remove(link.c_str());
+    }
+}
+
+// The sketch file, list or PDF a link to a file the run reads otherwise: the position text,
+// the catalogue, a profile table, the annex set. "speichern und beenden" saves the input, then
+// refuses the output before anything of it is written, in a box that names the file the link
+// leads to (the PDF's after the list, which is written); that file keeps every byte.
+TEST_F(Example_Window, OutputLeadingToAFileTheRunReadsIsRefused) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    frame_test::Use_Copied_Data(directory);
+    const std::string input = stem + "_01.INP", shipped = test_files::Read_File(input);
+    const std::string read[] = {stem + "_01.TXT", directory.File("private/EC3_TypV.dat"),
+                                directory.File("data/PROFIL"),
+                                directory.File("data/NAD/Deutschland.NAD")};
+    for (const char *suffix : {"0001.SPF", "_01.OLI", "_01.pdf"}) {
+        for (const std::string &target : read) {
+            const std::string link = stem + suffix;
+            SCOPED_TRACE(link + " -> " + target);
+            for (const char *output : {"_01.OLI", "0001.SPF", "_01.pdf"})
+                remove((stem + output).c_str());
+            test_files::Write_File(input, shipped);
+            ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+            const std::string bytes = test_files::Read_File(target);
+            const bool pdf = std::string(suffix) == "_01.pdf";
+            Reset_Platform_State();
+            Reset_Program_State();
+            for (const char *line : {"click 994 27", "2"}) // speichern und beenden
+                Push_Scripted_Line(line);
+            if (!pdf)
+                for (const char *line : {"click 994 27", "20", "click 436 400", "2"})
+                    Push_Scripted_Line(line);
+            EXPECT_EQ(Run(stem, false), pdf ? 1 : 0);
+            Release_Program_State();
+            const std::string title = pdf ? "PDF der Liste" : "Schreibfehler";
+            std::vector<std::string> lines;
+            bool in_box = false;
+            for (const std::string &call : Platform_Calls()) {
+                if (call.rfind("Set_Message_Title(", 0) == 0) {
+                    if (in_box)
+                        break;
+                    in_box = call == "Set_Message_Title(\"" + title + "\")";
+                } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+                    lines.push_back(call.substr(14, call.size() - 16));
+                }
+            }
+            EXPECT_EQ(lines, (std::vector<std::string>{
+                                 pdf ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
+                                     : "Die Ausgabeliste kann nicht geschrieben werden:",
+                                 link, "ein Verweis auf " + target + ", eine Datei anderer Art"}));
+            EXPECT_TRUE(test_files::Read_File(target) == bytes);
+            struct stat st;
+            ASSERT_EQ(lstat(link.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            remove(link.c_str());
+        }
     }
 }
 

@@ -348,6 +348,9 @@ class Refresh_Files : public Program {
     }
     const std::string old_list = "old list\r\n\xAE" "1\xAF\n";
     const std::string old_sketch = "old sketch\n";
+    // An earlier list and sketch file as the program writes them, in their first bytes.
+    const std::string old_list_file = "#OLI reserveSpaceCM 6.00\nold list\n";
+    const std::string old_sketch_file = "ruvo-Vistrel (1.0)A\nold sketch\n";
 };
 
 // The list and the sketch file written with it under every failing step of their saves:
@@ -443,7 +446,8 @@ TEST_F(Refresh_Files, FullDiskOrReadOnlyFilesKeepBoth) {
 }
 
 // The list and sketch file behind symbolic links into another folder (the input too): the
-// refresh reads and writes the files the links lead to, there, and the links stay. A FIFO
+// refresh reads and writes the files the links lead to (an earlier list and sketch file),
+// there, and the links stay. A FIFO
 // that no process reads at the list's name, a socket at the sketch file's: the refresh ends
 // at once with the line naming the file and the reason, and neither is replaced.
 TEST_F(Refresh_Files, LinksAreFollowedAndNoFifoOrSocketIsReplaced) {
@@ -457,7 +461,8 @@ TEST_F(Refresh_Files, LinksAreFollowedAndNoFifoOrSocketIsReplaced) {
         ASSERT_EQ(rename(file.c_str(), (elsewhere + "/" + name).c_str()), 0);
         ASSERT_EQ(symlink((elsewhere + "/" + name).c_str(), file.c_str()), 0);
         if (file != Input())
-            test_files::Write_File(elsewhere + "/" + name, "old\n");
+            test_files::Write_File(elsewhere + "/" + name, file == List() ? old_list_file
+                                                                          : old_sketch_file);
     }
     const std::vector<std::string> names = All_Names(Work());
     EXPECT_EQ(Refresh(), 1) << err;
@@ -572,11 +577,95 @@ TEST_F(Refresh_Files, OutputLeadingToTheInputOrAnotherOutputIsRefused) {
     remove(pdf.c_str());
 }
 
+// An output whose name is a link to a file the run reads otherwise: the position text, the
+// catalogue, a profile table, the annex set. Saved through it, the output would take that
+// file's place (the next refresh titling its list with the output's first line, every later
+// position reading a list as its catalogue). The save is refused before anything is written:
+// the list and the sketch file end the refresh with status 2, the PDF (the list written) with
+// status 1, each with one line naming the file the link leads to, which keeps every byte. The
+// next refresh, the link gone, reads and writes as before.
+TEST_F(Refresh_Files, OutputLeadingToAFileTheRunReadsIsRefused) {
+    frame_test::Use_Copied_Data(directory);
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string list_before = test_files::Read_File(List());
+    ASSERT_NE(list_before.find("POS. 12a: Rahmenecke"), std::string::npos);
+    const std::string pdf = Stem() + "_01.pdf";
+    const std::string read[] = {Stem() + "_01.TXT", directory.File("private/EC3_TypV.dat"),
+                                directory.File("data/PROFIL"),
+                                directory.File("data/NAD/Deutschland.NAD")};
+    for (const std::string &output : {List(), Sketch(), pdf}) {
+        for (const std::string &target : read) {
+            SCOPED_TRACE(output + " -> " + target);
+            Write_Old_Files();
+            remove(output.c_str());
+            ASSERT_EQ(symlink(target.c_str(), output.c_str()), 0);
+            const std::string bytes = test_files::Read_File(target);
+            const std::string reason =
+                "cannot write " + output + ": a symbolic link to " + target +
+                ", a file of another kind";
+            if (output == pdf) {
+                EXPECT_EQ(Refresh(), 1);
+                EXPECT_EQ(err, "stahl_ec3: cannot write the PDF " + pdf + " of the list " + List() +
+                                   ": " + reason + "\n");
+                EXPECT_TRUE(test_files::Read_File(List()) == list_before);
+            } else {
+                EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+                EXPECT_EQ(err, "stahl_ec3: " + reason +
+                                   "; the old output list and sketch file are kept\n");
+                EXPECT_TRUE(test_files::Read_File(output == List() ? Sketch() : List()) ==
+                            (output == List() ? old_sketch : old_list));
+            }
+            EXPECT_TRUE(test_files::Read_File(target) == bytes);
+            struct stat st;
+            ASSERT_EQ(lstat(output.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            for (const std::string &name : All_Names(Work()))
+                EXPECT_EQ(name.find(".stahl-save-"), std::string::npos) << name;
+            remove(output.c_str());
+        }
+    }
+    EXPECT_EQ(Refresh(), 1) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(test_files::Read_File(List()) == list_before);
+}
+
+// A folder's link on the way is judged as the last link is: the list's own link, in the
+// user's folder, leads to shared/dl/secret, where shared is a sticky folder every user may
+// write into and dl a folder link another user planted there. The refresh refuses it as it
+// refuses such a link at the list's name, status 2 and one line; secret keeps its bytes.
+TEST_F(Refresh_Files, FolderLinkPlantedOnTheWayInASharedStickyFolderIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string shared = directory.File("shared"), guarded = directory.File("guarded");
+    ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir(guarded.c_str(), 0700), 0);
+    const std::string secret = guarded + "/secret";
+    test_files::Write_File(secret, old_list_file);
+    ASSERT_EQ(symlink(guarded.c_str(), (shared + "/dl").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/dl").c_str(), 12345, 12345), 0);
+    Write_Old_Files();
+    remove(List().c_str());
+    ASSERT_EQ(symlink((shared + "/dl/secret").c_str(), List().c_str()), 0);
+    EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+    EXPECT_EQ(err, "stahl_ec3: cannot write " + List() +
+                       ": a symbolic link in a folder that every user may write into (sticky), "
+                       "owned neither by the folder's owner nor by this user; the old output "
+                       "list and sketch file are kept\n");
+    EXPECT_TRUE(test_files::Read_File(secret) == old_list_file);
+    EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
+    // The planted link the process's user's: followed.
+    ASSERT_EQ(lchown((shared + "/dl").c_str(), 0, 0), 0);
+    EXPECT_EQ(Refresh(), 1) << err;
+    EXPECT_NE(test_files::Read_File(secret).find("#CONTENTS"), std::string::npos);
+}
+
 // A symbolic link that another user put into a folder every user may write into (sticky, as
 // /tmp) is followed only where the kernel's rule for protected links would follow it: the
 // link's owner is the folder's owner or the process's user. Otherwise the refresh refuses it
 // as it refuses a loop of links, with status 2 and one line naming the file and the reason,
-// and the file the link leads to (here in a folder of the superuser's) stays.
+// and the file the link leads to (here an earlier list in a folder of the superuser's) stays.
 TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
     if (geteuid() != 0)
         GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
@@ -596,9 +685,9 @@ TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        test_files::Write_File(victim, "the superuser's\n");
         Write_Old_Files();
         remove(List().c_str());
+        test_files::Write_File(victim, old_list_file);
         ASSERT_EQ(symlink(victim.c_str(), List().c_str()), 0);
         ASSERT_EQ(lchown(List().c_str(), c.link_owner, c.link_owner), 0);
         ASSERT_EQ(chown(Work().c_str(), c.folder_owner, c.folder_owner), 0);
@@ -616,7 +705,7 @@ TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
                                ": a symbolic link in a folder that every user may write into "
                                "(sticky), owned neither by the folder's owner nor by this "
                                "user; the old output list and sketch file are kept\n");
-            EXPECT_TRUE(test_files::Read_File(victim) == "the superuser's\n");
+            EXPECT_TRUE(test_files::Read_File(victim) == old_list_file);
             EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
         }
         struct stat st;
@@ -658,6 +747,30 @@ TEST_F(Refresh_Files, ExtendedAttributesAreKeptOrTheirLossSaid) {
     EXPECT_EQ(attribute(List()), "list");
     EXPECT_EQ(attribute(Sketch()), "(none)");
     EXPECT_TRUE(test_files::Read_File(Sketch()) != old_sketch);
+}
+
+// The old files' extended attributes that cannot be listed (the kernel call's failure
+// injected, the list's, the sketch file's and the PDF's): never taken for files without any.
+// Each file is written all the same, and said in one line, the PDF's too.
+TEST_F(Refresh_Files, AttributesThatCannotBeListedAreSaidOfEveryFile) {
+    setenv("STAHL_LIST_PDF", "1", 1);
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string pdf = Stem() + "_01.pdf";
+    ASSERT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
+    Write_Old_Files();
+    Fail_Next_Platform_Calls("listxattr", 3);
+    EXPECT_EQ(Refresh(), 1);
+    unsetenv("STAHL_LIST_PDF");
+    std::string lines;
+    for (const std::string &file : {Sketch(), List(), pdf})
+        lines += "stahl_ec3: " + file +
+                 " is written, but the extended attributes of its old file (an ACL is one) could "
+                 "not be listed, and none is kept: " +
+                 strerror(EIO) + "\n";
+    EXPECT_EQ(err, lines);
+    EXPECT_TRUE(test_files::Read_File(List()) != old_list);
+    EXPECT_TRUE(test_files::Read_File(Sketch()) != old_sketch);
+    remove(pdf.c_str());
 }
 
 // A folder in the list's place, and a list whose rename fails after the sketch file took its

@@ -1,15 +1,23 @@
 // The command stahl_oli2pdf on a list it must refuse: a FIFO in the list's place (whose open
 // waited for a writer for ever) and a PDF target that is the list itself under another name,
-// which the save put in the list's place, "11 pages" and status 0, the list gone.
+// which the save put in the list's place, "11 pages" and status 0, the list gone; a PDF's link
+// to another file than a PDF; and the attributes of an older PDF it could not keep.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/layout/oli2pdf_command.h"
+#include "platform/recording.h"
+#include "platform/safe_save.h"
 #include "tests/support/early_reader.h"
 #include "tests/support/guarded_run.h"
 #include "tests/support/test_files.h"
@@ -118,6 +126,94 @@ TEST_F(Oli2pdf_Command, TargetThatIsTheListItselfIsRefused) {
     EXPECT_EQ(Out().rfind(pdf + ": ", 0), 0u) << Out();
     EXPECT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(test_files::Read_File(list), bytes);
+}
+
+// The PDF's name a link to the position's input or text, or to any file that is no PDF (an
+// empty one too): the PDF would take its place. Refused before anything is written, one line
+// and status 1, the file as it was and the link kept. Through a link to an older PDF the new
+// one takes its place as before.
+TEST_F(Oli2pdf_Command, PdfLeadingToAFileOfAnotherKindIsRefused) {
+    const std::string list = directory.File("POS1_01.OLI");
+    test_files::Write_File(list, test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                       "/tests/frame/data/example_column_joint.oli"));
+    const std::string top = std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/";
+    const std::string input = directory.File("POS1_01.INP"), text = directory.File("POS1_01.TXT");
+    test_files::Write_File(input, test_files::Read_File(top + "POS1_01.INP"));
+    test_files::Write_File(text, test_files::Read_File(top + "POS1_01.TXT"));
+    const std::string empty = directory.File("empty"), older = directory.File("older.pdf");
+    test_files::Write_File(empty, "");
+    const std::string pdf = directory.File("POS1_01.pdf");
+    for (const std::string &target : {input, text, empty}) {
+        SCOPED_TRACE(target);
+        const std::string bytes = test_files::Read_File(target);
+        remove(pdf.c_str());
+        ASSERT_EQ(symlink(target.c_str(), pdf.c_str()), 0);
+        test_files::Guarded_Run run = Run({list});
+        EXPECT_FALSE(run.killed);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(Err(), "stahl_oli2pdf: " + list + ": cannot write " + pdf +
+                             ": a symbolic link to " + target + ", a file of another kind\n");
+        EXPECT_EQ(Out(), "");
+        EXPECT_TRUE(test_files::Read_File(target) == bytes);
+        struct stat st;
+        ASSERT_EQ(lstat(pdf.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    test_files::Write_File(older, "%PDF-1.5\nolder\n");
+    remove(pdf.c_str());
+    ASSERT_EQ(symlink(older.c_str(), pdf.c_str()), 0);
+    test_files::Guarded_Run run = Run({list});
+    EXPECT_EQ(run.status, 0) << Err();
+    EXPECT_EQ(Out().rfind(pdf + ": 11 pages", 0), 0u) << Out();
+    EXPECT_NE(test_files::Read_File(older), "%PDF-1.5\nolder\n");
+    EXPECT_EQ(test_files::Read_File(older).rfind("%PDF-", 0), 0u);
+}
+
+// The command in this process, so that the kernel's calls can be made to fail: an older PDF's
+// attributes that cannot be listed, or one that cannot be set on the new PDF, are said in a
+// line each, after the page count; the PDF is written all the same, status 0.
+TEST_F(Oli2pdf_Command, AttributesOfTheOlderPdfNotKeptAreSaid) {
+    const std::string list = directory.File("POS1_01.OLI");
+    test_files::Write_File(list, test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                       "/tests/frame/data/example_column_joint.oli"));
+    const std::string pdf = directory.File("POS1_01.pdf");
+    auto command = [&](std::string *out, std::string *err) {
+        const char *argv[] = {"stahl_oli2pdf", list.c_str(), nullptr};
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = Run_Oli2pdf_Command(2, argv);
+        *out = testing::internal::GetCapturedStdout();
+        *err = testing::internal::GetCapturedStderr();
+        return status;
+    };
+    std::string out, err;
+    test_files::Write_File(pdf, "%PDF-1.5\nolder\n");
+    Fail_Next_Platform_Calls("listxattr", 1);
+    EXPECT_EQ(command(&out, &err), 0);
+    EXPECT_EQ(out, pdf + ": 11 pages\n");
+    EXPECT_EQ(err, "stahl_oli2pdf: " + pdf +
+                       " is written, but the extended attributes of its old file (an ACL is one) "
+                       "could not be listed, and none is kept: " +
+                       strerror(EIO) + "\n");
+    EXPECT_EQ(test_files::Read_File(pdf).rfind("%PDF-", 0), 0u);
+    if (setxattr(pdf.c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    Reset_Safe_Save();
+    Set_Safe_Save_Fault(SAFE_SAVE_ATTRIBUTE, 1);
+    EXPECT_EQ(command(&out, &err), 0);
+    EXPECT_TRUE(Safe_Save_Fault_Met());
+    Reset_Safe_Save();
+    EXPECT_EQ(out, pdf + ": 11 pages\n");
+    EXPECT_EQ(err, "stahl_oli2pdf: " + pdf +
+                       " is written, but the extended attribute user.stahl.checked of its old "
+                       "file (an ACL is one) could not be kept: " +
+                       strerror(EIO) + "\n");
+    EXPECT_EQ(getxattr(pdf.c_str(), "user.stahl.checked", nullptr, 0), -1);
+    // Kept, nothing said.
+    ASSERT_EQ(setxattr(pdf.c_str(), "user.stahl.checked", "yes", 3, 0), 0);
+    EXPECT_EQ(command(&out, &err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(getxattr(pdf.c_str(), "user.stahl.checked", nullptr, 0), 3);
 }
 
 } // namespace

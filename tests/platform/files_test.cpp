@@ -229,4 +229,43 @@ TEST(Files, ResolvingRefusesALinkPlantedInASharedFolder) {
     EXPECT_EQ(OS_Resolve_Links(first.c_str(), out, sizeof out), 0);
 }
 
+// A folder's link on the way to the file is judged as the file's own link is, as the kernel
+// judges every link of its walk: the list's link, in the user's own folder, leads to
+// shared/dl/secret, where dl is a folder link that another user planted in a shared sticky
+// folder. Refused through the list's link, and where the path itself passes through dl;
+// followed where the rule lets it be (the link the process's user's, or the folder the
+// planter's).
+TEST(Files, ResolvingRefusesAFolderLinkPlantedOnTheWay) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    test_files::Temp_Directory dir;
+    const std::string shared = dir.File("shared"), guarded = dir.File("guarded");
+    ASSERT_EQ(mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir(guarded.c_str(), 0700), 0);
+    test_files::Write_File(guarded + "/secret", "x");
+    const std::string planted = shared + "/dl", list = dir.File("list");
+    ASSERT_EQ(symlink(guarded.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(lchown(planted.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(symlink("shared/dl/secret", list.c_str()), 0);
+    // A relative way through it, back up and down again, in a second link's text.
+    const std::string roundabout = dir.File("roundabout");
+    ASSERT_EQ(symlink("guarded/../shared/./dl//secret", roundabout.c_str()), 0);
+    char out[300];
+    for (const std::string &path : {list, roundabout, planted + "/secret"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(OS_Resolve_Links(path.c_str(), out, sizeof out), OS_UNSAFE_LINK);
+    }
+    // Links elsewhere in the walk are followed: the folder of the process's user.
+    ASSERT_EQ(lchown(planted.c_str(), 0, 0), 0);
+    EXPECT_EQ(OS_Resolve_Links(list.c_str(), out, sizeof out), 0);
+    EXPECT_EQ(std::string(out), dir.File("shared/dl/secret"));
+    ASSERT_EQ(lchown(planted.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(chown(shared.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    EXPECT_EQ(OS_Resolve_Links(roundabout.c_str(), out, sizeof out), 0);
+    EXPECT_EQ(std::string(out), dir.File("guarded/../shared/./dl//secret"));
+    ASSERT_EQ(chown(shared.c_str(), 0, 0), 0);
+}
+
 } // namespace
