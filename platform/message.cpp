@@ -4,7 +4,10 @@
 // a scripted answer the answer is no.
 //
 // In a real window the box is also drawn, modal, over the window: its title band, its lines
-// and its buttons (OK; Ja and Nein for a question). Once the event script is used up (or
+// and its buttons (OK; Ja and Nein for a question). The box grows with its lines up to the
+// window's width; a line wider than that is wrapped, never cut: at the last blank that leaves
+// a part that fits, else after the last '/' (a long path), else where the part is full. The
+// log keeps each line as the program filled it. Once the event script is used up (or
 // there is none) it waits for the user: Enter takes the focused button, Esc takes OK or Nein,
 // the arrows and Tab move the focus, a click on a button takes it. While the script still has
 // input, or a question has its scripted answer, the box does not wait, so a scripted run goes
@@ -94,6 +97,40 @@ int Text_Width(const std::string &text) {
     return (int)text.size() * CELL;
 }
 
+int Screen_Width(void) {
+    return NPIXEL_X > 0 ? NPIXEL_X : 1024;
+}
+
+// The lines as a box at most width pixels wide shows them (margin pixels each side of its
+// text): each wider line wrapped into parts that fit.
+std::vector<std::string> Wrap_Lines(const std::vector<std::string> &lines, int width, int margin) {
+    const size_t most = (size_t)std::max(1, (width - 2 * margin) / CELL);
+    std::vector<std::string> shown;
+    for (const std::string &line : lines) {
+        const size_t first = shown.size();
+        std::string rest = line;
+        while (rest.size() > most) {
+            // A blank after the line's indentation, with the part before it fitting.
+            const size_t indent = std::min(rest.find_first_not_of(' '), rest.size());
+            const size_t blank = rest.rfind(' ', most);
+            size_t end, next;
+            if (blank != std::string::npos && blank > indent) {
+                end = rest.find_last_not_of(' ', blank) + 1;
+                next = rest.find_first_not_of(' ', blank);
+            } else {
+                const size_t slash = rest.rfind('/', most - 1);
+                end = next = slash != std::string::npos && slash > 0 ? slash + 1 : most;
+            }
+            shown.push_back(rest.substr(0, end));
+            rest = next == std::string::npos ? std::string() : rest.substr(next);
+        }
+        // An empty line stays; blanks after the last part are no part.
+        if (!rest.empty() || shown.size() == first)
+            shown.push_back(rest);
+    }
+    return shown;
+}
+
 Modal_Box Place_Box(const std::string &title, const std::vector<std::string> &lines,
                     int question, int focus) {
     Modal_Box box{};
@@ -107,7 +144,7 @@ Modal_Box Place_Box(const std::string &title, const std::vector<std::string> &li
     for (const std::string &line : lines)
         width = std::max(width, Text_Width(line) + 2 * MARGIN);
     int height = BAND + 14 + LINE * (int)lines.size() + 14 + BUTTON_H + 14;
-    int screen_w = NPIXEL_X > 0 ? NPIXEL_X : 1024, screen_h = NPIXEL_Y > 0 ? NPIXEL_Y : 768;
+    int screen_w = Screen_Width(), screen_h = NPIXEL_Y > 0 ? NPIXEL_Y : 768;
     width = std::min(width, screen_w);
     height = std::min(height, screen_h);
     box.x1 = (screen_w - width) / 2;
@@ -261,7 +298,8 @@ static int _Show_In_Window(const std::string &title, const std::vector<std::stri
     if (!w)
         return -1;
     int wait = !scripted && !Script_Has_Input();
-    Modal_Box box = Place_Box(title, lines, question, focus);
+    const std::vector<std::string> shown = Wrap_Lines(lines, Screen_Width(), MARGIN);
+    Modal_Box box = Place_Box(title, shown, question, focus);
     int cx1, cy1, cx2, cy2, buffered = _Drawing_Buffered();
     pxQVwp(&cx1, &cy1, &cx2, &cy2);
     Lock_Platform_Drawing();
@@ -269,7 +307,7 @@ static int _Show_In_Window(const std::string &title, const std::vector<std::stri
         w->buffer(0);
     w->set_clip(0, 0, (NPIXEL_X > 0 ? NPIXEL_X : 1024) - 1, (NPIXEL_Y > 0 ? NPIXEL_Y : 768) - 1);
     int saved = w->save_rect(box.x1, box.y1, box.x2, box.y2);
-    Draw_Box(w, box, title, lines);
+    Draw_Box(w, box, title, shown);
     Unlock_Platform_Drawing();
     w->flush();
     int answer = -1;
@@ -347,8 +385,9 @@ void Show_Message(void) {
     _Log_Box("MESSAGE SHOWN", _title, _lines, "(no wait)");
     const Window_Presenter *window = Active_Window_Presenter();
     if (window && !_shown) {
-        int width = 40, height = 20 + 14 * (int)_lines.size();
-        for (const std::string &line : _lines)
+        const std::vector<std::string> shown = Wrap_Lines(_lines, Screen_Width(), 20);
+        int width = 40, height = 20 + 14 * (int)shown.size();
+        for (const std::string &line : shown)
             if ((int)line.size() * 8 + 40 > width)
                 width = (int)line.size() * 8 + 40;
         int x1 = (NPIXEL_X - width) / 2, y1 = (NPIXEL_Y - height) / 2;
@@ -360,7 +399,7 @@ void Show_Message(void) {
         window->line(x2, y2, x1, y2, 0, 0);
         window->line(x1, y2, x1, y1, 0, 0);
         int y = y1 + 20;
-        for (const std::string &line : _lines) {
+        for (const std::string &line : shown) {
             window->text(x1 + 20, y, line.c_str(), (int)line.size(), 4096, 0, 0);
             y += 14;
         }

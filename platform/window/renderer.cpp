@@ -73,9 +73,6 @@ struct Renderer {
     cairo_t *cr = nullptr;
     int width = 0, height = 0;
     int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;
-    FT_Library library = nullptr;
-    FT_Face mono = nullptr, sans = nullptr;
-    cairo_font_face_t *mono_face = nullptr, *sans_face = nullptr;
     std::map<std::string, Bitmap_Image> bitmaps;
     std::map<int, Saved_Rect> saved;
     int next_saved = 0;
@@ -91,25 +88,43 @@ struct Renderer {
 
 Renderer renderer;
 
+// The two faces, loaded at the first open and kept for the process. cairo keeps a face in its
+// caches after its last destroy, and finds it again by the FreeType face's address: faces freed
+// at a close and loaded anew at the next open (often at each other's addresses) were taken for
+// the old ones, with their sizes and glyphs, and a text's width depended on what was drawn
+// before.
+struct Fonts {
+    FT_Library library = nullptr;
+    FT_Face mono = nullptr, sans = nullptr;
+    cairo_font_face_t *mono_face = nullptr, *sans_face = nullptr;
+};
+
+Fonts fonts;
+
 } // namespace
 
 static const char *const mono_font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 static const char *const sans_font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// A face missing at an open is looked for again at the next.
 static void _Load_Fonts(void) {
-    Renderer &r = renderer;
-    if (FT_Init_FreeType(&r.library) != 0) {
-        r.library = nullptr;
+    Fonts &f = fonts;
+    if (!f.library && FT_Init_FreeType(&f.library) != 0) {
+        f.library = nullptr;
         return;
     }
-    if (FT_New_Face(r.library, mono_font, 0, &r.mono) == 0)
-        r.mono_face = cairo_ft_font_face_create_for_ft_face(r.mono, 0);
-    else
-        r.mono = nullptr;
-    if (FT_New_Face(r.library, sans_font, 0, &r.sans) == 0)
-        r.sans_face = cairo_ft_font_face_create_for_ft_face(r.sans, 0);
-    else
-        r.sans = nullptr;
+    if (!f.mono) {
+        if (FT_New_Face(f.library, mono_font, 0, &f.mono) == 0)
+            f.mono_face = cairo_ft_font_face_create_for_ft_face(f.mono, 0);
+        else
+            f.mono = nullptr;
+    }
+    if (!f.sans) {
+        if (FT_New_Face(f.library, sans_font, 0, &f.sans) == 0)
+            f.sans_face = cairo_ft_font_face_create_for_ft_face(f.sans, 0);
+        else
+            f.sans = nullptr;
+    }
 }
 
 int Open_Pixel_Renderer(int width, int height) {
@@ -140,17 +155,6 @@ void Close_Pixel_Renderer(void) {
         cairo_destroy(r.cr);
     if (r.surface)
         cairo_surface_destroy(r.surface);
-    // The cairo faces hold the FreeType faces: the faces go first, then the library.
-    if (r.mono_face)
-        cairo_font_face_destroy(r.mono_face);
-    if (r.sans_face)
-        cairo_font_face_destroy(r.sans_face);
-    if (r.mono)
-        FT_Done_Face(r.mono);
-    if (r.sans)
-        FT_Done_Face(r.sans);
-    if (r.library)
-        FT_Done_FreeType(r.library);
     renderer = Renderer();
 }
 
@@ -334,7 +338,7 @@ static void _Set_Text_Font(cairo_t *cr, int font) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    cairo_set_font_face(cr, renderer.sans_face);
+    cairo_set_font_face(cr, fonts.sans_face);
     cairo_set_font_size(cr, Renderer_Font_Size(font));
 }
 
@@ -342,14 +346,14 @@ static void _Set_Text_Font(cairo_t *cr, int font) {
 static Laid_Out _Lay_Out(const char *text, int n, int font) {
     Renderer &r = renderer;
     Laid_Out out;
-    if (!r.cr || !r.sans_face || !text)
+    if (!r.cr || !fonts.sans_face || !text)
         return out;
     cairo_save(r.cr);
     _Set_Text_Font(r.cr, font);
     double x = 0;
     for (int i = 0; i < n; i++) {
         char32_t code = Screen_Glyph((unsigned char)text[i]);
-        FT_UInt index = FT_Get_Char_Index(r.sans, code <= 0x20 ? 0x20 : code);
+        FT_UInt index = FT_Get_Char_Index(fonts.sans, code <= 0x20 ? 0x20 : code);
         cairo_glyph_t glyph = {index, x, 0.0};
         cairo_text_extents_t extents;
         cairo_glyph_extents(r.cr, &glyph, 1, &extents);
@@ -547,7 +551,7 @@ std::vector<Covered_Text> Renderer_Covered_Texts(void) {
 void Render_Text(int x, int y, const char *text, int n, int font, int colour, int turn) {
     Canvas_Hold hold;
     Renderer &r = renderer;
-    if (!r.cr || !text || !r.sans_face)
+    if (!r.cr || !text || !fonts.sans_face)
         return;
     int length = (int)strlen(text);
     if (n < 0 || n > length)
@@ -636,7 +640,7 @@ void Render_Graphic_Text(int x, int y, const char *text, int n, double height, d
                          double spacing, double angle, int colour) {
     Canvas_Hold hold;
     Renderer &r = renderer;
-    if (!r.cr || !text || !r.mono_face || height <= 0)
+    if (!r.cr || !text || !fonts.mono_face || height <= 0)
         return;
     int length = (int)strlen(text);
     if (n < 0 || n > length)
@@ -648,13 +652,13 @@ void Render_Graphic_Text(int x, int y, const char *text, int n, double height, d
     cairo_rotate(r.cr, -angle);
     cairo_scale(r.cr, exp, 1.0);
     _Source(colour);
-    cairo_set_font_face(r.cr, r.mono_face);
+    cairo_set_font_face(r.cr, fonts.mono_face);
     cairo_set_font_size(r.cr, height);
     for (int i = 0; i < n; i++) {
         char32_t code = Screen_Glyph((unsigned char)text[i]);
         if (code <= 0x20)
             continue;
-        FT_UInt index = FT_Get_Char_Index(r.mono, code);
+        FT_UInt index = FT_Get_Char_Index(fonts.mono, code);
         if (index == 0)
             continue;
         cairo_glyph_t glyph = {index, i * cell, 0.0};

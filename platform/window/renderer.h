@@ -8,7 +8,8 @@
 #include <vector>
 
 // Opens the renderer on a new surface filled white; 0 on success (also when the fonts are
-// missing: texts are then left out).
+// missing: texts are then left out). The fonts are loaded at the first open and kept for the
+// process, through every close.
 int Open_Pixel_Renderer(int width, int height);
 void Close_Pixel_Renderer(void);
 // The surface drawn into; null when closed.

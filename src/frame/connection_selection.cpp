@@ -314,10 +314,15 @@ static void _Restore_Decoded_Choice(void) {
 
 // A choice without a catalogue: refused, and the box says why; the stored connection stays.
 static void _Show_Choice_Without_Catalogue(const Catalogue_Entry *entry) {
-    char line[160];
+    char line[160], reason[240], unread[sizeof reason + 80];
+    Get_Catalogue_Read_Reason(reason, sizeof reason);
+    // Why, as the list names it.
+    snprintf(unread, sizeof unread,
+             "Der Katalog der typisierten Anschlüsse kann nicht gelesen werden%s%s%s:",
+             reason[0] ? " (" : "", reason, reason[0] ? ")" : "");
     Init_Message();
     Set_Message_Title("Auswahl nicht möglich");
-    Fill_Message("Der Katalog der typisierten Anschlüsse kann nicht gelesen werden:");
+    Fill_Message(unread);
     Fill_Message("ein anderer Anschluss kann erst mit lesbarem Katalog gewählt werden.");
     snprintf(line, sizeof line, "Der gespeicherte Anschluss (Eintrag %d: %.16s, %.6s, %.6s)",
              entry->id, entry->profile_name, entry->connection_type, entry->bolt_size);

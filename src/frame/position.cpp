@@ -180,13 +180,13 @@ void Show_Catalogue_Read_Error(const Catalogue_Entry *stored) {
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten der 'Typisierten Verbindungen nach EC 3'");
     Fill_Message("können nicht eingelesen werden.");
-    // Where the catalogue is damaged, so that the file can be mended; the reason's words
-    // stay on the refresh's line.
-    int line = 0;
-    char where[80];
-    if (sscanf(Get_Catalogue_Read_Failure(), "line %d", &line) == 1 && line > 0) {
-        snprintf(where, sizeof where, "(Katalog fehlerhaft in Zeile %d)", line);
-        Fill_Message(where);
+    // Why, in the list's words: a missing file told from a short one or a damaged line, which
+    // the reason names so that the file can be mended.
+    char reason[240], told[sizeof reason + 2];
+    Get_Catalogue_Read_Reason(reason, sizeof reason);
+    if (reason[0]) {
+        snprintf(told, sizeof told, "(%s)", reason);
+        Fill_Message(told);
     }
     if (!_Computable_Without_Catalogue(stored)) {
         Fill_Message("Eine Berechnung ist nicht möglich!");

@@ -99,7 +99,7 @@ const char *Get_Position_Read_Reason(void);
 // Whether the last read was sound and of a version whose writer always ends the file with the
 // national-annex section: such a file without it has lost it. Older files never had it.
 int Position_Ends_With_NAD_Section(void);
-// The "Lesefehler" box of a catalogue that cannot be read: with the connection the position
-// stores (null for none), that it is kept and computed with as stored, since no other can be
-// chosen; without one, that nothing can be computed.
+// The "Lesefehler" box of a catalogue that cannot be read: why, in the words the list names it
+// with; with the connection the position stores (null for none), that it is kept and computed
+// with as stored, since no other can be chosen; without one, that nothing can be computed.
 void Show_Catalogue_Read_Error(const Catalogue_Entry *stored);

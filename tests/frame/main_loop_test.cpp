@@ -730,7 +730,7 @@ TEST_F(Main_Loop, NewPositionReadsTheCatalogue) {
         told += call.find("Typisierten Verbindungen nach EC 3") != std::string::npos;
     EXPECT_EQ(told, 1);
 
-    // A damaged catalogue: the box names the line to mend.
+    // A damaged catalogue: the box names the line to mend and why.
     test_files::Write_File(directory.File("EC3_TypV.dat"), "250\n1 IPE300 x\n");
     Reset_Platform_State();
     Reset_Program_State();
@@ -740,7 +740,7 @@ TEST_F(Main_Loop, NewPositionReadsTheCatalogue) {
     EXPECT_EQ(Titled("Lesefehler"), 1);
     int lines = 0;
     for (const std::string &call : Platform_Calls())
-        lines += call.rfind("Fill_Message(\"(Katalog fehlerhaft in Zeile ", 0) == 0;
+        lines += call == "Fill_Message(\"(Zeile 2, Schraubengröße fehlt)\")";
     EXPECT_EQ(lines, 1);
 }
 

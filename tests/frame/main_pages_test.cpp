@@ -886,9 +886,10 @@ namespace {
 
 // Without a readable catalogue the stored connection is kept (entry 433 here): page 1 shows
 // its number and values as the table's one row, its type and bolt black, and a line saying
-// why it stands alone; a choice in the drop-downs is refused in a box, and the connection and
-// the drop-downs stay as they were. Before, the table was empty, type and bolt stood red
-// without a word, and a choice was dropped silently.
+// why it stands alone; a choice in the drop-downs is refused in a box that names why the
+// catalogue cannot be read, as the list does, and the connection and the drop-downs stay as
+// they were. Before, the table was empty, type and bolt stood red without a word, and a choice
+// was dropped silently.
 TEST_F(Pages_Test, WithoutCatalogueThePageShowsTheKeptConnectionAndRefusesAChoice) {
     const Catalogue_Entry stored = position->entry;
     ASSERT_EQ(stored.id, 433);
@@ -929,7 +930,8 @@ TEST_F(Pages_Test, WithoutCatalogueThePageShowsTheKeptConnectionAndRefusesAChoic
         const std::vector<std::string> calls = Platform_Calls();
         for (const char *line :
              {"Set_Message_Title(\"Auswahl nicht möglich\")",
-              "Fill_Message(\"Der Katalog der typisierten Anschlüsse kann nicht gelesen werden:\")",
+              "Fill_Message(\"Der Katalog der typisierten Anschlüsse kann nicht gelesen werden "
+              "(die Datei EC3_TypV.dat fehlt):\")",
               "Fill_Message(\"ein anderer Anschluss kann erst mit lesbarem Katalog gewählt "
               "werden.\")",
               "Fill_Message(\"Der gespeicherte Anschluss (Eintrag 433: IPE300, IH3.1, M20)\")",

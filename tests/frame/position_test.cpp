@@ -750,16 +750,17 @@ TEST_F(Position_Versions, DefaultConnectionWithoutItsEntrySaysWhyInBothLanguages
     }
 }
 
-// A catalogue that cannot be read is reported (outside refresh) and does not fail
+// A catalogue that cannot be read is reported (outside refresh), with why, and does not fail
 // the position.
 TEST_F(Position_Versions, UnreadableCatalogueDoesNotFailThePosition) {
     remove(directory.File("EC3_TypV.dat").c_str());
     Refresh_Mode = 0;
     Clear_Platform_Calls();
     ASSERT_EQ(Read(current), 0);
-    std::string title = Last_Platform_Call("Set_Message_Title");
-    EXPECT_NE(title.find("Lesefehler"), std::string::npos) << title;
-    EXPECT_EQ(Count_Platform_Calls("Fill_Message"), 3);
+    EXPECT_EQ(test_files::Last_Message_Box(),
+              "Lesefehler|Die Daten der 'Typisierten Verbindungen nach EC 3'|können nicht "
+              "eingelesen werden.|(die Datei EC3_TypV.dat fehlt)|Eine Berechnung ist nicht "
+              "möglich!");
 }
 
 } // namespace

@@ -82,6 +82,20 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
         return Run(false);
     }
     std::string List() const { return test_files::Read_File(Stem() + "_01.OLI"); }
+    // A line as the call log quotes it, as it was filled: a quote or backslash escaped, a line
+    // feed "\n".
+    static std::string Unquoted(const std::string &quoted) {
+        std::string line;
+        for (size_t i = 0; i < quoted.size(); i++) {
+            if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+                i++;
+                line += quoted[i] == 'n' ? '\n' : quoted[i];
+                continue;
+            }
+            line += quoted[i];
+        }
+        return line;
+    }
     // The lines of every box so titled, in order.
     static std::vector<std::string> Box(const char *title) {
         std::vector<std::string> lines;
@@ -90,7 +104,7 @@ class Stored_Connection : public frame_test::Shipped_Data_Test {
             if (call.rfind("Set_Message_Title(", 0) == 0)
                 in_box = call == std::string("Set_Message_Title(\"") + title + "\")";
             else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
-                lines.push_back(call.substr(14, call.size() - 16));
+                lines.push_back(Unquoted(call.substr(14, call.size() - 16)));
         }
         return lines;
     }
@@ -519,9 +533,11 @@ TEST_F(Stored_Connection_Frame, BoxOnlyWhereTheChoiceReplacesAStoredConnection) 
 namespace {
 
 // The column example opened in the window while the catalogue cannot be read (missing, a
-// folder or a FIFO in its place, empty, damaged before entry 9 or behind it): one box says
-// why and that the stored connection is kept; "Vorschau" and "speichern und beenden" keep its
-// id and values in the file, and the list computes them as the refresh does.
+// folder or a FIFO in its place, empty, cut short after entry 9, damaged before entry 9 or
+// behind it): one box says why, in the list's words, and that the stored connection is kept;
+// "Vorschau" and "speichern und beenden" keep its id and values in the file, and the list
+// computes them as the refresh does. The box named a damaged line's number alone, and of a
+// file cut short, missing or not a file nothing.
 TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBeRead) {
     Write_Example("IH1.1 M20");
     const std::string shipped_input = test_files::Read_File(Input());
@@ -542,23 +558,24 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
     const std::string catalogue = private_data + "/EC3_TypV.dat";
     struct Case {
         const char *what;
-        int kind;         // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
+        int kind; // 0 missing, 1 a folder, 2 a FIFO, 3 the text below
         std::string text;
-        int damaged_line;   // named in the box, 0 for none
-        const char *reason; // named in the list's line
+        const char *reason; // named in the box and in the list's line
     } cases[] = {
-        {"missing", 0, "", 0, "die Datei EC3_TypV.dat fehlt"},
-        {"a folder", 1, "", 0, "EC3_TypV.dat: ein Verzeichnis"},
-        {"a FIFO", 2, "", 0, "EC3_TypV.dat: keine gewöhnliche Datei"},
-        {"empty", 3, "", 1, "Zeile 1, Anzahl fehlt"},
+        {"missing", 0, "", "die Datei EC3_TypV.dat fehlt"},
+        {"a folder", 1, "", "EC3_TypV.dat: ein Verzeichnis"},
+        {"a FIFO", 2, "", "EC3_TypV.dat: keine gewöhnliche Datei"},
+        {"empty", 3, "", "Zeile 1, Anzahl fehlt"},
+        {"cut short after entry 9", 3, sound.substr(0, sound.find('\n', entry_9 + 1) + 1),
+         "die Datei endet nach 9 ihrer 250 Einträge"},
         {"damaged before entry 9", 3, std::string(sound).replace(sound.find(" 190 "), 5, " x "),
-         2, "Zeile 2, h_p: \"x\" ist keine endliche Zahl"},
-        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "), 14,
+         "Zeile 2, h_p: \"x\" ist keine endliche Zahl"},
+        {"damaged at line 14", 3, std::string(sound).replace(line_14, 2, "x "),
          "Zeile 14, laufende Nr.: \"x\" ist keine ganze Zahl"},
         // The German line was the English one with its phrases replaced: "... ist schon die
         // laufende Nr. der Zeile 10 already".
         {"entry 12 given id 9", 3,
-         std::string(sound).replace(sound.find("\n12 IPE300 IH3.1 M24 "), 4, "\n9 "), 14,
+         std::string(sound).replace(sound.find("\n12 IPE300 IH3.1 M24 "), 4, "\n9 "),
          "Zeile 14, laufende Nr.: \"9\" ist schon die laufende Nr. der Zeile 10"},
     };
     ASSERT_TRUE(test_files::Make_Directories(private_data));
@@ -580,10 +597,7 @@ TEST_F(Stored_Connection, WindowKeepsTheStoredConnectionWhenTheCatalogueCannotBe
         // One box: why, and what is kept.
         std::vector<std::string> expected = {
             "Die Daten der 'Typisierten Verbindungen nach EC 3'",
-            "können nicht eingelesen werden."};
-        if (c.damaged_line > 0)
-            expected.push_back("(Katalog fehlerhaft in Zeile " + std::to_string(c.damaged_line) +
-                               ")");
+            "können nicht eingelesen werden.", "(" + std::string(c.reason) + ")"};
         for (const char *kept :
              {"Der gespeicherte Anschluss (Eintrag 9: IPE300, IH1.1, M20)",
               "bleibt mit seinen Werten erhalten und wird mit ihnen berechnet,",

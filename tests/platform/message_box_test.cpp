@@ -248,6 +248,74 @@ TEST_F(Message_Box, MessageWaitsForOk) {
     EXPECT_EQ(Log(), "MESSAGE \n| Die Daten wurden exportiert.\n| zweite Zeile\n= OK\n");
 }
 
+// A line wider than the window is wrapped, never cut, and the box stays within the window: a
+// path of 200 characters is shown whole, broken after its '/', a sentence at its blanks, a
+// short line as it is; the log keeps each line as it was filled. The box was as wide as the
+// window and the path ran out of it: "/Revision_C_na" was the last the user saw.
+TEST_F(Message_Box, LongLinesAreWrappedWhole) {
+    std::string folder = "/home/ingenieur";
+    for (const char *part :
+         {"Projekte", "2026", "Hallenerweiterung_Nord_Bauabschnitt_2", "Tragwerksplanung",
+          "Anschluesse_Stirnplatten_typisiert", "Revision_C_nach_Pruefung_durch_Pruefingenieur",
+          "Positionen_Obergeschoss"})
+        folder += std::string("/") + part;
+    const std::string path = folder + "/POS1_01.OLI";
+    ASSERT_GE(path.size(), 200u);
+    const std::string sentence =
+        "Die Liste kann nicht geschrieben werden, weil an ihrer Stelle eine FIFO steht, aus der "
+        "kein Prozess liest; sie bleibt, wie sie war, und nichts wird ersetzt.";
+    const std::vector<std::string> filled = {"Die Liste kann nicht geschrieben werden:", path,
+                                             sentence, "Datei: " + path};
+    Init_Message();
+    Set_Message_Title("Vorschau");
+    for (const std::string &line : filled)
+        Fill_Message(line.c_str());
+    texts.clear();
+    user.push_back(Key(13));
+    Draw_Message();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts.front().text, "Vorschau");
+    EXPECT_EQ(texts.back().text, "OK");
+    const std::vector<Drawn_Text> shown(texts.begin() + 1, texts.end() - 1);
+    // Every line within the window, one below the other.
+    for (size_t k = 0; k < shown.size(); k++) {
+        EXPECT_GE(shown[k].x, 0) << shown[k].text;
+        EXPECT_LE(shown[k].x + 8 * (int)shown[k].text.size(), 1024) << shown[k].text;
+        if (k > 0) {
+            EXPECT_GT(shown[k].y, shown[k - 1].y) << shown[k].text;
+        }
+    }
+    // The whole text: each filled line is its parts in order, broken where it has blanks;
+    // the path's parts end at a '/'.
+    size_t k = 0;
+    std::vector<std::vector<std::string>> parts;
+    for (const std::string &line : filled) {
+        parts.emplace_back();
+        size_t at = 0;
+        while (at < line.size() && k < shown.size()) {
+            const std::string &part = shown[k++].text;
+            EXPECT_EQ(line.compare(at, part.size(), part), 0) << part << " in " << line;
+            parts.back().push_back(part);
+            at += part.size();
+            while (at < line.size() && line[at] == ' ')
+                at++;
+        }
+        EXPECT_EQ(at, line.size()) << line;
+    }
+    EXPECT_EQ(k, shown.size());
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0], std::vector<std::string>{filled[0]}) << "a short line as it is";
+    EXPECT_GT(parts[1].size(), 1u);
+    for (size_t i = 0; i + 1 < parts[1].size(); i++)
+        EXPECT_EQ(parts[1][i].back(), '/') << parts[1][i];
+    EXPECT_GT(parts[2].size(), 1u);
+    EXPECT_EQ(parts[3].front(), "Datei:");
+    std::string log = "MESSAGE Vorschau\n";
+    for (const std::string &line : filled)
+        log += "| " + line + "\n";
+    EXPECT_EQ(Log(), log + "= OK\n");
+}
+
 // The user's click that ends a field's edit also does what it clicks: a box the edit brings
 // (a refused text) still waits for the user, and the click, press and release, is the
 // program's after it. Before, the edit took the click and the program waited for another;

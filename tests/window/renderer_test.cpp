@@ -145,6 +145,37 @@ TEST_F(Renderer, TextKeepsWithinItsFixedPitchExtent) {
     EXPECT_EQ(Renderer_Text_Width("abc", 0, 4096), 0);
 }
 
+// A text's width is the renderer's alone: the same after the renderer was closed and opened
+// again, with texts of either face and size drawn in between. The faces of an earlier open
+// once came back from cairo's caches for the new ones, and "Schraubenfestigkeit" measured 125
+// instead of 111 after some orders of the tests; this order of steps did it every time.
+TEST_F(Renderer, TextWidthHoldsAcrossReopening) {
+    const int first = Renderer_Text_Width("Schraubenfestigkeit", -1, 4096);
+    // 's' a small text, 'n' a normal one, 'g' graphic text, '-' nothing: each after a
+    // reopening; 'm' measures.
+    const char steps[] = "sm - gm n g g nm gm";
+    int differ = 0, measured = 0;
+    for (int round = 0; round < 5; round++)
+        for (const char *step = steps; *step; step++) {
+            if (*step == 'm') {
+                measured++;
+                differ += Renderer_Text_Width("Schraubenfestigkeit", -1, 4096) != first;
+                continue;
+            }
+            if (*step == ' ')
+                continue;
+            Close_Pixel_Renderer();
+            ASSERT_EQ(Open_Pixel_Renderer(1024, 768), 0);
+            if (*step == 's')
+                Render_Text(100, 100, "MMMM", -1, 4098, BLACK, 0);
+            else if (*step == 'n')
+                Render_Text(100, 100, "b_p 150", -1, 4096, BLACK, 0);
+            else if (*step == 'g')
+                Render_Graphic_Text(100, 200, "WWW", -1, 20.0, 1.0, 0.1, 0.0, BLACK);
+        }
+    EXPECT_EQ(differ, 0) << "of " << measured << " measured";
+}
+
 // The texts the window shows, by runs of words: a subscript in a gap of two blanks is a run
 // of its own; a filled rectangle over a text's middle takes it away, over its end trims it
 // (and counts as a cut when drawn under the same clip); saved pixels put back bring back the
