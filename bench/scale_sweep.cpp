@@ -8,11 +8,13 @@
 // drawn as chosen (a contradiction). The last line counts them; the exit status is 1 where
 // there is one. scripts/scale-sweep runs it over the whole catalogue in parallel.
 //   scale_sweep <host> <first id> <last id> <scale> [<scale> ...]
-// host: "column" or "splice", or for a look at single connections
-//   "<column|splice>-read"            each one's threshold, and how each scale reads, counted;
-//   "<column|splice>-exact=<folder>"  its drawing at each scale exactly, whatever its labels,
-//                                     as a list of its own ("<id>_<scale>.oli" there);
-//   "<column|splice>-write=<folder>"  its position at the first scale, written into the folder.
+// host: "column" or "splice" ("third": the third example's joint, at its HE280A), or for a
+// look at single connections
+//   "<host>-read"            each one's threshold, and how each scale reads, counted;
+//   "<host>-exact=<folder>"  its drawing at each scale exactly, whatever its labels, as a list
+//                            of its own ("<id>_<scale>.oli" there);
+//   "<host>-write=<folder>"  its position at the first scale, written into the folder (as the
+//                            example's position: POS1, POS2 or POS3).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,7 +133,7 @@ void Report_Readings(Connection &c, const std::vector<double> &scales) {
         Joint_Drawing_Scale_Threshold(&j, j.geometry.sides, j.loads.kind, detail, &base);
     printf("%s threshold 1:%g (base 1:%g)\n", c.name.c_str(), threshold, base);
     for (double scale : scales) {
-        char counts[160];
+        char counts[256];
         const int reads = Joint_Drawing_Reads_At(&j, j.geometry.sides, scale, j.loads.kind,
                                                  detail, counts, sizeof counts);
         printf("  1:%g %s: %s\n", scale, reads > 0 ? "reads" : "does not read", counts);
@@ -154,9 +156,9 @@ int Write_Exact(Connection &c, int id, const std::vector<double> &scales, const 
 }
 
 // The connection's position (input file and text) at scale in folder; 0 on success.
-int Write_Position(Connection &c, int id, double scale, bool splice, const char *folder) {
+int Write_Position(Connection &c, int id, double scale, const char *position, const char *folder) {
     c.record.options.graphics_scale = scale;
-    const std::string stem = std::string(folder) + (splice ? "/POS2_01" : "/POS1_01");
+    const std::string stem = std::string(folder) + "/" + position + "_01";
     FILE *file = fopen((stem + ".INP").c_str(), "wb");
     FILE *text = fopen((stem + ".TXT").c_str(), "wb");
     int failed = !file || !text;
@@ -191,15 +193,18 @@ int main(int argc, char **argv) {
     if (!mkdtemp(work))
         return 2;
     bench::Set_Refresh_Environment(Source, work);
-    const std::string input = Source + (splice ? "/examples/beam-splice/POS2_01.INP"
-                                               : "/examples/ih-column-joint/POS1_01.INP");
+    const bool third = strncmp(argv[1], "third", 5) == 0;
+    const std::string input = Source + (splice  ? "/examples/beam-splice/POS2_01.INP"
+                                        : third ? "/examples/ih-resistances/POS3_01.INP"
+                                                : "/examples/ih-column-joint/POS1_01.INP");
     int contradictions = 0, drawable = 0, failed = 0;
     for (int id = first; id <= last; ++id) {
         Connection c;
         if (!Take_Connection(input, id, &c))
             continue;
         if (writing) {
-            failed |= Write_Position(c, id, scales[0], splice, writing);
+            const char *position = splice ? "POS2" : third ? "POS3" : "POS1";
+            failed |= Write_Position(c, id, scales[0], position, writing);
         } else if (exact) {
             failed |= Write_Exact(c, id, scales, exact);
         } else if (reading) {
