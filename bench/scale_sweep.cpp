@@ -179,7 +179,7 @@ void Report_Readings(Connection &c, const std::vector<double> &scales) {
         Joint_Drawing_Scale_Threshold(&j, j.geometry.sides, j.loads.kind, detail, &base);
     printf("%s threshold 1:%g (base 1:%g)\n", c.name.c_str(), threshold, base);
     for (double scale : scales) {
-        char counts[160];
+        char counts[256];
         const int reads = Joint_Drawing_Reads_At(&j, j.geometry.sides, scale, j.loads.kind,
                                                  detail, counts, sizeof counts);
         printf("  1:%g %s: %s\n", scale, reads > 0 ? "reads" : "does not read", counts);

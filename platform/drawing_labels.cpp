@@ -1430,6 +1430,7 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             code = int(v[4]);
             turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
         }
+        block.line_records.resize(lines.size(), index);
         if (code == 0)
             continue;
         const double size = text_height / 0.73 * factor; // the height is the capitals'

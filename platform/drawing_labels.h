@@ -81,6 +81,7 @@ struct Drawing_Block_Labels {
     std::vector<Drawing_Label> labels;  // text: as the record gives it (code page 850)
     std::vector<size_t> records;        // each label's record, by its index
     std::vector<Drawing_Segment> lines; // lines, the edges of polygons and rectangles
+    std::vector<size_t> line_records;   // each line's record, by its index
 };
 
 // The block's labels at factor times the size its records give them (the text height, 13,

@@ -859,23 +859,8 @@ int Joint_Drawing_Reads_At(const Joint_Record *joint, int side_selection, double
         if (placed)
             blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, false, placed);
         reads = _All_Read(blocks);
-        Drawing_Reading all;
-        for (const Drawing_Reading &b : blocks) {
-            all.labels += b.labels;
-            all.crossed += b.crossed;
-            all.covering += b.covering;
-            all.outside += b.outside;
-            all.number_off += b.number_off;
-            all.name_away += b.name_away;
-            all.leader_across += b.leader_across;
-            all.decimal_apart += b.decimal_apart;
-        }
         if (counts && size)
-            snprintf(counts, size,
-                     "labels %d crossed %d covering %d outside %d number off %d name away %d "
-                     "leader across %d decimal apart %d",
-                     all.labels, all.crossed, all.covering, all.outside, all.number_off,
-                     all.name_away, all.leader_across, all.decimal_apart);
+            _Print_Reading_Counts(blocks, counts, size);
     } else if (counts && size) {
         snprintf(counts, size, "does not fit the page");
     }

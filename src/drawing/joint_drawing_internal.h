@@ -127,6 +127,12 @@ struct Drawing_Reading {
     // they were written at, without a leader; leaders across another dimension's line or
     // through another text; raised decimals apart from their numbers.
     int number_off = 0, name_away = 0, leader_across = 0, decimal_apart = 0;
+    // Labels a line of their own figure strikes through (a weld mark's symbol through its
+    // throat's digits); leaders crossing another leader, a weld mark's strokes (another
+    // figure's with a text) or a part (a plate, a flange: drawn lines of no label at two
+    // places); dimensions' numbers led so far over other spans' extension lines that they read
+    // as another span's.
+    int struck = 0, leader_crossing = 0, leader_far = 0;
     // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;
@@ -160,11 +166,14 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
                                     const std::vector<oli_layout::Drawing_Segment> *beside = nullptr,
                                     std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr,
                                     const Views_Before *before = nullptr);
-// Whether a drawing's (or a block's) labels read: none crossed by another figure's line,
-// covering another or outside, none off its figure or away from where it was written without a
-// leader, no leader across another dimension's line or through another text, no raised decimal
-// apart from its number; and not cut short.
+// Whether a drawing's (or a block's) labels read: none crossed by another figure's line or
+// struck through by its own figure's, covering another or outside, none off its figure or away
+// from where it was written without a leader, no leader across another dimension's line or
+// through another text, crossing another leader or a drawn line of no dimension, or leading a
+// number as far as another span, no raised decimal apart from its number; and not cut short.
 bool _Reads(const Drawing_Reading &reading);
+// The counts of the blocks' readings, summed, as words ("labels 63 crossed 0 ...") into text.
+void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *text, size_t size);
 // The end-plate splice view at r_g (0: at a scale of its own), used cm from the margin.
 void _Draw_End_Plate_Splice_View(const Drawing_Geometry *geo, int s, double r_g, double used);
 // One view per splice position of a cover-plate side, side by side from the margin used.

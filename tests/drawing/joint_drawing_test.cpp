@@ -219,24 +219,25 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // to the right end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
-// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. At 1:25 and 1:30 the
-// end plate's "20" stands over the column flange's chain and is led to its span across that
-// chain's line: drawn at 1:20, the coarsest of the usual scales where its labels read. The
-// line says what was read: a usual scale chosen, read and refused, is "zu klein"; a scale
-// chosen between the usual ones (1:22) or beyond those read (six times the program's own
-// scale, 1:9: up to 1:50) was not read, and the line names the one next coarser than 1:20
-// that was, 1:25.
+// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. At 1:15 the throat "a6"
+// of the upper flange's inner weld stands on its mark's symbol, struck through its "6"; at 1:20
+// it is led to its mark across the web weld's; at 1:25 the lower flange's inner throat stands
+// struck as it did at 1:15, and at 1:30 one of them: drawn at 1:10, the coarsest of the usual
+// scales where its labels read. The line says what was read: a usual scale chosen, read and
+// refused, is "zu klein"; a scale chosen between the usual ones (1:12) or beyond those read (up
+// to six times the program's own scale, 1:8: 1:40) was not read, and the line names the one next
+// coarser than 1:10 that was, 1:15.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
                       Too_Small = "zu klein f\x81r die Beschriftung",
-                      At_25 = "bei 1:25.0 zu klein f\x81r die Beschriftung";
+                      At_15 = "bei 1:15.0 zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
         std::string reason;
-    } cases[] = {{1, 10, Too_Large},    {2.5, 10, Too_Large}, {5, 10, Too_Large},
-                 {7, 10, Too_Large},    {8, 8, ""},           {15, 15, ""},
-                 {20, 20, ""},          {22, 20, At_25},      {25, 20, Too_Small},
-                 {50, 20, Too_Small},   {200, 20, At_25},     {10000, 20, At_25}};
+    } cases[] = {{1, 10, Too_Large},   {2.5, 10, Too_Large}, {5, 10, Too_Large},
+                 {7, 10, Too_Large},   {8, 8, ""},           {10, 10, ""},
+                 {12, 10, At_15},      {15, 10, Too_Small},  {20, 10, Too_Small},
+                 {50, 10, At_15},      {200, 10, At_15},     {10000, 10, At_15}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -619,6 +620,181 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
     }
 }
 
+// A figure's own line through its text's characters strikes it as another figure's would: a
+// weld mark's reference line run through the middle of its throat "a8" (whose ink is found by
+// reading it alone). Along the foot of its characters (a dimension's number stands so on its
+// line) or 0.4 mm inside their top, it runs along their outer strokes and leaves them legible.
+TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
+    auto block_with = [](double y) {
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {1, 1, 1.5, 1.5});
+        if (y != 0)
+            record(1, {1.5, y, 3.5, y});
+        record(9, {2, 1.6, 2, 1.6, 201}, "a8");
+        record(31, {});
+        return block;
+    };
+    oli_layout::Painted_Drawing alone;
+    const Drawing_Reading read_alone = _Read_Drawing_Block(block_with(0), 17, &alone);
+    ASSERT_EQ(1u, alone.labels.size());
+    EXPECT_EQ(0, read_alone.struck);
+    // The page's y runs down, the block's up: the box's top is its highest ink.
+    const double *box = alone.labels[0].box;
+    const double top = 5 - box[1], foot = 5 - box[3];
+    const struct {
+        const char *name;
+        double y; // the line's height in the block (cm)
+        int struck;
+    } cases[] = {
+        {"through its middle", (top + foot) / 2, 1},
+        {"along its foot", foot + 0.005, 0},
+        {"0.4 mm inside its top", top - 0.04, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        oli_layout::Painted_Drawing placed;
+        const Drawing_Reading reading = _Read_Drawing_Block(block_with(c.y), 17, &placed);
+        ASSERT_EQ(1u, placed.labels.size());
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(box[k], placed.labels[0].box[k], 1e-9);
+        EXPECT_EQ(0, reading.crossed);
+        EXPECT_EQ(c.struck, reading.struck);
+        EXPECT_EQ(c.struck == 0, _Reads(reading));
+    }
+}
+
+// A number "35" written 9 mm over its dimension's line (y 1, from x 1 to 3) is led back to it
+// across what lies between. Over a plate (its two faces 2 mm apart) or a weld mark's reference
+// line the eye loses the leader, or takes it for the mark's: the block does not read. Across
+// one edge (into a member, to a figure inside), across a flange drawn 0.5 mm thick (seen as
+// one line), a dashed axis or the edges of a filled plate drawn without outline, it reads.
+TEST(DrawingReading, ALeaderOverAPlateOrAWeldMarkKeepsTheBlockFromReading) {
+    const struct {
+        const char *name;
+        int crossing;
+    } cases[] = {{"a plate", 1},       {"a weld mark", 1},   {"one edge", 0},
+                 {"a thin flange", 0}, {"a dashed axis", 0}, {"a filled plate", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {1, 1, 3, 1});
+        record(1, {1, 0.8, 1, 2.2});
+        record(1, {3, 0.8, 3, 2.2});
+        record(9, {2, 1.9, 2, 1.9, 202}, "35");
+        record(31, {});
+        if (name == "a plate") {
+            record(1, {0.5, 1.3, 3.5, 1.3});
+            record(1, {0.5, 1.5, 3.5, 1.5});
+        } else if (name == "a weld mark") {
+            record(30, {});
+            record(1, {0.5, 1.4, 3.5, 1.4});
+            record(9, {0.6, 1.45, 0.6, 1.45, 201}, "a6");
+            record(31, {});
+        } else if (name == "one edge") {
+            record(1, {0.5, 1.4, 3.5, 1.4});
+        } else if (name == "a thin flange") {
+            record(1, {0.5, 1.4, 3.5, 1.4});
+            record(1, {0.5, 1.45, 3.5, 1.45});
+        } else if (name == "a dashed axis") {
+            record(38, {2, 0.2, 0.1});
+            record(1, {0.5, 1.3, 3.5, 1.3});
+            record(1, {0.5, 1.5, 3.5, 1.5});
+            record(38, {0});
+        } else {
+            record(20, {34});
+            record(24, {0.5, 1.3, 3.5, 1.5});
+        }
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(0, reading.crossed);
+        EXPECT_EQ(0, reading.number_off);
+        EXPECT_EQ(0, reading.leader_across);
+        EXPECT_EQ(c.crossing, reading.leader_crossing);
+        EXPECT_EQ(c.crossing == 0, _Reads(reading));
+    }
+}
+
+// Two numbers written 9 mm over their dimensions' lines, each led back to the end of its line
+// nearest it: "35" at x 1 to its line from x 2 to 3, "80" at x 3 to its line from x 0.5 to
+// 1.5. Their leaders cross, and a reader cannot tell which goes where. With "80"'s line from
+// x 3.5 to 4.5 they run apart, and the block reads.
+TEST(DrawingReading, LeadersCrossingEachOtherKeepTheBlockFromReading) {
+    for (const bool cross : {true, false}) {
+        SCOPED_TRACE(cross ? "crossing" : "apart");
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {2, 1, 3, 1});
+        record(9, {1, 1.9, 1, 1.9, 202}, "35");
+        record(31, {});
+        record(30, {});
+        record(1,
+               cross ? std::vector<double>{0.5, 1, 1.5, 1} : std::vector<double>{3.5, 1, 4.5, 1});
+        record(9, {3, 1.9, 3, 1.9, 202}, "80");
+        record(31, {});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(0, reading.crossed);
+        EXPECT_EQ(0, reading.leader_across);
+        EXPECT_EQ(cross ? 1 : 0, reading.leader_crossing);
+        EXPECT_EQ(!cross, _Reads(reading));
+    }
+}
+
+// A number "35" written right of its span (its line at y 1 from x 1 to 2), on its line's height,
+// led back to the span's end at x 2 across the extension lines of another dimension's spans
+// (their line at y 2.5). A 4.5 mm leader across one of them reads: the eye follows it over the
+// line. Led 8 mm, or across the extension lines of a whole span (2 mm wide), the number stands
+// by another span and reads as that one's. Two extension lines 0.4 mm apart are seen as one.
+TEST(DrawingReading, ANumberLedOverAnotherSpanReadsAsThatOnes) {
+    const struct {
+        const char *name;
+        double x;                    // where the number's ink begins
+        std::vector<double> crossed; // the other spans' extension lines between it and its span
+        int far;
+    } cases[] = {
+        {"4.5 mm across one", 2.45, {2.2}, 0},
+        {"8 mm across one", 2.8, {2.2}, 1},
+        {"across a whole span", 2.45, {2.15, 2.35}, 1},
+        {"across two lines 0.4 mm apart", 2.45, {2.2, 2.24}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {1, 1, 2, 1});
+        record(1, {1, 0.8, 1, 1.2});
+        record(1, {2, 0.8, 2, 1.2});
+        record(9, {c.x, 1, c.x, 1, 201}, "35");
+        record(31, {});
+        record(30, {});
+        record(1, {0.5, 2.5, 4, 2.5});
+        for (const double x : c.crossed)
+            record(1, {x, 0.5, x, 2.7});
+        record(9, {3.2, 2.55, 3.2, 2.55, 201}, "80");
+        record(31, {});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(0, reading.crossed);
+        EXPECT_EQ(0, reading.number_off);
+        EXPECT_EQ(0, reading.leader_across);
+        EXPECT_EQ(0, reading.leader_crossing);
+        EXPECT_EQ(c.far, reading.leader_far);
+        EXPECT_EQ(c.far == 0, _Reads(reading));
+    }
+}
+
 // The views under the elevation decide the scale with it: an IPE300 at an HE160B with 8 mm
 // flange welds asked for at 1:20. Its section's throats "a8" and "a6" under the elevation
 // find places clear of other lines at 1:20 (farther off, on leaders, where none is near),
@@ -651,22 +827,33 @@ TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
 
 // The drawing tried in memory (the elevation and the views, which write their headings)
 // leaves the list's state as it was: a paragraph open before the drawing goes on after it as
-// it does after the drawing at the same scale not tried first.
+// it does after the drawing at the same scale not tried first. Asked for at 1:20, the joint
+// with its views is read at the scales of the net and drawn at its threshold, 1:9 (its views'
+// throats and leaders read at no coarser one); the two lists differ in the scale line alone.
 TEST_F(JointDrawing, ADrawingTriedInMemoryLeavesTheListAsItWas) {
     Column_Joint();
     std::string lists[2];
-    for (int fitted = 0; fitted < 2; ++fitted) {
+    double r = 0;
+    for (int fitted = 1; fitted >= 0; --fitted) {
         Reset_Paragraph_Writer();
         lists[fitted] = test_files::Written([&](FILE *f) {
             Write_Oli_Text(f, "Vorher\n");
-            const double r = fitted ? Draw_Fitted_Joint_Sketch(&joint, 0, 20, 0, f, 1, 0)
-                                    : Draw_Joint_Sketch(&joint, 0, nullptr, 20, 0, f, 1, 0);
-            EXPECT_DOUBLE_EQ(r, 200.0);
+            if (fitted)
+                r = Draw_Fitted_Joint_Sketch(&joint, 0, 20, 0, f, 1, 0);
+            else
+                EXPECT_DOUBLE_EQ(r, Draw_Joint_Sketch(&joint, 0, nullptr, r / 10, 0, f, 1, 0));
             Write_Oli_Text(f, "Nachher\n");
             Close_Oli_Paragraph(f);
         });
     }
+    EXPECT_DOUBLE_EQ(r, 90.0);
     EXPECT_TRUE(Contains(lists[1], "Details"));
+    for (std::string &list : lists) {
+        const size_t at = list.find("\xaeMa\xe1stab 1:");
+        ASSERT_NE(at, std::string::npos);
+        const size_t start = list.rfind('\n', at) + 1;
+        list.erase(start, list.find('\n', at) + 1 - start);
+    }
     EXPECT_EQ(lists[1], lists[0]);
 }
 

@@ -303,12 +303,14 @@ TEST_F(FrameCorner, CalculationModelLines) {
 TEST_F(CornerRun, OrdinaryJointHasNoModelDescription) {
     Load("ih31_no_stiffeners.joint");
     record.options.print_graphics = record.options.print_sketches = 1;
-    record.options.graphics_scale = 20.0;
+    record.options.graphics_scale = 9.0;
     const std::string list = Run();
     EXPECT_FALSE(Has(list, "Berechnungsmodell"));
-    // The joint's drawing alone, drawn at the scale chosen, which its page takes.
+    // The joint's drawing alone, drawn at the scale chosen, which its page takes (its own: at
+    // 1:10 the section's "10.7" is led across the "35"'s leader, at 1:15 a throat stands struck
+    // through by its mark, at 1:20 one is led across another weld's mark).
     EXPECT_EQ(1, Count(list, "Maßstab 1:"));
-    EXPECT_EQ(1, Count(list, "Maßstab 1:20.0\xaf"));
+    EXPECT_EQ(1, Count(list, "Maßstab 1:9.0\xaf"));
 }
 
 // The second model's loads are the joint's forces at its cut: at the beam splice 500 mm
@@ -454,15 +456,17 @@ TEST_F(FrameCorner, CaseInDetailHoldsBothModels) {
 }
 
 // The drawings of the calculation model (Grafik and Erläuterungsskizzen): the model and the
-// second model at the scale the user fixed; neither without the sketches switch.
+// second model at the scale the user fixed, 1:11, the joint's own (from 1:15 on a throat "a7"
+// of the end-plate splice's view stands struck through by its mark's arrow); neither without
+// the sketches switch.
 TEST_F(FrameCorner, CalculationModelDrawings) {
     struct Case {
         int sketches;
         double scale;
-        int labels;  // "Maßstab 1:20.0"
+        int labels;  // "Maßstab 1:11.0"
         int columns; // elevations with the column's name: the joint's and the model's
     };
-    const Case cases[] = {{1, 20.0, 3, 2}, {0, 20.0, 1, 1}, {1, 0.0, 0, 2}};
+    const Case cases[] = {{1, 11.0, 3, 2}, {0, 11.0, 1, 1}, {1, 0.0, 0, 2}};
     for (const Case &c : cases) {
         Free_Load_Case_Results(&record);
         Release_Joint(&record);
@@ -472,7 +476,7 @@ TEST_F(FrameCorner, CalculationModelDrawings) {
         record.options.print_sketches = c.sketches;
         record.options.graphics_scale = c.scale;
         const std::string list = Run();
-        EXPECT_EQ(c.labels, Count(list, "Maßstab 1:20.0"))
+        EXPECT_EQ(c.labels, Count(list, "Maßstab 1:11.0"))
             << "sketches " << c.sketches << " scale " << c.scale;
         EXPECT_EQ(c.columns, Count(list, "«HE300B»"))
             << "sketches " << c.sketches << " scale " << c.scale;

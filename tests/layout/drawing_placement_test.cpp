@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/run_mode.h"
@@ -100,6 +101,14 @@ Graphic_Block_Value Value_Of(const Graphic_Block &graphic) {
     return value;
 }
 
+// How near a text's ink as label_widths measures it comes to the layout's (cm): a hundredth of a
+// millimetre for every twenty characters, the table rounding each character's advance to a
+// thousandth of an em (a long scale line, "Maßstab 1:9.0 (gewählt 1:20.0, zu klein für die
+// Beschriftung)", ends a hundredth of a millimetre and more away).
+double Ink_Tolerance(std::string_view text) {
+    return 0.001 * std::max(1.0, double(text.size()) / 20);
+}
+
 // The list's graphic blocks, each from its head to its end record.
 std::vector<std::string> Graphic_Blocks(const std::string &list) {
     std::vector<std::string> blocks;
@@ -115,7 +124,8 @@ std::vector<std::string> Graphic_Blocks(const std::string &list) {
 
 // Every drawing label of the examples (each text of each block at its text height, as the
 // drawing reads it) is as wide and as high in label_widths as in the layout's fonts, to a
-// hundredth of a millimetre: its advance (which centres and right-aligns it) and its ink.
+// hundredth of a millimetre (a long text a little more: Ink_Tolerance): its advance (which
+// centres and right-aligns it) and its ink.
 TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
     Pdf_Pages fonts;
     ASSERT_TRUE(fonts.open_counting());
@@ -158,9 +168,9 @@ TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
             for (size_t i = 0; i < own.size(); ++i) {
                 const Measure &a = own[i], &b = cairo[i];
                 SCOPED_TRACE("\"" + Cp850_To_Utf8(a.text) + "\" at " + std::to_string(a.size));
-                EXPECT_NEAR(a.advance, b.advance, 0.001);
+                EXPECT_NEAR(a.advance, b.advance, Ink_Tolerance(a.text));
                 for (int k = 0; k < 4; ++k)
-                    EXPECT_NEAR(a.ink[k], b.ink[k], 0.001) << k;
+                    EXPECT_NEAR(a.ink[k], b.ink[k], Ink_Tolerance(a.text)) << k;
                 ++measured;
             }
         }
@@ -171,9 +181,10 @@ TEST_F(Drawing_Placement_Test, TheLabelsInkIsTheLayoutsInk) {
 // Each block of the examples, the elevation (whose labels decide the scale) first among
 // them, placed by the drawing as it reads it before it writes the list and laid out alone
 // by the layout: the same labels, each at the same place relative to the block's origin
-// within a hundredth of a millimetre, at the size the layout sets them. A drawing at a scale
-// asked for is read in memory without its scale line, which it words after, and which is no
-// label of it where read from the list: its elevation is compared without that line too.
+// within a hundredth of a millimetre (Ink_Tolerance), at the size the layout sets them. A
+// drawing at a scale asked for is read in memory without its scale line, which it words
+// after, and which is no label of it where read from the list: its elevation is compared
+// without that line too.
 TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) {
     for (const Example &e : Examples) {
         SCOPED_TRACE(Name(e));
@@ -234,7 +245,7 @@ TEST_F(Drawing_Placement_Test, TheDrawingPlacesEachBlocksLabelsAsTheLayoutDoes) 
                 double most = 0;
                 for (int k = 0; k < 4; ++k)
                     most = std::max(most, std::fabs(a.box[k] + (k % 2 ? y0 : x0) - b.box[k]));
-                if (most > 0.001 && apart++ == 0)
+                if (most > Ink_Tolerance(a.text) && apart++ == 0)
                     first = "\"" + b.text + "\" " + std::to_string(most) + " cm apart";
                 ++compared;
             }

@@ -426,16 +426,16 @@ TEST_F(List_Options_Test, TheSplicesChainNumbersStayOverTheirSpansAt1To20) {
 }
 
 // The scale chosen is the scale drawn where the page takes the drawing: the column example at
-// 1:20 and the beam splice at 1:10 (its block wider than the text width only by label rows it
-// leaves empty) say it alone on their line, and every 150 mm and 330 mm of the elevation and
-// of the views under it measure that on the page.
+// 1:9 (its threshold) and the beam splice at 1:10 (its block wider than the text width only by
+// label rows it leaves empty) say it alone on their line, and every 150 mm and 330 mm of the
+// elevation and of the views under it measure that on the page.
 TEST_F(List_Options_Test, TheScaleChosenIsDrawnWhereThePageTakesIt) {
     const struct {
         const Position_Case &position;
         double scale;
         const char *line; // UTF-8
         std::string measure[2]; // dimensions of the elevation and the views
-    } cases[] = {{Positions[0], 20, "Ma\xC3\x9Fstab 1:20.0", {"330", "150"}},
+    } cases[] = {{Positions[0], 9, "Ma\xC3\x9Fstab 1:9.0", {"330", "150"}},
                  {Positions[1], 10, "Ma\xC3\x9Fstab 1:10.0", {"240", "400"}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.position.name);
@@ -469,10 +469,11 @@ std::vector<std::string> Written_Scale_Lines(const std::string &list) {
     return found;
 }
 
-// A scale too coarse for the drawing's labels: the column example asked for at 1:50, 1:100
-// and 1:200 (its 300 mm column 6, 3 and 1.5 mm wide under labels 2.1 mm high) is drawn at a
-// finer scale of the usual series, its line naming both and why, and at that scale lines run
-// through no more of its labels than down to 1:25; at 1:20, and the beam splice at 1:10, it
+// A scale too coarse for the drawing's labels: the column example asked for at 1:20, 1:50,
+// 1:100 and 1:200 (its 300 mm column 15, 6, 3 and 1.5 mm wide under labels 2.1 mm high) is
+// drawn at a finer scale, of the usual series or the finest the page takes (its own, 1:9,
+// where none of them reads), its line naming both and why, and at that scale lines run
+// through no more of its labels than down to 1:25; at 1:9, and the beam splice at 1:10, it
 // stays as asked. The drawing decides it when the list is written; the layout prints the line
 // as written, and the 330 mm of the end plate measure the scale printed.
 TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothScales) {
@@ -480,10 +481,10 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         const Position_Case &position;
         double scale;
         bool finer;
-    } cases[] = {{Positions[0], 50, true},  {Positions[0], 100, true},
-                 {Positions[0], 200, true}, {Positions[0], 20, false},
-                 {Positions[1], 10, false}};
-    const std::string series[] = {"10.0", "20.0", "25.0"};
+    } cases[] = {{Positions[0], 20, true},  {Positions[0], 50, true},
+                 {Positions[0], 100, true}, {Positions[0], 200, true},
+                 {Positions[0], 9, false},  {Positions[1], 10, false}};
+    const std::string series[] = {"9.0", "10.0", "15.0", "20.0", "25.0"};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.scale));
         const std::string list = List_At(c.position, c.scale);
@@ -866,8 +867,11 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 }
 
 // Each example is drawn as chosen up to its threshold and at its threshold beyond it: the
-// column example's is 1:20 (at 1:25 the end plate's "20" is led to its span across the column
-// flange's chain), the beam splice's 1:30 and the third example's 1:25. Asked for at its
+// column example's is its own scale 1:9 (at 1:10 a stiffener weld's "a4" is led over the
+// stiffener to its mark, at 1:15 to 1:25 throats are led across other welds' marks), the
+// beam splice's 1:15 (at 1:20 to 1:30 the flange welds' "a7" stand struck through by their
+// marks' symbols) and the third example's its own 1:8 (at 1:10 the section's "10.7" is led
+// across the "35"'s leader, at 1:25 the "208" 1.3 cm across the chain). Asked for at its
 // threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
 // at the threshold, the line naming both and the usual scale next coarser than the threshold,
 // read too small for the labels (those chosen were not read: between the usual scales, or
@@ -877,7 +881,7 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
     const struct {
         const Position_Case &position;
         int threshold, refused;
-    } cases[] = {{Positions[0], 20, 25}, {Positions[1], 30, 40}, {Positions[2], 25, 30}};
+    } cases[] = {{Positions[0], 9, 10}, {Positions[1], 15, 20}, {Positions[2], 8, 10}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -890,6 +894,9 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
             else
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0, bei 1:%d.0%s",
                          c.threshold, chosen, c.refused, Too_Small.c_str());
+            if (chosen == c.refused)
+                snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0,%s", c.threshold,
+                         chosen, Too_Small.c_str());
             EXPECT_EQ(written[0], line);
         }
     }
@@ -1022,10 +1029,11 @@ TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereACoarserOneDoes
 // coarser scale of the same joint was drawn as chosen): entries 1 (IPE160 IH1.1 M16), 30
 // (IPE600 IH1.1 M27), 66 (IPEO220 IH3.1 M16), 223 (HEM200 IH3.1 M20), 227 (HEM300 IH1.1 M24)
 // and 230 (HEM300 IH3.1 M20) at the column example's HE300B, and entry 145 (HEA160 IH3.1 M16)
-// as the beam splice, once drawn at 1:5 whatever was chosen. At every scale asked for, the
-// drawing is drawn as chosen up to its threshold and at the threshold beyond it (so no scale
-// is "zu klein" finer than one drawn as chosen); at 1:20 it is drawn as chosen where its labels
-// read there; entry 145 is drawn as chosen at 1:8 and 1:10.
+// as the beam splice. At every scale asked for, the drawing is drawn as chosen up to its
+// threshold and at the threshold beyond it (so no scale is "zu klein" finer than one drawn as
+// chosen); at 1:20 it is drawn as chosen where its labels read there; entry 145 is drawn as
+// chosen at its own scale 1:5 (from 1:6 to 1:8 its flange and web welds' throats stand struck
+// through by their marks' symbols, at 1:10 they are led across other welds' marks).
 TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
     const struct {
         const Position_Case &position;
@@ -1039,7 +1047,7 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
         {Positions[0], 223, {20, 21, 22, 23}, {}},
         {Positions[0], 227, {16, 17, 18, 19, 20, 21, 22, 23}, {}},
         {Positions[0], 230, {20, 21, 22, 23}, {}},
-        {Positions[1], 145, {8, 9, 10, 12, 15, 20, 50, 100, 200}, {8, 10}},
+        {Positions[1], 145, {5, 6, 8, 9, 10, 12, 15, 20, 50, 100, 200}, {5}},
     };
     for (const auto &c : cases) {
         Free_Typified_Connection(&record);
