@@ -225,8 +225,8 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // struck as it did at 1:15, and at 1:30 one of them: drawn at 1:10, the coarsest of the usual
 // scales where its labels read. The line says what was read: a usual scale chosen, read and
 // refused, is "zu klein"; a scale chosen between the usual ones (1:12) or beyond those read (up
-// to six times the program's own scale, 1:8: 1:40) was not read, and the line names the one next
-// coarser than 1:10 that was, 1:15.
+// to six times the program's own scale, 1:9: 1:50) was not read, and the line names the one
+// next coarser than 1:10 that was, 1:15.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
                       Too_Small = "zu klein f\x81r die Beschriftung",
@@ -237,7 +237,7 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     } cases[] = {{1, 10, Too_Large},   {2.5, 10, Too_Large}, {5, 10, Too_Large},
                  {7, 10, Too_Large},   {8, 8, ""},           {10, 10, ""},
                  {12, 10, At_15},      {15, 10, Too_Small},  {20, 10, Too_Small},
-                 {50, 10, At_15},      {200, 10, At_15},     {10000, 10, At_15}};
+                 {50, 10, Too_Small},  {200, 10, At_15},     {10000, 10, At_15}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();

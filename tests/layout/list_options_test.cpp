@@ -492,11 +492,11 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
         snprintf(chosen, sizeof chosen, "%.1f", c.scale);
-        // 1:50 is one of the usual scales and was read; 1:100 and 1:200 lie beyond those
-        // read, and the line names the one next coarser than the one drawn at, 1:25.
+        // 1:20 and 1:50 are usual scales and were read; 1:100 and 1:200 lie beyond those
+        // read, and the line names the one next coarser than the one drawn at, 1:10.
         const std::string head = "Ma\xe1stab 1:",
                           tail = std::string(" (gew\x84hlt 1:") + chosen +
-                                 (c.scale == 50 ? ", " : ", bei 1:25.0 ") +
+                                 (c.scale <= 50 ? ", " : ", bei 1:10.0 ") +
                                  "zu klein f\x81r die Beschriftung)";
         const std::string &line = written[0];
         double drawn = c.scale;
@@ -570,7 +570,7 @@ TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
         sketches[i].erase(start, end - start);
     }
     EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
-    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:25.0 zu klein f\x81r die Beschriftung)"),
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:10.0 zu klein f\x81r die Beschriftung)"),
               std::string::npos)
         << lines[0];
 }
