@@ -9,6 +9,9 @@
 // number is no record. A number handed as a number is its word: rounded as printed and read
 // back (Graphic_Number_As_Read), never printed. Only where a number is printed against other
 // characters without a blank, or inside a text, is its text formed, as the list would hold it.
+// The writers of a drawing's many records (lines, areas, texts, groups, colours) hand a record
+// whole instead where the sink stands at a line's start: the words of its line as the reader
+// takes them, into the same pools, and its end; nothing of it is read then.
 #include "oli/graphic_value.h"
 
 #include <charconv>
@@ -172,6 +175,28 @@ void Put_Graphic_Value_Bytes(Graphic_Value_Sink *sink, const char *bytes, size_t
                 sink->block->texts += c;
         }
     }
+}
+
+// The printed line's «text»: its bytes up to a » in it, and nothing after that is read. A
+// line feed in it would end the line inside the text: such a text, or one after a text, is read
+// as its bytes.
+void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text) {
+    const size_t n = strlen(text);
+    if (sink->state != 0 || memchr(text, '\n', n)) {
+        Put_Graphic_Value_Bytes(sink, "\xae", 1);
+        Put_Graphic_Value_Bytes(sink, text, n);
+        Put_Graphic_Value_Bytes(sink, "\xaf", 1);
+        return;
+    }
+    if (sink->block) {
+        const char *close = (const char *)memchr(text, '\xaf', n);
+        sink->block->texts.append(text, close ? (size_t)(close - text) : n);
+    }
+    sink->state = 2;
+}
+
+void End_Graphic_Value_Line(Graphic_Value_Sink *sink) {
+    _End_Line(sink);
 }
 
 void Put_Graphic_Value_Number(Graphic_Value_Sink *sink, double value) {

@@ -47,6 +47,41 @@ double Graphic_Number_As_Read(double value);
 // "%d" of the value into text (16 bytes free), no terminator; its length.
 size_t Format_Graphic_Integer(char *text, int value);
 
+// A record handed to a value sink as the words a reader takes from its printed line (see
+// Graphic_Value_Line_Start), nothing printed: false where the stream is no value sink's, or
+// where its sink stands inside a line begun with pieces; the writer prints the record then. The
+// calls follow the printed line: the kind, the numbers, the text, the end.
+class Graphic_Record_Values {
+  public:
+    explicit Graphic_Record_Values(FILE *stream) : sink_(Graphic_Values_Of(stream)) {
+        if (sink_ && !Graphic_Value_Line_Start(sink_))
+            sink_ = nullptr;
+    }
+    Graphic_Record_Values(const Graphic_Record_Values &) = delete;
+    Graphic_Record_Values &operator=(const Graphic_Record_Values &) = delete;
+    explicit operator bool() const { return sink_ != nullptr; }
+    // A number printed "%lf": as the reader gets it back.
+    Graphic_Record_Values &Number(double value) {
+        Put_Graphic_Value_Word(sink_, Graphic_Number_As_Read(value));
+        return *this;
+    }
+    // An integer printed "%d", or a whole number the line holds as its digits.
+    Graphic_Record_Values &Integer(int value) {
+        Put_Graphic_Value_Word(sink_, value);
+        return *this;
+    }
+    // What the line holds between its guillemets ("%s" of text), after its numbers.
+    Graphic_Record_Values &Text(const char *text) {
+        Put_Graphic_Value_Line_Text(sink_, text);
+        return *this;
+    }
+    // The line's end: the record.
+    void End() { End_Graphic_Value_Line(sink_); }
+
+  private:
+    Graphic_Value_Sink *sink_;
+};
+
 // A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
 // for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long
 // one in several, in order). Nothing is formed for a null stream. For the records written
