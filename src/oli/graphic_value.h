@@ -114,6 +114,11 @@ inline void Put_Graphic_Value_Word(Graphic_Value_Sink *sink, double value) {
 }
 void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text);
 void End_Graphic_Value_Line(Graphic_Value_Sink *sink);
+// The same for a print of the format at a line's start where the format prints one whole line
+// of words and blanks (" 4 %d\n", "62 %d\n", " 38 %d %s %d\n" with "0.1 0.1"): each directive
+// ("%d", "%lf", "%f", "%s" of words) and each literal word wholly a number. False, nothing
+// handed, for any other format (args are taken from then: hand the print a copy).
+bool Put_Graphic_Value_Format_Words(Graphic_Value_Sink *sink, const char *format, va_list args);
 
 // The list's margins (OLI_setMarginsCM), also kept by the sink where list is its stream.
 int Set_List_Margins_CM(FILE *list, int mode, float left, float right);

@@ -319,6 +319,14 @@ struct Record_Buffer {
 } // namespace
 
 int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_list args) {
+    if (Graphic_Value_Line_Start(sink)) {
+        va_list words;
+        va_copy(words, args);
+        const bool handed = Put_Graphic_Value_Format_Words(sink, format, words);
+        va_end(words);
+        if (handed)
+            return 0;
+    }
     if (!_Simple_Format(format)) {
         va_list again;
         va_copy(again, args);

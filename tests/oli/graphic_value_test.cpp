@@ -229,6 +229,34 @@ TEST(Graphic_Values, EveryWritersRecordKeptAsTheListReadsItBack) {
                  }
              }
          }},
+        {"records printed by their formats",
+         [&] {
+             FILE *block = Plot_Writer->block;
+             for (int i = 0; i < n; ++i) {
+                 const double v = Edge_Values[i], w = turned[i];
+                 Print_Graphic_Record(block, " 13 %lf\n", v);
+                 Print_Graphic_Record(block, " 24  %lf %lf %lf %lf\n", v, w, -v, 1.0);
+                 Print_Graphic_Record(block, "%d %d %d %d\n", i, INT_MIN, INT_MAX, -i);
+                 Print_Graphic_Record(block, " 14 %lf 0\n 62 %d\n", w, i);
+                 Print_To_Optional_File(block, " 7 %d\n", i - 3);
+                 Print_To_Optional_File(block, " 6 %f\n", v);
+                 Print_Graphic_Record(block, " 18 %d", 2);
+                 Print_Graphic_Record(block, " %lf %lf", v, w);
+                 Print_Graphic_Record(block, " %lf %lf\n", w, v);
+                 Print_Graphic_Record(block, "%d%d %lf\n", i, i, v);
+                 Print_Graphic_Record(block, " 5 1%d 2\n", i);
+                 Print_Graphic_Record(block, " 5 -%lf\n", v);
+                 Print_Graphic_Record(block, " 1 %.2f %lf\n", v, w);
+                 Print_Graphic_Record(block, " 27 %lf \xae%s\xaf %lf\n", v, "%lf", w);
+             }
+             for (const char *words : {" ", "", "0.28 0.05 0.04 0.05", "0.1 x", "1e3  -0 +2",
+                                       "12345678901", "nan inf", "3\n 4 5", "\t7"}) {
+                 Print_Graphic_Record(block, " 38 %d %s %d\n", 4, words, 0);
+                 Print_To_Optional_File(block, "%s %d\n", words, 9);
+             }
+             Print_Graphic_Record(block, "20 0\n61\n");
+             Print_Graphic_Record(block, " -2 %lf\n", 1.5);
+         }},
         {"a writer's own record with any text",
          [&] {
              // The text writers take the closing guillemets out; a record handed as its words
