@@ -4,6 +4,7 @@
 // exactly in integers (below 10^12) or by std::to_chars (the same correct rounding); any other
 // format goes to vfprintf unchanged.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -41,8 +42,20 @@ constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
 size_t Format_Graphic_Number(char *text, double value);
 
 // The value as a reader of "%lf" of it gets it back (strtod of the printed text): rounded to
-// millionths exactly as printed, without the text.
-double Graphic_Number_As_Read(double value);
+// millionths exactly as printed, without the text. Mostly without the exact millionths: y =
+// value * 10^6 is off the exact product by at most |y| * 2^-53, and rounds to the same integer
+// wherever it stands farther than that from a half (the sum with 1.5 * 2^52 rounds it to an
+// integer, ties to even, below 2^51); the rest, near a half or large or not finite, exactly.
+double Graphic_Number_As_Read_Exactly(double value);
+inline double Graphic_Number_As_Read(double value) {
+    const double y = value * 1e6;
+    if (std::fabs(y) < 0x1p51) {
+        const double r = (y + 0x1.8p52) - 0x1.8p52;
+        if (std::fabs(std::fabs(y - r) - 0.5) > std::fabs(y) * 0x1p-51)
+            return std::copysign(r / 1e6, value);
+    }
+    return Graphic_Number_As_Read_Exactly(value);
+}
 
 // "%d" of the value into text (16 bytes free), no terminator; its length.
 size_t Format_Graphic_Integer(char *text, int value);
