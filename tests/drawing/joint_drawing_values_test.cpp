@@ -45,7 +45,10 @@ class Joint_Drawing_Values : public ::testing::Test {
             if (Copy_Catalogue_Entry_By_Id(&record.entry) != 0)
                 return false;
         }
-        return Map_Connection_To_Joint(&record, joint, 0) == 0;
+        if (Map_Connection_To_Joint(&record, joint, 0) == 0)
+            return true;
+        Release_Joint(joint); // the mapping's start holds the joint's load table
+        return false;
     }
 
     // The joint drawn at 1:scale (0: its own scale) into a list and onto a sink: the same
