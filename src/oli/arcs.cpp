@@ -8,7 +8,6 @@
 
 #include <cassert>
 #include <cmath>
-#include <vector>
 
 #include "base/base_helpers.h"
 #include "base/numeric.h"
@@ -153,16 +152,20 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
     }
 
     Print_Graphic_Record(s->plot, "-opengroup\n");
-    std::vector<double> points = {cx * s->x_scale, cy * s->y_scale, (cx + r * cos(a0)) * s->x_scale,
-                                  (cy + r * sin(a0)) * s->y_scale};
+    // The centre, the start, at most 65 grid angles, the end.
+    double points[2 * 68], *p = points;
+    *p++ = cx * s->x_scale;
+    *p++ = cy * s->y_scale;
+    *p++ = (cx + r * cos(a0)) * s->x_scale;
+    *p++ = (cy + r * sin(a0)) * s->y_scale;
     for (int i = 0; i < grid; i++) {
         double t = (first_k + i) * step;
-        points.push_back((cx + r * cos(t)) * s->x_scale);
-        points.push_back((cy + r * sin(t)) * s->y_scale);
+        *p++ = (cx + r * cos(t)) * s->x_scale;
+        *p++ = (cy + r * sin(t)) * s->y_scale;
     }
-    points.push_back((cx + r * cos(a1)) * s->x_scale);
-    points.push_back((cy + r * sin(a1)) * s->y_scale);
-    Write_Point_List_Record(3 + grid, points.data());
+    *p++ = (cx + r * cos(a1)) * s->x_scale;
+    *p++ = (cy + r * sin(a1)) * s->y_scale;
+    Write_Point_List_Record(3 + grid, points);
     Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 

@@ -282,13 +282,19 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 // mode the one 22 above it (the second line).
 static void _Write_Group_Records(FILE *block, int kind, const char *lines) {
     const int extended = Plot_Writer->extended_mode;
-    if (Graphic_Record_Values values{block}) {
-        values.Integer(kind).End();
-        if (extended)
-            Graphic_Record_Values(block).Integer(kind + 22).End();
-        return;
+    Graphic_Value_Sink *sink = Graphic_Values_Of(block);
+    if (!sink) {
+        Put_Stream_Bytes(block, lines, extended ? 8 : 4);
+    } else if (Graphic_Value_Line_Start(sink)) {
+        Put_Graphic_Value_Word(sink, kind);
+        End_Graphic_Value_Line(sink);
+        if (extended) {
+            Put_Graphic_Value_Word(sink, kind + 22);
+            End_Graphic_Value_Line(sink);
+        }
+    } else {
+        Put_Graphic_Value_Bytes(sink, lines, extended ? 8 : 4);
     }
-    Write_Graphic_Bytes(block, lines, extended ? 8 : 4);
 }
 
 // One level: a nested group overwrites the slots of the outer one.
