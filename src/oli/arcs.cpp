@@ -152,18 +152,20 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
     }
 
     Print_Graphic_Record(s->plot, "-opengroup\n");
-    Print_Graphic_Record(s->block, " 18 %d", 3 + grid);
-    Print_Graphic_Record(s->block, " %lf %lf", cx * s->x_scale, cy * s->y_scale);
-    Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(a0)) * s->x_scale,
-                         (cy + r * sin(a0)) * s->y_scale);
+    // The centre, the start, at most 65 grid angles, the end.
+    double points[2 * 68], *p = points;
+    *p++ = cx * s->x_scale;
+    *p++ = cy * s->y_scale;
+    *p++ = (cx + r * cos(a0)) * s->x_scale;
+    *p++ = (cy + r * sin(a0)) * s->y_scale;
     for (int i = 0; i < grid; i++) {
         double t = (first_k + i) * step;
-        Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                             (cy + r * sin(t)) * s->y_scale);
+        *p++ = (cx + r * cos(t)) * s->x_scale;
+        *p++ = (cy + r * sin(t)) * s->y_scale;
     }
-    Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(a1)) * s->x_scale,
-                         (cy + r * sin(a1)) * s->y_scale);
-    Print_Graphic_Record(s->block, "\n");
+    *p++ = (cx + r * cos(a1)) * s->x_scale;
+    *p++ = (cy + r * sin(a1)) * s->y_scale;
+    Write_Point_List_Record(3 + grid, points);
     Print_Graphic_Record(s->plot, "-closegroup\n");
 }
 
@@ -171,24 +173,21 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
 // the radius by the x scale in both directions.
 static void _Write_Circle_Record(double cx, double cy, double r, int uniform) {
     Plot_Writer_State *s = Plot_Writer;
-    Graphic_Record_Text record(s->block);
     if (!s->block)
         return;
-    record.Text(" 18 ").Integer(32);
+    double corners[64];
     const Grid_Angles &grid = _Grid_Angles();
     for (int k = 0; k < 32; k++) {
         const double c = grid.corner_cos[k], sn = grid.corner_sin[k];
-        if (uniform)
-            record.Text(" ").Number(cx * s->x_scale + r * s->x_scale * c);
-        else
-            record.Text(" ").Number((cx + r * c) * s->x_scale);
-        if (uniform)
-            record.Text(" ").Number(cy * s->y_scale + r * s->x_scale * sn);
-        else
-            record.Text(" ").Number((cy + r * sn) * s->y_scale);
+        if (uniform) {
+            corners[2 * k] = cx * s->x_scale + r * s->x_scale * c;
+            corners[2 * k + 1] = cy * s->y_scale + r * s->x_scale * sn;
+        } else {
+            corners[2 * k] = (cx + r * c) * s->x_scale;
+            corners[2 * k + 1] = (cy + r * sn) * s->y_scale;
+        }
     }
-    record.Text("\n");
-    record.Write();
+    Write_Point_List_Record(32, corners);
 }
 
 static void _Write_Circle_Area(double cx, double cy, double r) {
@@ -225,15 +224,15 @@ void Draw_Filled_Ring(double cx, double cy, double diameter1, double diameter2) 
     Plot_Writer_State *s = Plot_Writer;
     _Widen_Around(cx, cy, diameter1);
     Turn_Model_Points(&cx, &cy, 1);
-    Print_Graphic_Record(s->block, " 18 %d", 66);
     double radii[2] = {diameter1 / 2.0, diameter2 / 2.0};
+    double points[132], *p = points;
     for (double r : radii)
         for (int k = 0; k <= 32; k++) {
             double t = k * (M_PI / 16.0);
-            Print_Graphic_Record(s->block, " %lf %lf", (cx + r * cos(t)) * s->x_scale,
-                                 (cy + r * sin(t)) * s->y_scale);
+            *p++ = (cx + r * cos(t)) * s->x_scale;
+            *p++ = (cy + r * sin(t)) * s->y_scale;
         }
-    Print_Graphic_Record(s->block, "\n");
+    Write_Point_List_Record(66, points);
     if (!s->plot || s->plot_filling < 0)
         return;
     Print_Graphic_Record(s->plot, "-opengroup\n");
@@ -296,12 +295,12 @@ void Draw_Filled_Obround(double x, double y, double width, double height) {
         cy[0] = y + height / 2.0, cy[1] = y - height / 2.0;
         start[0] = 0.0, start[1] = M_PI;
     }
-    Print_Graphic_Record(s->block, " 18 %d", 34);
+    double points[68], *p = points;
     for (int h = 0; h < 2; h++)
         for (int k = 0; k <= 16; k++) {
             double t = start[h] + k * (M_PI / 16.0);
-            Print_Graphic_Record(s->block, " %lf %lf", (cx[h] + r * cos(t)) * s->x_scale,
-                                 (cy[h] + r * sin(t)) * s->y_scale);
+            *p++ = (cx[h] + r * cos(t)) * s->x_scale;
+            *p++ = (cy[h] + r * sin(t)) * s->y_scale;
         }
-    Print_Graphic_Record(s->block, "\n");
+    Write_Point_List_Record(34, points);
 }

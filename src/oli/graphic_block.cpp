@@ -278,12 +278,31 @@ int Choose_Standard_Scale(double a, double b, double c, double d) {
 
 // --- Groups ---------------------------------------------------------------------
 
+// The group record (" <kind>\n", printed as the first line of lines), and in the extended
+// mode the one 22 above it (the second line).
+static void _Write_Group_Records(FILE *block, int kind, const char *lines) {
+    const int extended = Plot_Writer->extended_mode;
+    Graphic_Value_Sink *sink = Graphic_Values_Of(block);
+    if (!sink) {
+        Put_Stream_Bytes(block, lines, extended ? 8 : 4);
+    } else if (Graphic_Value_Line_Start(sink)) {
+        Put_Graphic_Value_Word(sink, kind);
+        End_Graphic_Value_Line(sink);
+        if (extended) {
+            Put_Graphic_Value_Word(sink, kind + 22);
+            End_Graphic_Value_Line(sink);
+        }
+    } else {
+        Put_Graphic_Value_Bytes(sink, lines, extended ? 8 : 4);
+    }
+}
+
 // One level: a nested group overwrites the slots of the outer one.
 void Begin_Graphic_Group(void) {
     Plot_Writer_State *s = Plot_Writer;
     // " 30\n", and " 52\n" in the extended mode.
     if (s->block)
-        Write_Graphic_Bytes(s->block, " 30\n 52\n", s->extended_mode ? 8 : 4);
+        _Write_Group_Records(s->block, 30, " 30\n 52\n");
     if (s->plot) {
         s->saved_plot_pen = s->plot_pen;
         s->saved_plot_filling = s->plot_filling;
@@ -298,7 +317,7 @@ void End_Graphic_Group(void) {
     Plot_Writer_State *s = Plot_Writer;
     // " 31\n", and " 53\n" in the extended mode.
     if (s->block)
-        Write_Graphic_Bytes(s->block, " 31\n 53\n", s->extended_mode ? 8 : 4);
+        _Write_Group_Records(s->block, 31, " 31\n 53\n");
     if (s->plot) {
         s->plot_pen = s->saved_plot_pen;
         s->plot_filling = s->saved_plot_filling;
@@ -315,15 +334,20 @@ void Set_Fill_Switch(int on) {
     Plot_Writer->fill_switch = on;
 }
 
-void Set_Fill_Pattern(int pattern) {
-    if (Plot_Writer->fill_switch)
-        Print_Graphic_Record(Plot_Writer->block, " 20  %d\n", pattern);
+// " 20  %d\n".
+static void _Write_Fill_Pattern_Record(FILE *block, int pattern) {
+    if (Graphic_Record_Values values{block})
+        values.Integer(20).Integer(pattern).End();
     else
-        Print_Graphic_Record(Plot_Writer->block, " 20  0\n");
+        Print_Graphic_Record(block, " 20  %d\n", pattern);
+}
+
+void Set_Fill_Pattern(int pattern) {
+    _Write_Fill_Pattern_Record(Plot_Writer->block, Plot_Writer->fill_switch ? pattern : 0);
 }
 
 void Clear_Fill_Pattern(void) {
-    Print_Graphic_Record(Plot_Writer->block, " 20  0\n");
+    _Write_Fill_Pattern_Record(Plot_Writer->block, 0);
 }
 
 void Set_Extended_Graphic_Mode(int on) {
@@ -392,7 +416,10 @@ static void _Write_Colour_Record(int record, int red, int green, int blue, doubl
     if (!Plot_Writer->extended_mode)
         return;
     Adjust_Colour_Lightness(&red, &green, &blue, lightness);
-    Print_Graphic_Record(Plot_Writer->block, "%d %d %d %d\n", record, red, green, blue);
+    if (Graphic_Record_Values values{Plot_Writer->block})
+        values.Integer(record).Integer(red).Integer(green).Integer(blue).End();
+    else
+        Print_Graphic_Record(Plot_Writer->block, "%d %d %d %d\n", record, red, green, blue);
 }
 
 void Set_Line_Colour(int red, int green, int blue) {

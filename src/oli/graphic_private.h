@@ -27,6 +27,10 @@ void Turn_Model_Points_Back(double *x, double *y, int n);
 // The line record (" 1 ") of two turned points into the block stream.
 void Write_Line_Record(double x1, double y1, double x2, double y2);
 
+// The filled area record " 18 %d" of n sheet points (x y pairs, scaled), each " %lf %lf",
+// into the block stream.
+void Write_Point_List_Record(int n, const double *xy);
+
 // The plot y of a turned point: mirrored (y mirror sum - y) in y axis mode 2.
 double Plot_Y(double y);
 

@@ -9,6 +9,9 @@
 // number is no record. A number handed as a number is its word: rounded as printed and read
 // back (Graphic_Number_As_Read), never printed. Only where a number is printed against other
 // characters without a blank, or inside a text, is its text formed, as the list would hold it.
+// The writers of a drawing's many records (lines, areas, texts, groups, colours) hand a record
+// whole instead where the sink stands at a line's start: the words of its line as the reader
+// takes them, into the same pools, and its end; nothing of it is read then.
 #include "oli/graphic_value.h"
 
 #include <charconv>
@@ -75,11 +78,10 @@ void _Pending_Into_Word(Graphic_Value_Sink *sink) {
     sink->has_pending = false;
 }
 
-// The word of literal characters ends. A short whole number (a record's kind, a flag) is read
-// digit by digit; anything else as strtod reads it: a leading sign, the longest number, and a
-// word not wholly one ends the line's numbers.
-void _End_Literal_Word(Graphic_Value_Sink *sink) {
-    const char *p = sink->word.data(), *end = p + sink->word.size();
+// A word of literal characters as the reader reads it: a short whole number (a record's kind, a
+// flag) digit by digit, anything else as strtod reads it, a leading sign and the longest number.
+// 2 where the word is wholly a number, 1 where one begins it, 0 where none does.
+int _Word_Number(const char *p, const char *end, double *value) {
     const bool minus = *p == '-';
     const char *digits = minus || *p == '+' ? p + 1 : p;
     if (digits < end && end - digits <= 9) {
@@ -88,19 +90,24 @@ void _End_Literal_Word(Graphic_Value_Sink *sink) {
         for (; d < end && *d >= '0' && *d <= '9'; ++d)
             whole = whole * 10 + (*d - '0');
         if (d == end) {
-            _Take(sink, minus ? (whole == 0 ? -0.0 : -(double)whole) : (double)whole);
-            sink->word.clear();
-            return;
+            *value = minus ? (whole == 0 ? -0.0 : -(double)whole) : (double)whole;
+            return 2;
         }
     }
+    if (*p == '+')
+        ++p;
+    const std::from_chars_result read = std::from_chars(p, end, *value);
+    return read.ec != std::errc() ? 0 : read.ptr == end ? 2 : 1;
+}
+
+// The word of literal characters ends: a word not wholly a number ends the line's numbers.
+void _End_Literal_Word(Graphic_Value_Sink *sink) {
     if (!sink->stopped) {
-        if (*p == '+')
-            ++p;
         double v = 0;
-        const std::from_chars_result read = std::from_chars(p, end, v);
-        if (read.ec == std::errc())
+        const int read = _Word_Number(sink->word.data(), sink->word.data() + sink->word.size(), &v);
+        if (read > 0)
             _Take(sink, v);
-        sink->stopped = read.ec != std::errc() || read.ptr != end;
+        sink->stopped = read != 2;
     }
     sink->word.clear();
 }
@@ -119,11 +126,11 @@ inline void _End_Word(Graphic_Value_Sink *sink) {
 void _End_Line(Graphic_Value_Sink *sink) {
     _End_Word(sink);
     if (Graphic_Block_Value *block = sink->block) {
-        const int kind = sink->line_count > 0 ? int(block->values[sink->line_first]) : -2;
-        if (kind == -2 || kind == -1) {
+        const int kind = sink->line_count > 0 ? int(block->values[sink->line_first]) : 0;
+        if (sink->line_count == 0 || kind == -1) {
             block->values.resize(sink->line_first);
             block->texts.resize(sink->text_first);
-            if (kind == -1) {
+            if (sink->line_count > 0) {
                 block->ended = true;
                 sink->block = nullptr;
             }
@@ -172,6 +179,86 @@ void Put_Graphic_Value_Bytes(Graphic_Value_Sink *sink, const char *bytes, size_t
                 sink->block->texts += c;
         }
     }
+}
+
+// The printed line's «text»: its bytes up to a » in it, and nothing after that is read. A
+// line feed in it would end the line inside the text: such a text, or one after a text, is read
+// as its bytes.
+void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text) {
+    const size_t n = strlen(text);
+    if (sink->state != 0 || memchr(text, '\n', n)) {
+        Put_Graphic_Value_Bytes(sink, "\xae", 1);
+        Put_Graphic_Value_Bytes(sink, text, n);
+        Put_Graphic_Value_Bytes(sink, "\xaf", 1);
+        return;
+    }
+    if (sink->block) {
+        const char *close = (const char *)memchr(text, '\xaf', n);
+        sink->block->texts.append(text, close ? (size_t)(close - text) : n);
+    }
+    sink->state = 2;
+}
+
+void End_Graphic_Value_Line(Graphic_Value_Sink *sink) {
+    _End_Line(sink);
+}
+
+namespace {
+
+// The words of literal characters from p to end, separated by blanks, each wholly a number, onto
+// words (room for 32): false where a character or a word is any other.
+bool _Literal_Words(const char *p, const char *end, double *words, int *count) {
+    while (p < end) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        const char *word = p;
+        for (; p < end && *p != ' '; ++p)
+            if (*p == '\n' || (*p >= '\t' && *p <= '\r') || *p == '\xae')
+                return false;
+        if (*count == 32 || _Word_Number(word, p, &words[*count]) != 2)
+            return false;
+        ++*count;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Put_Graphic_Value_Format_Words(Graphic_Value_Sink *sink, const char *format, va_list args) {
+    double words[32];
+    int count = 0;
+    const char *f = format, *run = format;
+    for (; *f; ++f) {
+        if (*f != '%')
+            continue;
+        // A directive, a word of its own: a blank before it (or the line's start) and after
+        // it a blank or the line's end.
+        if ((f > format && f[-1] != ' ') || !_Literal_Words(run, f, words, &count) || count == 32)
+            return false;
+        const char *d = f[1] == 'l' ? f + 2 : f + 1;
+        if (!((*d == 'd' && d == f + 1) || *d == 'f' || *d == 's') || (d[1] != ' ' && d[1] != '\n'))
+            return false;
+        if (*d == 'd') {
+            words[count++] = va_arg(args, int);
+        } else if (*d == 'f') {
+            words[count++] = Graphic_Number_As_Read(va_arg(args, double));
+        } else {
+            const char *s = va_arg(args, const char *);
+            if (!s || !_Literal_Words(s, s + strlen(s), words, &count))
+                return false;
+        }
+        f = d;
+        run = d + 1;
+    }
+    // The line's end closes the format.
+    if (f == format || f[-1] != '\n' || !_Literal_Words(run, f - 1, words, &count))
+        return false;
+    for (int i = 0; i < count; ++i)
+        Put_Graphic_Value_Word(sink, words[i]);
+    _End_Line(sink);
+    return true;
 }
 
 void Put_Graphic_Value_Number(Graphic_Value_Sink *sink, double value) {

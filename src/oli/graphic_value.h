@@ -96,6 +96,30 @@ void Put_Graphic_Value_Integer(Graphic_Value_Sink *sink, int value);
 // "%lf", "%f", "%s", "%%") as its piece, any other format printed whole and read as bytes.
 int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_list args);
 
+// A record handed whole as the words of its line, for a writer that prints it as one line:
+// where the sink stands at a line's start (nothing of a line handed yet), the writer may hand
+// the words a reader takes from the printed line instead of its pieces, nothing printed or
+// read: its numbers as the reader gets them, first the kind (Put_Graphic_Value_Word), then at
+// most one text (what the line holds between its guillemets), then its end. Inside a line
+// begun with pieces, the writer hands its pieces.
+inline bool Graphic_Value_Line_Start(const Graphic_Value_Sink *sink) {
+    return sink->state == 0 && sink->line_count == 0 && !sink->has_pending && !sink->stopped &&
+           sink->word.empty();
+}
+inline void Put_Graphic_Value_Word(Graphic_Value_Sink *sink, double value) {
+    if (Graphic_Block_Value *block = sink->block) {
+        block->values.push_back(value);
+        ++sink->line_count;
+    }
+}
+void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text);
+void End_Graphic_Value_Line(Graphic_Value_Sink *sink);
+// The same for a print of the format at a line's start where the format prints one whole line
+// of words and blanks (" 4 %d\n", "62 %d\n", " 38 %d %s %d\n" with "0.1 0.1"): each directive
+// ("%d", "%lf", "%f", "%s" of words) and each literal word wholly a number. False, nothing
+// handed, for any other format (args are taken from then: hand the print a copy).
+bool Put_Graphic_Value_Format_Words(Graphic_Value_Sink *sink, const char *format, va_list args);
+
 // The list's margins (OLI_setMarginsCM), also kept by the sink where list is its stream.
 int Set_List_Margins_CM(FILE *list, int mode, float left, float right);
 

@@ -19,10 +19,33 @@
 // " 1  %lf %lf %lf %lf\n" of two turned points.
 void Write_Line_Record(double x1, double y1, double x2, double y2) {
     const Plot_Writer_State *s = Plot_Writer;
+    const double bx1 = x1 * s->x_scale, by1 = y1 * s->y_scale;
+    const double bx2 = x2 * s->x_scale, by2 = y2 * s->y_scale;
+    if (Graphic_Record_Values values{s->block}) {
+        values.Integer(1).Number(bx1).Number(by1).Number(bx2).Number(by2).End();
+        return;
+    }
     Graphic_Record_Text block(s->block);
-    block.Text(" 1  ").Number(x1 * s->x_scale).Text(" ").Number(y1 * s->y_scale).Text(" ");
-    block.Number(x2 * s->x_scale).Text(" ").Number(y2 * s->y_scale).Text("\n");
+    block.Text(" 1  ").Number(bx1).Text(" ").Number(by1).Text(" ");
+    block.Number(bx2).Text(" ").Number(by2).Text("\n");
     block.Write();
+}
+
+void Write_Point_List_Record(int n, const double *xy) {
+    FILE *stream = Plot_Writer->block;
+    if (Graphic_Record_Values values{stream}) {
+        values.Integer(18).Integer(n);
+        for (int i = 0; i < 2 * n; i++)
+            values.Number(xy[i]);
+        values.End();
+        return;
+    }
+    Graphic_Record_Text record(stream);
+    record.Text(" 18 ").Integer(n);
+    for (int i = 0; i < 2 * n; i += 2)
+        record.Text(" ").Number(xy[i]).Text(" ").Number(xy[i + 1]);
+    record.Text("\n");
+    record.Write();
 }
 
 void Draw_Line(double x1, double y1, double x2, double y2) {
@@ -93,8 +116,13 @@ static void _Turn_And_Order(double *x1, double *y1, double *x2, double *y2) {
 // Record 24 names the corner (x1, y2) first, then (x2, y1).
 static void _Write_Rectangle_Record(double x1, double y1, double x2, double y2) {
     Plot_Writer_State *s = Plot_Writer;
-    Print_Graphic_Record(s->block, " 24  %lf %lf %lf %lf\n", x1 * s->x_scale, y2 * s->y_scale,
-                         x2 * s->x_scale, y1 * s->y_scale);
+    const double bx1 = x1 * s->x_scale, by2 = y2 * s->y_scale;
+    const double bx2 = x2 * s->x_scale, by1 = y1 * s->y_scale;
+    if (Graphic_Record_Values values{s->block}) {
+        values.Integer(24).Number(bx1).Number(by2).Number(bx2).Number(by1).End();
+        return;
+    }
+    Print_Graphic_Record(s->block, " 24  %lf %lf %lf %lf\n", bx1, by2, bx2, by1);
 }
 
 // The four plot elements of a rectangle from (x1, y1) round to (x2, y1); the
@@ -198,6 +226,13 @@ static void _Turned_Copy(int n, const double *x, const double *y, std::vector<do
 static void _Write_Polygon_Record(int n, const std::vector<double> &tx,
                                   const std::vector<double> &ty) {
     Plot_Writer_State *s = Plot_Writer;
+    if (Graphic_Record_Values values{s->block}) {
+        values.Integer(18).Integer(n);
+        for (int i = 0; i < n; i++)
+            values.Number(tx[i] * s->x_scale).Number(ty[i] * s->y_scale);
+        values.End();
+        return;
+    }
     Graphic_Record_Text record(s->block);
     record.Text(" 18 ").Integer(n);
     for (int i = 0; i < n; i++)
@@ -270,13 +305,13 @@ void Draw_Filled_Polygon_With_Holes(int n, const double *x, const double *y, int
     for (int c = 0; c < circle_count; c++) {
         double r = sqrt(circle_areas[c] / M_PI);
         radius.push_back(r);
-        Print_Graphic_Record(s->block, " 18 %d", 32);
+        double corners[64];
         for (int k = 0; k < 32; k++) {
             double t = k * (M_PI / 16.0);
-            Print_Graphic_Record(s->block, " %lf %lf", (cx[c] + r * cos(t)) * s->x_scale,
-                                 (cy[c] + r * sin(t)) * s->y_scale);
+            corners[2 * k] = (cx[c] + r * cos(t)) * s->x_scale;
+            corners[2 * k + 1] = (cy[c] + r * sin(t)) * s->y_scale;
         }
-        Print_Graphic_Record(s->block, "\n");
+        Write_Point_List_Record(32, corners);
     }
 
     if (!s->plot || s->plot_filling < 0)

@@ -199,16 +199,7 @@ size_t Format_Graphic_Number(char *text, double value) {
 // The printed millionths N make the decimal N / 10^6, which strtod rounds to the double
 // nearest to it; below 2^53 both N and 10^6 are doubles exactly, and their quotient is rounded
 // to the same double. Beyond that, and for values that are not finite, the text itself is read.
-double Graphic_Number_As_Read(double value) {
-    // Mostly without the exact millionths: y = value * 10^6 is off the exact product by at most
-    // |y| * 2^-53, and rounds to the same integer wherever it stands farther than that from a
-    // half (the sum with 1.5 * 2^52 rounds it to an integer, ties to even, below 2^51).
-    const double y = value * 1e6;
-    if (std::fabs(y) < 0x1p51) {
-        const double r = (y + 0x1.8p52) - 0x1.8p52;
-        if (std::fabs(std::fabs(y - r) - 0.5) > std::fabs(y) * 0x1p-51)
-            return std::copysign(r / 1e6, value);
-    }
+double Graphic_Number_As_Read_Exactly(double value) {
     unsigned long long units = 0;
     if (_Millionths(value, &units) && units < (1ull << 53)) {
         const double read = (double)units / 1e6;
@@ -319,6 +310,14 @@ struct Record_Buffer {
 } // namespace
 
 int Put_Graphic_Value_Format(Graphic_Value_Sink *sink, const char *format, va_list args) {
+    if (Graphic_Value_Line_Start(sink)) {
+        va_list words;
+        va_copy(words, args);
+        const bool handed = Put_Graphic_Value_Format_Words(sink, format, words);
+        va_end(words);
+        if (handed)
+            return 0;
+    }
     if (!_Simple_Format(format)) {
         va_list again;
         va_copy(again, args);

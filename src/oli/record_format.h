@@ -4,6 +4,7 @@
 // exactly in integers (below 10^12) or by std::to_chars (the same correct rounding); any other
 // format goes to vfprintf unchanged.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -41,11 +42,58 @@ constexpr size_t GRAPHIC_NUMBER_ROOM = 330;
 size_t Format_Graphic_Number(char *text, double value);
 
 // The value as a reader of "%lf" of it gets it back (strtod of the printed text): rounded to
-// millionths exactly as printed, without the text.
-double Graphic_Number_As_Read(double value);
+// millionths exactly as printed, without the text. Mostly without the exact millionths: y =
+// value * 10^6 is off the exact product by at most |y| * 2^-53, and rounds to the same integer
+// wherever it stands farther than that from a half (the sum with 1.5 * 2^52 rounds it to an
+// integer, ties to even, below 2^51); the rest, near a half or large or not finite, exactly.
+double Graphic_Number_As_Read_Exactly(double value);
+inline double Graphic_Number_As_Read(double value) {
+    const double y = value * 1e6;
+    if (std::fabs(y) < 0x1p51) {
+        const double r = (y + 0x1.8p52) - 0x1.8p52;
+        if (std::fabs(std::fabs(y - r) - 0.5) > std::fabs(y) * 0x1p-51)
+            return std::copysign(r / 1e6, value);
+    }
+    return Graphic_Number_As_Read_Exactly(value);
+}
 
 // "%d" of the value into text (16 bytes free), no terminator; its length.
 size_t Format_Graphic_Integer(char *text, int value);
+
+// A record handed to a value sink as the words a reader takes from its printed line (see
+// Graphic_Value_Line_Start), nothing printed: false where the stream is no value sink's, or
+// where its sink stands inside a line begun with pieces; the writer prints the record then. The
+// calls follow the printed line: the kind, the numbers, the text, the end.
+class Graphic_Record_Values {
+  public:
+    explicit Graphic_Record_Values(FILE *stream) : sink_(Graphic_Values_Of(stream)) {
+        if (sink_ && !Graphic_Value_Line_Start(sink_))
+            sink_ = nullptr;
+    }
+    Graphic_Record_Values(const Graphic_Record_Values &) = delete;
+    Graphic_Record_Values &operator=(const Graphic_Record_Values &) = delete;
+    explicit operator bool() const { return sink_ != nullptr; }
+    // A number printed "%lf": as the reader gets it back.
+    Graphic_Record_Values &Number(double value) {
+        Put_Graphic_Value_Word(sink_, Graphic_Number_As_Read(value));
+        return *this;
+    }
+    // An integer printed "%d", or a whole number the line holds as its digits.
+    Graphic_Record_Values &Integer(int value) {
+        Put_Graphic_Value_Word(sink_, value);
+        return *this;
+    }
+    // What the line holds between its guillemets ("%s" of text), after its numbers.
+    Graphic_Record_Values &Text(const char *text) {
+        Put_Graphic_Value_Line_Text(sink_, text);
+        return *this;
+    }
+    // The line's end: the record.
+    void End() { End_Graphic_Value_Line(sink_); }
+
+  private:
+    Graphic_Value_Sink *sink_;
+};
 
 // A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
 // for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long

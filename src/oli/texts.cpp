@@ -42,20 +42,38 @@ int Get_Plot_Alignment_Number(int vertical, int horizontal) {
     return 5;
 }
 
+// The text's record at the sheet point: " <plain> %lf %lf «%s»\n" without an alignment code,
+// " <coded> %lf %lf %lf %lf %d «%s»\n" (the point twice) with one.
+static void _Write_Text_Record(double bx, double by, const std::string &text, int code, int plain,
+                               int coded) {
+    FILE *block = Plot_Writer->block;
+    if (Graphic_Record_Values values{block}) {
+        if (code == 0)
+            values.Integer(plain).Number(bx).Number(by);
+        else
+            values.Integer(coded).Number(bx).Number(by).Number(bx).Number(by).Integer(code);
+        values.Text(text.c_str()).End();
+    } else if (code == 0) {
+        Print_Graphic_Record(block, " %d %lf %lf «%s»\n", plain, bx, by, text.c_str());
+    } else {
+        Print_Graphic_Record(block, " %d %lf %lf %lf %lf %d «%s»\n", coded, bx, by, bx, by, code,
+                             text.c_str());
+    }
+}
+
 // A text at the current text angle: record 14 with the angle relative to the
 // block rotation, then record 3 (code 0) or record 10 with the code. The
 // point is turned by the block rotation.
 static void _Write_Angled(double x, double y, const std::string &text, int code, int keypad) {
     Plot_Writer_State *s = Plot_Writer;
     Turn_Model_Points(&x, &y, 1);
-    Print_Graphic_Record(s->block, " 14 %lf 0\n",
-                         (s->text_angle - s->rotation) * DEGREES_PER_RADIAN);
-    double bx = x * s->x_scale, by = y * s->y_scale;
-    if (code == 0)
-        Print_Graphic_Record(s->block, " 3 %lf %lf «%s»\n", bx, by, text.c_str());
+    const double degrees = (s->text_angle - s->rotation) * DEGREES_PER_RADIAN;
+    if (Graphic_Record_Values values{s->block})
+        values.Integer(14).Number(degrees).Integer(0).End();
     else
-        Print_Graphic_Record(s->block, " 10 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
-                             text.c_str());
+        Print_Graphic_Record(s->block, " 14 %lf 0\n", degrees);
+    double bx = x * s->x_scale, by = y * s->y_scale;
+    _Write_Text_Record(bx, by, text, code, 3, 10);
     if (s->plot)
         Write_Plot_Text(text, keypad, x, Plot_Y(y), PLOT_ANGLE_DEGREES,
                         (s->rotation + s->text_angle) * DEGREES_PER_RADIAN);
@@ -67,11 +85,7 @@ static void _Write_Straight(double x, double y, const std::string &text, int cod
                             Plot_Text_Angle form) {
     Plot_Writer_State *s = Plot_Writer;
     double bx = x * s->x_scale, by = y * s->y_scale;
-    if (code == 0)
-        Print_Graphic_Record(s->block, " 2 %lf %lf «%s»\n", bx, by, text.c_str());
-    else
-        Print_Graphic_Record(s->block, " 9 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code,
-                             text.c_str());
+    _Write_Text_Record(bx, by, text, code, 2, 9);
     if (s->plot)
         Write_Plot_Text(text, keypad, x, Plot_Y(y), form,
                         (s->rotation + s->text_angle) * DEGREES_PER_RADIAN);

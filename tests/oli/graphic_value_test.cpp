@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,12 +13,14 @@
 #include <vector>
 
 #include "base/base_helpers.h"
+#include "oli/arcs.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
 #include "oli/record_format.h"
 #include "oli/texts.h"
+#include "tests/support/list_blocks.h"
 #include "tests/support/plot_writer_fields.h"
 #include "tests/support/test_files.h"
 
@@ -128,6 +133,178 @@ TEST(Graphic_Values, TheWritersPiecesReadAsTheirPrintedRecords) {
             }
             EXPECT_EQ(Graphic_Value_Text(block, r), c.records[i].text);
         }
+    }
+}
+
+// Numbers at the edges of what "%lf" prints: signed zeros, values that print as zero with a
+// sign or without, halves of a millionth (exact ties among them, printed to the even digit),
+// thirds, values near 10^12 and beyond 2^53 millionths, huge and tiny ones, and the ones that
+// are no number.
+const double Edge_Values[] = {
+    -0.0,        0.0,        4e-7,    -4e-7,        5e-7,     -5e-7,          1.5e-6,
+    0.0078125,   -0.0234375, 1.0 / 3, -2.0 / 3,     0.1,      123456.7890125, 999999.9999995,
+    8.5e9 + 0.1, 1e12 - 0.5, 1e12,    -1e15 - 0.25, 1e22,     -1e300,         DBL_MAX,
+    DBL_MIN,     -5e-324,    NAN,     -NAN,         INFINITY, -INFINITY};
+
+// Every writer that hands a value sink its records as the words of their lines, drawn into a
+// list and onto a sink with the numbers above, texts with a line feed, a closing guillemet or
+// code-page-850 letters in them, whole numbers at the ends of int, groups and colours in the
+// extended mode and outside it, and after a record begun with pieces (then the writer's
+// pieces are read): the sink keeps what the list's reader gets back, bit for bit.
+TEST(Graphic_Values, EveryWritersRecordKeptAsTheListReadsItBack) {
+    const int n = (int)(sizeof Edge_Values / sizeof Edge_Values[0]);
+    std::vector<double> turned(Edge_Values, Edge_Values + n);
+    std::reverse(turned.begin(), turned.end());
+    const char *const texts[] = {"",
+                                 "IPE300",
+                                 "Ma\xe1stab 1:20.0 (gew\x84hlt 1:100.0)",
+                                 "a\xaf"
+                                 "b 7",
+                                 "a\nb 7 8",
+                                 "\xae 3 \xae",
+                                 "%d %s"};
+    const struct {
+        const char *name;
+        std::function<void()> draw;
+    } cases[] = {
+        {"lines and rectangles",
+         [&] {
+             for (int i = 0; i < n; ++i) {
+                 Draw_Line(Edge_Values[i], turned[i], turned[i], Edge_Values[i]);
+                 Draw_Rectangle(Edge_Values[i], 1.0, 2.5, turned[i]);
+                 Draw_Rectangle_With_Hole(0, 0, 10, Edge_Values[i], 1, 1, 2, turned[i]);
+             }
+         }},
+        {"polygons",
+         [&] {
+             Draw_Polygon(n, Edge_Values, turned.data());
+             const int holes[2] = {3, 4};
+             const double areas[2] = {Edge_Values[2], 2.0};
+             Draw_Filled_Polygon_With_Holes(n, turned.data(), Edge_Values, 2, holes, Edge_Values,
+                                            turned.data(), 2, Edge_Values + 10, turned.data(),
+                                            areas);
+         }},
+        {"circles, rings, sectors and obrounds",
+         [&] {
+             for (int i = 0; i < n; ++i) {
+                 Draw_Filled_Circle(Edge_Values[i], turned[i], 2.0);
+                 Draw_Filled_Circle_Uniform(1.0, Edge_Values[i], turned[i]);
+                 Draw_Filled_Ring(Edge_Values[i], 1.0, 3.0, 2.0);
+                 Draw_Filled_Sector(turned[i], Edge_Values[i], 2.0, 30, 100);
+                 Draw_Filled_Obround(Edge_Values[i], turned[i], 3.0, 1.0);
+                 Draw_Filled_Obround(1.0, 2.0, 1.0, Edge_Values[i]);
+             }
+         }},
+        {"texts, straight and turned",
+         [&] {
+             for (int i = 0; i < n; ++i) {
+                 const char *text = texts[i % (sizeof texts / sizeof texts[0])];
+                 // Angles as drawings turn texts (the writer's own turns a huge one only
+                 // slowly into a turn).
+                 Set_Text_Angle(std::isfinite(Edge_Values[i]) && std::fabs(Edge_Values[i]) < 1e3
+                                    ? Edge_Values[i]
+                                    : 1.0 / 7);
+                 Draw_Text(Edge_Values[i], turned[i], text);
+                 Draw_Text_Centred(turned[i], Edge_Values[i], text);
+                 Draw_Rotated_Text(Edge_Values[i], 1.0, text);
+                 Draw_Aligned_Rotated_Text(1.0, turned[i], text);
+                 Print_Aligned_Text(Edge_Values[i], 2.0, 2, 3, "%s %d", text, i);
+                 Print_Aligned_Rotated_Text(2.0, turned[i], 4, 1, "%s", text);
+             }
+         }},
+        {"groups, fill patterns and colours",
+         [&] {
+             for (int extended = 0; extended < 2; ++extended) {
+                 Set_Extended_Graphic_Mode(extended);
+                 for (int pattern : {0, 7, -1, INT_MIN, INT_MAX}) {
+                     Begin_Graphic_Group();
+                     Set_Fill_Switch(pattern != 7);
+                     Set_Fill_Pattern(pattern);
+                     Clear_Fill_Pattern();
+                     Write_Record_62_Group(pattern, 3);
+                     Set_Line_Colour(pattern, 0, 255);
+                     Set_Fill_Colour(12, pattern, 300);
+                     Set_Line_Lightness(40);
+                     End_Graphic_Group();
+                 }
+             }
+         }},
+        {"records printed by their formats",
+         [&] {
+             FILE *block = Plot_Writer->block;
+             for (int i = 0; i < n; ++i) {
+                 const double v = Edge_Values[i], w = turned[i];
+                 Print_Graphic_Record(block, " 13 %lf\n", v);
+                 Print_Graphic_Record(block, " 24  %lf %lf %lf %lf\n", v, w, -v, 1.0);
+                 Print_Graphic_Record(block, "%d %d %d %d\n", i, INT_MIN, INT_MAX, -i);
+                 Print_Graphic_Record(block, " 14 %lf 0\n 62 %d\n", w, i);
+                 Print_To_Optional_File(block, " 7 %d\n", i - 3);
+                 Print_To_Optional_File(block, " 6 %f\n", v);
+                 Print_Graphic_Record(block, " 18 %d", 2);
+                 Print_Graphic_Record(block, " %lf %lf", v, w);
+                 Print_Graphic_Record(block, " %lf %lf\n", w, v);
+                 Print_Graphic_Record(block, "%d%d %lf\n", i, i, v);
+                 Print_Graphic_Record(block, " 5 1%d 2\n", i);
+                 Print_Graphic_Record(block, " 5 -%lf\n", v);
+                 Print_Graphic_Record(block, " 1 %.2f %lf\n", v, w);
+                 Print_Graphic_Record(block, " 27 %lf \xae%s\xaf %lf\n", v, "%lf", w);
+             }
+             for (const char *words : {" ", "", "0.28 0.05 0.04 0.05", "0.1 x", "1e3  -0 +2",
+                                       "12345678901", "nan inf", "3\n 4 5", "\t7"}) {
+                 Print_Graphic_Record(block, " 38 %d %s %d\n", 4, words, 0);
+                 Print_To_Optional_File(block, "%s %d\n", words, 9);
+             }
+             Print_Graphic_Record(block, "20 0\n61\n");
+             Print_Graphic_Record(block, " -2 %lf\n", 1.5);
+         }},
+        {"a writer's own record with any text",
+         [&] {
+             // The text writers take the closing guillemets out; a record handed as its words
+             // may still hold one.
+             for (int i = 0; i < n; ++i) {
+                 const char *text =
+                     i % 2 ? "a\xaf b 7 \xae" : texts[i % (sizeof texts / sizeof texts[0])];
+                 FILE *block = Plot_Writer->block;
+                 if (Graphic_Record_Values values{block})
+                     values.Integer(3).Number(Edge_Values[i]).Integer(i).Text(text).End();
+                 else
+                     Print_Graphic_Record(block, " 3 %lf %d \xae%s\xaf\n", Edge_Values[i], i, text);
+             }
+         }},
+        {"after a record begun with pieces",
+         [&] {
+             for (int i = 0; i < n; i += 3) {
+                 Print_Graphic_Record(Plot_Writer->block, " 5 %lf", Edge_Values[i]);
+                 Draw_Line(Edge_Values[i], 1.0, 2.0, turned[i]);
+                 Print_Graphic_Record(Plot_Writer->block, " 5 ");
+                 Draw_Text(1.0, Edge_Values[i], "x 1");
+                 Print_Graphic_Record(Plot_Writer->block, " 6 7");
+                 Begin_Graphic_Group();
+                 Draw_Filled_Circle(Edge_Values[i], 1.0, 2.0);
+                 Print_Graphic_Record(Plot_Writer->block, " \xae");
+                 Draw_Polygon(3, Edge_Values + i, turned.data() + i);
+                 Print_Graphic_Record(Plot_Writer->block, "\xaf\n");
+             }
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](FILE *f) {
+            Reset_Plot_Writer();
+            Open_Graphic_Block_Plain(f, 0, 0, 10, 5, 1, 1);
+            Set_Extended_Graphic_Mode(1);
+            c.draw();
+            Print_Graphic_Record(f, " -1\n");
+        };
+        const std::string list = test_files::Written(draw);
+        Graphic_Value_Sink sink;
+        ASSERT_EQ(Open_Graphic_Value_Sink(&sink), 0);
+        draw(sink.stream);
+        Close_Graphic_Value_Sink(&sink);
+        EXPECT_EQ(sink.stray_bytes, 0);
+        ASSERT_EQ(sink.blocks.size(), 1u);
+        EXPECT_GT(sink.blocks[0].records.size(), 5u);
+        EXPECT_TRUE(list_blocks::Same_Blocks(sink.blocks, list));
     }
 }
 
