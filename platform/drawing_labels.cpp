@@ -788,8 +788,15 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         if (!_Misses(p.extents[size_t(n)], shrunk) &&
             Segment_Crosses_Box(p.lines[size_t(n)], b, Graze)) {
             if (std::binary_search(g.own.begin(), g.own.end(), n)) {
-                ++*own_crossed;
                 const Drawing_Segment &l = p.lines[size_t(n)];
+                // Through its characters (a weld mark's symbol through its throat's last
+                // digit) its own line strikes it as another's would: it reads no better.
+                if (Segment_Crosses_Box(l, b, Struck_Inside * g.character)) {
+                    if (++count > most)
+                        return count;
+                    continue;
+                }
+                ++*own_crossed;
                 const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
                 if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * std::hypot(dx, dy))
                     ++*own_across;

@@ -25,6 +25,12 @@ inline constexpr double Label_Room = 0.5;
 inline constexpr double Legible_Labels = 0.85;
 // How far a line's ink (half its width) stands off its path, in cm.
 inline constexpr double Line_Ink = 0.03;
+// A line of a text's own figure farther inside its ink's box than this part of a character
+// strikes through its characters. Nearer the edge it runs along the outer stroke of the
+// first or last character and leaves it legible: a weld mark's arrow at its throat's first
+// letter and its symbol's leg at the last, as every mark is drawn, come 0.2 to 0.27 of a
+// character in; a dimension's number stands on its line, which only touches its foot.
+inline constexpr double Struck_Inside = 1.0 / 3;
 
 // A text of a drawing as laid out, on the page in cm.
 struct Drawing_Label {

@@ -51,12 +51,8 @@ const double Name_Moved = 1.0;
 const double Decimal_Apart = 1.0;
 // A leader touching a text's ink by less than this (cm) does not run through it.
 const double Leader_Graze = 0.01;
-// A line of a text's own figure farther inside its ink's box than this part of a character
-// strikes through its characters. Nearer the edge it runs along the outer stroke of the
-// first or last character and leaves it legible: a weld mark's arrow at its throat's first
-// letter and its symbol's leg at the last, as every mark is drawn, come 0.2 to 0.27 of a
-// character in; a dimension's number stands on its line, which only touches its foot.
-const double Struck_Inside = 1.0 / 3;
+// A line of a text's own figure through its characters: see Struck_Inside.
+using oli_layout::Struck_Inside;
 // A line meeting a leader nearer than this (cm) to one of its ends meets it there, and does
 // not cross it: the leader ends on its figure, which other lines may reach, and begins at
 // its text's ink, which no line comes that near unless it runs through the text.

@@ -219,25 +219,24 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // to the right end X_r is 6.1 cm, 1220 mm with at most 0.6 r = 120 mm of reserve (W >= 1100
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
-// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. At 1:15 the throat "a6"
-// of the upper flange's inner weld stands on its mark's symbol, struck through its "6"; at 1:20
-// it is led to its mark across the web weld's; at 1:25 the lower flange's inner throat stands
-// struck as it did at 1:15, and at 1:30 one of them: drawn at 1:10, the coarsest of the usual
-// scales where its labels read. The line says what was read: a usual scale chosen, read and
-// refused, is "zu klein"; a scale chosen between the usual ones (1:12) or beyond those read (up
-// to six times the program's own scale, 1:9: 1:50) was not read, and the line names the one
-// next coarser than 1:10 that was, 1:15.
+// the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Its labels read up to
+// 1:25 (a throat its mark's symbol would strike is set off it); at 1:30 they do not: drawn at
+// 1:25, the coarsest of the usual scales where they read. The line says what was read: a
+// usual scale chosen, read and refused, is "zu klein"; a scale chosen between the usual ones
+// (1:27) or beyond those read (up to six times the program's own scale, 1:9: 1:50) was not
+// read, and the line names the one next coarser than 1:25 that was, 1:30.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
                       Too_Small = "zu klein f\x81r die Beschriftung",
-                      At_15 = "bei 1:15.0 zu klein f\x81r die Beschriftung";
+                      At_30 = "bei 1:30.0 zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
         std::string reason;
     } cases[] = {{1, 10, Too_Large},   {2.5, 10, Too_Large}, {5, 10, Too_Large},
                  {7, 10, Too_Large},   {8, 8, ""},           {10, 10, ""},
-                 {12, 10, At_15},      {15, 10, Too_Small},  {20, 10, Too_Small},
-                 {50, 10, Too_Small},  {200, 10, At_15},     {10000, 10, At_15}};
+                 {15, 15, ""},         {20, 20, ""},         {22, 22, ""},
+                 {25, 25, ""},         {27, 25, At_30},      {30, 25, Too_Small},
+                 {50, 25, Too_Small},  {200, 25, At_30},     {10000, 25, At_30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -622,10 +621,13 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
 
 // A figure's own line through its text's characters strikes it as another figure's would: a
 // weld mark's reference line run through the middle of its throat "a8" (whose ink is found by
-// reading it alone). Along the foot of its characters (a dimension's number stands so on its
-// line) or 0.4 mm inside their top, it runs along their outer strokes and leaves them legible.
+// reading it alone). Where a place near by is free the placer moves it off (and it reads); on a
+// hatch of its own figure's lines 0.4 mm apart over the whole block every place is struck, and
+// it stays struck wherever it goes. Along the foot of its characters (a dimension's number stands
+// so on its line) or 0.4 mm inside their top, a line runs along their outer strokes and leaves
+// them legible: the throat stays and reads.
 TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
-    auto block_with = [](double y) {
+    auto block_with = [](double y, bool hatch) {
         Graphic_Block_Value block = Hand_Block();
         auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
             Add_Graphic_Value_Record(&block, kind, values, text);
@@ -634,12 +636,14 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
         record(1, {1, 1, 1.5, 1.5});
         if (y != 0)
             record(1, {1.5, y, 3.5, y});
+        for (double h = 0.02; hatch && h < 5; h += 0.04)
+            record(1, {0, h, 10, h});
         record(9, {2, 1.6, 2, 1.6, 201}, "a8");
         record(31, {});
         return block;
     };
     oli_layout::Painted_Drawing alone;
-    const Drawing_Reading read_alone = _Read_Drawing_Block(block_with(0), 17, &alone);
+    const Drawing_Reading read_alone = _Read_Drawing_Block(block_with(0, false), 17, &alone);
     ASSERT_EQ(1u, alone.labels.size());
     EXPECT_EQ(0, read_alone.struck);
     // The page's y runs down, the block's up: the box's top is its highest ink.
@@ -648,19 +652,26 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
     const struct {
         const char *name;
         double y; // the line's height in the block (cm)
+        bool hatch;
+        int moved; // 1 moved, 0 where it was written, -1 either
         int struck;
     } cases[] = {
-        {"through its middle", (top + foot) / 2, 1},
-        {"along its foot", foot + 0.005, 0},
-        {"0.4 mm inside its top", top - 0.04, 0},
+        {"through its middle, room near by", (top + foot) / 2, false, 1, 0},
+        {"through its middle, on a hatch", (top + foot) / 2, true, -1, 1},
+        {"along its foot", foot + 0.005, false, 0, 0},
+        {"0.4 mm inside its top", top - 0.04, false, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         oli_layout::Painted_Drawing placed;
-        const Drawing_Reading reading = _Read_Drawing_Block(block_with(c.y), 17, &placed);
+        const Drawing_Reading reading =
+            _Read_Drawing_Block(block_with(c.y, c.hatch), 17, &placed);
         ASSERT_EQ(1u, placed.labels.size());
+        double moved = 0;
         for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(box[k], placed.labels[0].box[k], 1e-9);
+            moved = std::max(moved, std::fabs(box[k] - placed.labels[0].box[k]));
+        if (c.moved >= 0)
+            EXPECT_EQ(c.moved == 1, moved > 1e-9) << moved;
         EXPECT_EQ(0, reading.crossed);
         EXPECT_EQ(c.struck, reading.struck);
         EXPECT_EQ(c.struck == 0, _Reads(reading));
@@ -828,8 +839,8 @@ TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
 // The drawing tried in memory (the elevation and the views, which write their headings)
 // leaves the list's state as it was: a paragraph open before the drawing goes on after it as
 // it does after the drawing at the same scale not tried first. Asked for at 1:20, the joint
-// with its views is read at the scales of the net and drawn at its threshold, 1:9 (its views'
-// throats and leaders read at no coarser one); the two lists differ in the scale line alone.
+// with its views is read at the scales of the net and drawn at its threshold, 1:15 (with its
+// views its labels read at no coarser one); the two lists differ in the scale line alone.
 TEST_F(JointDrawing, ADrawingTriedInMemoryLeavesTheListAsItWas) {
     Column_Joint();
     std::string lists[2];
@@ -846,7 +857,7 @@ TEST_F(JointDrawing, ADrawingTriedInMemoryLeavesTheListAsItWas) {
             Close_Oli_Paragraph(f);
         });
     }
-    EXPECT_DOUBLE_EQ(r, 90.0);
+    EXPECT_DOUBLE_EQ(r, 150.0);
     EXPECT_TRUE(Contains(lists[1], "Details"));
     for (std::string &list : lists) {
         const size_t at = list.find("\xaeMa\xe1stab 1:");

@@ -1037,8 +1037,9 @@ TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
 }
 
 // A label a line of another figure runs through moves off it; one its own dimension's line
-// (the lines of the bracket of saved state it stands in) runs through stays. Two numbers of a
-// chain end to end move a character's width apart.
+// (the lines of the bracket of saved state it stands in) runs along the foot of stays, and one
+// its own line runs through the middle of moves off it (it would read struck through). Two
+// numbers of a chain end to end move a character's width apart.
 TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
     auto block = [](const std::string &records) {
         return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
@@ -1048,7 +1049,10 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
         bool moved;
     } cases[] = {
         {"a line of another figure", " 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n", true},
-        {"its own dimension's line", " 30\n 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n 31\n", false},
+        {"its own dimension's line at its foot",
+         " 30\n 1 0 2 10 2\n 9 3 2 3 2 200 «Label»\n 31\n", false},
+        {"its own line through its middle", " 30\n 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n 31\n",
+         true},
         {"a figure's line, the label after it",
          " 30\n 1 0 2 10 2\n 31\n 9 3 2 3 2 210 «Label»\n", true},
     };
@@ -1059,9 +1063,15 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
         ASSERT_EQ(texts.size(), 1u) << c.name;
         ASSERT_EQ(lines.size(), 1u) << c.name;
         const Drawing_Text &t = texts[0];
-        const bool crossed = lines[0].y1 > t.y1 && lines[0].y1 < t.y2;
-        EXPECT_EQ(crossed, !c.moved) << c.name;
-        EXPECT_EQ(t.own.size(), c.moved ? 0u : 1u) << c.name;
+        // Where it was written: the same text alone in the block.
+        std::vector<Drawing_Text> alone;
+        const std::string text = strstr(c.records, " 200 ") ? " 9 3 2 3 2 200 «Label»\n"
+                                                             : " 9 3 2 3 2 210 «Label»\n";
+        ASSERT_EQ(Drawing_Texts_Of_List(block(text), &alone), 0) << c.name;
+        ASSERT_EQ(alone.size(), 1u);
+        const bool moved = std::fabs(alone[0].x1 - t.x1) + std::fabs(alone[0].y1 - t.y1) > 1e-6;
+        EXPECT_EQ(moved, c.moved) << c.name;
+        EXPECT_EQ(t.own.size(), strstr(c.records, "\xaf\n 31") ? 1u : 0u) << c.name;
         if (c.moved) {
             EXPECT_GT(std::min(std::fabs(lines[0].y1 - t.y1), std::fabs(lines[0].y1 - t.y2)), 0.02)
                 << c.name << ": close by the line";
@@ -1209,8 +1219,10 @@ TEST(Layout_Drawings, AFillMovesNoText) {
 
 // A weld's throat written across its mark's arrow (a line of its own figure at 45 degrees
 // through its ink) moves off it where a place near by is free, and stays within 3.5 mm of
-// where it was written; it takes no place a text after it stands at. Written on its own line
-// along its baseline it stays (as a dimension's number on its line does).
+// where it was written; it takes no place a text after it stands at (with texts after it all
+// round it finds one between them). With its own line through the middle of its characters,
+// along its baseline, it moves off it too (a line along its foot leaves it
+// where it is, as a dimension's number on its line).
 TEST(Layout_Drawings, AThroatMovesOffItsMarksArrowWhereThereIsRoom) {
     const std::string mark =
         " 30\n 1 2 2 4 2\n 1 3 1.7 3.4 2.1\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n";
@@ -1224,9 +1236,9 @@ TEST(Layout_Drawings, AThroatMovesOffItsMarksArrowWhereThereIsRoom) {
                                          " 9 3.2 2.25 3.2 2.25 210 \xae" "B\xaf\n" +
                                          " 9 2.75 1.9 2.75 1.9 210 \xae" "C\xaf\n" +
                                          " 9 3.65 1.9 3.65 1.9 210 \xae" "D\xaf\n",
-         false},
-        {"its line along its baseline only",
-         " 30\n 1 2 1.9 4 1.9\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n", false},
+         true},
+        {"its line through its middle",
+         " 30\n 1 2 1.9 4 1.9\n 9 3.2 1.9 3.2 1.9 210 \xae" "a7\xaf\n 31\n", true},
     };
     for (const Case &c : cases) {
         std::vector<Drawing_Text> texts;
