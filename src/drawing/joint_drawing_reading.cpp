@@ -486,12 +486,15 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     // is taken as a text drawn twice, which no other is tested against, and is not read.
     oli_layout::Labels_Placed read_so_far;
     std::vector<Label_Place> settled;
+    bool every_group_read = true, any_placed_again = false;
+    int labels_read = 0;
     if (until_unread)
         read_so_far = [&](const std::vector<Label_Place> &so_far) {
             const size_t read_to = settled.size();
             for (size_t k = read_to; k < so_far.size(); ++k) {
                 settled.push_back(so_far[k]);
                 settled.back().twice = settled.back().twice || so_far[k].placed_again;
+                any_placed_again = any_placed_again || so_far[k].placed_again;
             }
             Drawing_Reading group;
             _For_Each_Group(settled, read_to, [&](size_t begin, size_t end) {
@@ -499,18 +502,41 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
                     _Count_Group(b, settled, begin, end, settled.size(), &group);
             });
             reading.crossed += group.crossed;
-            return _Reads(group);
+            labels_read += group.labels;
+            every_group_read = every_group_read && _Reads(group);
+            return every_group_read;
         };
     const std::vector<Label_Place> places =
         oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, taken, read_so_far);
-    if (places.size() < labels.size()) {
+    if (places.size() < labels.size() || !every_group_read) {
         reading.cut = true;
         return reading;
     }
     reading = Drawing_Reading();
-    _For_Each_Group(places, 0, [&](size_t begin, size_t end) {
-        _Count_Group(b, places, begin, end, places.size(), &reading);
-    });
+    if (until_unread && !any_placed_again) {
+        // Every group read where it was placed, against the labels placed before it, and none
+        // was placed again: what the whole adds is a leader through a text placed after its
+        // own (the rest of each group's counts looks only at those before it).
+        reading.labels = labels_read;
+        _For_Each_Group(places, 0, [&](size_t begin, size_t end) {
+            for (size_t k = begin; k < end; ++k) {
+                const Label_Place &p = places[k];
+                if (p.twice || !p.leader)
+                    continue;
+                const Drawing_Segment leader{p.leader_from[0], p.leader_from[1],
+                                             p.leader_to[0], p.leader_to[1]};
+                bool across = false;
+                for (size_t m = end; m < places.size() && !across; ++m)
+                    across = !places[m].twice &&
+                             oli_layout::Segment_Crosses_Box(leader, places[m].box, Leader_Graze);
+                reading.leader_across += across;
+            }
+        });
+    } else {
+        _For_Each_Group(places, 0, [&](size_t begin, size_t end) {
+            _Count_Group(b, places, begin, end, places.size(), &reading);
+        });
+    }
     double ink_right = 0;
     for (const Drawing_Segment &s : own_lines)
         ink_right = std::max({ink_right, s.x1, s.x2});

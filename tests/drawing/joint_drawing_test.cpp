@@ -223,7 +223,7 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // 1:25 (a throat its mark's symbol would strike is set off it); at 1:30 they do not: drawn at
 // 1:25, the coarsest of the usual scales where they read. The line says what was read: a
 // usual scale chosen, read and refused, is "zu klein"; a scale chosen between the usual ones
-// (1:27) or beyond those read (up to six times the program's own scale, 1:9: 1:50) was not
+// (1:27) or beyond those read (up to four times the program's own scale, 1:9: 1:30) was not
 // read, and the line names the one next coarser than 1:25 that was, 1:30.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
@@ -236,7 +236,7 @@ TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
                  {7, 10, Too_Large},   {8, 8, ""},           {10, 10, ""},
                  {15, 15, ""},         {20, 20, ""},         {22, 22, ""},
                  {25, 25, ""},         {27, 25, At_30},      {30, 25, Too_Small},
-                 {50, 25, Too_Small},  {200, 25, At_30},     {10000, 25, At_30}};
+                 {50, 25, At_30},      {200, 25, At_30},     {10000, 25, At_30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -275,10 +275,9 @@ TEST_F(JointDrawing, BeamSpliceAtOneToTenIsDrawnAtIt) {
 // A welded splice of two IPE400 asked for at 1:50, 1:100 or 1:200: the beam's name "IPE400",
 // which the placer once set 4.6 mm left of the block into the page's margin (where the page
 // has no text) and so sent the drawing to a finer scale, stands within the text, each block's
-// labels within it, none crossed by a line not its own. At 1:50 its labels read and it is
-// drawn as chosen; it is the coarsest of the usual scales its labels are read at (up to six
-// times its own scale): 1:100 and 1:200 are drawn at 1:50, the line saying how far they were
-// read.
+// labels within it, none crossed by a line not its own. Its labels read at every usual scale
+// they are read at, up to 1:40 (four times its own scale, 1:10): 1:50, 1:100 and 1:200 are
+// drawn at 1:40, the line saying how far they were read.
 TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
     Joint_Record splice = {};
     Init_Joint(&splice);
@@ -292,15 +291,12 @@ TEST_F(JointDrawing, NoLabelOfADrawingStandsInThePageMargin) {
         double r = 0;
         const std::string list = test_files::Written(
             [&](FILE *f) { r = Draw_Fitted_Joint_Sketch(&splice, 0, chosen, 0, f, 0, 0); });
-        EXPECT_DOUBLE_EQ(500, r);
+        EXPECT_DOUBLE_EQ(400, r);
         char line[112];
-        if (chosen == 50)
-            snprintf(line, sizeof line, "\xaeMa\xe1stab 1:50.0\xaf");
-        else
-            snprintf(line, sizeof line,
-                     "\xaeMa\xe1stab 1:50.0 (gew\x84hlt 1:%.1f, Beschriftung bis 1:50.0 "
-                     "gepr\x81" "ft)\xaf",
-                     chosen);
+        snprintf(line, sizeof line,
+                 "\xaeMa\xe1stab 1:40.0 (gew\x84hlt 1:%.1f, Beschriftung bis 1:40.0 "
+                 "gepr\x81" "ft)\xaf",
+                 chosen);
         EXPECT_TRUE(Contains(list, line)) << line;
         int labels = 0;
         Graphic_Value_Sink sink;

@@ -492,11 +492,12 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
         snprintf(chosen, sizeof chosen, "%.1f", c.scale);
-        // 1:20 and 1:50 are usual scales and were read; 1:100 and 1:200 lie beyond those
-        // read, and the line names the one next coarser than the one drawn at, 1:10.
+        // 1:20 is a usual scale and was read; 1:50, 1:100 and 1:200 lie beyond those read
+        // (four times the program's own scale, 1:9), and the line names the one next coarser
+        // than the one drawn at, 1:10.
         const std::string head = "Ma\xe1stab 1:",
                           tail = std::string(" (gew\x84hlt 1:") + chosen +
-                                 (c.scale <= 50 ? ", " : ", bei 1:10.0 ") +
+                                 (c.scale <= 20 ? ", " : ", bei 1:10.0 ") +
                                  "zu klein f\x81r die Beschriftung)";
         const std::string &line = written[0];
         double drawn = c.scale;
