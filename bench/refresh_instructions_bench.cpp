@@ -4,10 +4,15 @@
 //   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
-//     does not take it)                                         target <= 40 M instructions
-//     drawn finer, the scale chosen too small for its labels    target <= 86 M instructions
+//     does not take it)                                         target <= 16 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 80 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
+//   two connections of the catalogue in the beam splice example's place, with their scale
+//   chosen: entry 248 (HEM500 IH4.1 M27) at 1:20, drawn finer after the most readings of the
+//   catalogue's (1:20 to 1:50 read too small, 1:15 read)        target <= 70 M instructions
+//   entry 57 (IPEA500 IH1.1 M27) at 1:15, drawn as chosen after three readings (1:15 and
+//   1:20 read too small, 1:25 read)                             target <= 50.5 M instructions
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
 //   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
@@ -45,6 +50,7 @@
 
 #include "bench/bench_position.h"
 #include "bench/bench_timer.h"
+#include "material/nad_active.h"
 
 namespace {
 
@@ -55,12 +61,19 @@ const std::string Source = STAHL_SOURCE_DIR;
 // The column example's refresh may take this many instructions (millions).
 const double Target_Million = 13.7;
 // A refresh with its drawing's scale chosen may take this many (millions): drawn as chosen,
-// and drawn finer because its labels do not read at the scale chosen.
-// The lines stand an eighth above the dearest of the nine when they were set (the release
-// build scripts/bench makes: 35.6 M drawn as chosen, 76.3 M drawn finer), so that a decision
-// made dearer by a reading fails them.
-const double Target_Chosen_Drawn_Million = 40.0;
-const double Target_Chosen_Finer_Million = 86.0;
+// and drawn finer because its labels do not read at the scale chosen. The lines stand some
+// 2.5 M above the dearest of the nine when they were set (the release build scripts/bench
+// makes: 13.7 M drawn as chosen, the beam splice at 1:10; 77.5 M drawn finer, the beam splice
+// at 1:20 and 1:100), below the cheapest reading of either: one reading more fails them.
+const double Target_Chosen_Drawn_Million = 16.0;
+const double Target_Chosen_Finer_Million = 80.0;
+// Refreshes of catalogue connections with their scale chosen may take this many (millions):
+// the one drawn finer after the most readings, the one drawn as chosen after three. The lines
+// stand some 2 M above what they took when they were set (67.9 M and 48.4 M, the release build
+// scripts/bench makes), below the cheapest reading of either (some 3 M): one reading more fails
+// them.
+const double Target_Catalogue_Finer_Million = 70.0;
+const double Target_Catalogue_Chosen_Million = 50.5;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
@@ -160,6 +173,36 @@ std::string Last_Entry_Input(const std::string &example) {
             return "";
         text.replace(at, strlen(change.from), change.to);
     }
+    return text;
+}
+
+// The beam splice example's input with its connection made catalogue entry id and its
+// drawing's scale chosen at 1:scale, written by the program's own writer; "" when the example
+// or the catalogue cannot be read, or the catalogue lacks the entry.
+std::string Catalogue_Entry_Input(const std::string &example, int id, double scale) {
+    Typified_Connection record = {};
+    FILE *in = fopen(example.c_str(), "rb");
+    int failed = !in || Read_Typified_Connection(in, &record);
+    if (in) {
+        failed |= Read_Old_EC2_NAD(in);
+        Read_Active_NAD_Name(in);
+        fclose(in);
+    }
+    record.entry.id = id;
+    failed |= failed || Read_Connection_Catalogue() != 0 ||
+              Copy_Catalogue_Entry_By_Id(&record.entry) != 0;
+    record.options.graphics_scale = scale;
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *out = open_memstream(&bytes, &size);
+    if (out) {
+        failed |= failed || Write_Typified_Connection(out, &record);
+        Save_Active_NAD_Name(out, 0);
+        fclose(out);
+    }
+    std::string text = !out || failed ? "" : std::string(bytes, size);
+    free(bytes);
+    Free_Typified_Connection(&record);
     return text;
 }
 
@@ -289,6 +332,37 @@ int main(int argc, char **argv) {
             Print_Figure(what + std::string(drawn_at), count * 1e-6,
                          finer ? Target_Chosen_Finer_Million : Target_Chosen_Drawn_Million);
         }
+
+    // Connections of the catalogue with their scale chosen, in the splice example's place.
+    const struct {
+        int id;
+        double scale;
+        const char *what;
+        double target;
+    } entries[] = {
+        {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_Finer_Million},
+        {57, 15, "entry 57 as a splice chosen at 1:15", Target_Catalogue_Chosen_Million},
+    };
+    for (const auto &e : entries) {
+        const std::string stem = work + "/POS" + std::to_string(++position);
+        const std::string input = Catalogue_Entry_Input(
+            Source + "/examples/beam-splice/POS2_01.INP", e.id, e.scale);
+        {
+            std::ofstream file(stem + "_01.INP", std::ios::binary);
+            file << input;
+        }
+        fs::copy_file(Source + "/examples/beam-splice/POS2_01.TXT", stem + "_01.TXT", error);
+        kept.push_back(work + "/callgrind_POS" + std::to_string(position) + ".out");
+        const long long count =
+            input.empty() ? -1 : Count_Refresh(program, stem, kept.back(), work);
+        double drawn = 0, chosen = 0;
+        const bool line = count > 0 && Drawn_Scale(Read_Text(stem + "_01.OLI"), &drawn, &chosen);
+        if (!bench::Measured(line, e.what))
+            continue;
+        char drawn_at[32];
+        snprintf(drawn_at, sizeof drawn_at, " (drawn 1:%g)", drawn);
+        Print_Figure(e.what + std::string(drawn_at), count * 1e-6, e.target);
+    }
 
     // The last entry: its position's refresh, and the catalogue's read in it.
     const std::string splice = Source + "/examples/beam-splice/POS2_01.";
