@@ -614,6 +614,12 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
                            Get_Red_Exclamation_Mark());
         else if (list && mapped)
             Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
+        // The window says it too, in one box in place of the data check's findings.
+        if (!Refresh_Mode && mapped && *Get_Profile_Table_Failure()) {
+            char beam[sizeof record->entry.profile_name + 20];
+            snprintf(beam, sizeof beam, "das Trägerprofil %s", record->entry.profile_name);
+            Show_Profile_Table_Failure(beam, "Eine Berechnung ist nicht möglich!");
+        }
         _Refusal_Reason(record, mapped, reason, reason_size);
         if (list)
             _Write_Not_Computed_Result(list, reason);
