@@ -14,16 +14,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::string file = Fuzz_Folder() + "/module.so";
     Fuzz_Write_File(file, data, size);
-    std::string why;
-    if (Check_Module_File(file.c_str(), &why) == 0) {
+    std::string why, german;
+    if (Check_Module_File(file.c_str(), &why, &german) == 0) {
         ElfW(Ehdr) header;
         if (size < sizeof header)
             __builtin_trap();
         memcpy(&header, data, sizeof header);
         if (header.e_phoff + (uint64_t)header.e_phnum * sizeof(ElfW(Phdr)) > size)
             __builtin_trap();
-    } else if (why.empty()) {
-        __builtin_trap(); // a refusal always says why
+    } else if (why.empty() || german.empty()) {
+        __builtin_trap(); // a refusal always says why, in both languages
     }
     return 0;
 }

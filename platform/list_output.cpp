@@ -146,13 +146,22 @@ static bool _Spooler_Configured(void) {
            answer.find("scheduler is running") != std::string::npos;
 }
 
-// Why a PDF was not written, in German where the system gave the reason.
-static std::string _Pdf_Reason(int system_error, const std::string &error) {
-    // A missing or damaged layout module is named with what the loader found, so that the
-    // user knows which file to put back.
-    if (system_error == ELIBACC && !error.empty())
-        return std::string(OS_German_Error_Text(system_error)) + " (" + error + ")";
-    return system_error ? OS_German_Error_Text(system_error) : error;
+// A box's lines: the head, the file it names and why.
+static std::vector<std::string> _Lines(const char *head, const std::string &file,
+                                       const std::vector<std::string> &why) {
+    std::vector<std::string> lines = {head, file};
+    lines.insert(lines.end(), why.begin(), why.end());
+    return lines;
+}
+
+// Why a list was not laid out, in German where the system gave the reason. A missing or
+// damaged layout module is named with the module and what is wrong with it, on a line of its
+// own, so that the user knows which file to put back.
+static std::vector<std::string> _Layout_Reason(int system_error, const std::string &error,
+                                               const std::string &module_german) {
+    if (!module_german.empty())
+        return {OS_German_Error_Text(ELIBACC), module_german};
+    return {system_error ? OS_German_Error_Text(system_error) : error};
 }
 
 // A PDF written whose folder's names could not be written to disk.
@@ -178,16 +187,17 @@ void Quick_OLI_View(const char *component, const char *list) {
     const std::string path = list ? list : "";
     const Window_Presenter *w = Active_Window_Presenter();
     std::string error;
+    std::string module_german;
     if (!w || !w->view_pages) {
         std::string pdf;
         int system_error = 0, folder_error = 0;
-        int written =
-            Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error, &folder_error);
+        int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error,
+                                     &folder_error, &module_german);
         if (!w)
             return;
         if (written != 0) {
-            _Box("Vorschau", {"Die Liste kann nicht angezeigt werden:", path,
-                              _Pdf_Reason(system_error, error)});
+            _Box("Vorschau", _Lines("Die Liste kann nicht angezeigt werden:", path,
+                                    _Layout_Reason(system_error, error, module_german)));
             return;
         }
         if (folder_error)
@@ -196,8 +206,9 @@ void Quick_OLI_View(const char *component, const char *list) {
         return;
     }
     Page_Book book = {};
-    if (Open_List_Book(path.c_str(), Viewer_Pages_Kept, &book, &error) != 0) {
-        _Box("Vorschau", {"Die Liste kann nicht angezeigt werden:", path, error});
+    if (Open_List_Book(path.c_str(), Viewer_Pages_Kept, &book, &error, &module_german) != 0) {
+        _Box("Vorschau", _Lines("Die Liste kann nicht angezeigt werden:", path,
+                                _Layout_Reason(0, error, module_german)));
         return;
     }
     book.wait = !Event_Script_Running();
@@ -210,14 +221,17 @@ void Quick_OLI_Print(const char *component, const char *list) {
     Record_Platform_Call("Quick_OLI_Print", "%s, %s", Quote_Platform_Text(component).c_str(),
                          Quote_Platform_Text(list).c_str());
     const std::string path = list ? list : "";
-    std::string pdf, error;
+    std::string pdf, error, module_german;
     int system_error = 0, folder_error = 0;
-    int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error, &folder_error);
+    int written = Write_List_Pdf(path.c_str(), nullptr, &pdf, &error, &system_error, &folder_error,
+                                 &module_german);
     if (!Active_Window_Presenter())
         return;
     if (written != 0) {
-        _Box("drucken", {"Die Liste kann nicht als PDF geschrieben werden:", pdf,
-                         _Pdf_Reason(system_error, error)});
+        // Without the module no PDF was named: the list is.
+        _Box("drucken",
+             _Lines("Die Liste kann nicht als PDF geschrieben werden:", pdf.empty() ? path : pdf,
+                    _Layout_Reason(system_error, error, module_german)));
         return;
     }
     if (folder_error)

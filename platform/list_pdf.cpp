@@ -44,14 +44,15 @@ std::string Program_Folder(void) {
     return slash ? std::string(path, (size_t)(slash - path + 1)) : "";
 }
 
-// Null with *error when the module is missing or damaged or one of its entries is missing.
-// Kept loaded to the end of the process, like every library cairo loads.
-const Layout_Module *Load_Module(std::string *error) {
+// Null with *error, and *german in German, when the module is missing or damaged or one of
+// its entries is missing. Kept loaded to the end of the process, like every library cairo
+// loads.
+const Layout_Module *Load_Module(std::string *error, std::string *german) {
     static Layout_Module module;
     if (module.save_pdf)
         return &module;
     const std::string file = Program_Folder() + "stahl_ec3_layout.so";
-    void *handle = Open_Module_File(file.c_str(), error);
+    void *handle = Open_Module_File(file.c_str(), error, german);
     if (!handle)
         return nullptr;
     Layout_Module found;
@@ -60,6 +61,7 @@ const Layout_Module *Load_Module(std::string *error) {
     found.close_book = (Close_Book_Entry)dlsym(handle, "Layout_Module_Close_Book");
     if (!found.save_pdf || !found.open_book || !found.close_book) {
         *error = "the layout module lacks an entry";
+        *german = file + ": dem Modul fehlt ein Einsprungpunkt des Layouts";
         return nullptr;
     }
     module = found;
@@ -69,9 +71,10 @@ const Layout_Module *Load_Module(std::string *error) {
 } // namespace
 
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
-                   std::string *error, int *system_error, int *folder_error) {
-    std::string why;
-    const Layout_Module *module = Load_Module(&why);
+                   std::string *error, int *system_error, int *folder_error,
+                   std::string *module_german) {
+    std::string why, german;
+    const Layout_Module *module = Load_Module(&why, &german);
     char written[PATH_MAX] = "", message[512] = "";
     int status = -1, system = module ? 0 : ELIBACC, folder = 0;
     if (module) {
@@ -87,12 +90,15 @@ int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf
         *system_error = status == 0 ? 0 : system;
     if (folder_error)
         *folder_error = status == 0 ? folder : 0;
+    if (module_german)
+        *module_german = german;
     return status == 0 ? 0 : -1;
 }
 
-int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error) {
-    std::string why;
-    const Layout_Module *module = Load_Module(&why);
+int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error,
+                   std::string *module_german) {
+    std::string why, german;
+    const Layout_Module *module = Load_Module(&why, &german);
     char message[512] = "";
     int status = -1;
     if (module) {
@@ -101,11 +107,13 @@ int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string
     }
     if (error)
         *error = status == 0 ? "" : why;
+    if (module_german)
+        *module_german = german;
     return status == 0 ? 0 : -1;
 }
 
 void Close_List_Book(Page_Book *book) {
-    std::string why;
-    if (const Layout_Module *module = Load_Module(&why))
+    std::string why, german;
+    if (const Layout_Module *module = Load_Module(&why, &german))
         module->close_book(book);
 }

@@ -14,11 +14,16 @@ struct Page_Book;
 // they were written. -1 otherwise, *error says why (the module missing included) and
 // *system_error (when given) is the errno of that reason: ELIBACC for a layout module that
 // cannot be loaded, 0 for a reason that is none of the system's; no partial PDF is left.
+// *module_german (when given) names, for a layout module that cannot be loaded, the module and
+// what is wrong with it in German as a box gives it ("" otherwise): *error is in English.
 int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf_written,
-                   std::string *error, int *system_error = nullptr, int *folder_error = nullptr);
+                   std::string *error, int *system_error = nullptr, int *folder_error = nullptr,
+                   std::string *module_german = nullptr);
 
 // Lays out the list file into pages for the viewer, keeping at most kept of them in memory
-// (0: all), and fills the book but its wait flag: 0 when laid out, -1 with *error otherwise.
-// A book opened so is closed with Close_List_Book.
-int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error);
+// (0: all), and fills the book but its wait flag: 0 when laid out, -1 with *error otherwise,
+// and *module_german as Write_List_Pdf gives it. A book opened so is closed with
+// Close_List_Book.
+int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error,
+                   std::string *module_german = nullptr);
 void Close_List_Book(Page_Book *book);

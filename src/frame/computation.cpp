@@ -524,17 +524,22 @@ static void _No_Entry_Reason(const Typified_Connection *record, char *reason, si
                  "(laufende Nr. 0), obwohl der Katalog das Trägerprofil %s, den Anschlusstyp %s "
                  "und die Schraubengröße %s als Eintrag %d enthält.",
                  e.profile_name, e.connection_type, e.bolt_size, listed);
-    else if (Get_Catalogue_State() == CATALOGUE_UNREADABLE)
+    else if (Get_Catalogue_State() == CATALOGUE_UNREADABLE) {
+        // Why, as the other lines name it: a missing file told from a damaged line.
+        char why[240];
+        Get_Catalogue_Read_Reason(why, sizeof why);
         snprintf(reason, size,
                  "Für das Trägerprofil %s, den Anschlusstyp %s und die Schraubengröße %s ist "
                  "kein Eintrag gewählt: der Katalog der typisierten Anschlüsse kann nicht "
-                 "gelesen werden.",
-                 e.profile_name, e.connection_type, e.bolt_size);
-    else
+                 "gelesen werden%s%s%s.",
+                 e.profile_name, e.connection_type, e.bolt_size, why[0] ? " (" : "", why,
+                 why[0] ? ")" : "");
+    } else {
         snprintf(reason, size,
                  "Der Katalog der typisierten Anschlüsse enthält für das Trägerprofil %s, den "
                  "Anschlusstyp %s und die Schraubengröße %s keinen Eintrag.",
                  e.profile_name, e.connection_type, e.bolt_size);
+    }
 }
 
 // Two unit combinations at the connection face: the joint's resistances for a positive
@@ -614,6 +619,12 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
                            Get_Red_Exclamation_Mark());
         else if (list && mapped)
             Check_Joint_Data(&joint->geometry, 0, list, 0, 0);
+        // The window says it too, in one box in place of the data check's findings.
+        if (!Refresh_Mode && mapped && *Get_Profile_Table_Failure()) {
+            char beam[sizeof record->entry.profile_name + 20];
+            snprintf(beam, sizeof beam, "das Trägerprofil %s", record->entry.profile_name);
+            Show_Profile_Table_Failure(beam, "Eine Berechnung ist nicht möglich!");
+        }
         _Refusal_Reason(record, mapped, reason, reason_size);
         if (list)
             _Write_Not_Computed_Result(list, reason);

@@ -12,6 +12,7 @@
 #include "material/partial_factors.h"
 #include "oli/output_options.h"
 #include "profile/profile_defaults.h"
+#include "profile/profile_table.h"
 
 namespace {
 
@@ -274,13 +275,16 @@ int Map_Connection_To_Joint(const Typified_Connection *record, Joint_Record *joi
     snprintf(name, sizeof name, "%s", record->entry.profile_name);
     Normalize_Profile_Name(name);
     s->member.profile.material.grade = record->steel_grade;
-    Set_Profile_From_Name(&s->member.profile, name);
+    // A beam that an unreadable profile table could not give fails the data check for want of
+    // its values; the caller names the table instead of the check's findings.
+    const bool unread =
+        Set_Profile_From_Name(&s->member.profile, name) != 0 && *Get_Profile_Table_Failure();
 
     _Map_Column(record, g);
     _Map_Beam_Side(record, s, type);
 
     Prepare_Joint_Materials(joint);
-    int result = Check_Joint_Data(g, 0, nullptr, 0, messages);
+    int result = Check_Joint_Data(g, 0, nullptr, 0, unread ? 0 : messages);
     if (record->mirrored) {
         _Mirror_Beam_Side(s);
         result = Check_Joint_Data(g, 0, nullptr, 0, 0);

@@ -22,7 +22,9 @@ bool Is_Four_Bolt_Column_Joint(const Typified_Connection *record);
 
 // Initialises joint and maps the record's connection onto it, checks the joint's data
 // (for a mirrored connection a second time, upside down) and copies the output options.
-// messages: the last argument of the first data check (message boxes of its findings).
+// messages: the last argument of the first data check (message boxes of its findings); none
+// for a beam that the profile table could not be read for (Get_Profile_Table_Failure), whose
+// findings only follow from it.
 // The result is the deciding data check's: 0 valid; 1 invalid, also for a connection type
 // or bolt size outside the tables (then nothing beyond the header is mapped) and for a
 // record without connection.

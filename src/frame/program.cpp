@@ -294,9 +294,10 @@ static void _Write_List_Pdf(void) {
     const bool beside = OS_Path_Exists(pdf_path) != 0;
     if (!beside && !(Refresh_Mode && wanted && strcmp(wanted, "1") == 0))
         return;
-    std::string pdf, error;
+    std::string pdf, error, module_german;
     int system_error = 0, folder_error = 0;
-    if (Write_List_Pdf(path, nullptr, &pdf, &error, &system_error, &folder_error) == 0) {
+    if (Write_List_Pdf(path, nullptr, &pdf, &error, &system_error, &folder_error, &module_german) ==
+        0) {
         if (folder_error == 0)
             return;
         char folder[COMPONENT_ID_MAX + 1];
@@ -336,15 +337,14 @@ static void _Write_List_Pdf(void) {
         fprintf(stderr, "stahl_ec3: cannot write the PDF %s of the list %s: %s\n", pdf_path,
                 path, error.c_str());
     } else if (listed) {
-        // The module's own words follow the reason: which module, and what is wrong with it.
+        // The module follows the reason: which one, and what is wrong with it, in German.
         char same_reason[sizeof refusal.same_reason + 40];
         Safe_Save_German_Reason(&refusal, same_reason, sizeof same_reason);
         const List_Pdf_Failure_Facts facts = {pdf_path,
                                               same_file      ? same_reason
                                               : system_error ? _German_Error_Text(system_error)
                                                              : error.c_str(),
-                                              system_error == ELIBACC ? error.c_str() : "",
-                                              older_pdf};
+                                              module_german.c_str(), older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
         for (const std::string &line : List_Pdf_Failure_Lines(facts))

@@ -49,7 +49,7 @@ std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts);
 struct List_Pdf_Failure_Facts {
     const char *pdf;    // the PDF's name beside the list
     const char *reason; // why it cannot be written, in German
-    const char *detail; // "" or a second line (which module, and what is wrong with it)
+    const char *detail; // "" or a second line (which module, what is wrong with it; German)
     int older_pdf;      // a PDF file lies there, laid out from an earlier list
 };
 std::vector<std::string> List_Pdf_Failure_Lines(const List_Pdf_Failure_Facts &facts);

@@ -1,6 +1,7 @@
 // Transfer export: the connection as a general joint record in the TEMP folder.
 #include "frame/transfer_export.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "frame/program.h"
 #include "joint/joint_text.h"
 #include "material/nad_active.h"
+#include "platform/files.h"
 #include "platform/ruvowin.h"
 
 static Joint_Record _export_joint;
@@ -34,18 +36,18 @@ int Write_Connection_Export(FILE *file, const Typified_Connection *record) {
     return Write_Joint_Record(file, &_export_joint);
 }
 
-// The export's box: its title, the lines, and the file when there is one.
-static void _Show_Export_Box(const char *first, const char *second, const char *file) {
+// The export's box: its title, the line, the file when there is one and why (null: nothing).
+static void _Show_Export_Box(const char *first, const char *file, const char *why) {
     Init_Message();
     Set_Message_Title("Datenexport");
     Fill_Message(first);
-    if (second)
-        Fill_Message(second);
     if (file) {
         char line[Component_Path_Max + 16];
         snprintf(line, sizeof line, "Datei: %s", file);
         Fill_Message(line);
     }
+    if (why)
+        Fill_Message(why);
     Draw_Message();
 }
 
@@ -56,8 +58,12 @@ void Export_Connection_Data(void) {
     char path[Component_Path_Max + 1];
     // Without TEMP, or with one too long for a path of the platform, there is no place to
     // write to.
-    if (!temp || !temp[0] || Join_Path(path, sizeof path, temp, _TRANSFER_NAME) != 0) {
-        _Show_Export_Box("Die Daten können nicht exportiert werden!", nullptr, nullptr);
+    if (!temp || !temp[0]) {
+        _Show_Export_Box("Die Daten können nicht exportiert werden!", nullptr,
+                         "Die Umgebungsvariable TEMP ist nicht gesetzt.");
+    } else if (Join_Path(path, sizeof path, temp, _TRANSFER_NAME) != 0) {
+        _Show_Export_Box("Die Daten können nicht exportiert werden!", nullptr,
+                         "Der Ordner in TEMP hat einen zu langen Namen.");
     } else {
         Safe_Save save;
         FILE *file = Begin_Safe_Save(&save, path);
@@ -67,13 +73,17 @@ void Export_Connection_Data(void) {
                 save.failed = 1;
             failed = Finish_Safe_Save(&save);
         }
-        // A file that could not be written completely is no export: say so. The box names the
-        // file, so that the receiving program can be pointed at it.
-        if (failed)
-            _Show_Export_Box("Fehler bei der Dateiöffnung",
-                             "Die Daten können nicht exportiert werden!", path);
-        else
-            _Show_Export_Box("Die Daten wurden exportiert.", nullptr, path);
+        // A file that could not be written completely is no export: say so, and why, in
+        // German as the other file boxes do. The box names the file, so that the receiving
+        // program can be pointed at it.
+        if (failed) {
+            char why[Component_Path_Max + 80];
+            Safe_Save_German_Reason(&save, why, sizeof why);
+            _Show_Export_Box("Die Daten können nicht exportiert werden!", path,
+                             why[0] ? why : OS_German_Error_Text(EIO));
+        } else {
+            _Show_Export_Box("Die Daten wurden exportiert.", path, nullptr);
+        }
     }
     Load_Editor_Fields(record);
 }

@@ -15,6 +15,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_prepare.h"
 #include "profile/profile_record.h"
+#include "profile/profile_table.h"
 #include "profile/profile_text.h"
 #include "widgets/dialog_helpers.h"
 #include "widgets/screen_colours.h"
@@ -515,6 +516,29 @@ static void _Show_Unknown_Name(const char *typed, const char *kept, const char *
     Draw_Message();
 }
 
+// A name the profile table could not be read for (it is there, but a folder, a FIFO, without
+// permission) is neither unknown nor of another type, and the type trial would fill the profile
+// with nothing ("???", every value 0). The profile stays as it was, under the name its values
+// were taken by where the slot holds one, and the box names the table and why.
+static void _Keep_Unread_Profile(Profile_Dialog_Slot *slot, Profile_Record *p, const char *name) {
+    char kept[PROFILE_NAME_SIZE], profile[PROFILE_NAME_SIZE + 24], stays[PROFILE_NAME_SIZE + 40];
+    _Trimmed(slot->handle.name, kept, sizeof kept);
+    snprintf(profile, sizeof profile, "das Profil %s", name);
+    if (kept[0]) {
+        memcpy(p->name, slot->handle.name, PROFILE_NAME_SIZE);
+        snprintf(stays, sizeof stays, "Das Profil '%s' bleibt gewählt.", kept);
+    } else {
+        snprintf(stays, sizeof stays, "Das Profil behält seine Werte.");
+    }
+    Show_Profile_Table_Failure(profile, stays);
+}
+
+// Whether the look-up just made (since Forget_Profile_Table_Failure) found no profile because
+// the table could not be read.
+static int _Unread(const Profile_Dialog_Slot *slot) {
+    return !slot->handle.record && *Get_Profile_Table_Failure();
+}
+
 static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_Record *p,
                             const int *types, int n, int *y, int kinds_end, int name_width,
                             int compact, int first_kind_y, const char *title) {
@@ -574,23 +598,35 @@ static void _Catalogue_Part(const Dialog &d, Profile_Dialog_Slot *slot, Profile_
         } else {
             // Without the manager the button would do nothing a user could see.
             Show_Profile_Manager_Missing();
+            Forget_Profile_Table_Failure();
             Find_Catalogue_Profile(&slot->handle, slot->handle.name);
         }
         slot->manager_request = 0;
-        tried = 1;
-        fits = _Try_Types(slot, p, types, n);
+        if (!p->pm_available && _Unread(slot)) {
+            char name[PROFILE_NAME_SIZE];
+            _Trimmed(slot->handle.name, name, sizeof name);
+            _Keep_Unread_Profile(slot, p, name);
+        } else {
+            tried = 1;
+            fits = _Try_Types(slot, p, types, n);
+        }
     } else if (!_Name_Empty(p->name)) {
         char typed[PROFILE_NAME_SIZE];
         _Trimmed(p->name, typed, sizeof typed);
+        Forget_Profile_Table_Failure();
         Find_Catalogue_Profile(&slot->handle, p->name);
         const int known = slot->handle.record != nullptr;
-        tried = 1;
-        fits = _Try_Types(slot, p, types, n);
-        // An unknown name leaves the handle on the previous profile, which the trial has just
-        // taken back; the field would revert without a word.
-        if (fits && !known && slot->handle.record)
-            _Show_Unknown_Name(typed, slot->handle.name, title);
-        if (!fits) {
+        if (_Unread(slot)) {
+            _Keep_Unread_Profile(slot, p, typed);
+        } else {
+            tried = 1;
+            fits = _Try_Types(slot, p, types, n);
+            // An unknown name leaves the handle on the previous profile, which the trial has
+            // just taken back; the field would revert without a word.
+            if (fits && !known && slot->handle.record)
+                _Show_Unknown_Name(typed, slot->handle.name, title);
+        }
+        if (tried && !fits) {
             // Shown once for a name that fits no allowed type; the profile keeps its values.
             if (!Profile_Notice_Flag)
                 Show_Profile_Type_Notice(n, types, 1, title);

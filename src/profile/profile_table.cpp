@@ -44,6 +44,11 @@ static struct {
 } Table_Failure;
 static char Failure_Text[Component_Path_Max + 80];
 static char Told[Component_Path_Max + 160];
+// The failure told last in a box; none once an open found the table readable.
+static struct {
+    char path[Component_Path_Max + 1];
+    int error;
+} Box_Told;
 
 // Test support: the opens after the next kept ones fail with error (0: none).
 static struct { int kept, error; } Open_Fault;
@@ -58,6 +63,8 @@ void Reset_Profile_Table(void) {
     Last_Search_Rounds = 0;
     Forget_Profile_Table_Failure();
     Told[0] = '\0';
+    Box_Told.path[0] = '\0';
+    Box_Told.error = 0;
     Set_Profile_Table_Open_Fault(0, 0);
 }
 
@@ -83,6 +90,29 @@ void Write_Profile_Table_Failure(FILE *list) {
     Write_Red_Warning_Line(list, text);
 }
 
+int Show_Profile_Table_Failure(const char *profile, const char *consequence) {
+    if (!Table_Failure.error ||
+        (Box_Told.error == Table_Failure.error && strcmp(Box_Told.path, Table_Failure.path) == 0))
+        return 0;
+    Box_Told = {};
+    snprintf(Box_Told.path, sizeof Box_Told.path, "%s", Table_Failure.path);
+    Box_Told.error = Table_Failure.error;
+    char why[sizeof Failure_Text + 4], what[160];
+    snprintf(why, sizeof why, "(%s)%s", Get_Profile_Table_Failure(), profile ? ":" : ".");
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Profiltabelle kann nicht gelesen werden");
+    Fill_Message(why);
+    if (profile) {
+        snprintf(what, sizeof what, "%s kann nicht gelesen werden.", profile);
+        Fill_Message(what);
+    }
+    if (consequence)
+        Fill_Message(consequence);
+    Draw_Message();
+    return 1;
+}
+
 FILE *_Open_Profile_Table(const char *data) {
     char path[Component_Path_Max + 1];
     if (!Join_Path_Name(path, sizeof path, data, Profile_Table_File))
@@ -92,7 +122,12 @@ FILE *_Open_Profile_Table(const char *data) {
         errno = Open_Fault.error;
     else
         file = OS_Open_Regular_File(path);
-    if (file || errno == ENOENT)
+    if (file) {
+        // Readable again: a later failure is told anew.
+        Box_Told.error = 0;
+        return file;
+    }
+    if (errno == ENOENT)
         return file;
     const int error = errno;
     snprintf(Table_Failure.path, sizeof Table_Failure.path, "%s", path);

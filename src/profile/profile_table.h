@@ -20,6 +20,13 @@ const char *Get_Profile_Table_Failure(void);
 void Write_Profile_Table_Failure(FILE *list);
 // A computation forgets the failures before it: its list names only those of its own opens.
 void Forget_Profile_Table_Failure(void);
+// In the window, where a look-up found the table unreadable: a "Lesefehler" box that names the
+// failure noted (Get_Profile_Table_Failure) as the list does, "Die Profiltabelle kann nicht
+// gelesen werden" and "(<path>: <reason>):", then "<profile> kann nicht gelesen werden." and
+// what follows from it (null: nothing). Shown once for each failure: the window's many look-ups
+// of one table say it once, and again only for another failure or after the table was read.
+// 1 when shown; 0 without a failure, or when it was told.
+int Show_Profile_Table_Failure(const char *profile, const char *consequence);
 // Whether a look-up has anything to search: a usable profile manager's catalogue, or the
 // older table %DATA%/PROFIL that can be opened. 0 when DATA is unset or names no table.
 int Is_Profile_Table_Available(void);

@@ -1,6 +1,7 @@
 // Control-word text files: the block reader, the writers and the file dialog.
 #include "widgets/control_word_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -229,6 +230,16 @@ bool _Write_Circle(FILE *f, double radius, int m) {
 
 } // namespace
 
+// The file chosen cannot be opened: which, and why in German, as the other file boxes say it.
+static void _Show_Open_Failure(int write, const char *name, const char *reason) {
+    Init_Message();
+    Set_Message_Title(write ? "Schreibfehler" : "Lesefehler");
+    Fill_Message("Die Datei kann nicht geöffnet werden:");
+    Fill_Message(name);
+    Fill_Message(reason);
+    Draw_Message();
+}
+
 FILE *Choose_Control_Word_File(int write) {
     _Prepare_State();
     char title[64];
@@ -289,10 +300,16 @@ FILE *Choose_Control_Word_File(int write) {
     if (!chosen)
         return nullptr;
     _Trim_Name(remembered_name);
-    FILE *f = remembered_name[0] ? fopen(remembered_name, write ? "w" : "r") : nullptr;
-    if (!f)
-        Route_Message_With_Mode(MESSAGE_MODE_BOX, "Die Datei: %s kann nicht geöffnet werden.",
-                                remembered_name);
+    // A file to read is taken only as a regular file: a FIFO would make the read wait for
+    // ever, and a folder opens but reads nothing.
+    FILE *f = nullptr;
+    if (remembered_name[0]) {
+        f = write ? fopen(remembered_name, "w") : OS_Open_Regular_File(remembered_name);
+        if (!f)
+            _Show_Open_Failure(write, remembered_name, OS_German_Error_Text(errno));
+    } else {
+        _Show_Open_Failure(write, remembered_name, "kein Dateiname angegeben");
+    }
     return f;
 }
 

@@ -56,4 +56,39 @@ TEST_F(Damaged_Modules, WindowRoadKeepsTheEditPastADamagedLayoutModule) {
     EXPECT_TRUE(Exists(work + "/POS1_01.pdf"));
 }
 
+// "speichern und beenden" beside a PDF of an earlier list while the layout module is cut short
+// or missing: the box that says the PDF is older than the list named the module with the
+// loader's or the check's English words ("damaged module: cut short: segment 2 ends at byte
+// ...", "cannot open shared object file: No such file or directory"). It names the module
+// and what is wrong with it in German.
+TEST_F(Damaged_Modules, PdfBoxNamesTheLayoutModuleInGerman) {
+    const struct {
+        const char *what;
+        bool copied;
+        const char *reason; // the start of the module's line after its name
+    } cases[] = {
+        {"cut short", true, ": abgeschnitten: Segment "},
+        {"missing", false, ": nicht vorhanden\n"},
+    };
+    const std::string events = directory.File("save.events");
+    test_files::Write_File(events, "click 994 27\nwait 0\nkey Enter\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove((bin + "/stahl_ec3_layout.so").c_str());
+        if (c.copied)
+            Copy("stahl_ec3_layout.so", 1);
+        test_files::Write_File(work + "/POS1_01.pdf", "%PDF-1.5 of an earlier list\n");
+        remove(directory.File("log.txt").c_str());
+        ASSERT_EQ(Run({}, {"YRD_GUI=headless", "YRD_EVENT_SCRIPT=" + events}), 1) << Stderr();
+        const std::string log = test_files::Read_File(directory.File("log.txt"));
+        const std::string box = "MESSAGE PDF der Liste\n"
+                                "| Die PDF-Datei neben der Liste ist älter als die Liste:\n| " +
+                                work +
+                                "/POS1_01.pdf\n"
+                                "| das Modul des Programms fehlt oder ist beschädigt\n| " +
+                                bin + "/stahl_ec3_layout.so" + c.reason;
+        EXPECT_NE(log.find(box), std::string::npos) << log;
+    }
+}
+
 } // namespace

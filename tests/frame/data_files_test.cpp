@@ -13,7 +13,9 @@
 
 #include "base/run_mode.h"
 #include "frame/program.h"
+#include "platform/recording.h"
 #include "profile/profile_table.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -91,6 +93,28 @@ class Data_Files : public ::testing::Test {
         *err = testing::internal::GetCapturedStderr();
         return test_files::Read_File(stem + "_01.OLI");
     }
+    // The column example opened in the window, "Vorschau", then "speichern und beenden"; its
+    // status, the list and standard error in err.
+    int Window(std::string *err) {
+        const std::string shipped =
+            std::string(STAHL_SOURCE_DIR) + "/examples/ih-column-joint/POS1";
+        for (const char *suffix : {"_01.INP", "_01.TXT"})
+            test_files::Write_File(stem + suffix, test_files::Read_File(shipped + suffix));
+        remove((stem + "_01.OLI").c_str());
+        Release_Program_State();
+        Reset_Program_State();
+        Refresh_Mode = 0;
+        for (const char *click : {"click 815 27", "click 994 27"})
+            Push_Scripted_Line(click);
+        Push_Scripted_Event(2);
+        const char *argv[] = {"stahl_ec3", stem.c_str(), "0", "1", "1", nullptr};
+        testing::internal::CaptureStderr();
+        const int status = Run_Stahl_Ec3(5, argv);
+        *err = testing::internal::GetCapturedStderr();
+        Release_Program_State();
+        Refresh_Mode = 1;
+        return status;
+    }
     test_files::Temp_Directory directory;
     const std::string data = directory.File("data"), exec = directory.File("exec");
     const std::string profile_table = data + "/PROFIL", version = exec + "/Q9-TV817/VERSION";
@@ -153,6 +177,51 @@ TEST_F(Data_Files, ProfileTableUnreadableAtALaterOpenIsNamedBesideTheFinalResult
         Set_Profile_Table_Open_Fault(0, 0);
         EXPECT_TRUE(Refresh(&err, example) == sound);
         EXPECT_EQ(err, "");
+    }
+}
+
+// The same table in the window: opening the position, "Vorschau" and "speichern und beenden"
+// showed, at each computation, the data check's findings for a beam without values
+// ("Trägerprofil: Es sind nur Doppel-T-Profile zugelassen!", "Schraubenreihe außerhalb des
+// Stirnblechs!", "Stegsteifen: Blechdicke t = 0.0 mm < 1 mm") and the column's "Profiltyp
+// nicht vorhanden", none with a word of the table. Now one box names the table and why, as the
+// list does, and nothing else is shown. A table without read permission is made by a fault
+// where the test runs as root.
+TEST_F(Data_Files, WindowNamesAnUnreadableProfileTableInOneBox) {
+    struct Case {
+        const Form &form;
+        bool injected; // the opens fail with the form's errno instead
+    } cases[] = {{Forms[0], false}, {Forms[1], false}, {Forms[2], geteuid() == 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.form.what);
+        Reset_Profile_Table();
+        if (c.injected)
+            Set_Profile_Table_Open_Fault(0, EACCES);
+        else
+            ASSERT_TRUE(Make_Unreadable(profile_table, c.form.how));
+        Reset_Platform_State();
+        std::string err;
+        ASSERT_EQ(Window(&err), 1);
+        const std::string where = profile_table + ": " + c.form.german;
+        const std::vector<std::string> expected = {
+            "Lesefehler|Die Profiltabelle kann nicht gelesen werden|(" + where +
+            "):|das Trägerprofil IPE300 kann nicht gelesen werden.|Eine Berechnung ist nicht "
+            "möglich!"};
+        EXPECT_EQ(test_files::Shown_Message_Boxes(), expected);
+        const std::string list = test_files::Read_File(stem + "_01.OLI");
+        EXPECT_NE(list.find(" Die Profiltabelle kann nicht gelesen werden (" + where +
+                            "): das Trägerprofil IPE300 kann nicht gelesen werden!"),
+                  std::string::npos)
+            << list.substr(0, 4000);
+        // Standard error says it once (the window without a display writes its boxes there).
+        const std::string told = "profile table " + profile_table +
+                                 " cannot be read: " + c.form.english +
+                                 "; no profile is taken from it\n";
+        EXPECT_EQ(err.find(told), 0u) << err;
+        EXPECT_EQ(err.find("profile table", 1), std::string::npos) << err;
+        Set_Profile_Table_Open_Fault(0, 0);
+        unlink(profile_table.c_str());
+        rmdir(profile_table.c_str());
     }
 }
 

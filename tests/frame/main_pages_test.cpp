@@ -230,14 +230,17 @@ TEST_F(Export_Test, MirroredConnectionIsTurned) {
     EXPECT_DOUBLE_EQ(sides[1].e_u, sides[0].e_o);
 }
 
-// Nothing written is never reported as exported; an old transfer file stays as it was.
+// Nothing written is never reported as exported; an old transfer file stays as it was. The
+// box says why, in German as the other file boxes do: it named no reason ("Fehler bei der
+// Dateiöffnung" for a disk that filled up too).
 TEST_F(Export_Test, FailuresAreReported) {
-    const std::string no_export =
-        "MESSAGE Datenexport\n| Die Daten können nicht exportiert werden!\n= OK\n";
-    auto open_failed = [](const std::string &file) {
-        return "MESSAGE Datenexport\n| Fehler bei der Dateiöffnung\n"
-               "| Die Daten können nicht exportiert werden!\n| Datei: " +
-               file + "\n= OK\n";
+    auto no_export = [](const std::string &why) {
+        return "MESSAGE Datenexport\n| Die Daten können nicht exportiert werden!\n| " + why +
+               "\n= OK\n";
+    };
+    auto not_written = [](const std::string &file, const std::string &why) {
+        return "MESSAGE Datenexport\n| Die Daten können nicht exportiert werden!\n| Datei: " +
+               file + "\n| " + why + "\n= OK\n";
     };
     test_files::Write_File(Transfer(), "old");
     struct Case {
@@ -246,11 +249,13 @@ TEST_F(Export_Test, FailuresAreReported) {
         long space;
         std::string message;
     } cases[] = {
-        {"no TEMP", "", -1, no_export},
-        {"TEMP too long", "/" + std::string(250, 'a'), -1, no_export},
+        {"no TEMP", "", -1, no_export("Die Umgebungsvariable TEMP ist nicht gesetzt.")},
+        {"TEMP too long", "/" + std::string(250, 'a'), -1,
+         no_export("Der Ordner in TEMP hat einen zu langen Namen.")},
         {"missing folder", temp.File("missing"), -1,
-         open_failed(temp.File("missing") + "/Q9-MERTA#export.dat")},
-        {"disk full", temp.Path(), 40, open_failed(Transfer())},
+         not_written(temp.File("missing") + "/Q9-MERTA#export.dat", "nicht vorhanden")},
+        {"disk full", temp.Path(), 40,
+         not_written(Transfer(), "kein Platz mehr auf dem Datenträger")},
     };
     for (const Case &c : cases) {
         if (c.temp.empty())

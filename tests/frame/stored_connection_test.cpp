@@ -464,20 +464,41 @@ TEST_F(Stored_Connection_Frame, LiteratureIsNotClaimedForStoredValuesThatDiffer)
 }
 
 // Without an id and without a catalogue, the reason does not claim that the catalogue lacks
-// the designation.
+// the designation, and names why the catalogue cannot be read as the other lines do (it said
+// only "kann nicht gelesen werden."): a missing file told from a folder or a damaged line.
 TEST_F(Stored_Connection_Frame, ReasonWithoutIdWhenTheCatalogueCannotBeRead) {
-    Reset_Catalogue();
-    remove(directory.File("EC3_TypV.dat").c_str());
-    ASSERT_NE(Read_Connection_Catalogue(), 0);
-    record.entry.id = 0;
-    oli_test::Reset_Paragraph_Writer();
-    oli_test::List_Capture capture;
-    Calc_Typified_Connection(&record, capture.list);
-    const std::string list = capture.Text();
-    EXPECT_TRUE(Has(list, Red_Line("Für das Trägerprofil IPE300, den Anschlusstyp IH3.1 und die "
-                                   "Schraubengröße M20 ist kein Eintrag gewählt: der Katalog der "
-                                   "typisierten Anschlüsse kann nicht gelesen werden.")))
-        << list;
+    const std::string catalogue = directory.File("EC3_TypV.dat");
+    const struct {
+        const char *what;
+        int kind; // 0 missing, 1 a folder, 2 the text
+        const char *text, *reason;
+    } cases[] = {
+        {"missing", 0, "", "die Datei EC3_TypV.dat fehlt"},
+        {"a folder", 1, "", "EC3_TypV.dat: ein Verzeichnis"},
+        {"damaged", 2, "2\n17 hea200 ih1.1\n", "Zeile 2, Schraubengröße fehlt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        remove(catalogue.c_str());
+        if (c.kind == 1)
+            ASSERT_EQ(mkdir(catalogue.c_str(), 0755), 0);
+        else if (c.kind == 2)
+            test_files::Write_File(catalogue, c.text);
+        Reset_Catalogue();
+        ASSERT_NE(Read_Connection_Catalogue(), 0);
+        record.entry.id = 0;
+        oli_test::Reset_Paragraph_Writer();
+        oli_test::List_Capture capture;
+        Calc_Typified_Connection(&record, capture.list);
+        const std::string list = capture.Text();
+        EXPECT_TRUE(Has(list, Red_Line("Für das Trägerprofil IPE300, den Anschlusstyp IH3.1 und "
+                                       "die Schraubengröße M20 ist kein Eintrag gewählt: der "
+                                       "Katalog der typisierten Anschlüsse kann nicht gelesen "
+                                       "werden (" +
+                                       std::string(c.reason) + ").")))
+            << list;
+        rmdir(catalogue.c_str());
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -62,34 +63,56 @@ TEST_F(Module_File, CutCopiesAreRefusedAndTheWholeModuleLoads) {
     }
     ASSERT_GT(header.e_shoff, 0u);
     ASSERT_LE(segments_end, (size_t)header.e_shoff);
+    const std::string segment = "cut short: segment ", segment_de = "abgeschnitten: Segment ";
+    const std::string sections = "cut short: its section headers",
+                      sections_de = "abgeschnitten: seine Abschnittsköpfe";
     struct Case {
         size_t length;
-        const char *reason; // the start of the reason
+        std::string reason, german; // the start of the reason, in English and in German
     } cases[] = {
-        {0, "cut short: 0 bytes, less than an ELF header"},
-        {16, "cut short: 16 bytes"},
-        {sizeof(ElfW(Ehdr)), "its program headers do not lie within"},
-        {header.e_phoff + sizeof(ElfW(Phdr)) + 3, "its program headers do not lie within"},
-        {segments_end / 4, "cut short: segment "},
-        {segments_end / 2, "cut short: segment "},
-        {segments_end - 1, "cut short: segment "},
-        {segments_end, "cut short: its section headers"},
-        {segments_end + ((size_t)header.e_shoff - segments_end) / 2,
-         "cut short: its section headers"},
-        {(size_t)header.e_shoff + 1, "cut short: its section headers"},
-        {whole.size() - 1, "cut short: its section headers end at byte"},
+        {0, "cut short: 0 bytes, less than an ELF header",
+         "abgeschnitten: 0 Bytes, weniger als ein ELF-Kopf"},
+        {16, "cut short: 16 bytes", "abgeschnitten: 16 Bytes"},
+        {sizeof(ElfW(Ehdr)), "its program headers do not lie within",
+         "seine Programmköpfe liegen nicht innerhalb"},
+        {header.e_phoff + sizeof(ElfW(Phdr)) + 3, "its program headers do not lie within",
+         "seine Programmköpfe liegen nicht innerhalb"},
+        {segments_end / 4, segment, segment_de},
+        {segments_end / 2, segment, segment_de},
+        {segments_end - 1, segment, segment_de},
+        {segments_end, sections, sections_de},
+        {segments_end + ((size_t)header.e_shoff - segments_end) / 2, sections, sections_de},
+        {(size_t)header.e_shoff + 1, sections, sections_de},
+        {whole.size() - 1, "cut short: its section headers end at byte",
+         "abgeschnitten: seine Abschnittsköpfe enden bei Byte"},
     };
+    int segments_told = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.length);
         std::string file = Cut(c.length, "cut" + std::to_string(c.length) + ".so");
-        std::string why;
-        EXPECT_EQ(Check_Module_File(file.c_str(), &why), -1);
+        std::string why, german;
+        EXPECT_EQ(Check_Module_File(file.c_str(), &why, &german), -1);
         EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
-        // Loaded all the same, such a copy ended the process.
+        EXPECT_EQ(german.rfind(c.german, 0), 0u) << german;
+        // Loaded all the same, such a copy ended the process. The boxes name it in German.
         why.clear();
-        EXPECT_EQ(Open_Module_File(file.c_str(), &why), nullptr);
+        german.clear();
+        EXPECT_EQ(Open_Module_File(file.c_str(), &why, &german), nullptr);
         EXPECT_EQ(why.rfind(file + ": damaged module: " + c.reason, 0), 0u) << why;
+        EXPECT_EQ(german.rfind(file + ": " + c.german, 0), 0u) << german;
+        // Both from the same values: where the segment ends, and the file's size.
+        unsigned long number = 0, end = 0, size = 0;
+        if (sscanf(why.c_str() + file.size(),
+                   ": damaged module: cut short: segment %lu ends at byte %lu, beyond its %lu "
+                   "bytes",
+                   &number, &end, &size) == 3) {
+            EXPECT_EQ(german, file + ": abgeschnitten: Segment " + std::to_string(number) +
+                                  " endet bei Byte " + std::to_string(end) + ", hinter seinen " +
+                                  std::to_string(size) + " Bytes");
+            segments_told++;
+        }
     }
+    EXPECT_EQ(segments_told, 3);
     std::string file = Cut(whole.size(), "whole.so");
     std::string why;
     EXPECT_EQ(Check_Module_File(file.c_str(), &why), 0) << why;
@@ -109,6 +132,7 @@ TEST_F(Module_File, OtherFilesAreNoModules) {
     ElfW(Ehdr) changed = header;
     changed.e_machine = header.e_machine == EM_SPARC ? EM_MIPS : EM_SPARC;
     memcpy(foreign.data(), &changed, sizeof changed);
+    const char *const foreign_de = "keine gemeinsam genutzte Bibliothek für diesen Rechner";
     struct Case {
         const char *name;
         std::string bytes;
@@ -122,16 +146,22 @@ TEST_F(Module_File, OtherFilesAreNoModules) {
     for (const Case &c : cases) {
         std::string file = directory.File(c.name);
         test_files::Write_File(file, c.bytes);
-        std::string why;
-        EXPECT_EQ(Open_Module_File(file.c_str(), &why), nullptr) << c.name;
+        std::string why, german;
+        EXPECT_EQ(Open_Module_File(file.c_str(), &why, &german), nullptr) << c.name;
         EXPECT_EQ(why, file + ": damaged module: " + c.reason);
+        EXPECT_EQ(german, file + ": " + foreign_de);
     }
-    std::string why;
-    EXPECT_EQ(Check_Module_File(directory.Path().c_str(), &why), -1);
+    std::string why, german;
+    EXPECT_EQ(Check_Module_File(directory.Path().c_str(), &why, &german), -1);
     EXPECT_EQ(why, "not a regular file");
+    EXPECT_EQ(german, "keine gewöhnliche Datei");
+    EXPECT_EQ(Open_Module_File(directory.Path().c_str(), &why, &german), nullptr);
+    EXPECT_EQ(german, directory.Path() + ": keine gewöhnliche Datei");
+    // The loader's words in English; in German the open's reason.
     std::string missing = directory.File("missing.so");
-    EXPECT_EQ(Open_Module_File(missing.c_str(), &why), nullptr);
+    EXPECT_EQ(Open_Module_File(missing.c_str(), &why, &german), nullptr);
     EXPECT_NE(why.find("missing.so: cannot open shared object file"), std::string::npos) << why;
+    EXPECT_EQ(german, missing + ": nicht vorhanden");
 }
 
 } // namespace

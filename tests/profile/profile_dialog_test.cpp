@@ -20,6 +20,7 @@
 #include "profile/profile_record.h"
 #include "tests/environment/tool_support.h"
 #include "tests/support/field_edit.h"
+#include "tests/support/message_boxes.h"
 #include "widgets/screen_colours.h"
 #include "widgets/view_area.h"
 #include "widgets/view_internal.h"
@@ -359,6 +360,61 @@ TEST_F(ProfileDialog, UnknownTypedNameReturnsToThePreviousProfile) {
     ASSERT_GE(notice.size(), 2u);
     EXPECT_EQ(notice[1],
               "Fill_Message(\"Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.\")");
+}
+
+// A name typed while the profile table cannot be read (a folder in its place): the type trial
+// filled the column with nothing ("???", every dimension 0) without a word, or, in a slot
+// without a previous name, the box called the type not in the library ("Profiltyp nicht
+// vorhanden"). The column stays as it was, and one box names the table and why, as the list
+// does, and what stays; once for the failure, and again after the table was read in between.
+TEST_F(ProfileDialog, NameTheTableCannotBeReadForNamesTheTable) {
+    p.kind = PROFILE_KIND_CATALOGUE;
+    Init_Profile_HE280A(&p);
+    Build(I_Types);
+    test_files::Temp_Directory unreadable;
+    ASSERT_TRUE(std::filesystem::create_directory(unreadable.File("PROFIL")));
+    const std::string table_box = "Lesefehler|Die Profiltabelle kann nicht gelesen werden|(" +
+                                  unreadable.File("PROFIL") + ": ein Verzeichnis):";
+    auto type_name = [&](Profile_Record *r, const char *name) {
+        snprintf(r->name, sizeof r->name, "%s", name);
+        Pad_With_Blanks(r->name, PROFILE_NAME_SIZE);
+    };
+    {
+        test_files::Environment_Variable data("DATA", unreadable.Path());
+        type_name(&p, "HE300B");
+        Clear_Platform_Calls();
+        testing::internal::CaptureStderr();
+        Build(I_Types);
+        Build(I_Types);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test_files::Shown_Message_Boxes(),
+                  std::vector<std::string>{table_box +
+                                           "|das Profil HE300B kann nicht gelesen "
+                                           "werden.|Das Profil 'HE280A' bleibt gewählt."});
+        EXPECT_EQ(std::string(p.name, 6), "HE280A");
+        EXPECT_NEAR(p.h, 270.0, 1e-4);
+    }
+    // The table read again, then a slot that never held a name: told anew, without the type
+    // notice, and the profile keeps its values.
+    type_name(&p, "HE300B");
+    Build(I_Types);
+    EXPECT_NEAR(p.h, 300.0, 1e-4);
+    test_files::Environment_Variable data("DATA", unreadable.Path());
+    Profile_Record q{};
+    Init_Profile_Record(&q);
+    q.kind = PROFILE_KIND_CATALOGUE;
+    q.h = 123.0;
+    type_name(&q, "HE400B");
+    Clear_Platform_Calls();
+    Clear_View_Area(slot);
+    int y = 10;
+    testing::internal::CaptureStderr();
+    Edit_Profile_Dialog(&q, slot, 0, &y, 22, 16, 950, 1, I_Types, 0, 1, 0, 26, 0, nullptr);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(test_files::Shown_Message_Boxes(),
+              std::vector<std::string>{table_box + "|das Profil HE400B kann nicht gelesen "
+                                                   "werden.|Das Profil behält seine Werte."});
+    EXPECT_EQ(q.h, 123.0);
 }
 
 // The butt weld is the radio value 2 of butt_o and has no throat field; back to the fillet

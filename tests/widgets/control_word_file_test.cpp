@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -191,6 +192,9 @@ TEST_F(Control_Word_Dialog, Name_Slots_And_Record_Limit) {
     EXPECT_EQ(values[9999 * 7], 0);
 }
 
+// A file that cannot be opened is named with why, in German, as the other file boxes say it
+// (the box said only "Die Datei: <name> kann nicht geöffnet werden."); a folder, opened and read
+// as an empty file, took the count to 0 without a word, and a FIFO waited for ever.
 TEST_F(Control_Word_Dialog, Cancel_Or_Unreadable_File_Leave_The_Count) {
     double values[20];
     int count = 7;
@@ -198,11 +202,28 @@ TEST_F(Control_Word_Dialog, Cancel_Or_Unreadable_File_Leave_The_Count) {
     EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 10, nullptr, 0, 'S'), 1);
     EXPECT_EQ(count, 7);
 
-    std::string missing = dir.File("fehlt.txt");
-    Choose(missing);
-    EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 10, nullptr, 0, 'S'), 1);
-    EXPECT_EQ(count, 7);
-    EXPECT_NE(test_files::Last_Message_Box().find("Die Datei: " + missing), std::string::npos);
+    const std::string folder = dir.File("Ordner"), fifo = dir.File("fifo");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string name;
+        const char *reason;
+    } unreadable[] = {{dir.File("fehlt.txt"), "nicht vorhanden"},
+                      {folder, "ein Verzeichnis"},
+                      {fifo, "keine gewöhnliche Datei"}};
+    for (const auto &c : unreadable) {
+        SCOPED_TRACE(c.name);
+        Choose(c.name);
+        EXPECT_EQ(Read_Control_Word_Values(values, &count, 2, 2, 10, nullptr, 0, 'S'), 1);
+        EXPECT_EQ(count, 7);
+        EXPECT_EQ(test_files::Last_Message_Box(),
+                  "Lesefehler|Die Datei kann nicht geöffnet werden:|" + c.name + "|" + c.reason);
+    }
+    // A file to write into likewise.
+    Choose(folder);
+    EXPECT_EQ(Write_Ring_Section_Template(50, 0, 5, 4, 1, 4), 0);
+    EXPECT_EQ(test_files::Last_Message_Box(),
+              "Schreibfehler|Die Datei kann nicht geöffnet werden:|" + folder + "|ein Verzeichnis");
 
     // Bad arguments read nothing and ask for no file.
     Clear_Platform_Calls();
