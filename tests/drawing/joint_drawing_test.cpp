@@ -666,8 +666,9 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
         double moved = 0;
         for (int k = 0; k < 4; ++k)
             moved = std::max(moved, std::fabs(box[k] - placed.labels[0].box[k]));
-        if (c.moved >= 0)
+        if (c.moved >= 0) {
             EXPECT_EQ(c.moved == 1, moved > 1e-9) << moved;
+        }
         EXPECT_EQ(0, reading.crossed);
         EXPECT_EQ(c.struck, reading.struck);
         EXPECT_EQ(c.struck == 0, _Reads(reading));
