@@ -206,6 +206,9 @@ struct Block_Read {
     // dimension's is an extension line or an end mark), whether it is drawn solid.
     std::vector<char> line_of, dimension_line, solid;
     std::vector<int> near;
+    // Only whether it reads is asked (a reading told to stop where it does not): the counts
+    // that decide nothing (nearer_other, off_figure) are left at 0.
+    bool decide_only = false;
 };
 
 // What keeps the leader of label k (of the group [begin, end)) from reading, counted into
@@ -372,6 +375,15 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         return;
     }
     std::sort(own.begin(), own.end());
+    // Where only whether it reads is asked, only a dimension's number without a leader has a
+    // count left that can keep it from reading (number_off); the others are told, not judged.
+    if (b.decide_only && (leader || b.dimension[begin].empty()))
+        return;
+    if (b.decide_only) {
+        if (oli_layout::Distance_To_Figure(lead, own, segments, box) > Number_Off)
+            ++reading->number_off;
+        return;
+    }
     // Only lines within reach can decide either count: farther than Off_Figure and a
     // character, a line is neither near it nor its own figure's close by.
     const double reach = std::max(Off_Figure, character);
@@ -465,7 +477,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     oli_layout::Segment_Grid beside_grid;
     if (beside)
         beside_grid = oli_layout::Build_Segment_Grid(*beside);
-    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {}, {}, {}};
+    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {}, {}, {},
+                 until_unread};
     b.dimension.resize(labels.size());
     b.line_of.assign(segments.size(), Of_No_Label);
     b.dimension_line.assign(segments.size(), 0);
