@@ -482,14 +482,14 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     // Where it crosses other spans' extension lines, and drawn lines of no label.
     std::vector<double> extension, outline;
     for (int n : *near) {
-        if (size_t(n) >= classes.owner.size() ||
-            std::find(own.begin(), own.end(), n) != own.end())
+        if (size_t(n) >= classes.owner.size())
             continue;
+        // Most lines near it do not cross it: that is told first, the cheapest.
         const Drawing_Segment &s = lines[size_t(n)];
         const double at = Leader_Crossed_At(leader, s);
-        if (at < 0 || Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                                     leader.y1 + (leader.y2 - leader.y1) * at / length, own,
-                                     lines))
+        if (at < 0 || std::find(own.begin(), own.end(), n) != own.end() ||
+            Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                           leader.y1 + (leader.y2 - leader.y1) * at / length, own, lines))
             continue;
         const char owner = classes.owner[size_t(n)];
         if (owner == Of_Other_Figure)
