@@ -121,7 +121,7 @@ double _Distance(const Drawing_Segment &s, double x, double y, double *fx = null
         *fx = px;
     if (fy)
         *fy = py;
-    return std::hypot(x - px, y - py);
+    return Page_Length(x - px, y - py);
 }
 
 // Whether the leader runs along the line (near parallel to it, a millimetre of it or more
@@ -129,7 +129,7 @@ double _Distance(const Drawing_Segment &s, double x, double y, double *fx = null
 bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
     const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
     const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
-    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
     if (la < 1e-9 || lb < 1e-9 || std::fabs(ax * by - ay * bx) > 0.2 * la * lb)
         return false;
     double near = 0;
@@ -160,7 +160,7 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
             near_at[0] = px;
             near_at[1] = py;
         }
-        if (t > 0 && t < 1 && d < foot && std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 1e-6) {
+        if (t > 0 && t < 1 && d < foot && Page_Length(s.x2 - s.x1, s.y2 - s.y1) > 1e-6) {
             foot = d;
             foot_at[0] = px;
             foot_at[1] = py;
@@ -359,6 +359,160 @@ double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &ow
                           const std::vector<Drawing_Segment> &lines, const double box[4]) {
     const std::vector<int> dimension = _Dimension_Lines(label, _Turn_Of(label), own, lines);
     return _Nearest(dimension.empty() ? own : dimension, lines, box);
+}
+
+namespace {
+
+// A line meeting a leader nearer than this (cm) to one of its ends meets it there, and does
+// not cross it: the leader ends on its figure, which other lines may reach, and begins at
+// its text's ink, which no line comes that near unless it runs through the text.
+const double Leader_End = 0.03;
+// A point nearer a line than this (cm) is on it.
+const double On_Line = 0.005;
+// Lines a leader crosses nearer each other than this (cm) are seen as one line (a flange's
+// two faces at a coarse scale, two spans' extension lines a flange's thickness apart); a line
+// no longer than this is a dimension's end mark (its dot, drawn of short lines all round),
+// not an extension line.
+const double Lines_Apart = 0.1;
+const double Mark_Size = 0.1;
+// A dimension's number led across one extension line of another span, on a leader no longer
+// than a number may stand off its line unled, stands by the next span but reads as its own:
+// the short leader takes the eye over the line to it.
+const double Short_Reach = Number_Off;
+
+// At how many places a leader crosses lines, given where along it it crosses them (sorted
+// here): those nearer each other than Lines_Apart are seen as one.
+int _Places_Crossed(std::vector<double> *at) {
+    std::sort(at->begin(), at->end());
+    int places = 0;
+    for (size_t e = 0; e < at->size(); ++e)
+        places += e == 0 || (*at)[e] - (*at)[e - 1] > Lines_Apart;
+    return places;
+}
+
+} // namespace
+
+std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
+                                      const std::vector<size_t> &line_records) {
+    std::vector<char> solid(line_records.size(), 0);
+    bool dashed = false, filled = false;
+    size_t n = 0;
+    for (size_t index = 0; index < records.size() && n < line_records.size(); ++index) {
+        const Drawing_Record &r = records[index];
+        const std::span<const double> v = r.values;
+        if (r.kind == 38) {
+            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+            dashed = false;
+            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
+                dashed = dashed || v[1 + i] > 0;
+        } else if (r.kind == 20 && !v.empty()) {
+            filled = true;
+        }
+        for (; n < line_records.size() && line_records[n] == index; ++n)
+            solid[n] = !dashed && (r.kind == 1 || !filled);
+    }
+    return solid;
+}
+
+Drawing_Line_Classes Classify_Drawing_Lines(const std::vector<Drawing_Label> &labels,
+                                            const std::vector<std::vector<int>> &dimension,
+                                            size_t line_count, const std::vector<char> &solid) {
+    Drawing_Line_Classes c;
+    c.owner.assign(line_count, Of_No_Label);
+    c.dimension_line.assign(line_count, 0);
+    c.solid.assign(solid.begin(), solid.begin() + long(std::min(solid.size(), line_count)));
+    c.solid.resize(line_count, 1);
+    for (size_t k = 0; k < labels.size() && k < dimension.size(); ++k) {
+        for (int n : dimension[k])
+            if (n >= 0 && size_t(n) < line_count)
+                c.dimension_line[size_t(n)] = 1;
+        for (int n : labels[k].own)
+            if (n >= 0 && size_t(n) < line_count && c.owner[size_t(n)] != Of_Dimension)
+                c.owner[size_t(n)] = dimension[k].empty() ? Of_Other_Figure : Of_Dimension;
+    }
+    return c;
+}
+
+bool Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b) {
+    auto side = [](const Drawing_Segment &s, double x, double y) {
+        return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+    };
+    const double a1 = side(a, b.x1, b.y1), a2 = side(a, b.x2, b.y2);
+    const double b1 = side(b, a.x1, a.y1), b2 = side(b, a.x2, a.y2);
+    return ((a1 < 0 && a2 > 0) || (a1 > 0 && a2 < 0)) && ((b1 < 0 && b2 > 0) || (b1 > 0 && b2 < 0));
+}
+
+double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s) {
+    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    const double bx = s.x2 - s.x1, by = s.y2 - s.y1;
+    const double d = ax * by - ay * bx, length = Page_Length(ax, ay);
+    if (std::fabs(d) < 1e-12 || length < 1e-9)
+        return -1;
+    const double cx = s.x1 - leader.x1, cy = s.y1 - leader.y1;
+    const double t = (cx * by - cy * bx) / d, u = (cx * ay - cy * ax) / d;
+    if (u <= 1e-9 || u >= 1 - 1e-9 || t * length <= Leader_End || (1 - t) * length <= Leader_End)
+        return -1;
+    return t * length;
+}
+
+bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
+                    const std::vector<Drawing_Segment> &lines) {
+    for (int n : lines_of) {
+        if (n < 0 || size_t(n) >= lines.size())
+            continue;
+        const Drawing_Segment &o = lines[size_t(n)];
+        const double ox = o.x2 - o.x1, oy = o.y2 - o.y1, length2 = ox * ox + oy * oy;
+        const double t =
+            length2 > 0 ? std::clamp(((x - o.x1) * ox + (y - o.y1) * oy) / length2, 0.0, 1.0) : 0;
+        if (Page_Length(x - o.x1 - t * ox, y - o.y1 - t * oy) < On_Line)
+            return true;
+    }
+    return false;
+}
+
+Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
+                           const std::vector<Drawing_Segment> &lines,
+                           const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                           std::vector<int> *near) {
+    Leader_Reading read;
+    const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
+    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    Segments_Near(grid, span, 0, near);
+    // Where it crosses other spans' extension lines, and drawn lines of no label.
+    std::vector<double> extension, outline;
+    for (int n : *near) {
+        if (size_t(n) >= classes.owner.size())
+            continue;
+        // Most lines near it do not cross it: that is told first, the cheapest.
+        const Drawing_Segment &s = lines[size_t(n)];
+        const double at = Leader_Crossed_At(leader, s);
+        if (at < 0 || std::find(own.begin(), own.end(), n) != own.end() ||
+            Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                           leader.y1 + (leader.y2 - leader.y1) * at / length, own, lines))
+            continue;
+        const char owner = classes.owner[size_t(n)];
+        if (owner == Of_Other_Figure)
+            read.crossing = read.crossing || classes.solid[size_t(n)];
+        else if (owner == Of_No_Label && classes.solid[size_t(n)])
+            outline.push_back(at);
+        else if (owner == Of_Dimension && !classes.dimension_line[size_t(n)] &&
+                 Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size)
+            extension.push_back(at);
+    }
+    read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
+    const int places_crossed = _Places_Crossed(&extension);
+    read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
+    return read;
+}
+
+bool Leader_Crosses_Leaders(const Drawing_Segment &leader, std::span<const Label_Place> places) {
+    for (const Label_Place &q : places)
+        if (!q.twice && q.leader &&
+            Leader_Crossed_At(leader, {q.leader_from[0], q.leader_from[1], q.leader_to[0],
+                                       q.leader_to[1]}) >= 0)
+            return true;
+    return false;
 }
 
 namespace {
@@ -566,9 +720,9 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
                                               const std::vector<Page_Box> &taken,
-                                              double cell) {
+                                              double cell, const std::vector<char> &solid) {
     Segment_Grid grid = Build_Segment_Grid(lines, cell);
-    return Place_Drawing_Labels(labels, lines, grid, clip, taken);
+    return Place_Drawing_Labels(labels, lines, solid, grid, clip, taken);
 }
 
 namespace {
@@ -604,6 +758,7 @@ struct Steps {
 struct Placing {
     const std::vector<Drawing_Label> &labels;
     const std::vector<Drawing_Segment> &lines;
+    const std::vector<char> &solid; // by line: drawn solid (beyond it: solid)
     Segment_Grid &grid;
     const double *clip; // left, top, right, bottom
     const std::vector<Page_Box> &taken;
@@ -612,6 +767,7 @@ struct Placing {
     std::vector<Page_Box> at_point{};
     std::vector<Extent> extents{};
     std::vector<std::vector<int>> dimension_lines{}; // by label: a number's, none for another
+    Drawing_Line_Classes classes{};                  // whose each line is, as a leader reads it
     // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
     // direction, 2 right, 3 both; 0 for a line that is no dimension's.
     std::vector<char> dimension_side{};
@@ -634,6 +790,7 @@ void _Read_Block(Placing *p) {
         p->dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
     p->extents = _Extents_Of(p->lines);
+    p->classes = Classify_Drawing_Lines(p->labels, p->dimension_lines, p->lines.size(), p->solid);
 }
 
 // Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
@@ -711,7 +868,7 @@ void _Measure_Group(const Placing &p, Group *g) {
     std::sort(g->own.begin(), g->own.end());
     const Drawing_Label &lead = p.labels[g->first];
     _Leader_End(lead, p.lines, g->own, g->figure);
-    g->off = std::hypot(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
+    g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
     g->dimension = &p.dimension_lines[g->first];
     g->dimension_number = !g->dimension->empty();
     const double a = lead.angle * M_PI / 180;
@@ -798,7 +955,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
                 }
                 ++*own_crossed;
                 const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-                if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * std::hypot(dx, dy))
+                if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
                     ++*own_across;
             } else if (++count > most) {
                 return count;
@@ -872,7 +1029,7 @@ Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
 bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest = 1e9,
                   std::span<const Label_Place> later = {}) {
     const Drawing_Segment to_point = _Leader_Of(g, b);
-    if (std::hypot(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+    if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
         return false;
     for (const Label_Place &q : p.places)
         if (Segment_Crosses_Box(to_point, q.box, 0))
@@ -914,7 +1071,7 @@ const std::vector<Step> &_Order(Placing &p, const Group &g, int reach) {
     for (int m = -6 * reach; m <= 6 * reach; ++m)
         for (int n = -4 * reach; n <= 4 * reach; ++n)
             // Across the baseline first: along it a label leaves its mark.
-            made.order.push_back({m, n, std::hypot(2 * m * g.long_step, n * g.cross_step)});
+            made.order.push_back({m, n, Page_Length(2 * m * g.long_step, n * g.cross_step)});
     std::stable_sort(made.order.begin(), made.order.end(),
                      [](const Step &a, const Step &b) { return a.distance < b.distance; });
     return made.order;
@@ -987,7 +1144,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
                 double b[4];
                 _Box_At(p, g, c.dx, c.dy, k, b);
                 if (!_Within(p, b) || (reach == 1 && !_Beside(g, b)) ||
-                    (own_only && std::hypot(c.dx, c.dy) > Own_Lines_Reach))
+                    (own_only && Page_Length(c.dx, c.dy) > Own_Lines_Reach))
                     continue;
                 int own_crossed = 0, across = 0;
                 // A place is taken only with fewer collisions than the best so far (or as
@@ -1107,7 +1264,7 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
                 continue;
             double at[4];
             _Box_At(p, g, c.dx, c.dy, 1, at);
-            const double length = std::hypot(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
+            const double length = Page_Length(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
                                              std::clamp(g.figure[1], at[1], at[3]) - g.figure[1]);
             if (length >= shortest || length > Short_Leader || !_Within(p, at))
                 continue;
@@ -1146,6 +1303,136 @@ bool _Led_Back(Placing &p, const Group &g, const Label_Place &place) {
         _Box_Of(lead, p.turns[g.first], place.dx, place.dy, place.squeeze, at);
     const double nearest = _To_Figure(p, g, at);
     return nearest > Off_Figure && nearest < 1e9 && _Leader_Seen(p, g, at);
+}
+
+// The leader the group gets at place (as _Put_Group draws it): from the edge of its ink there
+// nearest its figure to it.
+Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
+    const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
+                         g.box[3] + place.dy};
+    return _Leader_Of(g, b);
+}
+
+// Whether the group's leader crosses another dimension's line (not on one of its own lines),
+// where it reads as that one's.
+bool _Leader_Across(Placing &p, const Group &g, const Drawing_Segment &leader) {
+    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    Segments_Near(p.grid, span, 0, &p.near_along);
+    const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
+    for (int n : p.near_along) {
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        if (!p.classes.dimension_line[size_t(n)] ||
+            std::binary_search(g.own.begin(), g.own.end(), n) || !Segments_Cross(leader, s))
+            continue;
+        const double at = Leader_Crossed_At(leader, s);
+        if (at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                                      leader.y1 + (leader.y2 - leader.y1) * at / length,
+                                      p.labels[g.first].own, p.lines))
+            return true;
+    }
+    return false;
+}
+
+// What the drawing's reading counts against a place of the group (b: its ink there), by the
+// labels placed before it and, placed again, by the places a placing before found for the
+// texts after it (later): a line of another figure through its ink, a line of its own through
+// its characters, its ink over another text's; led (on leader), its leader crossing another
+// leader, a mark or a part, leading a number as far as another span, or across another
+// dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
+// line.
+int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
+            std::span<const Label_Place> later) {
+    bool crossed = false, struck = false;
+    Segments_Near(p.grid, b, 0, &p.near);
+    for (int n : p.near) {
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        if (!Segment_Crosses_Box(s, b, 0))
+            continue;
+        if (!std::binary_search(g.own.begin(), g.own.end(), n))
+            crossed = true;
+        else
+            struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
+    }
+    int faults = crossed + struck;
+    const std::string &text = p.labels[g.first].text;
+    for (size_t k = 0; k < p.places.size(); ++k)
+        faults += !p.places[k].twice &&
+                  Boxes_Cover(b, p.places[k].box, p.labels[k].text == text);
+    for (size_t k = 0; k < later.size(); ++k)
+        faults += !later[k].twice &&
+                  Boxes_Cover(b, later[k].box, p.labels[g.end + k].text == text);
+    for (const Page_Box &t : p.taken)
+        faults += Boxes_Cover(b, t.box, false);
+    if (leader) {
+        const Leader_Reading read = Read_Leader(*leader, p.labels[g.first].own, g.dimension_number,
+                                                p.lines, p.classes, p.grid, &p.near_along);
+        faults += read.crossing || Leader_Crosses_Leaders(*leader, p.places) ||
+                  Leader_Crosses_Leaders(*leader, later);
+        faults += read.far;
+        faults += _Leader_Across(p, g, *leader);
+    } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {
+        ++faults;
+    }
+    return faults;
+}
+
+// A place of the group that reads where the reading would count something against the one
+// found (_Faults: its leader over another leader, a weld mark or a plate, a number led over
+// other spans or left off its line unled because its leader would not be seen, its own mark
+// through it): of the nearest reach that has one, the nearest place clear of lines and texts
+// (and of the other dimensions' lines it would be read by) where it stands by its figure, or
+// led to it on a leader that is seen (_Leader_Seen), no longer than Farthest_Leader, and that
+// reads; clear of the places later (a placing before found them for the texts after it), or,
+// without them, beyond the near reach, of where the texts after it stand at their points.
+// Where none reads, the one the reading counts the fewest faults against, where that is fewer
+// than against the place found; else place and leader stay as they are. A text of no figure
+// has no figure to be led to, and stays.
+void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
+                     Label_Place *place, bool *leader) {
+    if (g.own.empty())
+        return;
+    double at[4];
+    _Box_At(p, g, place->dx, place->dy, place->squeeze, at);
+    const Drawing_Segment now = _Leader_At(g, *place);
+    int fewest = _Faults(p, g, at, *leader ? &now : nullptr, later);
+    for (int reach : {1, 2, 3}) {
+        if (fewest == 0)
+            return;
+        const std::vector<Step> &around = _Order(p, g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            if (c.reach < reach)
+                continue;
+            double b[4];
+            _Box_At(p, g, c.dx, c.dy, 1, b);
+            int own_crossed = 0, own_across = 0;
+            if (!_Within(p, b) || _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+                continue;
+            bool clear = true;
+            for (size_t k = 0; clear && k < later.size(); ++k)
+                clear = _Apart(b, later[k].box,
+                               std::max({Reader_Gap, Clearance, g.character,
+                                         p.labels[g.end + k].character}));
+            if (!clear || (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
+                _By_Other_Line(p, g, b))
+                continue;
+            const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
+            if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
+                continue;
+            const Drawing_Segment to_figure = _Leader_Of(g, b);
+            const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later);
+            if (faults >= fewest)
+                continue;
+            fewest = faults;
+            *place = Label_Place();
+            place->dx = c.dx;
+            place->dy = c.dy;
+            *leader = led;
+            if (fewest == 0)
+                return;
+        }
+    }
 }
 
 // The group's labels placed at place: each its ink there, the first its leader where led.
@@ -1230,11 +1517,15 @@ std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
         Group g = _Group_At(p, i);
         _Measure_Group(p, &g);
         bool leader = false;
-        const Label_Place place = _Place_Group(p, g, &leader);
-        if (_Read_As_Other(p, g, place))
-            (*flagged)[i] = 1;
+        Label_Place place = _Place_Group(p, g, &leader);
+        const bool read_as_other = _Read_As_Other(p, g, place);
         if (!leader)
             leader = _Led_Back(p, g, place);
+        const Label_Place found = place;
+        _Place_Readable(p, g, {}, &place, &leader);
+        // Moved so, it stands by no other dimension's line.
+        if (read_as_other && place.dx == found.dx && place.dy == found.dy)
+            (*flagged)[i] = 1;
         _Put_Group(p, g, place, leader);
         // A caller told of it now learns that this place is not its last.
         if ((*flagged)[i])
@@ -1272,6 +1563,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
             _Place_At_Own_Line(p, g, first, &place, &leader);
         if (!leader)
             leader = _Led_Back(p, g, place);
+        _Place_Readable(p, g, std::span(first).subspan(g.end), &place, &leader);
         _Put_Group(p, g, place, leader);
         i = g.end;
     }
@@ -1282,6 +1574,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
 
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
+                                              const std::vector<char> &solid,
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken,
                                               const Labels_Placed &placed) {
@@ -1291,10 +1584,10 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
     if (!labels.empty() && labels.back().caption) {
         const std::vector<Drawing_Label> others(labels.begin(), labels.end() - 1);
         std::vector<Label_Place> places =
-            Place_Drawing_Labels(others, lines, grid, clip, taken, placed);
+            Place_Drawing_Labels(others, lines, solid, grid, clip, taken, placed);
         if (places.size() < others.size())
             return places;
-        Placing p{labels, lines, grid, clip, taken};
+        Placing p{labels, lines, solid, grid, clip, taken};
         _Read_Block(&p);
         p.places = std::move(places);
         Group g = _Group_At(p, labels.size() - 1);
@@ -1302,7 +1595,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         _Put_Group(p, g, _Place_Caption(p, g), false);
         return std::move(p.places);
     }
-    Placing p{labels, lines, grid, clip, taken};
+    Placing p{labels, lines, solid, grid, clip, taken};
     _Read_Block(&p);
     std::vector<char> flagged(labels.size(), 0);
     std::vector<Label_Place> places = _Place_First(p, placed, &flagged);
@@ -1510,6 +1803,7 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink) {
     Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
+    read.solid = Solid_Drawing_Lines(records, read.line_records);
     _Keep_Decimals_By_Numbers(records, window, x0, y0, scale, factor, ink, &read);
     _Caption_Last(&read);
     return read;

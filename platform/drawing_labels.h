@@ -5,6 +5,7 @@
 // gets a leader back to it. The places are found before anything of the block is drawn.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -31,6 +32,11 @@ inline constexpr double Line_Ink = 0.03;
 // letter and its symbol's leg at the last, as every mark is drawn, come 0.2 to 0.27 of a
 // character in; a dimension's number stands on its line, which only touches its foot.
 inline constexpr double Struck_Inside = 1.0 / 3;
+
+// The length of a vector on the page (cm). Its parts are never near overflow, so the plain
+// root serves where hypot's care for extremes costs the placer and the reading a seventh of
+// their time.
+inline double Page_Length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
 // A text of a drawing as laid out, on the page in cm.
 struct Drawing_Label {
@@ -88,6 +94,7 @@ struct Drawing_Block_Labels {
     std::vector<size_t> records;        // each label's record, by its index
     std::vector<Drawing_Segment> lines; // lines, the edges of polygons and rectangles
     std::vector<size_t> line_records;   // each line's record, by its index
+    std::vector<char> solid;            // each line's: drawn solid (Solid_Drawing_Lines)
 };
 
 // The block's labels at factor times the size its records give them (the text height, 13,
@@ -134,6 +141,49 @@ double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &ow
 std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
                                  const std::vector<Drawing_Segment> &lines);
 
+// A dimension's number farther than this (cm) from its dimension's line, without a leader, is
+// read as no dimension's (or the next one's): the placer leaves a number a few millimetres off
+// a crowded chain, where it still reads as that chain's.
+inline constexpr double Number_Off = 0.5;
+
+// Which of a block's lines (each by its record, line_records as Read_Drawing_Labels gives
+// them) are drawn solid, as the page draws them: a line (1) while no dashes are set (38), the
+// edge of a polygon or rectangle (18, 24) while no fill pattern is (20: the shapes after it
+// are filled, their edges not drawn).
+std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
+                                      const std::vector<size_t> &line_records);
+
+// Whose a line of a block is, as a leader across it reads: no label's (a plate's, a flange's,
+// a bolt's, an axis), a dimension's (its line, its extension lines, its end marks), or another
+// figure's with a text (a weld mark, a section's mark).
+enum Line_Owner : char { Of_No_Label = 0, Of_Dimension = 1, Of_Other_Figure = 2 };
+
+// The lines of a block as a leader meets them, by line: whose each is (Line_Owner), whether it
+// is a number's dimension line (a dimension's others are its extension lines and end marks),
+// and whether it is drawn solid.
+struct Drawing_Line_Classes {
+    std::vector<char> owner, dimension_line, solid;
+};
+
+// The classes of a block's line_count lines, given its labels, each one's dimension lines
+// (Dimension_Lines) and which lines are drawn solid (by line: a line beyond them, of a view
+// beside, is solid and no label's).
+Drawing_Line_Classes Classify_Drawing_Lines(const std::vector<Drawing_Label> &labels,
+                                            const std::vector<std::vector<int>> &dimension,
+                                            size_t line_count, const std::vector<char> &solid);
+
+// Whether two segments cross each other, not merely meet at an end.
+bool Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b);
+
+// Where the line crosses the leader, farther than 0.3 mm from the leader's ends (there it
+// meets it: the leader ends on its figure, which other lines may reach, and begins at its
+// text's ink): how far along the leader (cm); -1 where it does not cross it so.
+double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s);
+
+// Whether the point lies on one of the lines (within 0.05 mm).
+bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
+                    const std::vector<Drawing_Segment> &lines);
+
 // The lines of a block by where they run on the page: square cells of the given side (cm),
 // each holding the lines that pass through it, so that a box is tested only against the lines
 // near it and not against all of a drawing's thousands. A line with a coordinate beyond
@@ -175,6 +225,28 @@ struct Label_Place {
     bool moved() const { return dx != 0 || dy != 0 || squeeze != 1; }
 };
 
+// What keeps a label's leader (its own lines own; a dimension's number where number) from
+// reading, of the block's lines it crosses (grid: over lines; near: room for the lines it asks
+// for). Crossing: a line of another figure with a text drawn solid (a weld mark's strokes, a
+// section's mark: it reads as that one's), or a part, drawn solid lines of no label at two
+// places more than a millimetre apart (over a plate or a flange, where the eye loses it; led
+// into a member across its outline to a weld inside, it reads). An axis, dashed, or a fill's
+// edge it crosses clear. Far: a dimension's number led across other spans' extension lines at
+// two places, or at one on a leader longer than Number_Off (it reads as another span's; a short
+// leader takes the eye over one line to its own). Where it crosses a line on one of its own
+// lines (the next span's extension line at its own), it crosses its own.
+struct Leader_Reading {
+    bool crossing = false, far = false;
+};
+Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
+                           const std::vector<Drawing_Segment> &lines,
+                           const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                           std::vector<int> *near);
+
+// Whether the leader crosses the leader of one of the places (a text drawn twice at one place
+// has none of its own): a reader cannot tell which goes where.
+bool Leader_Crosses_Leaders(const Drawing_Segment &leader, std::span<const Label_Place> places);
+
 // A box on the page (left, top, right, bottom), in cm.
 struct Page_Box {
     double box[4] = {0, 0, 0, 0};
@@ -187,12 +259,15 @@ struct Page_Box {
 // they are without it, and it after them, at its point where none of them reaches below its
 // top, else below them, free of them and of the lines, below the clip where it must.
 // The lines are looked up in cells of the given side (cm): a cell wider than the drawing
-// tests every place against every line, and finds the same places.
+// tests every place against every line, and finds the same places. solid: by line, which are
+// drawn solid (Solid_Drawing_Lines; a line beyond them, of another drawing, is): a leader
+// crosses a dashed one clear.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
                                               const std::vector<Page_Box> &taken = {},
-                                              double cell = Segment_Cell);
+                                              double cell = Segment_Cell,
+                                              const std::vector<char> &solid = {});
 // Told each time the labels of a group are placed, with every place so far (a label placed
 // stays where it is: the labels after it do not move it, but for one placed_again); false
 // stops the placing there.
@@ -202,6 +277,7 @@ using Labels_Placed = std::function<bool(const std::vector<Label_Place> &places)
 // placed so far, as the whole placing places them.
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
+                                              const std::vector<char> &solid,
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken = {},
                                               const Labels_Placed &placed = nullptr);

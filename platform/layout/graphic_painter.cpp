@@ -381,6 +381,7 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
     std::vector<Drawing_Label> &labels = labels_;
     labels = std::move(read.labels);
     lines_ = std::move(read.lines);
+    const std::vector<char> solid = std::move(read.solid);
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i].record = &block_.records[read.records[i]];
         labels[i].text = Plain_Text(labels[i].record->text);
@@ -415,7 +416,8 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
         to_page(false);
         return 0;
     }
-    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines_ : all_lines, clip, taken);
+    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines_ : all_lines, clip, taken,
+                                   Segment_Cell, solid);
     to_page(true);
     // A caption standing out at the right of the text goes back left within it.
     for (size_t i = 0; i < places_.size(); ++i)

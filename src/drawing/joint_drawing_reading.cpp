@@ -33,10 +33,8 @@ using oli_layout::Legible_Labels;
 // A text farther than this (cm on the page) from its own figure's lines, without a leader back
 // to it, is not read as that figure's.
 const double Off_Figure = 0.3;
-// A dimension's number farther than this (cm) from its dimension's line, without a leader, is
-// read as no dimension's (or the next one's): the placer leaves a number a few millimetres off
-// a crowded chain, where it still reads as that chain's.
-const double Number_Off = 0.5;
+// A dimension's number farther than this from its line, without a leader, is no dimension's.
+using oli_layout::Number_Off;
 // A member's name names the lines nearest its ink where it was written, within Member_Near
 // (cm), and those within Member_Reach of the nearest (its member's outline); set farther than
 // Name_Away from them than it was written, it stands away from its member.
@@ -53,28 +51,6 @@ const double Decimal_Apart = 1.0;
 const double Leader_Graze = 0.01;
 // A line of a text's own figure through its characters: see Struck_Inside.
 using oli_layout::Struck_Inside;
-// A line meeting a leader nearer than this (cm) to one of its ends meets it there, and does
-// not cross it: the leader ends on its figure, which other lines may reach, and begins at
-// its text's ink, which no line comes that near unless it runs through the text.
-const double Leader_End = 0.03;
-// A point nearer a line than this (cm) is on it.
-const double On_Line = 0.005;
-// A dimension's number led across one extension line of another span, on a leader no longer
-// than a number may stand off its line unled (Number_Off), stands by the next span but reads
-// as its own: the short leader takes the eye over the line to it. Led farther, or across the
-// extension lines of a whole span, it stands by another span and reads as that one's.
-const double Short_Reach = Number_Off;
-// Lines a leader crosses nearer each other than this (cm) are seen as one line (a flange's
-// two faces at a coarse scale, two spans' extension lines a flange's thickness apart); a line
-// no longer than this is a dimension's end mark (its dot, drawn of short lines all round),
-// not an extension line.
-const double Lines_Apart = 0.1;
-const double Mark_Size = 0.1;
-
-// Whose a line is: no label's (a plate's, a flange's, a bolt's, an axis), a dimension's (its
-// line, its extension lines, its end marks), or another figure's with a text (a weld mark, a
-// section's mark).
-enum : char { Of_No_Label = 0, Of_Dimension = 1, Of_Other_Figure = 2 };
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -112,85 +88,11 @@ bool _Member_Name(const std::string &text) {
     return true;
 }
 
-// Whether two segments cross each other, not merely meet at an end.
-bool _Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b) {
-    auto side = [](const Drawing_Segment &s, double x, double y) {
-        return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
-    };
-    const double a1 = side(a, b.x1, b.y1), a2 = side(a, b.x2, b.y2);
-    const double b1 = side(b, a.x1, a.y1), b2 = side(b, a.x2, a.y2);
-    return ((a1 < 0 && a2 > 0) || (a1 > 0 && a2 < 0)) && ((b1 < 0 && b2 > 0) || (b1 > 0 && b2 < 0));
-}
-
-// Where the line crosses the leader, farther than Leader_End from the leader's ends: how far
-// along the leader (cm); -1 where it does not cross it so (nor where it ends on it).
-double _Across_Leader(const Drawing_Segment &leader, const Drawing_Segment &s) {
-    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
-    const double bx = s.x2 - s.x1, by = s.y2 - s.y1;
-    const double d = ax * by - ay * bx, length = std::hypot(ax, ay);
-    if (std::fabs(d) < 1e-12 || length < 1e-9)
-        return -1;
-    const double cx = s.x1 - leader.x1, cy = s.y1 - leader.y1;
-    const double t = (cx * by - cy * bx) / d, u = (cx * ay - cy * ax) / d;
-    if (u <= 1e-9 || u >= 1 - 1e-9 || t * length <= Leader_End || (1 - t) * length <= Leader_End)
-        return -1;
-    return t * length;
-}
-
-// At how many places a leader crosses lines, given where along it it crosses them (sorted
-// here): those nearer each other than Lines_Apart are seen as one.
-int _Places_Crossed(std::vector<double> *at) {
-    std::sort(at->begin(), at->end());
-    int places = 0;
-    for (size_t e = 0; e < at->size(); ++e)
-        places += e == 0 || (*at)[e] - (*at)[e - 1] > Lines_Apart;
-    return places;
-}
-
-// Whether the point lies on one of the lines.
-bool _On_Lines(double x, double y, const std::vector<int> &lines,
-               const std::vector<Drawing_Segment> &segments) {
-    for (int n : lines) {
-        const Drawing_Segment &o = segments[size_t(n)];
-        const double ox = o.x2 - o.x1, oy = o.y2 - o.y1, length2 = ox * ox + oy * oy;
-        const double t =
-            length2 > 0 ? std::clamp(((x - o.x1) * ox + (y - o.y1) * oy) / length2, 0.0, 1.0) : 0;
-        if (std::hypot(x - o.x1 - t * ox, y - o.y1 - t * oy) < On_Line)
-            return true;
-    }
-    return false;
-}
-
-// Which of a block's lines (each by its record) are drawn solid, as the page draws them: a
-// line (1) while no dashes are set (38), the edge of a polygon or rectangle (18, 24) while no
-// fill pattern is (20: the shapes after it are filled, their edges not drawn).
-std::vector<char> _Solid_Lines(const Graphic_Block_Value &block,
-                               const std::vector<size_t> &line_records) {
-    std::vector<char> solid(line_records.size(), 0);
-    bool dashed = false, filled = false;
-    size_t n = 0;
-    for (size_t index = 0; index < block.records.size() && n < line_records.size(); ++index) {
-        const Graphic_Value_Record &r = block.records[index];
-        const std::span<const double> v = Graphic_Value_Numbers(block, r);
-        if (r.kind == 38) {
-            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
-            dashed = false;
-            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
-                dashed = dashed || v[1 + i] > 0;
-        } else if (r.kind == 20 && !v.empty()) {
-            filled = true;
-        }
-        for (; n < line_records.size() && line_records[n] == index; ++n)
-            solid[n] = !dashed && (r.kind == 1 || !filled);
-    }
-    return solid;
-}
-
 // The gap between two boxes' ink (cm): 0 where they touch or overlap.
 double _Gap(const double a[4], const double b[4]) {
     const double dx = std::max({a[0] - b[2], b[0] - a[2], 0.0});
     const double dy = std::max({a[1] - b[3], b[1] - a[3], 0.0});
-    return std::hypot(dx, dy);
+    return oli_layout::Page_Length(dx, dy);
 }
 
 // A block's labels and lines as read, for the counts of its groups.
@@ -202,9 +104,7 @@ struct Block_Read {
     const double *clip;                      // its labels' space
     const std::vector<oli_layout::Page_Box> &taken; // labels of the views beside before it
     std::vector<std::vector<int>> dimension; // each number's dimension lines
-    // By line: whose it is (Of_No_Label ...), whether it is a number's dimension line (else a
-    // dimension's is an extension line or an end mark), whether it is drawn solid.
-    std::vector<char> line_of, dimension_line, solid;
+    oli_layout::Drawing_Line_Classes classes; // whose each line is, and how it is drawn
     std::vector<int> near;
     // Only whether it reads is asked (a reading told to stop where it does not): the counts
     // that decide nothing (nearer_other, off_figure) are left at 0.
@@ -212,16 +112,11 @@ struct Block_Read {
 };
 
 // What keeps the leader of label k (of the group [begin, end)) from reading, counted into
-// reading. Crossing: another leader placed before it (which goes where?), a line of another
-// figure with a text (a weld mark's strokes, a section's mark: it reads as that one's), or a
-// part, drawn lines of no label at two places (over a plate or a flange, where the eye loses
-// it; led into a member across its outline to a weld inside, it reads). Only lines drawn solid
-// count: an axis, dashed, or a fill's edge it crosses clear. Far: a dimension's number led
-// across other spans' extension lines at two places, or at one farther than Short_Reach (it
-// reads as another span's). Across: another dimension's line, or through another text (those
-// up to known). Where it crosses a line on one of its own lines (the next span's extension
-// line at its own, the line of the chain's next dimension over its own span), it crosses its
-// own.
+// reading. Crossing: another leader placed before it (which goes where?), or what the placer
+// reads of the lines it crosses (oli_layout::Read_Leader: a weld mark's strokes, a part), and
+// far as that reads it. Across: another dimension's line, or through another text (those up to
+// known). Where it crosses a line on one of its own lines (the line of the chain's next
+// dimension over its own span), it crosses its own.
 void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t k, size_t begin,
                    size_t end, size_t known, Drawing_Reading *reading) {
     const std::vector<Drawing_Label> &labels = b.labels;
@@ -230,51 +125,27 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     const std::vector<int> &own = labels[k].own;
     const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
                                  p.leader_to[1]};
-    const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+    const double length = oli_layout::Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     auto is_own = [&](int n) { return std::find(own.begin(), own.end(), n) != own.end(); };
     auto on_own = [&](double at) {
-        return _On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                         leader.y1 + (leader.y2 - leader.y1) * at / length, own, segments);
+        return oli_layout::Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                                          leader.y1 + (leader.y2 - leader.y1) * at / length, own,
+                                          segments);
     };
-    bool crossing = false;
-    for (size_t m = 0; m < begin && !crossing; ++m) {
-        const Label_Place &q = places[m];
-        crossing = !q.twice && q.leader &&
-                   _Across_Leader(leader, {q.leader_from[0], q.leader_from[1], q.leader_to[0],
-                                           q.leader_to[1]}) >= 0;
-    }
-    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
-                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    oli_layout::Segments_Near(b.grid, span, 0, &b.near);
-    // Where it crosses other spans' extension lines, and drawn lines of no label.
-    std::vector<double> extension, outline;
-    for (int n : b.near) {
-        const Drawing_Segment &s = segments[size_t(n)];
-        if (is_own(n))
-            continue;
-        const double at = _Across_Leader(leader, s);
-        if (at < 0 || on_own(at))
-            continue;
-        if (b.line_of[size_t(n)] == Of_Other_Figure)
-            crossing = crossing || b.solid[size_t(n)];
-        else if (b.line_of[size_t(n)] == Of_No_Label && b.solid[size_t(n)])
-            outline.push_back(at);
-        else if (b.line_of[size_t(n)] == Of_Dimension && !b.dimension_line[size_t(n)] &&
-                 std::hypot(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size)
-            extension.push_back(at);
-    }
-    crossing = crossing || _Places_Crossed(&outline) > 1;
-    reading->leader_crossing += crossing;
-    const int places_crossed = _Places_Crossed(&extension);
-    reading->leader_far += !b.dimension[k].empty() &&
-                           (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
+    const oli_layout::Leader_Reading read = oli_layout::Read_Leader(
+        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near);
+    reading->leader_crossing +=
+        read.crossing ||
+        oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
+    reading->leader_far += read.far;
     bool across = false;
     for (size_t m = 0; m < labels.size() && !across; ++m) {
         if (m >= begin && m < end)
             continue;
         for (int n : b.dimension[m])
-            if (!across && !is_own(n) && _Segments_Cross(leader, segments[size_t(n)])) {
-                const double at = _Across_Leader(leader, segments[size_t(n)]);
+            if (!across && !is_own(n) &&
+                oli_layout::Segments_Cross(leader, segments[size_t(n)])) {
+                const double at = oli_layout::Leader_Crossed_At(leader, segments[size_t(n)]);
                 across = at < 0 || !on_own(at);
             }
         across = across || (m < known && !places[m].twice &&
@@ -340,7 +211,7 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         }
         character = std::max(character, labels[m].character);
         own.insert(own.end(), labels[m].own.begin(), labels[m].own.end());
-        moved = std::max(moved, std::hypot(places[m].dx, places[m].dy));
+        moved = std::max(moved, oli_layout::Page_Length(places[m].dx, places[m].dy));
     }
     const bool leader = places[begin].leader, twice = places[begin].twice;
     const Drawing_Label &lead = labels[begin];
@@ -477,22 +348,13 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     oli_layout::Segment_Grid beside_grid;
     if (beside)
         beside_grid = oli_layout::Build_Segment_Grid(*beside);
-    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {}, {}, {},
+    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {},
                  until_unread};
     b.dimension.resize(labels.size());
-    b.line_of.assign(segments.size(), Of_No_Label);
-    b.dimension_line.assign(segments.size(), 0);
-    b.solid = _Solid_Lines(block, read.line_records);
-    // The lines of the views beside before it, after its own: drawn lines of no label.
-    b.solid.resize(segments.size(), 1);
-    for (size_t k = 0; k < labels.size(); ++k) {
+    for (size_t k = 0; k < labels.size(); ++k)
         b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
-        for (int n : b.dimension[k])
-            b.dimension_line[size_t(n)] = 1;
-        for (int n : labels[k].own)
-            if (b.line_of[size_t(n)] != Of_Dimension)
-                b.line_of[size_t(n)] = b.dimension[k].empty() ? Of_Other_Figure : Of_Dimension;
-    }
+    // The lines of the views beside before it, after its own: drawn solid lines of no label.
+    b.classes = oli_layout::Classify_Drawing_Lines(labels, b.dimension, segments.size(), read.solid);
     // A label's place is final once placed: each group read then, the placing stops at the
     // first that does not read.
     // A number to be placed again is read where it ends up, once all are placed: till then it
@@ -520,7 +382,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             return every_group_read;
         };
     const std::vector<Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, grid, clip, taken, read_so_far);
+        oli_layout::Place_Drawing_Labels(labels, segments, read.solid, grid, clip, taken,
+                                         read_so_far);
     if (places.size() < labels.size() || !every_group_read) {
         reading.cut = true;
         return reading;

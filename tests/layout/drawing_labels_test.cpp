@@ -223,7 +223,8 @@ TEST(Drawing_Labels, APlacingStoppedAfterAGroupHoldsTheWholePlacingsPlacesOfItsL
             d.labels.insert(d.labels.begin() + long(k) + 1, decimal);
         }
         Segment_Grid grid = Build_Segment_Grid(d.lines);
-        const std::vector<Label_Place> whole = Place_Drawing_Labels(d.labels, d.lines, grid, clip);
+        const std::vector<Label_Place> whole =
+            Place_Drawing_Labels(d.labels, d.lines, {}, grid, clip);
         ASSERT_EQ(whole.size(), d.labels.size());
         std::vector<size_t> ends; // where each group ends in the whole placing
         for (size_t k = 1; k <= whole.size(); ++k)
@@ -234,7 +235,7 @@ TEST(Drawing_Labels, APlacingStoppedAfterAGroupHoldsTheWholePlacingsPlacesOfItsL
         for (size_t stop : {size_t(0), size_t(1), ends.size() / 2, ends.size() - 2}) {
             std::vector<size_t> told;
             const std::vector<Label_Place> part = Place_Drawing_Labels(
-                d.labels, d.lines, grid, clip, {}, [&](const std::vector<Label_Place> &so_far) {
+                d.labels, d.lines, {}, grid, clip, {}, [&](const std::vector<Label_Place> &so_far) {
                     told.push_back(so_far.size());
                     return told.size() <= stop;
                 });
@@ -578,6 +579,123 @@ TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToI
             EXPECT_NEAR(p.leader_to[0], 2.2, 1e-9);
             EXPECT_NEAR(p.leader_to[1], 2.0, 1e-9);
         }
+    }
+}
+
+// What a leader crosses, read as an engineer reads it: a number "35" 9 mm over its dimension's
+// line (y 1, from x 1 to 3), its leader straight down to it. Over a plate (two faces 2 mm
+// apart) or a weld mark's line the eye loses it or takes it for the mark's; across one edge
+// (into a member, to a figure inside), a flange drawn 0.5 mm thick (seen as one line), a
+// dashed axis or a filled plate's undrawn edges, it reads.
+TEST(Drawing_Labels, ALeaderOverAPlateOrAWeldMarkIsLostAndOneOverAnEdgeReads) {
+    const struct {
+        const char *name;
+        std::vector<double> across; // heights of the lines it crosses
+        char owner, solid;
+        bool crossing;
+    } cases[] = {
+        {"a plate", {1.3, 1.5}, Of_No_Label, 1, true},
+        {"a weld mark", {1.4}, Of_Other_Figure, 1, true},
+        {"one edge", {1.4}, Of_No_Label, 1, false},
+        {"a thin flange", {1.4, 1.45}, Of_No_Label, 1, false},
+        {"a dashed axis", {1.3, 1.5}, Of_No_Label, 0, false},
+        {"a dashed weld mark", {1.4}, Of_Other_Figure, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Its own figure: the dimension's line and its extension lines.
+        std::vector<Drawing_Segment> lines = {{1, 1, 3, 1}, {1, 0.8, 1, 2.2}, {3, 0.8, 3, 2.2}};
+        Drawing_Line_Classes classes;
+        classes.owner = {Of_Dimension, Of_Dimension, Of_Dimension};
+        classes.dimension_line = {1, 0, 0};
+        classes.solid = {1, 1, 1};
+        for (const double y : c.across) {
+            lines.push_back({0.5, y, 3.5, y});
+            classes.owner.push_back(c.owner);
+            classes.dimension_line.push_back(0);
+            classes.solid.push_back(c.solid);
+        }
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        const Leader_Reading read =
+            Read_Leader({2, 1.85, 2, 1}, {0, 1, 2}, true, lines, classes, grid, &near);
+        EXPECT_EQ(c.crossing, read.crossing);
+        EXPECT_FALSE(read.far);
+    }
+}
+
+// A number "35" right of its span (its line at y 1 from x 1 to 2), led back to the span's end
+// at x 2 across the extension lines of another dimension's spans. A 4.5 mm leader across one
+// of them reads: the eye follows it over the line. Led 8 mm, or across the extension lines of
+// a whole span (2 mm wide), it stands by another span and reads as that one's. Two lines 0.4
+// mm apart are seen as one; a dimension's end mark (1 mm) is no extension line; a text that is
+// no number is led anywhere.
+TEST(Drawing_Labels, ANumberLedOverAnotherSpanReadsAsThatOnes) {
+    const struct {
+        const char *name;
+        double from;                 // where the leader begins
+        std::vector<double> crossed; // the other spans' extension lines it crosses
+        double length;               // theirs (cm)
+        bool number, far;
+    } cases[] = {
+        {"4.5 mm across one", 2.45, {2.2}, 2.2, true, false},
+        {"8 mm across one", 2.8, {2.2}, 2.2, true, true},
+        {"across a whole span", 2.45, {2.15, 2.35}, 2.2, true, true},
+        {"across two lines 0.4 mm apart", 2.45, {2.2, 2.24}, 2.2, true, false},
+        {"8 mm across an end mark", 2.8, {2.2}, 0.08, true, false},
+        {"not a number, 8 mm across a whole span", 2.8, {2.15, 2.35}, 2.2, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Drawing_Segment> lines = {{1, 1, 2, 1}, {1, 0.8, 1, 1.2}, {2, 0.8, 2, 1.2}};
+        Drawing_Line_Classes classes;
+        classes.owner = {Of_Dimension, Of_Dimension, Of_Dimension};
+        classes.dimension_line = {1, 0, 0};
+        classes.solid = {1, 1, 1};
+        for (const double x : c.crossed) {
+            lines.push_back({x, 1.1 - c.length / 2, x, 1.1 + c.length / 2});
+            classes.owner.push_back(Of_Dimension);
+            classes.dimension_line.push_back(0);
+            classes.solid.push_back(1);
+        }
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        const Leader_Reading read =
+            Read_Leader({c.from, 1.1, 2, 1.1}, {0, 1, 2}, c.number, lines, classes, grid, &near);
+        EXPECT_EQ(c.far, read.far);
+        EXPECT_FALSE(read.crossing);
+    }
+}
+
+// Two leaders crossing each other: a reader cannot tell which goes where. Leaders running
+// apart, meeting only at an end, or the leader of a text drawn twice (it has none of its own)
+// do not count.
+TEST(Drawing_Labels, LeadersCrossingEachOtherAreCounted) {
+    auto placed = [](double x1, double y1, double x2, double y2, bool twice) {
+        Label_Place q;
+        q.leader = true;
+        q.twice = twice;
+        q.leader_from[0] = x1;
+        q.leader_from[1] = y1;
+        q.leader_to[0] = x2;
+        q.leader_to[1] = y2;
+        return q;
+    };
+    const Drawing_Segment leader = {1, 1.9, 2, 1};
+    const struct {
+        const char *name;
+        Label_Place other;
+        bool crossing;
+    } cases[] = {
+        {"crossing", placed(3, 1.9, 1.5, 1, false), true},
+        {"apart", placed(3, 1.9, 3.5, 1, false), false},
+        {"meeting at its end", placed(3, 1.9, 2, 1, false), false},
+        {"drawn twice", placed(3, 1.9, 1.5, 1, true), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Label_Place> places = {c.other};
+        EXPECT_EQ(c.crossing, Leader_Crosses_Leaders(leader, places));
     }
 }
 

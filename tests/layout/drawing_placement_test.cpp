@@ -546,8 +546,8 @@ TEST_F(Drawing_Placement_Test, EveryChainsNumberStandsAtItsSpanOrIsLedToItNearer
                 records, w, 0, 0, scale, std::max(scale, Legible_Labels), Label_Ink);
             const double clip[4] = {0, -Label_Room, std::min(width * scale + Label_Room, Area_Width),
                                     height * scale + Label_Room};
-            const std::vector<Label_Place> places =
-                Place_Drawing_Labels(read.labels, read.lines, clip);
+            const std::vector<Label_Place> places = Place_Drawing_Labels(
+                read.labels, read.lines, clip, {}, Segment_Cell, read.solid);
             ASSERT_EQ(places.size(), read.labels.size());
             // Each number's dimension line: its own line along its text, within 1 cm of it.
             auto dimension_lines = [&](const Drawing_Label &l) {

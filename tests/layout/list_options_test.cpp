@@ -469,21 +469,21 @@ std::vector<std::string> Written_Scale_Lines(const std::string &list) {
     return found;
 }
 
-// A scale too coarse for the drawing's labels: the column example asked for at 1:20, 1:50,
-// 1:100 and 1:200 (its 300 mm column 15, 6, 3 and 1.5 mm wide under labels 2.1 mm high) is
-// drawn at a finer scale, of the usual series or the finest the page takes (its own, 1:9,
-// where none of them reads), its line naming both and why, and at that scale lines run
-// through no more of its labels than down to 1:25; at 1:9, and the beam splice at 1:10, it
-// stays as asked. The drawing decides it when the list is written; the layout prints the line
+// A scale too coarse for the drawing's labels: the column example asked for at 1:30, 1:50,
+// 1:100 and 1:200 (its 300 mm column 10, 6, 3 and 1.5 mm wide under labels 2.1 mm high) is
+// drawn at a finer scale of the usual series, its line naming both and why, and at that scale
+// lines run through no more than two of its labels; at 1:25 and 1:9, and the beam splice at
+// 1:10, it stays as asked. The drawing decides it when the list is written; the layout prints the line
 // as written, and the 330 mm of the end plate measure the scale printed.
 TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothScales) {
     const struct {
         const Position_Case &position;
         double scale;
         bool finer;
-    } cases[] = {{Positions[0], 20, true},  {Positions[0], 50, true},
+    } cases[] = {{Positions[0], 30, true},  {Positions[0], 50, true},
                  {Positions[0], 100, true}, {Positions[0], 200, true},
-                 {Positions[0], 9, false},  {Positions[1], 10, false}};
+                 {Positions[0], 25, false}, {Positions[0], 9, false},
+                 {Positions[1], 10, false}};
     const std::string series[] = {"9.0", "10.0", "15.0", "20.0", "25.0"};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(c.scale));
@@ -492,12 +492,12 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
         snprintf(chosen, sizeof chosen, "%.1f", c.scale);
-        // 1:20 is a usual scale and was read; 1:50, 1:100 and 1:200 lie beyond those read
+        // 1:30 is a usual scale and was read; 1:50, 1:100 and 1:200 lie beyond those read
         // (four times the program's own scale, 1:9), and the line names the one next coarser
-        // than the one drawn at, 1:10.
+        // than the one drawn at, 1:30.
         const std::string head = "Ma\xe1stab 1:",
                           tail = std::string(" (gew\x84hlt 1:") + chosen +
-                                 (c.scale <= 20 ? ", " : ", bei 1:10.0 ") +
+                                 (c.scale <= 30 ? ", " : ", bei 1:30.0 ") +
                                  "zu klein f\x81r die Beschriftung)";
         const std::string &line = written[0];
         double drawn = c.scale;
@@ -571,7 +571,7 @@ TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
         sketches[i].erase(start, end - start);
     }
     EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
-    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:10.0 zu klein f\x81r die Beschriftung)"),
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:30.0 zu klein f\x81r die Beschriftung)"),
               std::string::npos)
         << lines[0];
 }
@@ -868,11 +868,10 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 }
 
 // Each example is drawn as chosen up to its threshold and at its threshold beyond it: the
-// column example's is its own scale 1:9 (at 1:10 a stiffener weld's "a4" is led over the
-// stiffener to its mark, at 1:15 to 1:25 throats are led across other welds' marks), the
-// beam splice's 1:15 (at 1:20 to 1:30 the flange welds' "a7" stand struck through by their
-// marks' symbols) and the third example's its own 1:8 (at 1:10 the section's "10.7" is led
-// across the "35"'s leader, at 1:25 the "208" 1.3 cm across the chain). Asked for at its
+// column example's is 1:25 (at 1:30 a number is led across another span and a leader over a
+// part), the beam splice's 1:30 (at 1:40 a number stands off its line and a leader crosses a
+// part) and the third example's its own 1:8 (at 1:10 the section's "10.7" is led across the
+// "35"'s leader, at 1:25 the "208" 1.3 cm across the chain). Asked for at its
 // threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
 // at the threshold, the line naming both and the usual scale next coarser than the threshold,
 // read too small for the labels (those chosen were not read: between the usual scales, or
@@ -882,7 +881,7 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
     const struct {
         const Position_Case &position;
         int threshold, refused;
-    } cases[] = {{Positions[0], 9, 10}, {Positions[1], 15, 20}, {Positions[2], 8, 10}};
+    } cases[] = {{Positions[0], 25, 30}, {Positions[1], 30, 40}, {Positions[2], 8, 10}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
