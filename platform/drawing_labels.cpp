@@ -129,8 +129,12 @@ double _Distance(const Drawing_Segment &s, double x, double y, double *fx = null
 bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
     const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
     const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
+    // Most lines near a leader cross it: told before any root is taken.
+    const double cross = ax * by - ay * bx;
+    if (cross * cross > 0.04 * (ax * ax + ay * ay) * (bx * bx + by * by) * (1 + 1e-9))
+        return false;
     const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
-    if (la < 1e-9 || lb < 1e-9 || std::fabs(ax * by - ay * bx) > 0.2 * la * lb)
+    if (la < 1e-9 || lb < 1e-9 || std::fabs(cross) > 0.2 * la * lb)
         return false;
     double near = 0;
     for (int m = 0; m < 16; ++m) {
@@ -926,16 +930,17 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     int count = 0;
     *own_crossed = 0;
     *own_across = 0;
-    for (size_t k = 0; k < p.places.size(); ++k)
+    // Past most the count tells the caller nothing more: it stops there.
+    for (size_t k = 0; k < p.places.size() && count <= most; ++k)
         if (!_Apart(b, p.places[k].box, Reader_Gap))
             count += Covers;
         else if (!_Apart(b, p.places[k].box,
                          std::max({Clearance, g.character, p.labels[k].character})))
             count += 4;
-    for (const Page_Box &t : p.taken)
-        if (!_Apart(b, t.box, Reader_Gap))
+    for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
+        if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
-        else if (!_Apart(b, t.box, std::max(Clearance, g.character)))
+        else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
             count += 4;
     if (count > most)
         return count;
