@@ -1049,9 +1049,10 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     const double span[4] = {std::min(to_point.x1, to_point.x2), std::min(to_point.y1, to_point.y2),
                             std::max(to_point.x1, to_point.x2), std::max(to_point.y1, to_point.y2)};
     Segments_Near(p.grid, span, Line_Along, &p.near);
+    // Few lines near run along it, and a figure's own lines are many: the lines are told first.
     for (int n : p.near)
-        if (!std::binary_search(g.own.begin(), g.own.end(), n) &&
-            _Runs_Along(to_point, p.lines[size_t(n)]))
+        if (_Runs_Along(to_point, p.lines[size_t(n)]) &&
+            !std::binary_search(g.own.begin(), g.own.end(), n))
             return false;
     return true;
 }
