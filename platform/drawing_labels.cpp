@@ -373,6 +373,9 @@ namespace {
 const double Leader_End = 0.03;
 // A point nearer a line than this (cm) is on it.
 const double On_Line = 0.005;
+// Within this of the page's origin (cm), a point beside a line's extent is told off it by the
+// extent alone.
+const double Off_Extent = 1e6;
 // Lines a leader crosses nearer each other than this (cm) are seen as one line (a flange's
 // two faces at a coarse scale, two spans' extension lines a flange's thickness apart); a line
 // no longer than this is a dimension's end mark (its dot, drawn of short lines all round),
@@ -461,10 +464,23 @@ double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s
 
 bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
                     const std::vector<Drawing_Segment> &lines) {
+    // A figure's lines are many and most are far from the point: a line whose extent it stands
+    // twice On_Line beside is told off it without its foot. With the point and the line within
+    // Off_Extent of the origin, the foot's rounding is some 1e-9 cm, far below the margin's
+    // On_Line.
+    const bool bounded = std::fabs(x) <= Off_Extent && std::fabs(y) <= Off_Extent;
+    const double margin = 2 * On_Line;
     for (int n : lines_of) {
         if (n < 0 || size_t(n) >= lines.size())
             continue;
         const Drawing_Segment &o = lines[size_t(n)];
+        if (bounded &&
+            ((x < o.x1 - margin && x < o.x2 - margin) || (x > o.x1 + margin && x > o.x2 + margin) ||
+             (y < o.y1 - margin && y < o.y2 - margin) ||
+             (y > o.y1 + margin && y > o.y2 + margin)) &&
+            std::fabs(o.x1) <= Off_Extent && std::fabs(o.y1) <= Off_Extent &&
+            std::fabs(o.x2) <= Off_Extent && std::fabs(o.y2) <= Off_Extent)
+            continue;
         const double ox = o.x2 - o.x1, oy = o.y2 - o.y1, length2 = ox * ox + oy * oy;
         const double t =
             length2 > 0 ? std::clamp(((x - o.x1) * ox + (y - o.y1) * oy) / length2, 0.0, 1.0) : 0;
