@@ -499,6 +499,42 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
                             std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
     Segments_Near(grid, span, 0, near);
+    // A figure's own lines may be hundreds (a view's): where the leader crosses a line, only
+    // those by the leader can hold the crossing, and they are sought once, at the first. A
+    // point on the leader stands within its span (rounding aside, some 1e-9 cm within
+    // Off_Extent of the origin), and on a line, within On_Line of that line's extent; a line
+    // beyond reason is kept. Whether the crossed line is one of its own is asked of all of them.
+    bool own_sought = false, own_rising = false;
+    std::vector<int> own_by;
+    auto own_lines_by = [&]() -> const std::vector<int> & {
+        if (own_sought)
+            return own_by;
+        own_sought = true;
+        own_rising = std::is_sorted(own.begin(), own.end());
+        const double margin = 2 * On_Line;
+        const bool bounded = std::fabs(span[0]) <= Off_Extent && std::fabs(span[1]) <= Off_Extent &&
+                             std::fabs(span[2]) <= Off_Extent && std::fabs(span[3]) <= Off_Extent;
+        for (int n : own) {
+            if (n < 0 || size_t(n) >= lines.size())
+                continue;
+            const Drawing_Segment &o = lines[size_t(n)];
+            const bool apart = bounded && std::fabs(o.x1) <= Off_Extent &&
+                               std::fabs(o.y1) <= Off_Extent && std::fabs(o.x2) <= Off_Extent &&
+                               std::fabs(o.y2) <= Off_Extent &&
+                               (std::max(o.x1, o.x2) < span[0] - margin ||
+                                std::min(o.x1, o.x2) > span[2] + margin ||
+                                std::max(o.y1, o.y2) < span[1] - margin ||
+                                std::min(o.y1, o.y2) > span[3] + margin);
+            if (!apart)
+                own_by.push_back(n);
+        }
+        return own_by;
+    };
+    auto is_own = [&](int n) {
+        own_lines_by();
+        return own_rising ? std::binary_search(own.begin(), own.end(), n)
+                          : std::find(own.begin(), own.end(), n) != own.end();
+    };
     // Where it crosses other spans' extension lines, and drawn lines of no label.
     std::vector<double> extension, outline;
     for (int n : *near) {
@@ -507,9 +543,10 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         // Most lines near it do not cross it: that is told first, the cheapest.
         const Drawing_Segment &s = lines[size_t(n)];
         const double at = Leader_Crossed_At(leader, s);
-        if (at < 0 || std::find(own.begin(), own.end(), n) != own.end() ||
+        if (at < 0 || is_own(n) ||
             Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                           leader.y1 + (leader.y2 - leader.y1) * at / length, own, lines))
+                           leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
+                           lines))
             continue;
         const char owner = classes.owner[size_t(n)];
         if (owner == Of_Other_Figure)
