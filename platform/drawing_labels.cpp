@@ -97,6 +97,18 @@ const double Hair_Nearer = 0.01;
 // A line at more than 20 degrees to a text's baseline runs across it.
 const double Across = 0.34;
 
+// Within this of the page's origin (cm), where a point's rounding is some 1e-9 cm, a point
+// beside a line's extent by a margin is told off it by the extent alone, its foot untaken.
+const double Off_Extent = 1e6;
+
+// Whether the segments stand within Off_Extent of the origin.
+bool _Bounded(const Drawing_Segment &a, const Drawing_Segment &b) {
+    return std::fabs(a.x1) <= Off_Extent && std::fabs(a.y1) <= Off_Extent &&
+           std::fabs(a.x2) <= Off_Extent && std::fabs(a.y2) <= Off_Extent &&
+           std::fabs(b.x1) <= Off_Extent && std::fabs(b.y1) <= Off_Extent &&
+           std::fabs(b.x2) <= Off_Extent && std::fabs(b.y2) <= Off_Extent;
+}
+
 // Whether the point lies inside the polygon (even-odd).
 bool _Inside(const std::vector<double> &xy, double x, double y) {
     bool in = false;
@@ -135,6 +147,17 @@ bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
         return false;
     const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
     if (la < 1e-9 || lb < 1e-9 || std::fabs(cross) > 0.2 * la * lb)
+        return false;
+    // Its points near the line sum to its length at most: shorter than 0.1, it runs along none.
+    // Its points lie within its extent: the line's extent farther than Line_Along beside it
+    // comes near none of them.
+    const double beside = Line_Along + 1e-6;
+    if (la < 0.1 * (1 - 1e-9) ||
+        ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
+          std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
+          std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
+          std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
+         _Bounded(leader, line)))
         return false;
     double near = 0;
     for (int m = 0; m < 16; ++m) {
@@ -373,9 +396,6 @@ namespace {
 const double Leader_End = 0.03;
 // A point nearer a line than this (cm) is on it.
 const double On_Line = 0.005;
-// Within this of the page's origin (cm), a point beside a line's extent is told off it by the
-// extent alone.
-const double Off_Extent = 1e6;
 // Lines a leader crosses nearer each other than this (cm) are seen as one line (a flange's
 // two faces at a coarse scale, two spans' extension lines a flange's thickness apart); a line
 // no longer than this is a dimension's end mark (its dot, drawn of short lines all round),
