@@ -1004,12 +1004,17 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_crossed = 0;
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
-    for (size_t k = 0; k < p.places.size() && count <= most; ++k)
-        if (!_Apart(b, p.places[k].box, Reader_Gap))
+    for (size_t k = 0; k < p.places.size() && count <= most; ++k) {
+        const double *q = p.places[k].box;
+        const double close = std::max({Clearance, g.character, p.labels[k].character});
+        // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
+        if (close >= Reader_Gap && _Apart(b, q, close))
+            continue;
+        if (!_Apart(b, q, Reader_Gap))
             count += Covers;
-        else if (!_Apart(b, p.places[k].box,
-                         std::max({Clearance, g.character, p.labels[k].character})))
+        else if (!_Apart(b, q, close))
             count += 4;
+    }
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
         if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
