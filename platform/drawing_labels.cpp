@@ -742,18 +742,20 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
 
 void Segments_Near(Segment_Grid &g, const double box[4], double reach,
                    std::vector<int> *near) {
-    near->clear();
     reach = std::fabs(reach) + Hair;
     const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
                  bottom = box[3] + reach;
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
         !std::isfinite(bottom)) {
+        near->clear();
         for (size_t n = 0; n < g.seen.size(); ++n)
             near->push_back(int(n));
         return;
     }
-    if (g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
-        bottom >= g.top && top <= g.top + g.rows * g.cell) {
+    if (!(g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
+          bottom >= g.top && top <= g.top + g.rows * g.cell)) {
+        near->clear();
+    } else {
         const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
         const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
         const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
@@ -768,12 +770,14 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
                 g.query = 1;
             }
             // Room for every entry of the cells, then each line taken the first time it comes.
+            // The room of the query before is written over, not cleared first.
             size_t entries = 0;
             for (int row = row_a; row <= row_b; ++row) {
                 const size_t c = size_t(row) * size_t(g.columns);
                 entries += size_t(g.first[c + size_t(col_b) + 1] - g.first[c + size_t(col_a)]);
             }
-            near->resize(entries);
+            if (near->size() < entries)
+                near->resize(entries);
             int *out = near->data();
             const unsigned query = g.query;
             unsigned *seen = g.seen.data();
