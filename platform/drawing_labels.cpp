@@ -39,6 +39,22 @@ Turn _Turn_Of(const Drawing_Label &l) {
 void _Box_Of(const Drawing_Label &l, const Turn &turn, double mx, double my, double k,
              double b[4]) {
     const double c = turn.c, s = turn.s;
+    // A corner's x is (x + u c) - w s, its y (y + u s) + w c, each rounded step rising with
+    // what is added and falling with what is taken away: the least and the most of the
+    // corners are those of the least and most terms, found without all four corners. Where
+    // that leaves a side beyond 1e9 (or not a number), the corners are taken one by one.
+    {
+        const double x = l.x + mx, y = l.y + my;
+        const double uc1 = l.x1 * k * c, uc2 = l.x2 * k * c, us1 = l.x1 * k * s,
+                     us2 = l.x2 * k * s;
+        const double ws1 = l.y1 * s, ws2 = l.y2 * s, wc1 = l.y1 * c, wc2 = l.y2 * c;
+        b[0] = x + std::min(uc1, uc2) - std::max(ws1, ws2);
+        b[2] = x + std::max(uc1, uc2) - std::min(ws1, ws2);
+        b[1] = y + std::min(us1, us2) + std::min(wc1, wc2);
+        b[3] = y + std::max(us1, us2) + std::max(wc1, wc2);
+        if (b[0] <= 1e9 && b[1] <= 1e9 && b[2] >= -1e9 && b[3] >= -1e9)
+            return;
+    }
     b[0] = b[1] = 1e9;
     b[2] = b[3] = -1e9;
     for (double u : {l.x1 * k, l.x2 * k})
