@@ -1444,9 +1444,9 @@ bool _Leader_Across(Placing &p, const Group &g, const Drawing_Segment &leader) {
 // its characters, its ink over another text's; led (on leader), its leader crossing another
 // leader, a mark or a part, leading a number as far as another span, or across another
 // dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
-// line.
+// line. Where the count reaches most, it may stop there: the caller takes no place with so many.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
-            std::span<const Label_Place> later) {
+            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
     Segments_Near(p.grid, b, 0, &p.near);
     for (int n : p.near) {
@@ -1469,12 +1469,17 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
     for (const Page_Box &t : p.taken)
         faults += Boxes_Cover(b, t.box, false);
     if (leader) {
+        // What the leader crosses of the lines is read last, the dearest: where the rest
+        // reaches most already, it is not read.
+        const bool over_leaders = Leader_Crosses_Leaders(*leader, p.places) ||
+                                  Leader_Crosses_Leaders(*leader, later);
+        faults += _Leader_Across(p, g, *leader);
+        if (faults + over_leaders >= most)
+            return faults + over_leaders;
         const Leader_Reading read = Read_Leader(*leader, p.labels[g.first].own, g.dimension_number,
                                                 p.lines, p.classes, p.grid, &p.near_along);
-        faults += read.crossing || Leader_Crosses_Leaders(*leader, p.places) ||
-                  Leader_Crosses_Leaders(*leader, later);
+        faults += read.crossing || over_leaders;
         faults += read.far;
-        faults += _Leader_Across(p, g, *leader);
     } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {
         ++faults;
     }
@@ -1525,7 +1530,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
                 continue;
             const Drawing_Segment to_figure = _Leader_Of(g, b);
-            const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later);
+            const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
             if (faults >= fewest)
                 continue;
             fewest = faults;
