@@ -117,12 +117,15 @@ const double Across = 0.34;
 // beside a line's extent by a margin is told off it by the extent alone, its foot untaken.
 const double Off_Extent = 1e6;
 
-// Whether the segments stand within Off_Extent of the origin.
-bool _Bounded(const Drawing_Segment &a, const Drawing_Segment &b) {
-    return std::fabs(a.x1) <= Off_Extent && std::fabs(a.y1) <= Off_Extent &&
-           std::fabs(a.x2) <= Off_Extent && std::fabs(a.y2) <= Off_Extent &&
-           std::fabs(b.x1) <= Off_Extent && std::fabs(b.y1) <= Off_Extent &&
-           std::fabs(b.x2) <= Off_Extent && std::fabs(b.y2) <= Off_Extent;
+// A drawing's page and what lies about it (cm): within this of the origin, a point's distance
+// from a line's run on, figured from their coordinates, is off by some 1e-11 cm at most.
+const double Page_Reach = 1e4;
+
+// Whether the segments stand within reach of the origin.
+bool _Bounded(const Drawing_Segment &a, const Drawing_Segment &b, double reach = Off_Extent) {
+    return std::fabs(a.x1) <= reach && std::fabs(a.y1) <= reach && std::fabs(a.x2) <= reach &&
+           std::fabs(a.y2) <= reach && std::fabs(b.x1) <= reach && std::fabs(b.y1) <= reach &&
+           std::fabs(b.x2) <= reach && std::fabs(b.y2) <= reach;
 }
 
 // Whether the point lies inside the polygon (even-odd).
@@ -174,6 +177,14 @@ bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
           std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
           std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
          _Bounded(leader, line)))
+        return false;
+    // Both its ends farther than Line_Along to one side of the line's run on (a line beside it
+    // in parallel), so are all its points, and farther still from the line (within Page_Reach
+    // of the origin, where the rounding is far below the margin).
+    const double w1 = (bx * (leader.y1 - line.y1) - by * (leader.x1 - line.x1)) / lb;
+    const double w2 = (bx * (leader.y2 - line.y1) - by * (leader.x2 - line.x1)) / lb;
+    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) &&
+        _Bounded(leader, line, Page_Reach))
         return false;
     double near = 0;
     for (int m = 0; m < 16; ++m) {
