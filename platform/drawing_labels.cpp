@@ -874,8 +874,12 @@ struct Placing {
     std::vector<Turn> turns{};
     std::vector<Page_Box> at_point{};
     std::vector<Extent> extents{};
-    std::vector<std::vector<int>> dimension_lines{}; // by label: a number's, none for another
-    Drawing_Line_Classes classes{};                  // whose each line is, as a leader reads it
+    // By label: a number's dimension lines, none for another; and whose each line is, as a
+    // leader reads it: those the caller read (Block_Read_Before), else the placing's own.
+    const std::vector<std::vector<int>> *dimension_lines = nullptr;
+    const Drawing_Line_Classes *classes = nullptr;
+    std::vector<std::vector<int>> own_dimension_lines{};
+    Drawing_Line_Classes own_classes{};
     // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
     // direction, 2 right, 3 both; 0 for a line that is no dimension's.
     std::vector<char> dimension_side{};
@@ -885,26 +889,37 @@ struct Placing {
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
-// lines are left to the placing (_Mark_Dimension_Side).
-void _Read_Block(Placing *p) {
+// lines are left to the placing (_Mark_Dimension_Side). The dimension lines and the lines'
+// classes the caller read of the same labels and lines (before) are taken as they are.
+void _Read_Block(Placing *p, const Block_Read_Before &before = {}) {
     const size_t count = p->labels.size();
     p->turns.resize(count);
     p->at_point.resize(count);
-    p->dimension_lines.resize(count);
+    const bool dimension_known = before.dimension && before.dimension->size() == count;
+    if (!dimension_known)
+        p->own_dimension_lines.resize(count);
     for (size_t k = 0; k < count; ++k) {
         const Drawing_Label &l = p->labels[k];
         p->turns[k] = _Turn_Of(l);
         _Box_Of(l, p->turns[k], 0, 0, 1, p->at_point[k].box);
-        p->dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
+        if (!dimension_known)
+            p->own_dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
+    p->dimension_lines = dimension_known ? before.dimension : &p->own_dimension_lines;
     p->extents = _Extents_Of(p->lines);
-    p->classes = Classify_Drawing_Lines(p->labels, p->dimension_lines, p->lines.size(), p->solid);
+    if (dimension_known && before.classes && before.classes->owner.size() == p->lines.size()) {
+        p->classes = before.classes;
+    } else {
+        p->own_classes =
+            Classify_Drawing_Lines(p->labels, *p->dimension_lines, p->lines.size(), p->solid);
+        p->classes = &p->own_classes;
+    }
 }
 
 // Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
 // number across its line tells no side.
 void _Mark_Dimension_Side(Placing *p, size_t k, const double ink[4]) {
-    for (int n : p->dimension_lines[k]) {
+    for (int n : (*p->dimension_lines)[k]) {
         const Drawing_Segment &s = p->lines[size_t(n)];
         if (!Segment_Crosses_Box(s, ink, 0))
             p->dimension_side[size_t(n)] |=
@@ -977,7 +992,7 @@ void _Measure_Group(const Placing &p, Group *g) {
     const Drawing_Label &lead = p.labels[g->first];
     _Leader_End(lead, p.lines, g->own, g->figure);
     g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
-    g->dimension = &p.dimension_lines[g->first];
+    g->dimension = &(*p.dimension_lines)[g->first];
     g->dimension_number = !g->dimension->empty();
     const double a = lead.angle * M_PI / 180;
     g->along[0] = std::cos(a);
@@ -1437,7 +1452,7 @@ bool _Leader_Across(Placing &p, const Group &g, const Drawing_Segment &leader) {
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     for (int n : p.near_along) {
         const Drawing_Segment &s = p.lines[size_t(n)];
-        if (!p.classes.dimension_line[size_t(n)] ||
+        if (!p.classes->dimension_line[size_t(n)] ||
             std::binary_search(g.own.begin(), g.own.end(), n) || !Segments_Cross(leader, s))
             continue;
         const double at = Leader_Crossed_At(leader, s);
@@ -1488,7 +1503,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         if (faults + over_leaders >= most)
             return faults + over_leaders;
         const Leader_Reading read = Read_Leader(*leader, p.labels[g.first].own, g.dimension_number,
-                                                p.lines, p.classes, p.grid, &p.near_along);
+                                                p.lines, *p.classes, p.grid, &p.near_along);
         faults += read.crossing || over_leaders;
         faults += read.far;
     } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {
@@ -1697,18 +1712,19 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const std::vector<char> &solid,
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken,
-                                              const Labels_Placed &placed) {
+                                              const Labels_Placed &placed,
+                                              const Block_Read_Before &before) {
     // A caption is text about the drawing, not a label in it: the others are placed as in
     // its drawing without it (as the drawing was read when its scale was decided), and it
     // after them, where it moves none.
     if (!labels.empty() && labels.back().caption) {
         const std::vector<Drawing_Label> others(labels.begin(), labels.end() - 1);
         std::vector<Label_Place> places =
-            Place_Drawing_Labels(others, lines, solid, grid, clip, taken, placed);
+            Place_Drawing_Labels(others, lines, solid, grid, clip, taken, placed, before);
         if (places.size() < others.size())
             return places;
         Placing p{labels, lines, solid, grid, clip, taken};
-        _Read_Block(&p);
+        _Read_Block(&p, before);
         p.places = std::move(places);
         Group g = _Group_At(p, labels.size() - 1);
         _Measure_Group(p, &g);
@@ -1716,7 +1732,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         return std::move(p.places);
     }
     Placing p{labels, lines, solid, grid, clip, taken};
-    _Read_Block(&p);
+    _Read_Block(&p, before);
     std::vector<char> flagged(labels.size(), 0);
     std::vector<Label_Place> places = _Place_First(p, placed, &flagged);
     // Placed again only where the whole was placed: stopped, the places so far are the answer.

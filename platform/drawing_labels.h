@@ -272,6 +272,14 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
 // stays where it is: the labels after it do not move it, but for one placed_again); false
 // stops the placing there.
 using Labels_Placed = std::function<bool(const std::vector<Label_Place> &places)>;
+// What a caller that reads the block itself read of it before the placing, over the same
+// labels and lines: each label's dimension lines (Dimension_Lines) and the lines' classes
+// (Classify_Drawing_Lines, with the same solid). The placing takes them as they are; one left
+// out (or not one for each label and line) it reads itself.
+struct Block_Read_Before {
+    const std::vector<std::vector<int>> *dimension = nullptr;
+    const Drawing_Line_Classes *classes = nullptr;
+};
 // The same, with the lines' grid built over the same lines by the caller (who reads them too);
 // placed, where given, told of each group as it is placed. Stopped, the places of the labels
 // placed so far, as the whole placing places them.
@@ -280,7 +288,8 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
                                               const std::vector<char> &solid,
                                               Segment_Grid &grid, const double clip[4],
                                               const std::vector<Page_Box> &taken = {},
-                                              const Labels_Placed &placed = nullptr);
+                                              const Labels_Placed &placed = nullptr,
+                                              const Block_Read_Before &before = {});
 
 // A drawing as laid out on its page: the space its labels may take (the block's window on the
 // page with a margin around it, within the page's text; the block stands as high as its

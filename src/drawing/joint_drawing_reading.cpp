@@ -383,7 +383,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
         };
     const std::vector<Label_Place> places =
         oli_layout::Place_Drawing_Labels(labels, segments, read.solid, grid, clip, taken,
-                                         read_so_far);
+                                         read_so_far, {&b.dimension, &b.classes});
     if (places.size() < labels.size() || !every_group_read) {
         reading.cut = true;
         return reading;
