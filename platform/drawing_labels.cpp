@@ -852,11 +852,16 @@ struct Step {
 };
 
 // The places around a point within a reach, by their distance: they depend on the label's
-// steps alone, so a label with the steps of the one before takes its order as it is.
+// steps alone, so a label with the steps of one before takes its order as it is.
 struct Steps {
     double long_step = 0, cross_step = 0;
     bool made = false;
     std::vector<Step> order;
+};
+// The places of a reach for the last steps asked, the oldest made over next.
+struct Kept_Steps {
+    std::array<Steps, 8> orders{};
+    size_t next = 0;
 };
 
 // A placing of a block's labels: the block, what is known of it before any label is placed
@@ -883,7 +888,7 @@ struct Placing {
     // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
     // direction, 2 right, 3 both; 0 for a line that is no dimension's.
     std::vector<char> dimension_side{};
-    std::array<Steps, 4> steps{}; // by reach, 1 to 3
+    std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
 };
@@ -1191,9 +1196,14 @@ struct Candidate {
 // The places within reach steps of a point, nearest first (of equal distance, in the order
 // made), for the group's steps.
 const std::vector<Step> &_Order(Placing &p, const Group &g, int reach) {
-    Steps &made = p.steps[reach];
-    if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
-        return made.order;
+    // The orders of the last few steps are kept: a chain's numbers of as many digits, and the
+    // texts written alike, take the steps of one another.
+    Kept_Steps &kept = p.steps[reach];
+    for (Steps &made : kept.orders)
+        if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
+            return made.order;
+    Steps &made = kept.orders[kept.next];
+    kept.next = (kept.next + 1) % kept.orders.size();
     made.made = true;
     made.long_step = g.long_step;
     made.cross_step = g.cross_step;
