@@ -187,9 +187,10 @@ bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
 // The lines of a block by where they run on the page: square cells of the given side (cm),
 // each holding the lines that pass through it, so that a box is tested only against the lines
 // near it and not against all of a drawing's thousands. A line with a coordinate beyond
-// reason (not finite, or farther than 10 km) is held apart and near every box. Cells of 2 mm:
-// a text's box meets a few, each with a few of the lines of a crowded detail.
-inline constexpr double Segment_Cell = 0.2;
+// reason (not finite, or farther than 10 km) is held apart and near every box. Cells of
+// 1.2 mm: a text's box meets a dozen or so, each with a few of the lines of a crowded detail
+// (a bolt's circle is drawn of short lines; cells of 2 mm hand a text some seventy lines).
+inline constexpr double Segment_Cell = 0.12;
 struct Segment_Grid {
     double left = 0, top = 0, cell = Segment_Cell;
     int columns = 0, rows = 0;
