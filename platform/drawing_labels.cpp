@@ -1828,6 +1828,9 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     };
     std::vector<Bracket> open;
     double text_height = 0.21, angle = 0, saved = 0;
+    // Most records are lines: room for one each, grown where polygons take more.
+    lines.reserve(records.size());
+    block.line_records.reserve(records.size());
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
