@@ -1055,9 +1055,10 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_crossed = 0;
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
+    const double own_gap = std::max(Clearance, g.character);
     for (size_t k = 0; k < p.places.size() && count <= most; ++k) {
         const double *q = p.places[k].box;
-        const double close = std::max({Clearance, g.character, p.labels[k].character});
+        const double close = std::max(own_gap, p.labels[k].character);
         // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
         if (close >= Reader_Gap && _Apart(b, q, close))
             continue;
@@ -1117,9 +1118,9 @@ bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
 }
 
 bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
+    const double own_gap = std::max({Reader_Gap, Clearance, g.character});
     for (size_t k = 0; k < p.places.size(); ++k)
-        if (!_Apart(b, p.places[k].box,
-                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+        if (!_Apart(b, p.places[k].box, std::max(own_gap, p.labels[k].character)))
             return false;
     return _Clear_Of_Taken_And_Lines(p, g, b) && (!strict || !_By_Other_Line(p, g, b));
 }
@@ -1128,9 +1129,9 @@ bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
 // text that moves only off its own lines, or farther than its near reach, takes no place they
 // stand at (they would have to go instead, farther from theirs).
 bool _Clear_Of_Later(const Placing &p, const Group &g, const double b[4]) {
+    const double own_gap = std::max(Clearance, g.character);
     for (size_t k = g.end; k < p.labels.size(); ++k)
-        if (!_Apart(b, p.at_point[k].box,
-                    std::max({Clearance, g.character, p.labels[k].character})))
+        if (!_Apart(b, p.at_point[k].box, std::max(own_gap, p.labels[k].character)))
             return false;
     return true;
 }
