@@ -747,7 +747,7 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     g.rows = int(height / cell) + 1;
     // Each line's cells once, then filed cell by cell: each cell's lines in their order.
     std::vector<std::pair<int, int>> filed; // cell, line
-    filed.reserve(lines.size() * 2);
+    filed.reserve(lines.size() * 4);
     for (size_t n = 0, apart = 0; n < lines.size(); ++n) {
         if (apart < g.everywhere.size() && g.everywhere[apart] == int(n)) {
             ++apart;
