@@ -4,15 +4,15 @@
 //   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
-//     does not take it)                                         target <= 33.5 M instructions
-//     drawn finer, the scale chosen too small for its labels    target <= 90 M instructions
+//     does not take it)                                         target <= 31.5 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 73 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
 //   two connections of the catalogue in the beam splice example's place, with their scale
 //   chosen: entry 248 (HEM500 IH4.1 M27) at 1:20, drawn finer after the most readings of the
-//   catalogue's (1:20 to 1:50 read too small, 1:15 read)        target <= 101 M instructions
+//   catalogue's (1:20 to 1:50 read too small, 1:15 read)        target <= 80 M instructions
 //   entry 94 (IPEV500 IH1.1 M27) at 1:15, drawn as chosen after the most readings of the
-//   catalogue's (1:15 to 1:40 read too small, 1:50 read)        target <= 70 M instructions
+//   catalogue's (1:15 to 1:40 read too small, 1:50 read)        target <= 62.5 M instructions
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
 //   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
@@ -63,17 +63,17 @@ const double Target_Million = 13.7;
 // A refresh with its drawing's scale chosen may take this many (millions): drawn as chosen,
 // and drawn finer because its labels do not read at the scale chosen. The lines stand some
 // 2 M above the dearest of the nine when they were set (the release build scripts/bench
-// makes: 31.4 M drawn as chosen, the beam splice at 1:20; 88.0 M drawn finer, the third
+// makes: 29.4 M drawn as chosen, the beam splice at 1:20; 70.8 M drawn finer, the third
 // example at 1:100), below the cheapest reading of either: one reading more fails them.
-const double Target_Chosen_Drawn_Million = 33.5;
-const double Target_Chosen_Finer_Million = 90.0;
+const double Target_Chosen_Drawn_Million = 31.5;
+const double Target_Chosen_Finer_Million = 73.0;
 // Refreshes of catalogue connections with their scale chosen may take this many (millions):
 // the one drawn finer after the most readings, the one drawn as chosen after the most. The
-// lines stand some 2 M above what they took when they were set (99.1 M and 67.9 M, the release
+// lines stand some 2 M above what they took when they were set (78.0 M and 60.3 M, the release
 // build scripts/bench makes), below the cheapest reading of either (some 3 M): one reading
 // more fails them.
-const double Target_Catalogue_Finer_Million = 101.0;
-const double Target_Catalogue_Chosen_Million = 70.0;
+const double Target_Catalogue_Finer_Million = 80.0;
+const double Target_Catalogue_Chosen_Million = 62.5;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
