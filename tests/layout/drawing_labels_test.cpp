@@ -582,6 +582,30 @@ TEST(Drawing_Labels, AChainsNumberStandsAtItsOwnLineNotByTheNextChainsOrIsLedToI
     }
 }
 
+// A dimension's figure of three lines (its line first, then its two extension lines) and the
+// lines a leader from its number meets, as Read_Leader takes them: each line's class.
+struct Leader_Fixture {
+    std::vector<Drawing_Segment> lines;
+    Drawing_Line_Classes classes;
+    explicit Leader_Fixture(std::vector<Drawing_Segment> own) : lines(std::move(own)) {
+        classes.owner.assign(lines.size(), Of_Dimension);
+        classes.dimension_line.assign(lines.size(), 0);
+        classes.dimension_line[0] = 1;
+        classes.solid.assign(lines.size(), 1);
+    }
+    void add(const Drawing_Segment &s, char owner, char solid) {
+        lines.push_back(s);
+        classes.owner.push_back(owner);
+        classes.dimension_line.push_back(0);
+        classes.solid.push_back(solid);
+    }
+    Leader_Reading read(const Drawing_Segment &leader, bool number) {
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        return Read_Leader(leader, {0, 1, 2}, number, lines, classes, grid, &near);
+    }
+};
+
 // What a leader crosses, read as an engineer reads it: a number "35" 9 mm over its dimension's
 // line (y 1, from x 1 to 3), its leader straight down to it. Over a plate (two faces 2 mm
 // apart) or a weld mark's line the eye loses it or takes it for the mark's; across one edge
@@ -603,22 +627,10 @@ TEST(Drawing_Labels, ALeaderOverAPlateOrAWeldMarkIsLostAndOneOverAnEdgeReads) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        // Its own figure: the dimension's line and its extension lines.
-        std::vector<Drawing_Segment> lines = {{1, 1, 3, 1}, {1, 0.8, 1, 2.2}, {3, 0.8, 3, 2.2}};
-        Drawing_Line_Classes classes;
-        classes.owner = {Of_Dimension, Of_Dimension, Of_Dimension};
-        classes.dimension_line = {1, 0, 0};
-        classes.solid = {1, 1, 1};
-        for (const double y : c.across) {
-            lines.push_back({0.5, y, 3.5, y});
-            classes.owner.push_back(c.owner);
-            classes.dimension_line.push_back(0);
-            classes.solid.push_back(c.solid);
-        }
-        Segment_Grid grid = Build_Segment_Grid(lines);
-        std::vector<int> near;
-        const Leader_Reading read =
-            Read_Leader({2, 1.85, 2, 1}, {0, 1, 2}, true, lines, classes, grid, &near);
+        Leader_Fixture f({{1, 1, 3, 1}, {1, 0.8, 1, 2.2}, {3, 0.8, 3, 2.2}});
+        for (const double y : c.across)
+            f.add({0.5, y, 3.5, y}, c.owner, c.solid);
+        const Leader_Reading read = f.read({2, 1.85, 2, 1}, true);
         EXPECT_EQ(c.crossing, read.crossing);
         EXPECT_FALSE(read.far);
     }
@@ -647,21 +659,10 @@ TEST(Drawing_Labels, ANumberLedOverAnotherSpanReadsAsThatOnes) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Drawing_Segment> lines = {{1, 1, 2, 1}, {1, 0.8, 1, 1.2}, {2, 0.8, 2, 1.2}};
-        Drawing_Line_Classes classes;
-        classes.owner = {Of_Dimension, Of_Dimension, Of_Dimension};
-        classes.dimension_line = {1, 0, 0};
-        classes.solid = {1, 1, 1};
-        for (const double x : c.crossed) {
-            lines.push_back({x, 1.1 - c.length / 2, x, 1.1 + c.length / 2});
-            classes.owner.push_back(Of_Dimension);
-            classes.dimension_line.push_back(0);
-            classes.solid.push_back(1);
-        }
-        Segment_Grid grid = Build_Segment_Grid(lines);
-        std::vector<int> near;
-        const Leader_Reading read =
-            Read_Leader({c.from, 1.1, 2, 1.1}, {0, 1, 2}, c.number, lines, classes, grid, &near);
+        Leader_Fixture f({{1, 1, 2, 1}, {1, 0.8, 1, 1.2}, {2, 0.8, 2, 1.2}});
+        for (const double x : c.crossed)
+            f.add({x, 1.1 - c.length / 2, x, 1.1 + c.length / 2}, Of_Dimension, 1);
+        const Leader_Reading read = f.read({c.from, 1.1, 2, 1.1}, c.number);
         EXPECT_EQ(c.far, read.far);
         EXPECT_FALSE(read.crossing);
     }
