@@ -619,6 +619,29 @@ bool Leader_Crosses_Leaders(const Drawing_Segment &leader, std::span<const Label
     return false;
 }
 
+bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int> group,
+                              const std::vector<int> &own,
+                              const std::vector<Drawing_Segment> &lines,
+                              const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                              std::vector<int> *near) {
+    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    Segments_Near(grid, span, 0, near);
+    const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
+    for (int n : *near) {
+        if (size_t(n) >= classes.dimension_line.size() || !classes.dimension_line[size_t(n)] ||
+            std::binary_search(group.begin(), group.end(), n) ||
+            !Segments_Cross(leader, lines[size_t(n)]))
+            continue;
+        const double at = Leader_Crossed_At(leader, lines[size_t(n)]);
+        if (at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                                      leader.y1 + (leader.y2 - leader.y1) * at / length, own,
+                                      lines))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 // Farther than this from the page's origin (cm) a line is held apart from the cells.
@@ -1454,27 +1477,6 @@ Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
     return _Leader_Of(g, b);
 }
 
-// Whether the group's leader crosses another dimension's line (not on one of its own lines),
-// where it reads as that one's.
-bool _Leader_Across(Placing &p, const Group &g, const Drawing_Segment &leader) {
-    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
-                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    Segments_Near(p.grid, span, 0, &p.near_along);
-    const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
-    for (int n : p.near_along) {
-        const Drawing_Segment &s = p.lines[size_t(n)];
-        if (!p.classes->dimension_line[size_t(n)] ||
-            std::binary_search(g.own.begin(), g.own.end(), n) || !Segments_Cross(leader, s))
-            continue;
-        const double at = Leader_Crossed_At(leader, s);
-        if (at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                                      leader.y1 + (leader.y2 - leader.y1) * at / length,
-                                      p.labels[g.first].own, p.lines))
-            return true;
-    }
-    return false;
-}
-
 // What the drawing's reading counts against a place of the group (b: its ink there), by the
 // labels placed before it and, placed again, by the places a placing before found for the
 // texts after it (later): a line of another figure through its ink, a line of its own through
@@ -1510,7 +1512,8 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // reaches most already, it is not read.
         const bool over_leaders = Leader_Crosses_Leaders(*leader, p.places) ||
                                   Leader_Crosses_Leaders(*leader, later);
-        faults += _Leader_Across(p, g, *leader);
+        faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
+                                           *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
             return faults + over_leaders;
         const Leader_Reading read = Read_Leader(*leader, p.labels[g.first].own, g.dimension_number,
@@ -1589,13 +1592,12 @@ void _Put_Group(Placing &p, const Group &g, const Label_Place &place, bool leade
         _Box_Of(p.labels[k], place.dx, place.dy, place.squeeze, q.box);
         q.twice = std::count(g.twice.begin(), g.twice.end(), k) > 0;
         if (leader && k == g.first) {
-            const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
-                                 g.box[3] + place.dy};
+            const Drawing_Segment l = _Leader_At(g, place);
             q.leader = true;
-            q.leader_to[0] = g.figure[0];
-            q.leader_to[1] = g.figure[1];
-            q.leader_from[0] = std::clamp(g.figure[0], b[0], b[2]);
-            q.leader_from[1] = std::clamp(g.figure[1], b[1], b[3]);
+            q.leader_from[0] = l.x1;
+            q.leader_from[1] = l.y1;
+            q.leader_to[0] = l.x2;
+            q.leader_to[1] = l.y2;
         }
         p.places.push_back(q);
     }

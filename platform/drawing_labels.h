@@ -248,6 +248,15 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
 // has none of its own): a reader cannot tell which goes where.
 bool Leader_Crosses_Leaders(const Drawing_Segment &leader, std::span<const Label_Place> places);
 
+// Whether the leader of a label (its own lines own, sorted; group: the lines of its group's
+// texts, sorted, which it may cross) crosses another dimension's line (classes.dimension_line)
+// other than on one of its own lines: its number reads as that dimension's.
+bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int> group,
+                              const std::vector<int> &own,
+                              const std::vector<Drawing_Segment> &lines,
+                              const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                              std::vector<int> *near);
+
 // A box on the page (left, top, right, bottom), in cm.
 struct Page_Box {
     double box[4] = {0, 0, 0, 0};

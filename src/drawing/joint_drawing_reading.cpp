@@ -125,32 +125,23 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     const std::vector<int> &own = labels[k].own;
     const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
                                  p.leader_to[1]};
-    const double length = oli_layout::Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
-    auto is_own = [&](int n) { return std::find(own.begin(), own.end(), n) != own.end(); };
-    auto on_own = [&](double at) {
-        return oli_layout::Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                                          leader.y1 + (leader.y2 - leader.y1) * at / length, own,
-                                          segments);
-    };
     const oli_layout::Leader_Reading read = oli_layout::Read_Leader(
         leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near);
     reading->leader_crossing +=
         read.crossing ||
         oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
     reading->leader_far += read.far;
-    bool across = false;
-    for (size_t m = 0; m < labels.size() && !across; ++m) {
-        if (m >= begin && m < end)
-            continue;
-        for (int n : b.dimension[m])
-            if (!across && !is_own(n) &&
-                oli_layout::Segments_Cross(leader, segments[size_t(n)])) {
-                const double at = oli_layout::Leader_Crossed_At(leader, segments[size_t(n)]);
-                across = at < 0 || !on_own(at);
-            }
-        across = across || (m < known && !places[m].twice &&
-                            oli_layout::Segment_Crosses_Box(leader, places[m].box, Leader_Graze));
-    }
+    // Another dimension's line: its own lines and its group's dimension lines it may cross.
+    std::vector<int> group(own.begin(), own.end());
+    for (size_t m = begin; m < end; ++m)
+        group.insert(group.end(), b.dimension[m].begin(), b.dimension[m].end());
+    std::sort(group.begin(), group.end());
+    bool across = oli_layout::Leader_Across_Dimensions(leader, group, own, segments, b.classes,
+                                                       b.grid, &b.near);
+    // Another text placed before it.
+    for (size_t m = 0; m < known && !across; ++m)
+        across = (m < begin || m >= end) && !places[m].twice &&
+                 oli_layout::Segment_Crosses_Box(leader, places[m].box, Leader_Graze);
     reading->leader_across += across;
 }
 
