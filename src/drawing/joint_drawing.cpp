@@ -508,9 +508,10 @@ bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
     return _Read_At(geo, n, n_x, n_y, true, &blocks) && _All_Read(blocks);
 }
 
-// The finest scale a drawing is drawn at for its labels: the program's own (0.1 / k_own) to
-// the next whole scale, where the page takes it, else the first of the usual series beyond it
-// that the page takes. Taken as it is: no finer scale fits the drawing.
+// The scale a drawing's labels are read down from: the program's own (0.1 / k_own) to the
+// next whole scale, where the page takes it, else the first of the usual series beyond it
+// that the page takes. The page may take a finer one (the program's own keeps room for labels
+// the drawing need not take): read where no scale above it reads (_Legible_Threshold).
 double _Base_Scale(const Drawing_Geometry *geo, double k_own, int n_x, int n_y) {
     // The whole scale next to the program's own: the scale line names it as drawn.
     return _Page_Scale(geo, std::ceil(0.1 / k_own * (1 - 1e-9)), n_x, n_y);
@@ -543,50 +544,95 @@ std::vector<double> _Net_Above(double base) {
 // The threshold of a drawing's labels: the coarsest scale it is drawn at as asked for, and the
 // scale it is drawn at where asked for a coarser one. Found from the drawing alone, whatever
 // scale is asked for: the coarsest scale of the net above the base (see _Net_Above) at which
-// its labels read; the base where none does.
-// Asked at a scale, the search reads the net from that scale up first, and stops at the first
-// that reads: the scale asked for lies at or below the threshold. Where none does, it reads
-// the net below that scale down to the first that reads, the threshold. The scales it reads
-// and their order depend on the scale asked for, what it finds does not. So every scale
-// asked for up to the threshold is drawn as asked and every one beyond it at the threshold: a
-// scale finer than one drawn as asked is never "zu klein", whatever the placer makes of the
-// scales between; and a scale of the net whose labels read is drawn as asked.
+// its labels read; where none does, the coarsest whole scale from the base down that the page
+// takes and its labels read at (the base is the program's own scale made whole: the page may
+// take a finer one, where a crowded drawing reads); the base where none does.
+// Asked at a scale coarser than the base, the search reads the net from that scale up first,
+// and stops at the first that reads: the scale asked for lies at or below the threshold.
+// Where none does, it reads the net below that scale down to the first that reads, the
+// threshold, and where none does, the whole scales from the base down. Asked at the base or
+// finer, it reads the net from its finest up, and stops at the first that reads; where none
+// does, the whole scales from the base down to the first that reads. The scales it reads and
+// their order depend on the scale asked for, what it finds does not. So every scale asked for
+// up to the threshold is drawn as asked and every one beyond it at the threshold: a scale
+// finer than one drawn as asked is never "zu klein", whatever the placer makes of the scales
+// between; and a scale of the net whose labels read is drawn as asked.
 struct Scale_Threshold {
     double threshold = 0; // where found; 0 where the scale asked for lies at or below it
     bool at_most = false; // the scale asked for lies at or below it
-    // Where found: whether the scale asked for is one of the net (read, and its labels do not
-    // read there), and the scale of the net next coarser than the threshold (0 where there is
-    // none: the threshold is the coarsest read). Every scale of the net from that one to the
-    // coarsest was read, and its labels do not read there.
+    // Where found: whether the scale asked for was read (its labels do not read there), and
+    // the scale read next coarser than the threshold (0 where there is none: the threshold is
+    // the coarsest read). Every scale of the net from that one to the coarsest was read, and
+    // its labels do not read there, and so every whole scale from the base down to it.
     bool asked_read = false;
     double refused = 0;
 };
+
+// Whether the drawing at 1:n fits the page and its labels read there: -1 where the page does
+// not take it, else 1 where every block reads, 0 where one does not.
+int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+    std::vector<Drawing_Reading> blocks;
+    if (!_Read_At(geo, n, n_x, n_y, true, &blocks))
+        return -1;
+    return _All_Read(blocks) ? 1 : 0;
+}
+
 Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, double asked,
                                    int n_x, int n_y) {
     Scale_Threshold found;
-    if (asked > 0 && asked <= base * (1 + 1e-9)) {
-        found.at_most = true;
-        return found;
-    }
     const std::vector<double> net = _Net_Above(base);
+    const bool at_base = asked > 0 && asked <= base * (1 + 1e-9);
     size_t from = 0;
-    while (from < net.size() && (asked <= 0 || net[from] < asked * (1 - 1e-9)))
-        ++from;
-    for (size_t i = from; i < net.size(); ++i)
-        if (_Reads_At(geo, net[i], n_x, n_y)) {
-            found.at_most = true;
-            return found;
-        }
+    if (at_base) {
+        // The threshold lies above the base where any scale of the net reads; the finest
+        // first, the likeliest to.
+        for (double n : net)
+            if (_Reads_At(geo, n, n_x, n_y)) {
+                found.at_most = true;
+                return found;
+            }
+    } else {
+        while (from < net.size() && (asked <= 0 || net[from] < asked * (1 - 1e-9)))
+            ++from;
+        for (size_t i = from; i < net.size(); ++i)
+            if (_Reads_At(geo, net[i], n_x, n_y)) {
+                found.at_most = true;
+                return found;
+            }
+        found.asked_read = from < net.size() && net[from] <= asked * (1 + 1e-9);
+        for (size_t i = from; i-- > 0;)
+            if (_Reads_At(geo, net[i], n_x, n_y)) {
+                found.threshold = net[i];
+                found.refused = i + 1 < net.size() ? net[i + 1] : 0;
+                return found;
+            }
+    }
+    // No scale of the net reads: the whole scales from the base down, as far as the page
+    // takes them.
     found.threshold = base;
-    size_t above = 0;
-    for (size_t i = from; i-- > 0;)
-        if (_Reads_At(geo, net[i], n_x, n_y)) {
-            found.threshold = net[i];
-            above = i + 1;
+    found.refused = net.empty() ? 0 : net[0];
+    double refused = found.refused;
+    bool asked_read = found.asked_read;
+    for (double n = base; n >= 1; n = std::ceil(n * (1 - 1e-9)) - 1) {
+        const int reads = _Reading_At(geo, n, n_x, n_y);
+        if (reads < 0)
+            break;
+        if (reads == 1) {
+            found.threshold = n;
+            found.refused = refused;
+            found.asked_read = asked_read;
             break;
         }
-    found.refused = above < net.size() ? net[above] : 0;
-    found.asked_read = from < net.size() && net[from] <= asked * (1 + 1e-9);
+        refused = n;
+        asked_read = asked_read || std::fabs(n - asked) <= 1e-9 * n;
+    }
+    // Asked at the base or finer: as asked where the threshold lies there or above (none
+    // read: the base).
+    if (at_base && (found.threshold >= asked * (1 - 1e-9) || found.threshold == base)) {
+        Scale_Threshold as_asked;
+        as_asked.at_most = true;
+        return as_asked;
+    }
     return found;
 }
 

@@ -54,9 +54,10 @@ double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, d
 // The threshold of the joint's drawing on the list (side_selection, load_kind and detail as
 // Draw_Fitted_Joint_Sketch takes them): the coarsest scale 1:n it is drawn at as asked for,
 // every coarser one asked for drawn there ("zu klein für die Beschriftung"); 0 where the joint
-// is not drawn as one. base, where given: the finest scale it is drawn at for its labels (the
-// program's own to the next whole scale, where the page takes it), the threshold where no
-// coarser scale of the usual ones reads.
+// is not drawn as one. base, where given: the scale its labels are read down from (the
+// program's own to the next whole scale, where the page takes it): where no coarser scale of
+// the usual ones reads, the threshold is the coarsest whole scale from the base down that the
+// page takes and the labels read at, else the base.
 double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selection,
                                      int load_kind, int detail, double *base = nullptr);
 // Whether the joint's drawing at 1:n fits the page and its labels read there, every one of its
