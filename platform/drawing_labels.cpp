@@ -276,49 +276,9 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b) {
     return !_Apart(box_a, box_b);
 }
 
-namespace {
-
-// The segment clipped to the box (left, top, right, bottom; Liang and Barsky): false where no
-// part of it is left, else its part within from t0 to t1 of its length.
-inline bool _Clip(const Drawing_Segment &s, double left, double top, double right, double bottom,
-                  double *t0, double *t1) {
-    *t0 = 0;
-    *t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            *t0 = std::max(*t0, t);
-        else
-            *t1 = std::min(*t1, t);
-        if (*t0 > *t1)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
-    const double left = box[0] + margin, top = box[1] + margin;
-    const double right = box[2] - margin, bottom = box[3] - margin;
-    if (left >= right || top >= bottom)
-        return false;
-    // It crosses where some part of it is left within.
-    double t0, t1;
-    return _Clip(s, left, top, right, bottom, &t0, &t1);
-}
-
 bool Clip_Segment_To_Box(const Drawing_Segment &s, const double box[4], Drawing_Segment *within) {
     double t0, t1;
-    if (!_Clip(s, box[0], box[1], box[2], box[3], &t0, &t1))
+    if (!Clip_Parameters(s, box[0], box[1], box[2], box[3], &t0, &t1))
         return false;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     *within = {s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
@@ -847,6 +807,69 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
     near->insert(near->end(), g.everywhere.begin(), g.everywhere.end());
 }
 
+namespace {
+
+// Each line near the box (within reach, as Segments_Near finds them) whose extent does not
+// miss shrunk (_Misses), once, in the order Segments_Near gives them: visit(n) told of each,
+// till it returns false. A box's cells hold many lines that miss it, told by their extents
+// before they are taken (the same line misses in every cell), so only the few left are marked
+// seen. Returns false where visit stopped it.
+template <typename Visit>
+bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, const double box[4],
+                        double reach, const Shrunk_Box &shrunk, Visit visit) {
+    reach = std::fabs(reach) + Hair;
+    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                 bottom = box[3] + reach;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        for (size_t n = 0; n < g.seen.size(); ++n)
+            if (!_Misses(extents[n], shrunk) && !visit(int(n)))
+                return false;
+        return true;
+    }
+    if (g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
+        bottom >= g.top && top <= g.top + g.rows * g.cell) {
+        const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
+        const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
+        const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
+        const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
+        const Extent *e = extents.data();
+        if (col_a == col_b && row_a == row_b) {
+            // One cell: its lines are each there once.
+            const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
+            const int *const last = g.lines.data() + g.first[c + 1];
+            for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
+                if (!_Misses(e[*k], shrunk) && !visit(*k))
+                    return false;
+        } else {
+            if (++g.query == 0) {
+                std::fill(g.seen.begin(), g.seen.end(), 0);
+                g.query = 1;
+            }
+            const unsigned query = g.query;
+            unsigned *seen = g.seen.data();
+            for (int row = row_a; row <= row_b; ++row) {
+                const size_t c = size_t(row) * size_t(g.columns);
+                const int *k = g.lines.data() + g.first[c + size_t(col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+                for (; k < last; ++k) {
+                    if (_Misses(e[*k], shrunk) || seen[size_t(*k)] == query)
+                        continue;
+                    seen[size_t(*k)] = query;
+                    if (!visit(*k))
+                        return false;
+                }
+            }
+        }
+    }
+    for (int n : g.everywhere)
+        if (!_Misses(extents[size_t(n)], shrunk) && !visit(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
@@ -1097,28 +1120,23 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += 4;
     if (count > most)
         return count;
-    Segments_Near(p.grid, b, -Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze)) {
-            if (std::binary_search(g.own.begin(), g.own.end(), n)) {
-                const Drawing_Segment &l = p.lines[size_t(n)];
-                // Through its characters (a weld mark's symbol through its throat's last
-                // digit) its own line strikes it as another's would: it reads no better.
-                if (Segment_Crosses_Box(l, b, Struck_Inside * g.character)) {
-                    if (++count > most)
-                        return count;
-                    continue;
-                }
-                ++*own_crossed;
-                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-                if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
-                    ++*own_across;
-            } else if (++count > most) {
-                return count;
-            }
+    _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        const Drawing_Segment &l = p.lines[size_t(n)];
+        if (!Segment_Crosses_Box(l, b, Graze))
+            return true;
+        if (std::binary_search(g.own.begin(), g.own.end(), n)) {
+            // Through its characters (a weld mark's symbol through its throat's last
+            // digit) its own line strikes it as another's would: it reads no better.
+            if (Segment_Crosses_Box(l, b, Struck_Inside * g.character))
+                return ++count <= most;
+            ++*own_crossed;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
+                ++*own_across;
+            return true;
         }
+        return ++count <= most;
+    });
     return count;
 }
 
@@ -1131,13 +1149,9 @@ bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
     for (const Page_Box &t : p.taken)
         if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
             return false;
-    Segments_Near(p.grid, b, -Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
-            return false;
-    return true;
+    return _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        return !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
 }
 
 bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
@@ -1348,14 +1362,10 @@ bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
         return false;
     double b[4];
     _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
-    Segments_Near(p.grid, b, Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!std::binary_search(g.own.begin(), g.own.end(), n) &&
-            !_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
-            return true;
-    return false;
+    return !_Lines_Not_Missing(p.grid, p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
+        return std::binary_search(g.own.begin(), g.own.end(), n) ||
+               !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
 }
 
 // Where no place beside its line is free of other figures' lines and texts: a free one
@@ -1487,16 +1497,16 @@ Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
-    Segments_Near(p.grid, b, 0, &p.near);
-    for (int n : p.near) {
+    _Lines_Not_Missing(p.grid, p.extents, b, 0, _Shrunk(b, 0), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(s, b, 0))
-            continue;
+            return true;
         if (!std::binary_search(g.own.begin(), g.own.end(), n))
             crossed = true;
         else
             struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
-    }
+        return true;
+    });
     int faults = crossed + struck;
     const std::string &text = p.labels[g.first].text;
     for (size_t k = 0; k < p.places.size(); ++k)
