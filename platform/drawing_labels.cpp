@@ -689,15 +689,6 @@ Shrunk_Box _Shrunk(const double box[4], double margin) {
     return b;
 }
 
-// Whether the line lies beyond a side of the box by more than Hair: then Segment_Crosses_Box
-// finds it outside, rounding and all. Clipped at that side, its parameter there is beyond
-// its end by at least Hair over its length (both within 2 Far_Line: some 1e-13, a thousand
-// times the rounding of the quotient), or of the wrong sign.
-bool _Misses(const Extent &e, const Shrunk_Box &b) {
-    return b.bounded && (e.right < b.left - Hair || e.left > b.right + Hair ||
-                         e.bottom < b.top - Hair || e.top > b.bottom + Hair);
-}
-
 } // namespace
 
 Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, double cell) {
@@ -810,20 +801,36 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
 namespace {
 
 // Each line near the box (within reach, as Segments_Near finds them) whose extent does not
-// miss shrunk (_Misses), once, in the order Segments_Near gives them: visit(n) told of each,
-// till it returns false. A box's cells hold many lines that miss it, told by their extents
+// miss shrunk, once, in the order Segments_Near gives them: visit(n) told of each, till it
+// returns false. A box's cells hold many lines that miss it, told by their extents
 // before they are taken (the same line misses in every cell), so only the few left are marked
 // seen. Returns false where visit stopped it.
 template <typename Visit>
 bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, const double box[4],
                         double reach, const Shrunk_Box &shrunk, Visit visit) {
+    // A line misses where it lies beyond a side of the box by more than Hair: then
+    // Segment_Crosses_Box finds it outside, rounding and all. Clipped at that side, its
+    // parameter there is beyond its end by at least Hair over its length (both within 2
+    // Far_Line: some 1e-13, a thousand times the rounding of the quotient), or of the wrong
+    // sign. Of a box beyond Far_Line none misses.
+    const double all = std::numeric_limits<double>::infinity();
+    const double beyond_left = shrunk.bounded ? shrunk.left - Hair : -all;
+    const double beyond_right = shrunk.bounded ? shrunk.right + Hair : all;
+    const double beyond_top = shrunk.bounded ? shrunk.top - Hair : -all;
+    const double beyond_bottom = shrunk.bounded ? shrunk.bottom + Hair : all;
+    const Extent *e = extents.data();
+    auto misses = [&](int n) {
+        const Extent &x = e[n];
+        return x.right < beyond_left || x.left > beyond_right || x.bottom < beyond_top ||
+               x.top > beyond_bottom;
+    };
     reach = std::fabs(reach) + Hair;
     const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
                  bottom = box[3] + reach;
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
         !std::isfinite(bottom)) {
         for (size_t n = 0; n < g.seen.size(); ++n)
-            if (!_Misses(extents[n], shrunk) && !visit(int(n)))
+            if (!misses(int(n)) && !visit(int(n)))
                 return false;
         return true;
     }
@@ -833,13 +840,12 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
         const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
         const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
         const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
-        const Extent *e = extents.data();
         if (col_a == col_b && row_a == row_b) {
             // One cell: its lines are each there once.
             const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
             const int *const last = g.lines.data() + g.first[c + 1];
             for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
-                if (!_Misses(e[*k], shrunk) && !visit(*k))
+                if (!misses(*k) && !visit(*k))
                     return false;
         } else {
             if (++g.query == 0) {
@@ -853,7 +859,7 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
                 const int *k = g.lines.data() + g.first[c + size_t(col_a)];
                 const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
                 for (; k < last; ++k) {
-                    if (_Misses(e[*k], shrunk) || seen[size_t(*k)] == query)
+                    if (misses(*k) || seen[size_t(*k)] == query)
                         continue;
                     seen[size_t(*k)] = query;
                     if (!visit(*k))
@@ -863,7 +869,7 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
         }
     }
     for (int n : g.everywhere)
-        if (!_Misses(extents[size_t(n)], shrunk) && !visit(n))
+        if (!misses(n) && !visit(n))
             return false;
     return true;
 }
