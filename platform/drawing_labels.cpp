@@ -943,6 +943,16 @@ struct Placing {
     std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
+    // Bumped wherever the places are set anew (not only added to).
+    unsigned places_made = 0;
+    // The places a group's places near its point may come near (_Places_By), for the group
+    // placed and the places so far.
+    struct Places_By {
+        size_t group = size_t(-1), count = 0;
+        unsigned made = 0;
+        double region[4] = {0, 0, 0, 0};
+        std::vector<size_t> index;
+    } places_by{};
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
@@ -1095,6 +1105,39 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     return false;
 }
 
+// Of the places so far, those a place of the group within the region about its point may
+// come within its gap of, rising; null where the place lies beyond the region (every place
+// counts then). A place apart from the whole region by its gap is apart from each place
+// within it (the sums' rounding rises with their terms). The region reaches as far as the
+// group's near reach around its point and its width and height beyond, and its figure beside:
+// most places a group tries lie within it, and few places placed.
+const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b[4]) {
+    Placing::Places_By &by = p.places_by;
+    if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
+        by.group = g.first;
+        by.count = p.places.size();
+        by.made = p.places_made;
+        const Drawing_Label &lead = p.labels[g.first];
+        const double reach = 6 * std::fabs(g.long_step) + 4 * std::fabs(g.cross_step) +
+                             (g.box[2] - g.box[0]) + (g.box[3] - g.box[1]);
+        const double fx = g.figure[0] - lead.x, fy = g.figure[1] - lead.y;
+        by.region[0] = g.box[0] - reach + std::min(fx, 0.0);
+        by.region[1] = g.box[1] - reach + std::min(fy, 0.0);
+        by.region[2] = g.box[2] + reach + std::max(fx, 0.0);
+        by.region[3] = g.box[3] + reach + std::max(fy, 0.0);
+        by.index.clear();
+        const double own_gap = std::max(Clearance, g.character);
+        for (size_t k = 0; k < p.places.size(); ++k) {
+            const double gap = std::max({own_gap, p.labels[k].character, Reader_Gap});
+            if (!_Apart(by.region, p.places[k].box, gap))
+                by.index.push_back(k);
+        }
+    }
+    const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
+                        b[3] <= by.region[3];
+    return within ? &by.index : nullptr;
+}
+
 // What a place of the group would collide with: a text covered counts Covers, a text closer
 // than a character 4, another figure's line through it 1; its own lines through it are
 // counted apart (own_crossed), and of them those across its baseline (own_across: a weld
@@ -1108,17 +1151,23 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
     const double own_gap = std::max(Clearance, g.character);
-    for (size_t k = 0; k < p.places.size() && count <= most; ++k) {
+    auto text = [&](size_t k) {
         const double *q = p.places[k].box;
         const double close = std::max(own_gap, p.labels[k].character);
         // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
         if (close >= Reader_Gap && _Apart(b, q, close))
-            continue;
+            return;
         if (!_Apart(b, q, Reader_Gap))
             count += Covers;
         else if (!_Apart(b, q, close))
             count += 4;
-    }
+    };
+    if (const std::vector<size_t> *by = _Places_By(p, g, b))
+        for (size_t i = 0; i < by->size() && count <= most; ++i)
+            text((*by)[i]);
+    else
+        for (size_t k = 0; k < p.places.size() && count <= most; ++k)
+            text(k);
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
         if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
@@ -1676,6 +1725,7 @@ std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
     for (size_t k = 0; k < p.labels.size(); ++k)
         _Mark_Dimension_Side(&p, k, p.at_point[k].box);
     p.places.clear();
+    ++p.places_made;
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
@@ -1712,6 +1762,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
     for (size_t k = 0; k < p.labels.size(); ++k)
         _Mark_Dimension_Side(&p, k, first[k].box);
     p.places.clear();
+    ++p.places_made;
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
@@ -1755,6 +1806,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         Placing p{labels, lines, solid, grid, clip, taken};
         _Read_Block(&p, before);
         p.places = std::move(places);
+        ++p.places_made;
         Group g = _Group_At(p, labels.size() - 1);
         _Measure_Group(p, &g);
         _Put_Group(p, g, _Place_Caption(p, g), false);
