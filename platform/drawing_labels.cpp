@@ -497,6 +497,14 @@ bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
     return false;
 }
 
+namespace {
+
+template <typename Visit>
+bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
+                       std::vector<int> *near, Visit visit);
+
+} // namespace
+
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
@@ -505,7 +513,6 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
                             std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    Segments_Near(grid, span, 0, near);
     // A figure's own lines may be hundreds (a view's): where the leader crosses a line, only
     // those by the leader can hold the crossing, and they are sought once, at the first. A
     // point on the leader stands within its span (rounding aside, some 1e-9 cm within
@@ -542,11 +549,12 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         return own_rising ? std::binary_search(own.begin(), own.end(), n)
                           : std::find(own.begin(), own.end(), n) != own.end();
     };
-    // Where it crosses other spans' extension lines, and drawn lines of no label.
+    // Where it crosses other spans' extension lines, and drawn lines of no label. A line that
+    // crosses it passes through the cells along it.
     std::vector<double> extension, outline;
-    for (int n : *near) {
+    _Lines_By_Segment(grid, leader, 0, near, [&](int n) {
         if (size_t(n) >= classes.owner.size())
-            continue;
+            return true;
         // Most lines near it do not cross it: that is told first, the cheapest.
         const Drawing_Segment &s = lines[size_t(n)];
         const double at = Leader_Crossed_At(leader, s);
@@ -554,7 +562,7 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
                            leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
                            lines))
-            continue;
+            return true;
         const char owner = classes.owner[size_t(n)];
         if (owner == Of_Other_Figure)
             read.crossing = read.crossing || classes.solid[size_t(n)];
@@ -563,7 +571,8 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         else if (owner == Of_Dimension && !classes.dimension_line[size_t(n)] &&
                  Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size)
             extension.push_back(at);
-    }
+        return true;
+    });
     read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
     const int places_crossed = _Places_Crossed(&extension);
     read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
@@ -584,22 +593,18 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
                               const std::vector<Drawing_Segment> &lines,
                               const Drawing_Line_Classes &classes, Segment_Grid &grid,
                               std::vector<int> *near) {
-    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
-                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    Segments_Near(grid, span, 0, near);
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
-    for (int n : *near) {
+    // A line that crosses it passes through the cells along it.
+    return !_Lines_By_Segment(grid, leader, 0, near, [&](int n) {
         if (size_t(n) >= classes.dimension_line.size() || !classes.dimension_line[size_t(n)] ||
             std::binary_search(group.begin(), group.end(), n) ||
             !Segments_Cross(leader, lines[size_t(n)]))
-            continue;
-        const double at = Leader_Crossed_At(leader, lines[size_t(n)]);
-        if (at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                                      leader.y1 + (leader.y2 - leader.y1) * at / length, own,
-                                      lines))
             return true;
-    }
-    return false;
+        const double at = Leader_Crossed_At(leader, lines[size_t(n)]);
+        return !(at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                                           leader.y1 + (leader.y2 - leader.y1) * at / length, own,
+                                           lines));
+    });
 }
 
 namespace {
@@ -870,6 +875,77 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
     }
     for (int n : g.everywhere)
         if (!misses(n) && !visit(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Each line that may come within reach of the segment, once, in no order: visit(n) told of
+// each, till it returns false (then false). A point within reach of the segment lies in a row
+// of cells within reach of the part of the segment in that row's band widened by reach, and
+// within reach of that part's extent across: only those cells are walked, not all of the
+// segment's extent (a leader across a crowded detail passes few of the cells its extent
+// holds). A hundredth of a millimetre more than reach takes in the rounding of the parts. A
+// segment beyond reason (or not finite) is taken by its extent, as Segments_Near takes it.
+template <typename Visit>
+bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
+                       std::vector<int> *near, Visit visit) {
+    const double within = std::fabs(reach) + 1e-5;
+    if (!_Reasonable(s) || g.columns <= 0) {
+        const double span[4] = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                                std::max(s.y1, s.y2)};
+        Segments_Near(g, span, reach, near);
+        for (int n : *near)
+            if (!visit(n))
+                return false;
+        return true;
+    }
+    if (++g.query == 0) {
+        std::fill(g.seen.begin(), g.seen.end(), 0);
+        g.query = 1;
+    }
+    const unsigned query = g.query;
+    unsigned *seen = g.seen.data();
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double low = std::min(s.y1, s.y2) - within, high = std::max(s.y1, s.y2) + within;
+    if (high >= g.top && low <= g.top + g.rows * g.cell) {
+        const int row_a = _Cell_Of(low, g.top, g.cell, g.rows);
+        const int row_b = _Cell_Of(high, g.top, g.cell, g.rows);
+        for (int row = row_a; row <= row_b; ++row) {
+            double xa = s.x1, xb = s.x2;
+            if (dy != 0) {
+                const double ya = g.top + row * g.cell - within, yb = ya + g.cell + 2 * within;
+                double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
+                if (ta > tb)
+                    std::swap(ta, tb);
+                ta = std::clamp(ta, 0.0, 1.0);
+                tb = std::clamp(tb, 0.0, 1.0);
+                xa = s.x1 + ta * dx;
+                xb = s.x1 + tb * dx;
+            }
+            if (xa > xb)
+                std::swap(xa, xb);
+            if (xb + within < g.left || xa - within > g.left + g.columns * g.cell)
+                continue;
+            const int col_a = _Cell_Of(xa - within, g.left, g.cell, g.columns);
+            const int col_b = _Cell_Of(xb + within, g.left, g.cell, g.columns);
+            const size_t c = size_t(row) * size_t(g.columns);
+            const int *k = g.lines.data() + g.first[c + size_t(col_a)];
+            const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+            for (; k < last; ++k) {
+                if (seen[size_t(*k)] == query)
+                    continue;
+                seen[size_t(*k)] = query;
+                if (!visit(*k))
+                    return false;
+            }
+        }
+    }
+    for (int n : g.everywhere)
+        if (!visit(n))
             return false;
     return true;
 }
@@ -1267,16 +1343,13 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     for (const Label_Place &q : later)
         if (Segment_Crosses_Box(to_point, q.box, 0))
             return false;
-    // Only a line within Line_Along of the leader can run along it.
-    const double span[4] = {std::min(to_point.x1, to_point.x2), std::min(to_point.y1, to_point.y2),
-                            std::max(to_point.x1, to_point.x2), std::max(to_point.y1, to_point.y2)};
-    Segments_Near(p.grid, span, Line_Along, &p.near);
+    // Only a line within Line_Along of the leader can run along it (some of its points within
+    // Line_Along of the line).
     // Few lines near run along it, and a figure's own lines are many: the lines are told first.
-    for (int n : p.near)
-        if (_Runs_Along(to_point, p.lines[size_t(n)]) &&
-            !std::binary_search(g.own.begin(), g.own.end(), n))
-            return false;
-    return true;
+    return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
+        return !_Runs_Along(to_point, p.lines[size_t(n)]) ||
+               std::binary_search(g.own.begin(), g.own.end(), n);
+    });
 }
 
 // A place tried for a group: its move from its point, the distance of its steps, and the
