@@ -276,49 +276,9 @@ bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b) {
     return !_Apart(box_a, box_b);
 }
 
-namespace {
-
-// The segment clipped to the box (left, top, right, bottom; Liang and Barsky): false where no
-// part of it is left, else its part within from t0 to t1 of its length.
-inline bool _Clip(const Drawing_Segment &s, double left, double top, double right, double bottom,
-                  double *t0, double *t1) {
-    *t0 = 0;
-    *t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            *t0 = std::max(*t0, t);
-        else
-            *t1 = std::min(*t1, t);
-        if (*t0 > *t1)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
-    const double left = box[0] + margin, top = box[1] + margin;
-    const double right = box[2] - margin, bottom = box[3] - margin;
-    if (left >= right || top >= bottom)
-        return false;
-    // It crosses where some part of it is left within.
-    double t0, t1;
-    return _Clip(s, left, top, right, bottom, &t0, &t1);
-}
-
 bool Clip_Segment_To_Box(const Drawing_Segment &s, const double box[4], Drawing_Segment *within) {
     double t0, t1;
-    if (!_Clip(s, box[0], box[1], box[2], box[3], &t0, &t1))
+    if (!Clip_Parameters(s, box[0], box[1], box[2], box[3], &t0, &t1))
         return false;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     *within = {s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
@@ -537,6 +497,14 @@ bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
     return false;
 }
 
+namespace {
+
+template <typename Visit>
+bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
+                       std::vector<int> *near, Visit visit);
+
+} // namespace
+
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
@@ -545,7 +513,6 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
                             std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    Segments_Near(grid, span, 0, near);
     // A figure's own lines may be hundreds (a view's): where the leader crosses a line, only
     // those by the leader can hold the crossing, and they are sought once, at the first. A
     // point on the leader stands within its span (rounding aside, some 1e-9 cm within
@@ -582,11 +549,12 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         return own_rising ? std::binary_search(own.begin(), own.end(), n)
                           : std::find(own.begin(), own.end(), n) != own.end();
     };
-    // Where it crosses other spans' extension lines, and drawn lines of no label.
+    // Where it crosses other spans' extension lines, and drawn lines of no label. A line that
+    // crosses it passes through the cells along it.
     std::vector<double> extension, outline;
-    for (int n : *near) {
+    _Lines_By_Segment(grid, leader, 0, near, [&](int n) {
         if (size_t(n) >= classes.owner.size())
-            continue;
+            return true;
         // Most lines near it do not cross it: that is told first, the cheapest.
         const Drawing_Segment &s = lines[size_t(n)];
         const double at = Leader_Crossed_At(leader, s);
@@ -594,7 +562,7 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
                            leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
                            lines))
-            continue;
+            return true;
         const char owner = classes.owner[size_t(n)];
         if (owner == Of_Other_Figure)
             read.crossing = read.crossing || classes.solid[size_t(n)];
@@ -603,7 +571,8 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         else if (owner == Of_Dimension && !classes.dimension_line[size_t(n)] &&
                  Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size)
             extension.push_back(at);
-    }
+        return true;
+    });
     read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
     const int places_crossed = _Places_Crossed(&extension);
     read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
@@ -624,22 +593,18 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
                               const std::vector<Drawing_Segment> &lines,
                               const Drawing_Line_Classes &classes, Segment_Grid &grid,
                               std::vector<int> *near) {
-    const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
-                            std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    Segments_Near(grid, span, 0, near);
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
-    for (int n : *near) {
+    // A line that crosses it passes through the cells along it.
+    return !_Lines_By_Segment(grid, leader, 0, near, [&](int n) {
         if (size_t(n) >= classes.dimension_line.size() || !classes.dimension_line[size_t(n)] ||
             std::binary_search(group.begin(), group.end(), n) ||
             !Segments_Cross(leader, lines[size_t(n)]))
-            continue;
-        const double at = Leader_Crossed_At(leader, lines[size_t(n)]);
-        if (at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                                      leader.y1 + (leader.y2 - leader.y1) * at / length, own,
-                                      lines))
             return true;
-    }
-    return false;
+        const double at = Leader_Crossed_At(leader, lines[size_t(n)]);
+        return !(at < 0 || !Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
+                                           leader.y1 + (leader.y2 - leader.y1) * at / length, own,
+                                           lines));
+    });
 }
 
 namespace {
@@ -727,15 +692,6 @@ Shrunk_Box _Shrunk(const double box[4], double margin) {
     b.bounded = std::fabs(b.left) <= Far_Line && std::fabs(b.top) <= Far_Line &&
                 std::fabs(b.right) <= Far_Line && std::fabs(b.bottom) <= Far_Line;
     return b;
-}
-
-// Whether the line lies beyond a side of the box by more than Hair: then Segment_Crosses_Box
-// finds it outside, rounding and all. Clipped at that side, its parameter there is beyond
-// its end by at least Hair over its length (both within 2 Far_Line: some 1e-13, a thousand
-// times the rounding of the quotient), or of the wrong sign.
-bool _Misses(const Extent &e, const Shrunk_Box &b) {
-    return b.bounded && (e.right < b.left - Hair || e.left > b.right + Hair ||
-                         e.bottom < b.top - Hair || e.top > b.bottom + Hair);
 }
 
 } // namespace
@@ -847,6 +803,155 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
     near->insert(near->end(), g.everywhere.begin(), g.everywhere.end());
 }
 
+namespace {
+
+// Each line near the box (within reach, as Segments_Near finds them) whose extent does not
+// miss shrunk, once, in the order Segments_Near gives them: visit(n) told of each, till it
+// returns false. A box's cells hold many lines that miss it, told by their extents
+// before they are taken (the same line misses in every cell), so only the few left are marked
+// seen. Returns false where visit stopped it.
+template <typename Visit>
+bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, const double box[4],
+                        double reach, const Shrunk_Box &shrunk, Visit visit) {
+    // A line misses where it lies beyond a side of the box by more than Hair: then
+    // Segment_Crosses_Box finds it outside, rounding and all. Clipped at that side, its
+    // parameter there is beyond its end by at least Hair over its length (both within 2
+    // Far_Line: some 1e-13, a thousand times the rounding of the quotient), or of the wrong
+    // sign. Of a box beyond Far_Line none misses.
+    const double all = std::numeric_limits<double>::infinity();
+    const double beyond_left = shrunk.bounded ? shrunk.left - Hair : -all;
+    const double beyond_right = shrunk.bounded ? shrunk.right + Hair : all;
+    const double beyond_top = shrunk.bounded ? shrunk.top - Hair : -all;
+    const double beyond_bottom = shrunk.bounded ? shrunk.bottom + Hair : all;
+    const Extent *e = extents.data();
+    auto misses = [&](int n) {
+        const Extent &x = e[n];
+        return x.right < beyond_left || x.left > beyond_right || x.bottom < beyond_top ||
+               x.top > beyond_bottom;
+    };
+    reach = std::fabs(reach) + Hair;
+    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                 bottom = box[3] + reach;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        for (size_t n = 0; n < g.seen.size(); ++n)
+            if (!misses(int(n)) && !visit(int(n)))
+                return false;
+        return true;
+    }
+    if (g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
+        bottom >= g.top && top <= g.top + g.rows * g.cell) {
+        const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
+        const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
+        const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
+        const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
+        if (col_a == col_b && row_a == row_b) {
+            // One cell: its lines are each there once.
+            const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
+            const int *const last = g.lines.data() + g.first[c + 1];
+            for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
+                if (!misses(*k) && !visit(*k))
+                    return false;
+        } else {
+            if (++g.query == 0) {
+                std::fill(g.seen.begin(), g.seen.end(), 0);
+                g.query = 1;
+            }
+            const unsigned query = g.query;
+            unsigned *seen = g.seen.data();
+            for (int row = row_a; row <= row_b; ++row) {
+                const size_t c = size_t(row) * size_t(g.columns);
+                const int *k = g.lines.data() + g.first[c + size_t(col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+                for (; k < last; ++k) {
+                    if (misses(*k) || seen[size_t(*k)] == query)
+                        continue;
+                    seen[size_t(*k)] = query;
+                    if (!visit(*k))
+                        return false;
+                }
+            }
+        }
+    }
+    for (int n : g.everywhere)
+        if (!misses(n) && !visit(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Each line that may come within reach of the segment, once, in no order: visit(n) told of
+// each, till it returns false (then false). A point within reach of the segment lies in a row
+// of cells within reach of the part of the segment in that row's band widened by reach, and
+// within reach of that part's extent across: only those cells are walked, not all of the
+// segment's extent (a leader across a crowded detail passes few of the cells its extent
+// holds). A hundredth of a millimetre more than reach takes in the rounding of the parts. A
+// segment beyond reason (or not finite) is taken by its extent, as Segments_Near takes it.
+template <typename Visit>
+bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
+                       std::vector<int> *near, Visit visit) {
+    const double within = std::fabs(reach) + 1e-5;
+    if (!_Reasonable(s) || g.columns <= 0) {
+        const double span[4] = {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                                std::max(s.y1, s.y2)};
+        Segments_Near(g, span, reach, near);
+        for (int n : *near)
+            if (!visit(n))
+                return false;
+        return true;
+    }
+    if (++g.query == 0) {
+        std::fill(g.seen.begin(), g.seen.end(), 0);
+        g.query = 1;
+    }
+    const unsigned query = g.query;
+    unsigned *seen = g.seen.data();
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double low = std::min(s.y1, s.y2) - within, high = std::max(s.y1, s.y2) + within;
+    if (high >= g.top && low <= g.top + g.rows * g.cell) {
+        const int row_a = _Cell_Of(low, g.top, g.cell, g.rows);
+        const int row_b = _Cell_Of(high, g.top, g.cell, g.rows);
+        for (int row = row_a; row <= row_b; ++row) {
+            double xa = s.x1, xb = s.x2;
+            if (dy != 0) {
+                const double ya = g.top + row * g.cell - within, yb = ya + g.cell + 2 * within;
+                double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
+                if (ta > tb)
+                    std::swap(ta, tb);
+                ta = std::clamp(ta, 0.0, 1.0);
+                tb = std::clamp(tb, 0.0, 1.0);
+                xa = s.x1 + ta * dx;
+                xb = s.x1 + tb * dx;
+            }
+            if (xa > xb)
+                std::swap(xa, xb);
+            if (xb + within < g.left || xa - within > g.left + g.columns * g.cell)
+                continue;
+            const int col_a = _Cell_Of(xa - within, g.left, g.cell, g.columns);
+            const int col_b = _Cell_Of(xb + within, g.left, g.cell, g.columns);
+            const size_t c = size_t(row) * size_t(g.columns);
+            const int *k = g.lines.data() + g.first[c + size_t(col_a)];
+            const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+            for (; k < last; ++k) {
+                if (seen[size_t(*k)] == query)
+                    continue;
+                seen[size_t(*k)] = query;
+                if (!visit(*k))
+                    return false;
+            }
+        }
+    }
+    for (int n : g.everywhere)
+        if (!visit(n))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],
@@ -914,6 +1019,16 @@ struct Placing {
     std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
+    // Bumped wherever the places are set anew (not only added to).
+    unsigned places_made = 0;
+    // The places a group's places near its point may come near (_Places_By), for the group
+    // placed and the places so far.
+    struct Places_By {
+        size_t group = size_t(-1), count = 0;
+        unsigned made = 0;
+        double region[4] = {0, 0, 0, 0};
+        std::vector<size_t> index;
+    } places_by{};
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
@@ -1066,6 +1181,39 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     return false;
 }
 
+// Of the places so far, those a place of the group within the region about its point may
+// come within its gap of, rising; null where the place lies beyond the region (every place
+// counts then). A place apart from the whole region by its gap is apart from each place
+// within it (the sums' rounding rises with their terms). The region reaches as far as the
+// group's near reach around its point and its width and height beyond, and its figure beside:
+// most places a group tries lie within it, and few places placed.
+const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b[4]) {
+    Placing::Places_By &by = p.places_by;
+    if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
+        by.group = g.first;
+        by.count = p.places.size();
+        by.made = p.places_made;
+        const Drawing_Label &lead = p.labels[g.first];
+        const double reach = 6 * std::fabs(g.long_step) + 4 * std::fabs(g.cross_step) +
+                             (g.box[2] - g.box[0]) + (g.box[3] - g.box[1]);
+        const double fx = g.figure[0] - lead.x, fy = g.figure[1] - lead.y;
+        by.region[0] = g.box[0] - reach + std::min(fx, 0.0);
+        by.region[1] = g.box[1] - reach + std::min(fy, 0.0);
+        by.region[2] = g.box[2] + reach + std::max(fx, 0.0);
+        by.region[3] = g.box[3] + reach + std::max(fy, 0.0);
+        by.index.clear();
+        const double own_gap = std::max(Clearance, g.character);
+        for (size_t k = 0; k < p.places.size(); ++k) {
+            const double gap = std::max({own_gap, p.labels[k].character, Reader_Gap});
+            if (!_Apart(by.region, p.places[k].box, gap))
+                by.index.push_back(k);
+        }
+    }
+    const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
+                        b[3] <= by.region[3];
+    return within ? &by.index : nullptr;
+}
+
 // What a place of the group would collide with: a text covered counts Covers, a text closer
 // than a character 4, another figure's line through it 1; its own lines through it are
 // counted apart (own_crossed), and of them those across its baseline (own_across: a weld
@@ -1079,17 +1227,23 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
     const double own_gap = std::max(Clearance, g.character);
-    for (size_t k = 0; k < p.places.size() && count <= most; ++k) {
+    auto text = [&](size_t k) {
         const double *q = p.places[k].box;
         const double close = std::max(own_gap, p.labels[k].character);
         // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
         if (close >= Reader_Gap && _Apart(b, q, close))
-            continue;
+            return;
         if (!_Apart(b, q, Reader_Gap))
             count += Covers;
         else if (!_Apart(b, q, close))
             count += 4;
-    }
+    };
+    if (const std::vector<size_t> *by = _Places_By(p, g, b))
+        for (size_t i = 0; i < by->size() && count <= most; ++i)
+            text((*by)[i]);
+    else
+        for (size_t k = 0; k < p.places.size() && count <= most; ++k)
+            text(k);
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
         if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
@@ -1097,28 +1251,23 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += 4;
     if (count > most)
         return count;
-    Segments_Near(p.grid, b, -Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze)) {
-            if (std::binary_search(g.own.begin(), g.own.end(), n)) {
-                const Drawing_Segment &l = p.lines[size_t(n)];
-                // Through its characters (a weld mark's symbol through its throat's last
-                // digit) its own line strikes it as another's would: it reads no better.
-                if (Segment_Crosses_Box(l, b, Struck_Inside * g.character)) {
-                    if (++count > most)
-                        return count;
-                    continue;
-                }
-                ++*own_crossed;
-                const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-                if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
-                    ++*own_across;
-            } else if (++count > most) {
-                return count;
-            }
+    _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        const Drawing_Segment &l = p.lines[size_t(n)];
+        if (!Segment_Crosses_Box(l, b, Graze))
+            return true;
+        if (std::binary_search(g.own.begin(), g.own.end(), n)) {
+            // Through its characters (a weld mark's symbol through its throat's last
+            // digit) its own line strikes it as another's would: it reads no better.
+            if (Segment_Crosses_Box(l, b, Struck_Inside * g.character))
+                return ++count <= most;
+            ++*own_crossed;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
+                ++*own_across;
+            return true;
         }
+        return ++count <= most;
+    });
     return count;
 }
 
@@ -1131,13 +1280,9 @@ bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
     for (const Page_Box &t : p.taken)
         if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
             return false;
-    Segments_Near(p.grid, b, -Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
-            return false;
-    return true;
+    return _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        return !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
 }
 
 bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
@@ -1198,16 +1343,13 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     for (const Label_Place &q : later)
         if (Segment_Crosses_Box(to_point, q.box, 0))
             return false;
-    // Only a line within Line_Along of the leader can run along it.
-    const double span[4] = {std::min(to_point.x1, to_point.x2), std::min(to_point.y1, to_point.y2),
-                            std::max(to_point.x1, to_point.x2), std::max(to_point.y1, to_point.y2)};
-    Segments_Near(p.grid, span, Line_Along, &p.near);
+    // Only a line within Line_Along of the leader can run along it (some of its points within
+    // Line_Along of the line).
     // Few lines near run along it, and a figure's own lines are many: the lines are told first.
-    for (int n : p.near)
-        if (_Runs_Along(to_point, p.lines[size_t(n)]) &&
-            !std::binary_search(g.own.begin(), g.own.end(), n))
-            return false;
-    return true;
+    return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
+        return !_Runs_Along(to_point, p.lines[size_t(n)]) ||
+               std::binary_search(g.own.begin(), g.own.end(), n);
+    });
 }
 
 // A place tried for a group: its move from its point, the distance of its steps, and the
@@ -1348,14 +1490,10 @@ bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
         return false;
     double b[4];
     _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
-    Segments_Near(p.grid, b, Graze, &p.near);
-    const Shrunk_Box shrunk = _Shrunk(b, Graze);
-    for (int n : p.near)
-        if (!std::binary_search(g.own.begin(), g.own.end(), n) &&
-            !_Misses(p.extents[size_t(n)], shrunk) &&
-            Segment_Crosses_Box(p.lines[size_t(n)], b, Graze))
-            return true;
-    return false;
+    return !_Lines_Not_Missing(p.grid, p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
+        return std::binary_search(g.own.begin(), g.own.end(), n) ||
+               !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
 }
 
 // Where no place beside its line is free of other figures' lines and texts: a free one
@@ -1487,16 +1625,16 @@ Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
-    Segments_Near(p.grid, b, 0, &p.near);
-    for (int n : p.near) {
+    _Lines_Not_Missing(p.grid, p.extents, b, 0, _Shrunk(b, 0), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(s, b, 0))
-            continue;
+            return true;
         if (!std::binary_search(g.own.begin(), g.own.end(), n))
             crossed = true;
         else
             struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
-    }
+        return true;
+    });
     int faults = crossed + struck;
     const std::string &text = p.labels[g.first].text;
     for (size_t k = 0; k < p.places.size(); ++k)
@@ -1660,6 +1798,7 @@ std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
     for (size_t k = 0; k < p.labels.size(); ++k)
         _Mark_Dimension_Side(&p, k, p.at_point[k].box);
     p.places.clear();
+    ++p.places_made;
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
@@ -1696,6 +1835,7 @@ std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Labe
     for (size_t k = 0; k < p.labels.size(); ++k)
         _Mark_Dimension_Side(&p, k, first[k].box);
     p.places.clear();
+    ++p.places_made;
     p.places.reserve(p.labels.size());
     for (size_t i = 0; i < p.labels.size();) {
         Group g = _Group_At(p, i);
@@ -1739,6 +1879,7 @@ std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &
         Placing p{labels, lines, solid, grid, clip, taken};
         _Read_Block(&p, before);
         p.places = std::move(places);
+        ++p.places_made;
         Group g = _Group_At(p, labels.size() - 1);
         _Measure_Group(p, &g);
         _Put_Group(p, g, _Place_Caption(p, g), false);

@@ -5,6 +5,7 @@
 // gets a leader back to it. The places are found before anything of the block is drawn.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -115,8 +116,43 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
 // its raised decimal).
 bool Labels_Touch(const Drawing_Label &a, const Drawing_Label &b);
 
-// Whether the segment runs through the box (left, top, right, bottom) shrunk by margin.
-bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin);
+// The segment clipped to the box (left, top, right, bottom; Liang and Barsky): false where no
+// part of it is left, else its part within from t0 to t1 of its length.
+inline bool Clip_Parameters(const Drawing_Segment &s, double left, double top, double right,
+                            double bottom, double *t0, double *t1) {
+    *t0 = 0;
+    *t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - left, right - s.x1, s.y1 - top, bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            *t0 = std::max(*t0, t);
+        else
+            *t1 = std::min(*t1, t);
+        if (*t0 > *t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether the segment runs through the box (left, top, right, bottom) shrunk by margin. Asked
+// of thousands of lines for each place a label tries: inline.
+inline bool Segment_Crosses_Box(const Drawing_Segment &s, const double box[4], double margin) {
+    const double left = box[0] + margin, top = box[1] + margin;
+    const double right = box[2] - margin, bottom = box[3] - margin;
+    if (left >= right || top >= bottom)
+        return false;
+    // It crosses where some part of it is left within.
+    double t0, t1;
+    return Clip_Parameters(s, left, top, right, bottom, &t0, &t1);
+}
 
 // The part of the segment within the box (left, top, right, bottom): false where none.
 bool Clip_Segment_To_Box(const Drawing_Segment &s, const double box[4], Drawing_Segment *within);
