@@ -93,7 +93,8 @@ static void _Walk_Arc(double cx, double cy, double diameter, double start, doubl
             px = qx;
             py = qy;
         }
-        if (Round_To_Decimals(t - a1, 5) >= 0.0)
+        // Farther below the end than a rounding reaches, t is below it rounded too.
+        if (t - a1 >= -1e-4 && Round_To_Decimals(t - a1, 5) >= 0.0)
             break;
         if (grid_t[j + 1] >= FOUR_PI)
             break;
@@ -116,7 +117,7 @@ void Write_Arc_Records(double cx, double cy, double diameter, double start, doub
         Widen_Drawing_Extents(x1, y1);
         Widen_Drawing_Extents(x2, y2);
         double x[2] = {x1, x2}, y[2] = {y1, y2};
-        Turn_Model_Points(x, y, 2);
+        Turn_Model_Point_Pair(x, y);
         Write_Line_Record(x[0], y[0], x[1], y[1]);
     });
     Print_Graphic_Record(s->plot, "-closegroup\n");
@@ -147,7 +148,8 @@ void Draw_Filled_Sector(double cx, double cy, double diameter, double start, dou
         if (first_k < 0)
             first_k = k;
         grid++;
-        if (Round_To_Decimals(t - a1, 5) >= 0.0)
+        // Farther below the end than a rounding reaches, t is below it rounded too.
+        if (t - a1 >= -1e-4 && Round_To_Decimals(t - a1, 5) >= 0.0)
             break;
     }
 

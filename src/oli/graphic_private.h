@@ -2,6 +2,7 @@
 // turning by the block rotation, plot points and plot entities, and the text
 // form of the «» records. Not for use outside src/oli's drawing files.
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "oli/graphic_block.h"
@@ -23,6 +24,21 @@ inline void Widen_Drawing_Extents(double x, double y) {
 // Turns points by the block rotation about the model origin (scale 1), and back.
 void Turn_Model_Points(double *x, double *y, int n);
 void Turn_Model_Points_Back(double *x, double *y, int n);
+// The same for two points; an unturned block's (the most drawn) inline, as Turn_Model_Points
+// turns them.
+inline void Turn_Model_Point_Pair(double x[2], double y[2]) {
+    const double a = Plot_Writer->rotation;
+    if (a == 0.0 && std::isfinite(x[0]) && std::isfinite(y[0]) && std::isfinite(x[1]) &&
+        std::isfinite(y[1])) {
+        for (int i = 0; i < 2; i++) {
+            const double px = x[i], py = y[i];
+            x[i] = px + py * a;
+            y[i] = py - px * a;
+        }
+        return;
+    }
+    Turn_Model_Points(x, y, 2);
+}
 
 // The line record (" 1 ") of two turned points into the block stream.
 void Write_Line_Record(double x1, double y1, double x2, double y2);

@@ -199,7 +199,7 @@ void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text) {
     sink->state = 2;
 }
 
-void End_Graphic_Value_Line(Graphic_Value_Sink *sink) {
+void End_Graphic_Value_Read_Line(Graphic_Value_Sink *sink) {
     _End_Line(sink);
 }
 

@@ -113,7 +113,43 @@ inline void Put_Graphic_Value_Word(Graphic_Value_Sink *sink, double value) {
     }
 }
 void Put_Graphic_Value_Line_Text(Graphic_Value_Sink *sink, const char *text);
-void End_Graphic_Value_Line(Graphic_Value_Sink *sink);
+// The line's end as read: whatever was handed of it.
+void End_Graphic_Value_Read_Line(Graphic_Value_Sink *sink);
+// The end of a line handed as its words: its record, the kind its first number, where the
+// block takes it (the rest, and a block's end, as the line is read).
+inline void End_Graphic_Value_Line(Graphic_Value_Sink *sink) {
+    Graphic_Block_Value *block = sink->block;
+    if (block && sink->line_count > 0 && !sink->has_pending && sink->word.empty()) {
+        const int kind = int(block->values[sink->line_first]);
+        if (kind != -1) {
+            block->records.push_back({kind, sink->line_first + 1, sink->line_count - 1,
+                                      sink->text_first, block->texts.size() - sink->text_first});
+            sink->line_first = block->values.size();
+            sink->text_first = block->texts.size();
+            sink->line_count = 0;
+            sink->state = 0;
+            sink->stopped = false;
+            return;
+        }
+    }
+    End_Graphic_Value_Read_Line(sink);
+}
+// A whole line of n words without a text at a line's start, its end too: as each word handed
+// and the line ended, the words put in at once.
+inline void Put_Graphic_Value_Line(Graphic_Value_Sink *sink, const double *words, size_t n) {
+    Graphic_Block_Value *block = sink->block;
+    if (block && n > 0 && int(words[0]) != -1) {
+        block->values.insert(block->values.end(), words, words + n);
+        block->records.push_back({int(words[0]), sink->line_first + 1, n - 1, sink->text_first,
+                                  block->texts.size() - sink->text_first});
+        sink->line_first = block->values.size();
+        sink->text_first = block->texts.size();
+        return;
+    }
+    for (size_t i = 0; i < n; ++i)
+        Put_Graphic_Value_Word(sink, words[i]);
+    End_Graphic_Value_Line(sink);
+}
 // The same for a print of the format at a line's start where the format prints one whole line
 // of words and blanks (" 4 %d\n", "62 %d\n", " 38 %d %s %d\n" with "0.1 0.1"): each directive
 // ("%d", "%lf", "%f", "%s" of words) and each literal word wholly a number. False, nothing

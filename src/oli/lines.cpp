@@ -21,8 +21,11 @@ void Write_Line_Record(double x1, double y1, double x2, double y2) {
     const Plot_Writer_State *s = Plot_Writer;
     const double bx1 = x1 * s->x_scale, by1 = y1 * s->y_scale;
     const double bx2 = x2 * s->x_scale, by2 = y2 * s->y_scale;
-    if (Graphic_Record_Values values{s->block}) {
-        values.Integer(1).Number(bx1).Number(by1).Number(bx2).Number(by2).End();
+    if (Graphic_Value_Sink *sink = Graphic_Values_Of(s->block);
+        sink && Graphic_Value_Line_Start(sink)) {
+        const double words[5] = {1, Graphic_Number_As_Read(bx1), Graphic_Number_As_Read(by1),
+                                 Graphic_Number_As_Read(bx2), Graphic_Number_As_Read(by2)};
+        Put_Graphic_Value_Line(sink, words, 5);
         return;
     }
     Graphic_Record_Text block(s->block);
@@ -54,7 +57,7 @@ void Draw_Line(double x1, double y1, double x2, double y2) {
     Widen_Drawing_Extents(x2, y2);
     double x[2] = {x1, x2};
     double y[2] = {y1, y2};
-    Turn_Model_Points(x, y, 2);
+    Turn_Model_Point_Pair(x, y);
     Write_Line_Record(x[0], y[0], x[1], y[1]);
     if (!s->plot)
         return;
@@ -102,7 +105,7 @@ static void _Swap(double *a, double *b) {
 static void _Turn_And_Order(double *x1, double *y1, double *x2, double *y2) {
     double x[2] = {*x1, *x2};
     double y[2] = {*y1, *y2};
-    Turn_Model_Points(x, y, 2);
+    Turn_Model_Point_Pair(x, y);
     if ((Plot_Writer->x_axis_mode == 1) == (x[0] > x[1]))
         _Swap(&x[0], &x[1]);
     if ((Plot_Writer->y_axis_mode == 0) == (y[0] > y[1]))
@@ -178,7 +181,7 @@ void Draw_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double
 
     double ix[2] = {inner_x1, inner_x2};
     double iy[2] = {inner_y1, inner_y2};
-    Turn_Model_Points(ix, iy, 2);
+    Turn_Model_Point_Pair(ix, iy);
     if (ix[0] > ix[1])
         _Swap(&ix[0], &ix[1]);
     if (iy[0] > iy[1])
