@@ -336,6 +336,21 @@ std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value>
                                           bool until_unread,
                                           std::vector<oli_layout::Painted_Drawing> *placed_out);
 
+// The room the blocks of the last drawing in memory took, and some more: the next is mostly
+// the same drawing at another scale.
+std::vector<Graphic_Block_Room> Drawn_Rooms;
+
+void _Keep_Rooms(const std::vector<Graphic_Block_Value> &blocks) {
+    if (Drawn_Rooms.size() < blocks.size())
+        Drawn_Rooms.resize(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Graphic_Block_Value &b = blocks[i];
+        Drawn_Rooms[i] = {b.values.size() + b.values.size() / 8,
+                          b.records.size() + b.records.size() / 8,
+                          b.texts.size() + b.texts.size() / 8};
+    }
+}
+
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
                                           int n_y, bool until_unread = false,
                                           std::vector<oli_layout::Painted_Drawing> *placed_out =
@@ -344,6 +359,7 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     Graphic_Value_Sink sink;
     if (Open_Graphic_Value_Sink(&sink) != 0)
         return readings;
+    sink.rooms = Drawn_Rooms;
     Drawing_Geometry *geo =
         (Drawing_Geometry *)Mem_Calloc(__FILE__, __LINE__, "drawing", 1, sizeof(Drawing_Geometry));
     if (!geo)
@@ -371,6 +387,7 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
                 _Draw_Views_After_Elevation(geo, s);
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     Close_Graphic_Value_Sink(&sink);
+    _Keep_Rooms(sink.blocks);
     return _Read_Blocks(sink.blocks, std::move(elevation), until_unread, placed_out);
 }
 
@@ -688,6 +705,7 @@ const char *Get_Joint_Sketch_File_Name(void) {
 void Reset_Joint_Drawing(void) {
     memset(Joint_Drawing_Style, 0, sizeof Joint_Drawing_Style);
     sketch_file_name[0] = 0;
+    Drawn_Rooms.clear();
 }
 
 namespace {

@@ -37,16 +37,6 @@ void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind, std::span<co
     block->records.push_back(r);
 }
 
-std::span<const double> Graphic_Value_Numbers(const Graphic_Block_Value &block,
-                                              const Graphic_Value_Record &record) {
-    return std::span<const double>(block.values).subspan(record.first, record.count);
-}
-
-std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,
-                                    const Graphic_Value_Record &record) {
-    return std::string_view(block.texts).substr(record.text_first, record.text_size);
-}
-
 Graphic_Value_Sink *Open_Value_Sink = nullptr;
 FILE *Open_Value_Stream = nullptr;
 
@@ -295,6 +285,12 @@ void Open_Graphic_Value_Block(Graphic_Value_Sink *sink, const double window[4],
     _End_Line(sink);
     sink->blocks.emplace_back();
     Graphic_Block_Value &block = sink->blocks.back();
+    if (sink->blocks.size() <= sink->rooms.size()) {
+        const Graphic_Block_Room &room = sink->rooms[sink->blocks.size() - 1];
+        block.values.reserve(room.values);
+        block.records.reserve(room.records);
+        block.texts.reserve(room.texts);
+    }
     for (int i = 0; i < 6 && captions; ++i) {
         block.caption_flags[i / 3][i % 3] = captions->caption[i][0] != 0;
         if (captions->caption[i][0])

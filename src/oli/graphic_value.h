@@ -42,10 +42,20 @@ struct Graphic_Block_Value {
 // Records.
 void Add_Graphic_Value_Record(Graphic_Block_Value *block, int kind, std::span<const double> values,
                               std::string_view text);
-std::span<const double> Graphic_Value_Numbers(const Graphic_Block_Value &block,
-                                              const Graphic_Value_Record &record);
-std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,
-                                    const Graphic_Value_Record &record);
+inline std::span<const double> Graphic_Value_Numbers(const Graphic_Block_Value &block,
+                                                     const Graphic_Value_Record &record) {
+    return std::span<const double>(block.values).subspan(record.first, record.count);
+}
+inline std::string_view Graphic_Value_Text(const Graphic_Block_Value &block,
+                                           const Graphic_Value_Record &record) {
+    return std::string_view(block.texts).substr(record.text_first, record.text_size);
+}
+
+// Room to make in a block as it is opened: a drawing drawn again at another scale takes about
+// the room it took before, without growing into it step by step.
+struct Graphic_Block_Room {
+    size_t values = 0, records = 0, texts = 0;
+};
 
 // The sink. Its stream takes everything a list does; what is written to it outside the block
 // writers (paragraphs, layout commands) is dropped, and counted in stray_bytes where it falls
@@ -57,6 +67,7 @@ struct Graphic_Value_Sink {
     Plot_Writer_State plot_writer = {};
     Oli_Writer_State paragraph_writer = {};
     std::vector<Graphic_Block_Value> blocks; // in the order they were opened
+    std::vector<Graphic_Block_Room> rooms;   // for the blocks by their order, where known
     double margins[2] = {0, 0};              // as last set on the stream (mode 1)
     bool y_restored = false, y_stored = false; // since the last block opened
     long stray_bytes = 0;
