@@ -451,10 +451,34 @@ std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value>
         for (Set_Beside &b : row) {
             // Read again only where a line of this one reaches one of its labels.
             bool reaches = false;
+            // A line beyond all of its labels' boxes on one side, by more than the crossing's
+            // roundings could take it, crosses none of them.
+            double all[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+            bool finite = true;
+            for (const oli_layout::Painted_Label &t : b.labels) {
+                for (int c = 0; c < 4; ++c)
+                    finite = finite && std::isfinite(t.box[c]);
+                all[0] = std::min(all[0], t.box[0]);
+                all[1] = std::min(all[1], t.box[1]);
+                all[2] = std::max(all[2], t.box[2]);
+                all[3] = std::max(all[3], t.box[3]);
+            }
+            const double all_size = std::max({std::fabs(all[0]), std::fabs(all[1]),
+                                              std::fabs(all[2]), std::fabs(all[3])});
             for (const oli_layout::Drawing_Segment &l : lines) {
                 const oli_layout::Drawing_Segment at{l.x1 + left - b.left, l.y1 + above - b.above,
                                                      l.x2 + left - b.left, l.y2 + above - b.above};
                 b.beside.push_back(at);
+                if (reaches)
+                    continue;
+                if (finite && !b.labels.empty()) {
+                    const double x0 = std::min(at.x1, at.x2), x1 = std::max(at.x1, at.x2);
+                    const double y0 = std::min(at.y1, at.y2), y1 = std::max(at.y1, at.y2);
+                    const double d = 1e-6 * (1 + std::max({all_size, std::fabs(x0), std::fabs(x1),
+                                                           std::fabs(y0), std::fabs(y1)}));
+                    if (x1 < all[0] - d || x0 > all[2] + d || y1 < all[1] - d || y0 > all[3] + d)
+                        continue;
+                }
                 for (size_t k = 0; k < b.labels.size() && !reaches; ++k)
                     reaches = oli_layout::Segment_Crosses_Box(at, b.labels[k].box, 0);
             }
