@@ -106,6 +106,7 @@ struct Block_Read {
     std::vector<std::vector<int>> dimension; // each number's dimension lines
     oli_layout::Drawing_Line_Classes classes; // whose each line is, and how it is drawn
     std::vector<int> near;
+    std::vector<double> distances; // of the lines near, where a count takes them twice
     // Only whether it reads is asked (a reading told to stop where it does not): the counts
     // that decide nothing (nearer_other, off_figure) are left at 0.
     bool decide_only = false;
@@ -219,17 +220,20 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         // the nearest, and of them the stretch within Name_Away of it (an axis or a beam's
         // edge runs on far beyond what the name stands by).
         oli_layout::Segments_Near(b.grid, written, Member_Near, &near);
+        std::vector<double> &to_written = b.distances;
+        to_written.resize(near.size());
         double nearest = 1e9;
-        for (int n : near)
-            nearest = std::min(nearest, oli_layout::Distance_To_Box(segments[size_t(n)], written));
+        for (size_t i = 0; i < near.size(); ++i) {
+            to_written[i] = oli_layout::Distance_To_Box(segments[size_t(near[i])], written);
+            nearest = std::min(nearest, to_written[i]);
+        }
         const double by[4] = {written[0] - Name_Away, written[1] - Name_Away,
                               written[2] + Name_Away, written[3] + Name_Away};
         double to_member = 1e9;
-        for (int n : near) {
+        for (size_t i = 0; i < near.size(); ++i) {
             Drawing_Segment stretch;
-            if (oli_layout::Distance_To_Box(segments[size_t(n)], written) <=
-                    nearest + Member_Reach &&
-                oli_layout::Clip_Segment_To_Box(segments[size_t(n)], by, &stretch))
+            if (to_written[i] <= nearest + Member_Reach &&
+                oli_layout::Clip_Segment_To_Box(segments[size_t(near[i])], by, &stretch))
                 to_member = std::min(to_member, oli_layout::Distance_To_Box(stretch, box));
         }
         to_member -= nearest;
@@ -339,7 +343,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     oli_layout::Segment_Grid beside_grid;
     if (beside)
         beside_grid = oli_layout::Build_Segment_Grid(*beside);
-    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {},
+    Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {}, {},
                  until_unread};
     b.dimension.resize(labels.size());
     for (size_t k = 0; k < labels.size(); ++k)
