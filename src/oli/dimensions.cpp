@@ -72,10 +72,12 @@ double Draw_Dimension_Line(double x1, double y1, double x2, double y2, double h,
         return 0.0;
     }
 
-    Print_Graphic_Record(w->block, " 4 %d\n", 1);
+    if (!Put_Graphic_Record_Words(w->block, {4, 1}))
+        Print_Graphic_Record(w->block, " 4 %d\n", 1);
     if (w->plot)
         Set_Plot_Pen(1);
-    Print_Graphic_Record(w->block, " 38 %d %s %d\n", 0, " ", 0);
+    if (!Put_Graphic_Record_Words(w->block, {38, 0, 0}))
+        Print_Graphic_Record(w->block, " 38 %d %s %d\n", 0, " ", 0);
     if (w->plot)
         Set_Plot_Linetype(0);
 
@@ -114,8 +116,10 @@ double Draw_Dimension_Line(double x1, double y1, double x2, double y2, double h,
     if (w->plot)
         Set_Plot_Font(2);
     double th = 2.1 * h;
-    Print_Graphic_Record(w->block, " 13 %lf\n", th);
-    Print_Graphic_Record(w->block, " 8 %d\n", 6);
+    if (!Put_Graphic_Record_Words(w->block, {13, Graphic_Number_As_Read(th)}))
+        Print_Graphic_Record(w->block, " 13 %lf\n", th);
+    if (!Put_Graphic_Record_Words(w->block, {8, 6}))
+        Print_Graphic_Record(w->block, " 8 %d\n", 6);
 
     int n = (int)strlen(text);
     double xm = x1 + (x2 - x1) * 0.5, ym = y1 + (y2 - y1) * 0.5;
@@ -151,7 +155,8 @@ double Draw_Dimension_Line(double x1, double y1, double x2, double y2, double h,
     Draw_Aligned_Rotated_Text(tx, ty, text);
 
     if (raised && raised[0]) {
-        Print_Graphic_Record(w->block, " 13 %lf\n", 0.75 * th);
+        if (!Put_Graphic_Record_Words(w->block, {13, Graphic_Number_As_Read(0.75 * th)}))
+            Print_Graphic_Record(w->block, " 13 %lf\n", 0.75 * th);
         double u = 0.4 * w->angle_sign * n * th / sx;
         double v = 0.25 * th / sy;
         Draw_Rotated_Text(tx + c * u - s * v, ty + s * u + c * v, raised);

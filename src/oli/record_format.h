@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "oli/graphic_value.h"
 
@@ -94,6 +95,18 @@ class Graphic_Record_Values {
   private:
     Graphic_Value_Sink *sink_;
 };
+
+// A record of words alone (its kind, integers, numbers as read), no text, handed whole to a
+// value sink as Graphic_Record_Values hands it: false where it cannot be (no value sink's
+// stream, or its sink inside a line); the writer prints the record then. For the style
+// records a drawing writes with each figure (" 4 %d\n", " 38 %d %s %d\n").
+inline bool Put_Graphic_Record_Words(FILE *stream, std::initializer_list<double> words) {
+    Graphic_Value_Sink *sink = Graphic_Values_Of(stream);
+    if (!sink || !Graphic_Value_Line_Start(sink))
+        return false;
+    Put_Graphic_Value_Line(sink, words.begin(), words.size());
+    return true;
+}
 
 // A record put together piece by piece, each piece with the bytes fprintf gives for it ("%lf"
 // for a number, "%d" for an integer), and handed to the stream in one piece by Write (a long

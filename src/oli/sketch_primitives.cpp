@@ -23,7 +23,8 @@ double Snap_Unit_Value(double v) {
 }
 
 static void _Pen(int pen) {
-    Print_Graphic_Record(Plot_Writer->block, " 4 %d\n", pen);
+    if (!Put_Graphic_Record_Words(Plot_Writer->block, {4, double(pen)}))
+        Print_Graphic_Record(Plot_Writer->block, " 4 %d\n", pen);
 }
 
 static void _Fill(int n, const double *x, const double *y, int fill_slot, int fill_pattern) {

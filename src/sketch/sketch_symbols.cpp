@@ -7,6 +7,7 @@
 #include "base/base_helpers.h"
 #include "oli/graphic_block.h"
 #include "oli/lines.h"
+#include "oli/record_format.h"
 #include "oli/sketch_palette.h"
 #include "oli/sketch_primitives.h"
 #include "oli/texts.h"
@@ -14,7 +15,13 @@
 static const double Pi = 3.14159265358979323846;
 
 static void _Solid_Dash(void) {
-    Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
+    if (!Put_Graphic_Record_Words(Plot_Writer->block, {38, 0, 0}))
+        Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 0, " ", 0);
+}
+
+static void _Pen(int pen) {
+    if (!Put_Graphic_Record_Words(Plot_Writer->block, {4, double(pen)}))
+        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", pen);
 }
 
 static void _Triangle(const double *x, const double *y, int fill_slot, int colour_slot) {
@@ -35,7 +42,7 @@ static void _Weld_Mark(double x, double y, double a, int type, double s, int fil
         return;
     Begin_Graphic_Group();
     if (pen >= 0)
-        Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", pen);
+        _Pen(pen);
     _Solid_Dash();
     double u = 0.1 * s;
     double sx = (type == 1 || type == 2) ? -1.0 : 1.0;
@@ -105,7 +112,8 @@ void Draw_Bolt_Symbol(double x, double y, double shank_radius, double hexagon_ra
         Draw_Sketch_Hexagon(x, y, hexagon_radius, fill_slot, fill_pattern, pen, edge);
     }
     if (shank_radius > 0.1) {
-        Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+        if (!Put_Graphic_Record_Words(Plot_Writer->block, {38, 2, 0.03, 0.05, 0}))
+            Print_To_Optional_File(Plot_Writer->block, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
         Draw_Sketch_Circle_Polygon(x, y, shank_radius, -1, 0, pen, outline_slot);
         _Solid_Dash();
     }
@@ -396,10 +404,10 @@ void Draw_Sketch_Slot(double x, double y, double a, double b, double angle, int 
         Set_Fill_Pattern(fill_pattern);
         Draw_Filled_Polygon(n, px, py);
     }
-    Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", 1);
+    _Pen(1);
     if (outline_slot >= 0) {
         if (pen >= 0)
-            Print_To_Optional_File(Plot_Writer->block, " 4 %d\n", pen);
+            _Pen(pen);
         Set_Sketch_Colour(outline_slot);
         Draw_Polyline(n, px, py);
     }
