@@ -19,6 +19,7 @@
 #include "oli/paragraph.h"
 #include "oli/plot_file.h"
 #include "oli/record_format.h"
+#include "oli/sketch_primitives.h"
 #include "oli/texts.h"
 #include "tests/support/list_blocks.h"
 #include "tests/support/plot_writer_fields.h"
@@ -193,6 +194,21 @@ TEST(Graphic_Values, EveryWritersRecordKeptAsTheListReadsItBack) {
                  Draw_Filled_Sector(turned[i], Edge_Values[i], 2.0, 30, 100);
                  Draw_Filled_Obround(Edge_Values[i], turned[i], 3.0, 1.0);
                  Draw_Filled_Obround(1.0, 2.0, 1.0, Edge_Values[i]);
+             }
+         }},
+        {"arcs, and the sketch figures with their pens",
+         [&] {
+             const int pens[] = {0, 1, 7, INT_MAX, INT_MIN};
+             for (int i = 0; i < n; ++i) {
+                 Draw_Arc(Edge_Values[i], turned[i], 2.0, 30, 100);
+                 Draw_Arc(1.0, Edge_Values[i], turned[i], 0, 360);
+                 Write_Arc_Records(turned[i], 1.0, 3.0, -45, 200);
+                 const int pen = pens[i % (sizeof pens / sizeof pens[0])];
+                 Draw_Sketch_Line(Edge_Values[i], 1.0, turned[i], 2.0, 1, pen);
+                 Draw_Sketch_Circle_Polygon(Edge_Values[i], turned[i], 2.0, 2, 3, pen, 1);
+                 if (i % 4 == 0)
+                     Print_Graphic_Record(Plot_Writer->block, " 5 %lf", Edge_Values[i]);
+                 Draw_Sketch_Hexagon(1.0, Edge_Values[i], 2.0, 2, 3, pen, 1);
              }
          }},
         {"texts, straight and turned",
