@@ -988,7 +988,7 @@ struct Steps {
 };
 // The places of a reach for the last steps asked, the oldest made over next.
 struct Kept_Steps {
-    std::array<Steps, 8> orders{};
+    std::array<Steps, 16> orders{};
     size_t next = 0;
 };
 
@@ -1016,7 +1016,6 @@ struct Placing {
     // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
     // direction, 2 right, 3 both; 0 for a line that is no dimension's.
     std::vector<char> dimension_side{};
-    std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
     // Bumped wherever the places are set anew (not only added to).
@@ -1361,10 +1360,13 @@ struct Candidate {
 
 // The places within reach steps of a point, nearest first (of equal distance, in the order
 // made), for the group's steps.
-const std::vector<Step> &_Order(Placing &p, const Group &g, int reach) {
+const std::vector<Step> &_Order(const Group &g, int reach) {
     // The orders of the last few steps are kept: a chain's numbers of as many digits, and the
-    // texts written alike, take the steps of one another.
-    Kept_Steps &kept = p.steps[reach];
+    // texts written alike, take the steps of one another, and so do the placings of one block
+    // at the scales it is read at (its labels keep their size where it is reduced). An order
+    // depends on the steps alone, so the orders are kept from one placing to the next.
+    thread_local std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
+    Kept_Steps &kept = steps[size_t(reach)];
     for (Steps &made : kept.orders)
         if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
             return made.order;
@@ -1444,7 +1446,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
                 (reach > 1 && best.fewest < Covers))
                 break;
-            const std::vector<Step> &around = _Order(p, g, reach);
+            const std::vector<Step> &around = _Order(g, reach);
             for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
                 const Candidate c = _Candidate(p, g, around, j);
                 double b[4];
@@ -1514,7 +1516,7 @@ bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
         // The places of a reach are listed only where they are tried.
         if ((reach > 1 && !on_other_line) || (own_empty && reach == 1))
             continue;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             // Farther off, the places of the nearer reaches were tried already.
@@ -1559,7 +1561,7 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
     for (int reach : {1, 2, 3}) {
         if (shortest < 1e9)
             break;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             if (c.reach < reach)
@@ -1686,7 +1688,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             if (c.reach < reach)
