@@ -1077,6 +1077,7 @@ struct Group {
     std::vector<size_t> twice;    // those that are the text before them again
     double box[4] = {0, 0, 0, 0}; // its ink at its point
     std::vector<int> own;         // its own lines, rising
+    bool own_run = false;         // they run without a gap (a figure's lines are read together)
     double character = 0;         // the gap it keeps: a character of it or of the other
     // Where a leader from it ends, and whether its point stands that far off its figure (a
     // number written far below its dimension line) that places by its figure are tried too.
@@ -1131,6 +1132,9 @@ void _Measure_Group(const Placing &p, Group *g) {
         g->character = std::max(g->character, p.labels[k].character);
     }
     std::sort(g->own.begin(), g->own.end());
+    g->own_run = !g->own.empty();
+    for (size_t k = 1; k < g->own.size() && g->own_run; ++k)
+        g->own_run = g->own[k] - g->own[k - 1] <= 1;
     const Drawing_Label &lead = p.labels[g->first];
     _Leader_End(lead, p.lines, g->own, g->figure);
     g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
@@ -1144,6 +1148,13 @@ void _Measure_Group(const Placing &p, Group *g) {
     g->long_step = 0.25 * (lead.x2 - lead.x1);
     g->cross_step = 0.5 * (lead.y2 - lead.y1);
     g->point = lead.x * g->along[0] + lead.y * g->along[1];
+}
+
+// Whether line n is one of the group's own: asked of every line through each place tried.
+inline bool _Own(const Group &g, int n) {
+    if (g.own_run)
+        return n >= g.own.front() && n <= g.own.back();
+    return std::binary_search(g.own.begin(), g.own.end(), n);
 }
 
 // Whether the box lies within the clip.
@@ -1173,7 +1184,7 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     for (int n : p.near_along) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
-            !std::binary_search(g.own.begin(), g.own.end(), n) && _Runs_Along(turn, s) &&
+            !_Own(g, n) && _Runs_Along(turn, s) &&
             Distance_To_Box(s, b) < reach - Hair_Nearer)
             return true;
     }
@@ -1254,7 +1265,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         const Drawing_Segment &l = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(l, b, Graze))
             return true;
-        if (std::binary_search(g.own.begin(), g.own.end(), n)) {
+        if (_Own(g, n)) {
             // Through its characters (a weld mark's symbol through its throat's last
             // digit) its own line strikes it as another's would: it reads no better.
             if (Segment_Crosses_Box(l, b, Struck_Inside * g.character))
@@ -1347,7 +1358,7 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     // Few lines near run along it, and a figure's own lines are many: the lines are told first.
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
         return !_Runs_Along(to_point, p.lines[size_t(n)]) ||
-               std::binary_search(g.own.begin(), g.own.end(), n);
+               _Own(g, n);
     });
 }
 
@@ -1493,7 +1504,7 @@ bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
     double b[4];
     _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
     return !_Lines_Not_Missing(p.grid, p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
-        return std::binary_search(g.own.begin(), g.own.end(), n) ||
+        return _Own(g, n) ||
                !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
     });
 }
@@ -1631,7 +1642,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(s, b, 0))
             return true;
-        if (!std::binary_search(g.own.begin(), g.own.end(), n))
+        if (!_Own(g, n))
             crossed = true;
         else
             struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
