@@ -1976,8 +1976,14 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     const double sy = w[2] >= w[3] ? -scale : scale; // y1 stands on top
     auto page_x = [&](double x) { return x0 + (x - w[0]) * sx; };
     auto page_y = [&](double y) { return y0 + (y - w[2]) * sy; };
+    // Each line with its record and whether it is drawn solid, as Solid_Drawing_Lines tells
+    // it (of every record, those left out too: their dashes and fill patterns hold).
+    size_t at = 0;
+    bool dashed = false, filled = false, solid = false;
     auto segment = [&](double xa, double ya, double xb, double yb) {
         lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
+        block.line_records.push_back(at);
+        block.solid.push_back(solid);
     };
     struct Bracket {
         size_t lines, labels;       // where its lines and texts begin
@@ -1988,9 +1994,20 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     // Most records are lines: room for one each, grown where polygons take more.
     lines.reserve(records.size());
     block.line_records.reserve(records.size());
+    block.solid.reserve(records.size());
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
+        if (r.kind == 38) {
+            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+            dashed = false;
+            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
+                dashed = dashed || v[1 + i] > 0;
+        } else if (r.kind == 20 && !v.empty()) {
+            filled = true;
+        }
+        at = index;
+        solid = !dashed && (r.kind == 1 || !filled);
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
             continue;
         int code = 0;
@@ -2036,7 +2053,6 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             code = int(v[4]);
             turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
         }
-        block.line_records.resize(lines.size(), index);
         if (code == 0)
             continue;
         const double size = text_height / 0.73 * factor; // the height is the capitals'
@@ -2109,7 +2125,6 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink) {
     Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
-    read.solid = Solid_Drawing_Lines(records, read.line_records);
     _Keep_Decimals_By_Numbers(records, window, x0, y0, scale, factor, ink, &read);
     _Caption_Last(&read);
     return read;
