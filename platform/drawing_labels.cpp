@@ -1026,7 +1026,9 @@ struct Placing {
         size_t group = size_t(-1), count = 0;
         unsigned made = 0;
         double region[4] = {0, 0, 0, 0};
-        std::vector<size_t> index;
+        // Of each, rising, its box (a place placed keeps it) and the gap the group keeps from it
+        // (the wider of theirs), copied close together for the places tried.
+        std::vector<std::array<double, 5>> near;
     } places_by{};
 };
 
@@ -1197,7 +1199,8 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
 // within it (the sums' rounding rises with their terms). The region reaches as far as the
 // group's near reach around its point and its width and height beyond, and its figure beside:
 // most places a group tries lie within it, and few places placed.
-const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b[4]) {
+const std::vector<std::array<double, 5>> *_Places_By(Placing &p, const Group &g,
+                                                     const double b[4]) {
     Placing::Places_By &by = p.places_by;
     if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
         by.group = g.first;
@@ -1211,17 +1214,19 @@ const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b
         by.region[1] = g.box[1] - reach + std::min(fy, 0.0);
         by.region[2] = g.box[2] + reach + std::max(fx, 0.0);
         by.region[3] = g.box[3] + reach + std::max(fy, 0.0);
-        by.index.clear();
+        by.near.clear();
         const double own_gap = std::max(Clearance, g.character);
         for (size_t k = 0; k < p.places.size(); ++k) {
             const double gap = std::max({own_gap, p.labels[k].character, Reader_Gap});
-            if (!_Apart(by.region, p.places[k].box, gap))
-                by.index.push_back(k);
+            const double *q = p.places[k].box;
+            if (!_Apart(by.region, q, gap))
+                by.near.push_back(
+                    {q[0], q[1], q[2], q[3], std::max(own_gap, p.labels[k].character)});
         }
     }
     const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
                         b[3] <= by.region[3];
-    return within ? &by.index : nullptr;
+    return within ? &by.near : nullptr;
 }
 
 // What a place of the group would collide with: a text covered counts Covers, a text closer
@@ -1237,9 +1242,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
     const double own_gap = std::max(Clearance, g.character);
-    auto text = [&](size_t k) {
-        const double *q = p.places[k].box;
-        const double close = std::max(own_gap, p.labels[k].character);
+    auto text = [&](const double *q, double close) {
         // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
         if (close >= Reader_Gap && _Apart(b, q, close))
             return;
@@ -1248,12 +1251,12 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         else if (!_Apart(b, q, close))
             count += 4;
     };
-    if (const std::vector<size_t> *by = _Places_By(p, g, b))
+    if (const std::vector<std::array<double, 5>> *by = _Places_By(p, g, b))
         for (size_t i = 0; i < by->size() && count <= most; ++i)
-            text((*by)[i]);
+            text((*by)[i].data(), (*by)[i][4]);
     else
         for (size_t k = 0; k < p.places.size() && count <= most; ++k)
-            text(k);
+            text(p.places[k].box, std::max(own_gap, p.labels[k].character));
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
         if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
