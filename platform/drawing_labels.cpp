@@ -988,7 +988,7 @@ struct Steps {
 };
 // The places of a reach for the last steps asked, the oldest made over next.
 struct Kept_Steps {
-    std::array<Steps, 8> orders{};
+    std::array<Steps, 16> orders{};
     size_t next = 0;
 };
 
@@ -1016,7 +1016,6 @@ struct Placing {
     // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
     // direction, 2 right, 3 both; 0 for a line that is no dimension's.
     std::vector<char> dimension_side{};
-    std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
     // Bumped wherever the places are set anew (not only added to).
@@ -1027,7 +1026,9 @@ struct Placing {
         size_t group = size_t(-1), count = 0;
         unsigned made = 0;
         double region[4] = {0, 0, 0, 0};
-        std::vector<size_t> index;
+        // Of each, rising, its box (a place placed keeps it) and the gap the group keeps from it
+        // (the wider of theirs), copied close together for the places tried.
+        std::vector<std::array<double, 5>> near;
     } places_by{};
 };
 
@@ -1078,6 +1079,7 @@ struct Group {
     std::vector<size_t> twice;    // those that are the text before them again
     double box[4] = {0, 0, 0, 0}; // its ink at its point
     std::vector<int> own;         // its own lines, rising
+    bool own_run = false;         // they run without a gap (a figure's lines are read together)
     double character = 0;         // the gap it keeps: a character of it or of the other
     // Where a leader from it ends, and whether its point stands that far off its figure (a
     // number written far below its dimension line) that places by its figure are tried too.
@@ -1132,6 +1134,9 @@ void _Measure_Group(const Placing &p, Group *g) {
         g->character = std::max(g->character, p.labels[k].character);
     }
     std::sort(g->own.begin(), g->own.end());
+    g->own_run = !g->own.empty();
+    for (size_t k = 1; k < g->own.size() && g->own_run; ++k)
+        g->own_run = g->own[k] - g->own[k - 1] <= 1;
     const Drawing_Label &lead = p.labels[g->first];
     _Leader_End(lead, p.lines, g->own, g->figure);
     g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
@@ -1145,6 +1150,13 @@ void _Measure_Group(const Placing &p, Group *g) {
     g->long_step = 0.25 * (lead.x2 - lead.x1);
     g->cross_step = 0.5 * (lead.y2 - lead.y1);
     g->point = lead.x * g->along[0] + lead.y * g->along[1];
+}
+
+// Whether line n is one of the group's own: asked of every line through each place tried.
+inline bool _Own(const Group &g, int n) {
+    if (g.own_run)
+        return n >= g.own.front() && n <= g.own.back();
+    return std::binary_search(g.own.begin(), g.own.end(), n);
 }
 
 // Whether the box lies within the clip.
@@ -1174,7 +1186,7 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     for (int n : p.near_along) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
-            !std::binary_search(g.own.begin(), g.own.end(), n) && _Runs_Along(turn, s) &&
+            !_Own(g, n) && _Runs_Along(turn, s) &&
             Distance_To_Box(s, b) < reach - Hair_Nearer)
             return true;
     }
@@ -1187,7 +1199,8 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
 // within it (the sums' rounding rises with their terms). The region reaches as far as the
 // group's near reach around its point and its width and height beyond, and its figure beside:
 // most places a group tries lie within it, and few places placed.
-const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b[4]) {
+const std::vector<std::array<double, 5>> *_Places_By(Placing &p, const Group &g,
+                                                     const double b[4]) {
     Placing::Places_By &by = p.places_by;
     if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
         by.group = g.first;
@@ -1201,17 +1214,19 @@ const std::vector<size_t> *_Places_By(Placing &p, const Group &g, const double b
         by.region[1] = g.box[1] - reach + std::min(fy, 0.0);
         by.region[2] = g.box[2] + reach + std::max(fx, 0.0);
         by.region[3] = g.box[3] + reach + std::max(fy, 0.0);
-        by.index.clear();
+        by.near.clear();
         const double own_gap = std::max(Clearance, g.character);
         for (size_t k = 0; k < p.places.size(); ++k) {
             const double gap = std::max({own_gap, p.labels[k].character, Reader_Gap});
-            if (!_Apart(by.region, p.places[k].box, gap))
-                by.index.push_back(k);
+            const double *q = p.places[k].box;
+            if (!_Apart(by.region, q, gap))
+                by.near.push_back(
+                    {q[0], q[1], q[2], q[3], std::max(own_gap, p.labels[k].character)});
         }
     }
     const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
                         b[3] <= by.region[3];
-    return within ? &by.index : nullptr;
+    return within ? &by.near : nullptr;
 }
 
 // What a place of the group would collide with: a text covered counts Covers, a text closer
@@ -1227,9 +1242,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     *own_across = 0;
     // Past most the count tells the caller nothing more: it stops there.
     const double own_gap = std::max(Clearance, g.character);
-    auto text = [&](size_t k) {
-        const double *q = p.places[k].box;
-        const double close = std::max(own_gap, p.labels[k].character);
+    auto text = [&](const double *q, double close) {
         // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
         if (close >= Reader_Gap && _Apart(b, q, close))
             return;
@@ -1238,12 +1251,12 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         else if (!_Apart(b, q, close))
             count += 4;
     };
-    if (const std::vector<size_t> *by = _Places_By(p, g, b))
+    if (const std::vector<std::array<double, 5>> *by = _Places_By(p, g, b))
         for (size_t i = 0; i < by->size() && count <= most; ++i)
-            text((*by)[i]);
+            text((*by)[i].data(), (*by)[i][4]);
     else
         for (size_t k = 0; k < p.places.size() && count <= most; ++k)
-            text(k);
+            text(p.places[k].box, std::max(own_gap, p.labels[k].character));
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
         if (!_Apart(b, p.taken[k].box, Reader_Gap))
             count += Covers;
@@ -1255,7 +1268,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         const Drawing_Segment &l = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(l, b, Graze))
             return true;
-        if (std::binary_search(g.own.begin(), g.own.end(), n)) {
+        if (_Own(g, n)) {
             // Through its characters (a weld mark's symbol through its throat's last
             // digit) its own line strikes it as another's would: it reads no better.
             if (Segment_Crosses_Box(l, b, Struck_Inside * g.character))
@@ -1348,7 +1361,7 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     // Few lines near run along it, and a figure's own lines are many: the lines are told first.
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
         return !_Runs_Along(to_point, p.lines[size_t(n)]) ||
-               std::binary_search(g.own.begin(), g.own.end(), n);
+               _Own(g, n);
     });
 }
 
@@ -1361,10 +1374,13 @@ struct Candidate {
 
 // The places within reach steps of a point, nearest first (of equal distance, in the order
 // made), for the group's steps.
-const std::vector<Step> &_Order(Placing &p, const Group &g, int reach) {
+const std::vector<Step> &_Order(const Group &g, int reach) {
     // The orders of the last few steps are kept: a chain's numbers of as many digits, and the
-    // texts written alike, take the steps of one another.
-    Kept_Steps &kept = p.steps[reach];
+    // texts written alike, take the steps of one another, and so do the placings of one block
+    // at the scales it is read at (its labels keep their size where it is reduced). An order
+    // depends on the steps alone, so the orders are kept from one placing to the next.
+    thread_local std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
+    Kept_Steps &kept = steps[size_t(reach)];
     for (Steps &made : kept.orders)
         if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
             return made.order;
@@ -1444,7 +1460,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
                 (reach > 1 && best.fewest < Covers))
                 break;
-            const std::vector<Step> &around = _Order(p, g, reach);
+            const std::vector<Step> &around = _Order(g, reach);
             for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
                 const Candidate c = _Candidate(p, g, around, j);
                 double b[4];
@@ -1491,7 +1507,7 @@ bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
     double b[4];
     _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
     return !_Lines_Not_Missing(p.grid, p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
-        return std::binary_search(g.own.begin(), g.own.end(), n) ||
+        return _Own(g, n) ||
                !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
     });
 }
@@ -1514,7 +1530,7 @@ bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
         // The places of a reach are listed only where they are tried.
         if ((reach > 1 && !on_other_line) || (own_empty && reach == 1))
             continue;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             // Farther off, the places of the nearer reaches were tried already.
@@ -1559,7 +1575,7 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
     for (int reach : {1, 2, 3}) {
         if (shortest < 1e9)
             break;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             if (c.reach < reach)
@@ -1629,7 +1645,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(s, b, 0))
             return true;
-        if (!std::binary_search(g.own.begin(), g.own.end(), n))
+        if (!_Own(g, n))
             crossed = true;
         else
             struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
@@ -1686,7 +1702,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
-        const std::vector<Step> &around = _Order(p, g, reach);
+        const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
             const Candidate c = _Candidate(p, g, around, j);
             if (c.reach < reach)
@@ -1963,8 +1979,14 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     const double sy = w[2] >= w[3] ? -scale : scale; // y1 stands on top
     auto page_x = [&](double x) { return x0 + (x - w[0]) * sx; };
     auto page_y = [&](double y) { return y0 + (y - w[2]) * sy; };
+    // Each line with its record and whether it is drawn solid, as Solid_Drawing_Lines tells
+    // it (of every record, those left out too: their dashes and fill patterns hold).
+    size_t at = 0;
+    bool dashed = false, filled = false, solid = false;
     auto segment = [&](double xa, double ya, double xb, double yb) {
         lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
+        block.line_records.push_back(at);
+        block.solid.push_back(solid);
     };
     struct Bracket {
         size_t lines, labels;       // where its lines and texts begin
@@ -1975,9 +1997,20 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     // Most records are lines: room for one each, grown where polygons take more.
     lines.reserve(records.size());
     block.line_records.reserve(records.size());
+    block.solid.reserve(records.size());
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
+        if (r.kind == 38) {
+            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+            dashed = false;
+            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
+                dashed = dashed || v[1 + i] > 0;
+        } else if (r.kind == 20 && !v.empty()) {
+            filled = true;
+        }
+        at = index;
+        solid = !dashed && (r.kind == 1 || !filled);
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
             continue;
         int code = 0;
@@ -2023,7 +2056,6 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             code = int(v[4]);
             turn = r.kind == 10 ? std::fmod(angle, 360.0) : 0;
         }
-        block.line_records.resize(lines.size(), index);
         if (code == 0)
             continue;
         const double size = text_height / 0.73 * factor; // the height is the capitals'
@@ -2096,7 +2128,6 @@ Drawing_Block_Labels Read_Drawing_Labels(std::span<const Drawing_Record> records
                                          const double window[4], double x0, double y0,
                                          double scale, double factor, const Text_Ink &ink) {
     Drawing_Block_Labels read = _Read_Labels_At(records, window, x0, y0, scale, factor, ink);
-    read.solid = Solid_Drawing_Lines(records, read.line_records);
     _Keep_Decimals_By_Numbers(records, window, x0, y0, scale, factor, ink, &read);
     _Caption_Last(&read);
     return read;
