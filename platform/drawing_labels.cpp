@@ -406,6 +406,24 @@ int _Places_Crossed(std::vector<double> *at) {
 
 } // namespace
 
+namespace {
+
+// What a record tells of the lines after it: a line style with a dash dashes them (38), a
+// fill fills the figures drawn after it (20).
+void _Note_Line_Style(const Drawing_Record &r, bool *dashed, bool *filled) {
+    const std::span<const double> v = r.values;
+    if (r.kind == 38) {
+        const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
+        *dashed = false;
+        for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
+            *dashed = *dashed || v[1 + i] > 0;
+    } else if (r.kind == 20 && !v.empty()) {
+        *filled = true;
+    }
+}
+
+} // namespace
+
 std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
                                       const std::vector<size_t> &line_records) {
     std::vector<char> solid(line_records.size(), 0);
@@ -413,15 +431,7 @@ std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
     size_t n = 0;
     for (size_t index = 0; index < records.size() && n < line_records.size(); ++index) {
         const Drawing_Record &r = records[index];
-        const std::span<const double> v = r.values;
-        if (r.kind == 38) {
-            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
-            dashed = false;
-            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
-                dashed = dashed || v[1 + i] > 0;
-        } else if (r.kind == 20 && !v.empty()) {
-            filled = true;
-        }
+        _Note_Line_Style(r, &dashed, &filled);
         for (; n < line_records.size() && line_records[n] == index; ++n)
             solid[n] = !dashed && (r.kind == 1 || !filled);
     }
@@ -629,11 +639,26 @@ int _Cell_Of(double at, double origin, double cell, int count) {
     return v <= 0 ? 0 : v >= double(count - 1) ? count - 1 : int(v);
 }
 
+// Where a line not level runs across the band from ya down to yb: the least and the most x of
+// its part there (xa, xb).
+void _Across_Band(const Drawing_Segment &s, double ya, double yb, double *xa, double *xb) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
+    if (ta > tb)
+        std::swap(ta, tb);
+    ta = std::clamp(ta, 0.0, 1.0);
+    tb = std::clamp(tb, 0.0, 1.0);
+    *xa = s.x1 + ta * dx;
+    *xb = s.x1 + tb * dx;
+    if (*xa > *xb)
+        std::swap(*xa, *xb);
+}
+
 // Each cell the line passes within Hair of, row by row: in each row of cells, the cells
 // between where the line enters the row's band and where it leaves it.
 template <typename Visit>
 void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double dx = s.x2 - s.x1;
     const int row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, g.top, g.cell, g.rows);
     const int row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, g.top, g.cell, g.rows);
     if (row_a == row_b || dx == 0) {
@@ -647,14 +672,8 @@ void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit
     }
     for (int row = row_a; row <= row_b; ++row) {
         const double ya = g.top + row * g.cell - Hair, yb = ya + g.cell + 2 * Hair;
-        double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
-        if (ta > tb)
-            std::swap(ta, tb);
-        ta = std::clamp(ta, 0.0, 1.0);
-        tb = std::clamp(tb, 0.0, 1.0);
-        double xa = s.x1 + ta * dx, xb = s.x1 + tb * dx;
-        if (xa > xb)
-            std::swap(xa, xb);
+        double xa, xb;
+        _Across_Band(s, ya, yb, &xa, &xb);
         const int col_a = _Cell_Of(xa - Hair, g.left, g.cell, g.columns);
         const int col_b = _Cell_Of(xb + Hair, g.left, g.cell, g.columns);
         for (int col = col_a; col <= col_b; ++col)
@@ -746,6 +765,36 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     return g;
 }
 
+namespace {
+
+// The cells of the grid a box (left, top, right, bottom) reaches into; false where it reaches
+// none of them.
+struct Cell_Range {
+    int col_a, col_b, row_a, row_b;
+};
+bool _Cells_Of_Box(const Segment_Grid &g, double left, double top, double right, double bottom,
+                   Cell_Range *r) {
+    if (!(g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
+          bottom >= g.top && top <= g.top + g.rows * g.cell))
+        return false;
+    r->col_a = _Cell_Of(left, g.left, g.cell, g.columns);
+    r->col_b = _Cell_Of(right, g.left, g.cell, g.columns);
+    r->row_a = _Cell_Of(top, g.top, g.cell, g.rows);
+    r->row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
+    return true;
+}
+
+// A new query's mark for the lines it takes (the marks cleared where the count wraps).
+unsigned _New_Query(Segment_Grid &g) {
+    if (++g.query == 0) {
+        std::fill(g.seen.begin(), g.seen.end(), 0);
+        g.query = 1;
+    }
+    return g.query;
+}
+
+} // namespace
+
 void Segments_Near(Segment_Grid &g, const double box[4], double reach,
                    std::vector<int> *near) {
     reach = std::fabs(reach) + Hair;
@@ -758,39 +807,32 @@ void Segments_Near(Segment_Grid &g, const double box[4], double reach,
             near->push_back(int(n));
         return;
     }
-    if (!(g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
-          bottom >= g.top && top <= g.top + g.rows * g.cell)) {
+    Cell_Range r;
+    if (!_Cells_Of_Box(g, left, top, right, bottom, &r)) {
         near->clear();
     } else {
-        const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
-        const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
-        const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
-        const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
-        if (col_a == col_b && row_a == row_b) {
+        if (r.col_a == r.col_b && r.row_a == r.row_b) {
             // One cell: its lines are each there once.
-            const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
+            const size_t c = size_t(r.row_a) * size_t(g.columns) + size_t(r.col_a);
             near->assign(g.lines.begin() + g.first[c], g.lines.begin() + g.first[c + 1]);
         } else {
-            if (++g.query == 0) {
-                std::fill(g.seen.begin(), g.seen.end(), 0);
-                g.query = 1;
-            }
+            const unsigned query = _New_Query(g);
             // Room for every entry of the cells, then each line taken the first time it comes.
             // The room of the query before is written over, not cleared first.
             size_t entries = 0;
-            for (int row = row_a; row <= row_b; ++row) {
+            for (int row = r.row_a; row <= r.row_b; ++row) {
                 const size_t c = size_t(row) * size_t(g.columns);
-                entries += size_t(g.first[c + size_t(col_b) + 1] - g.first[c + size_t(col_a)]);
+                entries +=
+                    size_t(g.first[c + size_t(r.col_b) + 1] - g.first[c + size_t(r.col_a)]);
             }
             if (near->size() < entries)
                 near->resize(entries);
             int *out = near->data();
-            const unsigned query = g.query;
             unsigned *seen = g.seen.data();
-            for (int row = row_a; row <= row_b; ++row) {
+            for (int row = r.row_a; row <= r.row_b; ++row) {
                 const size_t c = size_t(row) * size_t(g.columns);
-                const int *k = g.lines.data() + g.first[c + size_t(col_a)];
-                const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+                const int *k = g.lines.data() + g.first[c + size_t(r.col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(r.col_b) + 1];
                 for (; k < last; ++k)
                     if (seen[size_t(*k)] != query) {
                         seen[size_t(*k)] = query;
@@ -839,30 +881,22 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
                 return false;
         return true;
     }
-    if (g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
-        bottom >= g.top && top <= g.top + g.rows * g.cell) {
-        const int col_a = _Cell_Of(left, g.left, g.cell, g.columns);
-        const int col_b = _Cell_Of(right, g.left, g.cell, g.columns);
-        const int row_a = _Cell_Of(top, g.top, g.cell, g.rows);
-        const int row_b = _Cell_Of(bottom, g.top, g.cell, g.rows);
-        if (col_a == col_b && row_a == row_b) {
+    Cell_Range r;
+    if (_Cells_Of_Box(g, left, top, right, bottom, &r)) {
+        if (r.col_a == r.col_b && r.row_a == r.row_b) {
             // One cell: its lines are each there once.
-            const size_t c = size_t(row_a) * size_t(g.columns) + size_t(col_a);
+            const size_t c = size_t(r.row_a) * size_t(g.columns) + size_t(r.col_a);
             const int *const last = g.lines.data() + g.first[c + 1];
             for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
                 if (!misses(*k) && !visit(*k))
                     return false;
         } else {
-            if (++g.query == 0) {
-                std::fill(g.seen.begin(), g.seen.end(), 0);
-                g.query = 1;
-            }
-            const unsigned query = g.query;
+            const unsigned query = _New_Query(g);
             unsigned *seen = g.seen.data();
-            for (int row = row_a; row <= row_b; ++row) {
+            for (int row = r.row_a; row <= r.row_b; ++row) {
                 const size_t c = size_t(row) * size_t(g.columns);
-                const int *k = g.lines.data() + g.first[c + size_t(col_a)];
-                const int *const last = g.lines.data() + g.first[c + size_t(col_b) + 1];
+                const int *k = g.lines.data() + g.first[c + size_t(r.col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(r.col_b) + 1];
                 for (; k < last; ++k) {
                     if (misses(*k) || seen[size_t(*k)] == query)
                         continue;
@@ -903,13 +937,9 @@ bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
                 return false;
         return true;
     }
-    if (++g.query == 0) {
-        std::fill(g.seen.begin(), g.seen.end(), 0);
-        g.query = 1;
-    }
-    const unsigned query = g.query;
+    const unsigned query = _New_Query(g);
     unsigned *seen = g.seen.data();
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double dy = s.y2 - s.y1;
     const double low = std::min(s.y1, s.y2) - within, high = std::max(s.y1, s.y2) + within;
     if (high >= g.top && low <= g.top + g.rows * g.cell) {
         const int row_a = _Cell_Of(low, g.top, g.cell, g.rows);
@@ -918,13 +948,7 @@ bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
             double xa = s.x1, xb = s.x2;
             if (dy != 0) {
                 const double ya = g.top + row * g.cell - within, yb = ya + g.cell + 2 * within;
-                double ta = (ya - s.y1) / dy, tb = (yb - s.y1) / dy;
-                if (ta > tb)
-                    std::swap(ta, tb);
-                ta = std::clamp(ta, 0.0, 1.0);
-                tb = std::clamp(tb, 0.0, 1.0);
-                xa = s.x1 + ta * dx;
-                xb = s.x1 + tb * dx;
+                _Across_Band(s, ya, yb, &xa, &xb);
             }
             if (xa > xb)
                 std::swap(xa, xb);
@@ -2001,14 +2025,7 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
-        if (r.kind == 38) {
-            const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
-            dashed = false;
-            for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
-                dashed = dashed || v[1 + i] > 0;
-        } else if (r.kind == 20 && !v.empty()) {
-            filled = true;
-        }
+        _Note_Line_Style(r, &dashed, &filled);
         at = index;
         solid = !dashed && (r.kind == 1 || !filled);
         if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
