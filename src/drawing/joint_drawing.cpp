@@ -543,11 +543,6 @@ bool _All_Read(const std::vector<Drawing_Reading> &blocks) {
     return !blocks.empty() && std::all_of(blocks.begin(), blocks.end(), _Reads);
 }
 
-// Whether the drawing at 1:n fits the page and its labels read there (every block).
-bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
-    std::vector<Drawing_Reading> blocks;
-    return _Read_At(geo, n, n_x, n_y, true, &blocks) && _All_Read(blocks);
-}
 
 // The scale a drawing's labels are read down from: the program's own (0.1 / k_own) to the
 // next whole scale, where the page takes it, else the first of the usual series beyond it
@@ -616,6 +611,11 @@ int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
     if (!_Read_At(geo, n, n_x, n_y, true, &blocks))
         return -1;
     return _All_Read(blocks) ? 1 : 0;
+}
+
+// Whether the drawing at 1:n fits the page and its labels read there (every block).
+bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+    return _Reading_At(geo, n, n_x, n_y) == 1;
 }
 
 Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, double asked,

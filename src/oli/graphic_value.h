@@ -148,17 +148,10 @@ inline void End_Graphic_Value_Line(Graphic_Value_Sink *sink) {
 // A whole line of n words without a text at a line's start, its end too: as each word handed
 // and the line ended, the words put in at once.
 inline void Put_Graphic_Value_Line(Graphic_Value_Sink *sink, const double *words, size_t n) {
-    Graphic_Block_Value *block = sink->block;
-    if (block && n > 0 && int(words[0]) != -1) {
+    if (Graphic_Block_Value *block = sink->block) {
         block->values.insert(block->values.end(), words, words + n);
-        block->records.push_back({int(words[0]), sink->line_first + 1, n - 1, sink->text_first,
-                                  block->texts.size() - sink->text_first});
-        sink->line_first = block->values.size();
-        sink->text_first = block->texts.size();
-        return;
+        sink->line_count += n;
     }
-    for (size_t i = 0; i < n; ++i)
-        Put_Graphic_Value_Word(sink, words[i]);
     End_Graphic_Value_Line(sink);
 }
 // The same for a print of the format at a line's start where the format prints one whole line
