@@ -324,7 +324,8 @@ double _Width_For(const Graphic_Block_Value &block) {
 // was), and their labels placed as the layout places them, each block within the text width
 // its margins leave, at the left edge of that. With until_unread, the reading ends at the
 // first block that does not read (its placing stopped at its first group of labels that does
-// not): nothing after it can make the drawing read.
+// not): nothing after it can make the drawing read. With beyond_text_ends, it ends too at the
+// first block that cannot be within the text width (see _Read_Drawing_Block).
 // A drawing's elevation as read: its reading, its labels as placed and its lines.
 struct Elevation_Read {
     Drawing_Reading reading;
@@ -334,7 +335,8 @@ struct Elevation_Read {
 std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value> &blocks,
                                           std::optional<Elevation_Read> elevation,
                                           bool until_unread,
-                                          std::vector<oli_layout::Painted_Drawing> *placed_out);
+                                          std::vector<oli_layout::Painted_Drawing> *placed_out,
+                                          bool beyond_text_ends = false);
 
 // The room the blocks of the last drawing in memory took, and some more: the next is mostly
 // the same drawing at another scale.
@@ -354,7 +356,8 @@ void _Keep_Rooms(const std::vector<Graphic_Block_Value> &blocks) {
 std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, double k, int n_x,
                                           int n_y, bool until_unread = false,
                                           std::vector<oli_layout::Painted_Drawing> *placed_out =
-                                              nullptr) {
+                                              nullptr,
+                                          bool beyond_text_ends = false) {
     std::vector<Drawing_Reading> readings;
     Graphic_Value_Sink sink;
     if (Open_Graphic_Value_Sink(&sink) != 0)
@@ -379,7 +382,7 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
         elevation.emplace();
         elevation->reading = _Read_Drawing_Block(block, _Width_For(block), &elevation->placed,
                                                  block.margins[0], true, nullptr,
-                                                 &elevation->lines);
+                                                 &elevation->lines, nullptr, beyond_text_ends);
     }
     if (!elevation || _Reads(elevation->reading))
         for (int s = 0; s < 2; s++)
@@ -388,7 +391,8 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     Mem_Free(__FILE__, __LINE__, "drawing", geo);
     Close_Graphic_Value_Sink(&sink);
     _Keep_Rooms(sink.blocks);
-    return _Read_Blocks(sink.blocks, std::move(elevation), until_unread, placed_out);
+    return _Read_Blocks(sink.blocks, std::move(elevation), until_unread, placed_out,
+                        beyond_text_ends);
 }
 
 // The blocks of a drawing (its elevation, then the views under it) read, each within the
@@ -397,7 +401,8 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
 std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value> &blocks,
                                           std::optional<Elevation_Read> elevation,
                                           bool until_unread,
-                                          std::vector<oli_layout::Painted_Drawing> *placed_out) {
+                                          std::vector<oli_layout::Painted_Drawing> *placed_out,
+                                          bool beyond_text_ends) {
     std::vector<Drawing_Reading> readings;
     // A view set beside the ones before it (at the position they began at) stands at their
     // top, each as far down as it reaches above it (see Drawing_Reading's above). The page
@@ -440,11 +445,12 @@ std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value>
         } else {
             readings.push_back(_Read_Drawing_Block(block, width, &placed, left, until_unread,
                                                    nullptr, &lines,
-                                                   row.empty() ? nullptr : &before));
+                                                   row.empty() ? nullptr : &before,
+                                                   beyond_text_ends));
         }
         if (placed_out)
             placed_out->push_back(placed);
-        if (until_unread && !_Reads(readings.back()))
+        if ((until_unread && !_Reads(readings.back())) || readings.back().beyond_text)
             break;
         const double above = readings.back().above;
         bool unread = false;
@@ -605,8 +611,27 @@ struct Scale_Threshold {
 };
 
 // Whether the drawing at 1:n fits the page and its labels read there: -1 where the page does
-// not take it, else 1 where every block reads, 0 where one does not.
-int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
+// not take it, else 1 where every block reads, 0 where one does not. Unsettled: where the page
+// takes it only by its ink as drawn (see _Fits_With_Its_Labels), the reading stops at the
+// first block that does not read, or that cannot be within the text width (-1), and answers
+// Taken_Left where its labels do not read: whether the page takes it would ask for every
+// block's labels placed whole.
+const int Taken_Left = 2;
+int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool unsettled = false) {
+    if (unsettled && !_Fits_The_Page(geo, n, n_x, n_y) &&
+        _Fits_The_Page(geo, n, n_x, n_y, false)) {
+        const std::vector<Drawing_Reading> blocks =
+            _Readings_At(geo, 0.1 / n, n_x, n_y, true, nullptr, true);
+        if (blocks.empty() || blocks.back().beyond_text)
+            return -1;
+        if (!_All_Read(blocks))
+            return Taken_Left;
+        // Read whole: their places tell whether the page takes them.
+        for (const Drawing_Reading &b : blocks)
+            if (!b.within_text)
+                return -1;
+        return 1;
+    }
     std::vector<Drawing_Reading> blocks;
     if (!_Read_At(geo, n, n_x, n_y, true, &blocks))
         return -1;
@@ -615,7 +640,7 @@ int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
 
 // Whether the drawing at 1:n fits the page and its labels read there (every block).
 bool _Reads_At(const Drawing_Geometry *geo, double n, int n_x, int n_y) {
-    return _Reading_At(geo, n, n_x, n_y) == 1;
+    return _Reading_At(geo, n, n_x, n_y, true) == 1;
 }
 
 Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, double asked,
@@ -654,16 +679,25 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
     found.refused = net.empty() ? 0 : net[0];
     double refused = found.refused;
     bool asked_read = found.asked_read;
+    // The scales read before whose labels do not read and where whether the page takes them
+    // was left: told only where a finer one reads (one it does not take ends the search).
+    std::vector<double> left;
     for (double n = base; n >= 1; n = std::ceil(n * (1 - 1e-9)) - 1) {
-        const int reads = _Reading_At(geo, n, n_x, n_y);
+        const int reads = _Reading_At(geo, n, n_x, n_y, true);
         if (reads < 0)
             break;
         if (reads == 1) {
-            found.threshold = n;
-            found.refused = refused;
-            found.asked_read = asked_read;
+            if (std::none_of(left.begin(), left.end(), [&](double m) {
+                    return _Reading_At(geo, m, n_x, n_y) < 0;
+                })) {
+                found.threshold = n;
+                found.refused = refused;
+                found.asked_read = asked_read;
+            }
             break;
         }
+        if (reads == Taken_Left)
+            left.push_back(n);
         refused = n;
         asked_read = asked_read || std::fabs(n - asked) <= 1e-9 * n;
     }

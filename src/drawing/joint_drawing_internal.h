@@ -142,6 +142,9 @@ struct Drawing_Reading {
     // How far its labels and lines reach above its window's top (cm), as the page measures it
     // to set the block's top; 0 where cut.
     double above = 0;
+    // Cut before its labels were placed: wider than the text width, or its lines reaching
+    // beyond it, it is not within the text wherever they stand.
+    bool beyond_text = false;
 };
 // The views set beside a block before it, in its frame where the page places its labels (its
 // window's top left corner at the position the row began at): their labels' boxes, and their
@@ -159,13 +162,15 @@ struct Views_Before {
 // them first), but a label they run through is crossed. lines_out: the block's own lines and
 // its labels' leaders, where asked for. before: the views set beside it before it, where it
 // stands to them as the page places its labels (see Views_Before): their labels and lines
-// keep its labels off as the page's do, and count against them.
+// keep its labels off as the page's do, and count against them. beyond_text_ends: a block
+// that cannot be within the text width is cut before its labels are placed (beyond_text).
 Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double page_width,
                                     oli_layout::Painted_Drawing *placed = nullptr,
                                     double left_room = 0, bool until_unread = false,
                                     const std::vector<oli_layout::Drawing_Segment> *beside = nullptr,
                                     std::vector<oli_layout::Drawing_Segment> *lines_out = nullptr,
-                                    const Views_Before *before = nullptr);
+                                    const Views_Before *before = nullptr,
+                                    bool beyond_text_ends = false);
 // Whether a drawing's (or a block's) labels read: none crossed by another figure's line or
 // struck through by its own figure's, covering another or outside, none off its figure or away
 // from where it was written without a leader, no leader across another dimension's line or

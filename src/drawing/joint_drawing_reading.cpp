@@ -291,7 +291,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
                                     oli_layout::Painted_Drawing *placed, double left_room,
                                     bool until_unread, const std::vector<Drawing_Segment> *beside,
                                     std::vector<Drawing_Segment> *lines_out,
-                                    const Views_Before *before) {
+                                    const Views_Before *before, bool beyond_text_ends) {
     Drawing_Reading reading;
     const double *w = block.window;
     std::vector<oli_layout::Drawing_Record> records;
@@ -314,6 +314,17 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     }
     const std::vector<Drawing_Label> &labels = read.labels;
     const std::vector<Drawing_Segment> &own_lines = read.lines;
+    // Reduced, or with a line beyond the text, it is not within it wherever its labels stand
+    // (see within_text below).
+    if (beyond_text_ends) {
+        double lines_right = 0;
+        for (const Drawing_Segment &l : own_lines)
+            lines_right = std::max({lines_right, l.x1, l.x2});
+        if (scale != 1.0 || !(lines_right <= page_width + 1e-9)) {
+            reading.cut = reading.beyond_text = true;
+            return reading;
+        }
+    }
     // The drawing's space: its window and the labels' room around it, within the text width.
     // The block stands at the text's left edge: left of it is the page's margin, unless the
     // block is indented by its margin. Ink in the page's margin on either side is outside,

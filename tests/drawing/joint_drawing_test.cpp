@@ -575,6 +575,37 @@ TEST(DrawingReading, AReadingToldToStopWhereItDoesNotReadStopsAtTheFirstCrossedL
     EXPECT_FALSE(_Reads(stopped));
 }
 
+// A block that cannot be within the text width (17 cm) wherever its labels stand: wider than
+// it (reduced to it), or a line reaching beyond it. Told so, its reading stops before its
+// labels are placed; within the width, it is read as whole, and its places say the same.
+TEST(DrawingReading, ABlockBeyondTheTextIsToldSoBeforeItsLabelsArePlaced) {
+    const struct {
+        const char *name;
+        double window_right, line_right;
+        bool within;
+    } cases[] = {{"within", 10, 9, true},
+                 {"a line to the text's edge", 10, 17, true},
+                 {"a line beyond the text", 10, 17.2, false},
+                 {"wider than the text", 18, 9, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphic_Block_Value block = Hand_Block();
+        block.window[1] = c.window_right;
+        Add_Graphic_Value_Record(&block, 1, std::vector<double>{1, 1, c.line_right, 1}, {});
+        Add_Graphic_Value_Record(&block, 9, std::vector<double>{2, 1.5, 2, 1.5, 201}, "35");
+        const Drawing_Reading whole = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(whole.within_text, c.within);
+        EXPECT_EQ(whole.labels, 1);
+        EXPECT_FALSE(whole.beyond_text);
+        const Drawing_Reading told =
+            _Read_Drawing_Block(block, 17, nullptr, 0, true, nullptr, nullptr, nullptr, true);
+        EXPECT_EQ(told.beyond_text, !c.within);
+        EXPECT_EQ(told.cut, !c.within);
+        EXPECT_EQ(told.within_text, c.within);
+        EXPECT_EQ(told.labels, c.within ? 1 : 0);
+    }
+}
+
 // A view's label in the room right of it, where the view set beside it after it draws a line
 // (a weld mark's reference line reaching left of its window): the page places the label
 // before that view is drawn, so the line moves it nowhere, and it runs through the label as
