@@ -743,25 +743,65 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     g.top = top - Hair;
     g.columns = int(width / cell) + 1;
     g.rows = int(height / cell) + 1;
-    // Each line's cells once, then filed cell by cell: each cell's lines in their order.
-    std::vector<std::pair<int, int>> filed; // cell, line
-    filed.reserve(lines.size() * 4);
+    // Each cell's lines counted, then filed from the last line back, each cell's from its end:
+    // each cell's lines so rise. A line within one row, or upright, takes the cells of the box
+    // around it, kept from the count for the filing; a slanted one's cells are walked twice.
+    struct Cells {
+        int row_a, row_b, col_a, col_b; // row_a -1: slanted, or held apart
+    };
+    std::vector<Cells> cells(lines.size(), Cells{-1, -1, 0, -1});
+    g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
+    int *const first = g.first.data();
+    const size_t columns = size_t(g.columns);
+    // The grid's measures apart from it: the counts written through first may not be taken
+    // to change them.
+    const double grid_left = g.left, grid_top = g.top, grid_cell = g.cell;
+    const int grid_columns = g.columns, grid_rows = g.rows;
     for (size_t n = 0, apart = 0; n < lines.size(); ++n) {
         if (apart < g.everywhere.size() && g.everywhere[apart] == int(n)) {
             ++apart;
             continue;
         }
-        _Cells_Of_Line(g, lines[n], [&](size_t c) { filed.emplace_back(int(c), int(n)); });
+        const Drawing_Segment &s = lines[n];
+        const int row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, grid_top, grid_cell, grid_rows);
+        const int row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, grid_top, grid_cell, grid_rows);
+        if (row_a == row_b || s.x2 - s.x1 == 0) {
+            const int col_a =
+                _Cell_Of(std::min(s.x1, s.x2) - Hair, grid_left, grid_cell, grid_columns);
+            const int col_b =
+                _Cell_Of(std::max(s.x1, s.x2) + Hair, grid_left, grid_cell, grid_columns);
+            cells[n] = Cells{row_a, row_b, col_a, col_b};
+            const size_t c = size_t(row_a) * columns + size_t(col_a);
+            if (row_a == row_b && col_a == col_b) {
+                ++first[c];
+                continue;
+            }
+            for (int row = row_a; row <= row_b; ++row)
+                for (int col = col_a; col <= col_b; ++col)
+                    ++first[size_t(row) * columns + size_t(col)];
+        } else {
+            _Cells_Of_Line(g, s, [first](size_t c) { ++first[c]; });
+        }
     }
-    g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
-    for (const auto &f : filed)
-        ++g.first[size_t(f.first) + 1];
-    for (size_t c = 1; c < g.first.size(); ++c)
-        g.first[c] += g.first[c - 1];
-    std::vector<int> next(g.first.begin(), g.first.end() - 1);
-    g.lines.resize(filed.size());
-    for (const auto &f : filed)
-        g.lines[size_t(next[size_t(f.first)]++)] = f.second;
+    const size_t count = size_t(g.columns) * size_t(g.rows);
+    for (size_t c = 1; c <= count; ++c)
+        first[c] += first[c - 1];
+    g.lines.resize(size_t(first[count]));
+    int *const filed = g.lines.data();
+    for (size_t n = lines.size(); n-- > 0;) {
+        const Cells &k = cells[n];
+        if (k.row_a >= 0) {
+            if (k.row_a == k.row_b && k.col_a == k.col_b) {
+                filed[--first[size_t(k.row_a) * columns + size_t(k.col_a)]] = int(n);
+                continue;
+            }
+            for (int row = k.row_a; row <= k.row_b; ++row)
+                for (int col = k.col_a; col <= k.col_b; ++col)
+                    filed[--first[size_t(row) * columns + size_t(col)]] = int(n);
+        } else if (_Reasonable(lines[n])) {
+            _Cells_Of_Line(g, lines[n], [first, filed, n](size_t c) { filed[--first[c]] = int(n); });
+        }
+    }
     return g;
 }
 
