@@ -2041,8 +2041,9 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     const double *w = window;
     const double sx = w[1] >= w[0] ? scale : -scale; // x1 stands left
     const double sy = w[2] >= w[3] ? -scale : scale; // y1 stands on top
-    auto page_x = [&](double x) { return x0 + (x - w[0]) * sx; };
-    auto page_y = [&](double y) { return y0 + (y - w[2]) * sy; };
+    // Their terms held by the lambdas, not reread through the stores of each line put.
+    auto page_x = [x0, w0 = w[0], sx](double x) { return x0 + (x - w0) * sx; };
+    auto page_y = [y0, w2 = w[2], sy](double y) { return y0 + (y - w2) * sy; };
     // Each line with its record and whether it is drawn solid, as Solid_Drawing_Lines tells
     // it (of every record, those left out too: their dashes and fill patterns hold).
     size_t at = 0;
