@@ -2069,7 +2069,10 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
         _Note_Line_Style(r, &dashed, &filled);
         at = index;
         solid = !dashed && (r.kind == 1 || !filled);
-        if (std::any_of(v.begin(), v.end(), [](double x) { return std::fabs(x) > 1e4; }))
+        bool damaged = false;
+        for (const double x : v)
+            damaged |= std::fabs(x) > 1e4;
+        if (damaged)
             continue;
         int code = 0;
         double turn = 0;
