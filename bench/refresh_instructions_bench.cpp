@@ -75,11 +75,11 @@ const double Target_Chosen_Finer_Million = 66.0;
 // the one drawn finer at a scale of the net after the most readings, the one drawn as chosen
 // after the most, and the one drawn at its own scale after the most of all, where none reads.
 // The lines stand some 2 M above what they took when they were set (60.2 M, 48.8 M and
-// 100.5 M, the release build scripts/bench makes), below the cheapest reading of any (some
+// 83.8 M, the release build scripts/bench makes), below the cheapest reading of any (some
 // 3 M): one reading more fails them.
 const double Target_Catalogue_Finer_Million = 62.0;
 const double Target_Catalogue_Chosen_Million = 51.0;
-const double Target_Catalogue_Unread_Million = 102.5;
+const double Target_Catalogue_Unread_Million = 86.0;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
