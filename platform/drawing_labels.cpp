@@ -654,19 +654,34 @@ void _Across_Band(const Drawing_Segment &s, double ya, double yb, double *xa, do
         std::swap(*xa, *xb);
 }
 
+// The rows of cells a line passes within Hair of, and where it lies within one row or stands
+// upright, the columns of the box around it (box()): the cells it passes are those of the box.
+// The grid's measures are handed as values (left, top, cell, columns, rows).
+struct Line_Cells {
+    int row_a, row_b, col_a = 0, col_b = -1; // col_b -1: no box
+    bool box() const { return col_b >= 0; }
+};
+inline Line_Cells _Line_Cells(const Drawing_Segment &s, double left, double top, double cell,
+                              int columns, int rows) {
+    Line_Cells c;
+    c.row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, top, cell, rows);
+    c.row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, top, cell, rows);
+    if (c.row_a == c.row_b || s.x2 - s.x1 == 0) {
+        c.col_a = _Cell_Of(std::min(s.x1, s.x2) - Hair, left, cell, columns);
+        c.col_b = _Cell_Of(std::max(s.x1, s.x2) + Hair, left, cell, columns);
+    }
+    return c;
+}
+
 // Each cell the line passes within Hair of, row by row: in each row of cells, the cells
 // between where the line enters the row's band and where it leaves it.
 template <typename Visit>
 void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit) {
-    const double dx = s.x2 - s.x1;
-    const int row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, g.top, g.cell, g.rows);
-    const int row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, g.top, g.cell, g.rows);
-    if (row_a == row_b || dx == 0) {
-        // Within one row, or upright: the cells of the box around it.
-        const int col_a = _Cell_Of(std::min(s.x1, s.x2) - Hair, g.left, g.cell, g.columns);
-        const int col_b = _Cell_Of(std::max(s.x1, s.x2) + Hair, g.left, g.cell, g.columns);
+    const Line_Cells c = _Line_Cells(s, g.left, g.top, g.cell, g.columns, g.rows);
+    const int row_a = c.row_a, row_b = c.row_b;
+    if (c.box()) {
         for (int row = row_a; row <= row_b; ++row)
-            for (int col = col_a; col <= col_b; ++col)
+            for (int col = c.col_a; col <= c.col_b; ++col)
                 visit(size_t(row) * size_t(g.columns) + size_t(col));
         return;
     }
@@ -746,10 +761,7 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     // Each cell's lines counted, then filed from the last line back, each cell's from its end:
     // each cell's lines so rise. A line within one row, or upright, takes the cells of the box
     // around it, kept from the count for the filing; a slanted one's cells are walked twice.
-    struct Cells {
-        int row_a, row_b, col_a, col_b; // row_a -1: slanted, or held apart
-    };
-    std::vector<Cells> cells(lines.size(), Cells{-1, -1, 0, -1});
+    std::vector<Line_Cells> cells(lines.size(), Line_Cells{-1, -1}); // boxes kept for the filing
     g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
     int *const first = g.first.data();
     const size_t columns = size_t(g.columns);
@@ -763,21 +775,16 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
             continue;
         }
         const Drawing_Segment &s = lines[n];
-        const int row_a = _Cell_Of(std::min(s.y1, s.y2) - Hair, grid_top, grid_cell, grid_rows);
-        const int row_b = _Cell_Of(std::max(s.y1, s.y2) + Hair, grid_top, grid_cell, grid_rows);
-        if (row_a == row_b || s.x2 - s.x1 == 0) {
-            const int col_a =
-                _Cell_Of(std::min(s.x1, s.x2) - Hair, grid_left, grid_cell, grid_columns);
-            const int col_b =
-                _Cell_Of(std::max(s.x1, s.x2) + Hair, grid_left, grid_cell, grid_columns);
-            cells[n] = Cells{row_a, row_b, col_a, col_b};
-            const size_t c = size_t(row_a) * columns + size_t(col_a);
-            if (row_a == row_b && col_a == col_b) {
-                ++first[c];
+        const Line_Cells k =
+            _Line_Cells(s, grid_left, grid_top, grid_cell, grid_columns, grid_rows);
+        if (k.box()) {
+            cells[n] = k;
+            if (k.row_a == k.row_b && k.col_a == k.col_b) {
+                ++first[size_t(k.row_a) * columns + size_t(k.col_a)];
                 continue;
             }
-            for (int row = row_a; row <= row_b; ++row)
-                for (int col = col_a; col <= col_b; ++col)
+            for (int row = k.row_a; row <= k.row_b; ++row)
+                for (int col = k.col_a; col <= k.col_b; ++col)
                     ++first[size_t(row) * columns + size_t(col)];
         } else {
             _Cells_Of_Line(g, s, [first](size_t c) { ++first[c]; });
@@ -789,8 +796,8 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     g.lines.resize(size_t(first[count]));
     int *const filed = g.lines.data();
     for (size_t n = lines.size(); n-- > 0;) {
-        const Cells &k = cells[n];
-        if (k.row_a >= 0) {
+        const Line_Cells &k = cells[n];
+        if (k.box()) {
             if (k.row_a == k.row_b && k.col_a == k.col_b) {
                 filed[--first[size_t(k.row_a) * columns + size_t(k.col_a)]] = int(n);
                 continue;
