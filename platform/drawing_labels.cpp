@@ -669,7 +669,13 @@ inline Line_Cells _Line_Cells(const Drawing_Segment &s, double left, double top,
     if (c.row_a == c.row_b || s.x2 - s.x1 == 0) {
         c.col_a = _Cell_Of(std::min(s.x1, s.x2) - Hair, left, cell, columns);
         c.col_b = _Cell_Of(std::max(s.x1, s.x2) + Hair, left, cell, columns);
+        return c;
     }
+    // A slanted line within one column of cells, with room for the roundings of where it
+    // crosses each row's band: in each row the walk finds that column alone, the box's.
+    const int col = _Cell_Of(std::min(s.x1, s.x2) - 2 * Hair, left, cell, columns);
+    if (col == _Cell_Of(std::max(s.x1, s.x2) + 2 * Hair, left, cell, columns))
+        c.col_a = c.col_b = col;
     return c;
 }
 
