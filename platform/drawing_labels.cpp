@@ -2079,6 +2079,16 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
+        if (r.kind == 1 && v.size() == 4) {
+            // A line, most of the records: it sets no style, and is drawn solid where the
+            // records before leave no dashes.
+            at = index;
+            solid = !dashed;
+            if (!(std::fabs(v[0]) > 1e4) && !(std::fabs(v[1]) > 1e4) &&
+                !(std::fabs(v[2]) > 1e4) && !(std::fabs(v[3]) > 1e4))
+                segment(v[0], v[1], v[2], v[3]);
+            continue;
+        }
         _Note_Line_Style(r, &dashed, &filled);
         at = index;
         solid = !dashed && (r.kind == 1 || !filled);
