@@ -154,6 +154,22 @@ inline void Put_Graphic_Value_Line(Graphic_Value_Sink *sink, const double *words
     }
     End_Graphic_Value_Line(sink);
 }
+// The same for a line whose kind is no end (-1): its record put in at once, as the line's end
+// would make it of the words put in; what the line's start stands at (no word, no text of it
+// yet, its state the first) holds after it as before.
+inline void Put_Graphic_Value_Record_Line(Graphic_Value_Sink *sink, const double *words,
+                                          size_t n) {
+    Graphic_Block_Value *block = sink->block;
+    if (!block || n == 0 || int(words[0]) == -1 || sink->line_first != block->values.size()) {
+        Put_Graphic_Value_Line(sink, words, n);
+        return;
+    }
+    block->values.insert(block->values.end(), words, words + n);
+    block->records.push_back({int(words[0]), sink->line_first + 1, n - 1, sink->text_first,
+                              block->texts.size() - sink->text_first});
+    sink->line_first = block->values.size();
+    sink->text_first = block->texts.size();
+}
 // The same for a print of the format at a line's start where the format prints one whole line
 // of words and blanks (" 4 %d\n", "62 %d\n", " 38 %d %s %d\n" with "0.1 0.1"): each directive
 // ("%d", "%lf", "%f", "%s" of words) and each literal word wholly a number. False, nothing

@@ -25,7 +25,7 @@ void Write_Line_Record(double x1, double y1, double x2, double y2) {
         sink && Graphic_Value_Line_Start(sink)) {
         const double words[5] = {1, Graphic_Number_As_Read(bx1), Graphic_Number_As_Read(by1),
                                  Graphic_Number_As_Read(bx2), Graphic_Number_As_Read(by2)};
-        Put_Graphic_Value_Line(sink, words, 5);
+        Put_Graphic_Value_Record_Line(sink, words, 5);
         return;
     }
     Graphic_Record_Text block(s->block);
