@@ -636,7 +636,7 @@ bool _Reasonable(const Drawing_Segment &s) {
 // before the first, the last beyond it. (Truncated where positive, as floor would.)
 int _Cell_Of(double at, double origin, double cell, int count) {
     const double v = (at - origin) / cell;
-    return v <= 0 ? 0 : v >= double(count - 1) ? count - 1 : int(v);
+    return int(std::min(std::max(v, 0.0), double(count - 1)));
 }
 
 // Where a line not level runs across the band from ya down to yb: the least and the most x of
