@@ -23,8 +23,9 @@ void Write_Line_Record(double x1, double y1, double x2, double y2) {
     const double bx2 = x2 * s->x_scale, by2 = y2 * s->y_scale;
     if (Graphic_Value_Sink *sink = Graphic_Values_Of(s->block);
         sink && Graphic_Value_Line_Start(sink)) {
-        const double words[5] = {1, Graphic_Number_As_Read(bx1), Graphic_Number_As_Read(by1),
-                                 Graphic_Number_As_Read(bx2), Graphic_Number_As_Read(by2)};
+        double words[5] = {1};
+        Graphic_Numbers_As_Read(bx1, by1, words + 1);
+        Graphic_Numbers_As_Read(bx2, by2, words + 3);
         Put_Graphic_Value_Record_Line(sink, words, 5);
         return;
     }
@@ -38,8 +39,8 @@ void Write_Point_List_Record(int n, const double *xy) {
     FILE *stream = Plot_Writer->block;
     if (Graphic_Record_Values values{stream}) {
         values.Integer(18).Integer(n);
-        for (int i = 0; i < 2 * n; i++)
-            values.Number(xy[i]);
+        if (n > 0)
+            values.Numbers(xy, 2 * size_t(n));
         values.End();
         return;
     }

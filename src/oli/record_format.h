@@ -58,6 +58,30 @@ inline double Graphic_Number_As_Read(double value) {
     return Graphic_Number_As_Read_Exactly(value);
 }
 
+// Two values as Graphic_Number_As_Read reads each (into read[0], read[1]): side by side, by the
+// same operations on each, where both are read so without the exact millionths; else each
+// alone. A line's two points are four numbers.
+inline void Graphic_Numbers_As_Read(double a, double b, double read[2]) {
+    typedef double Pair __attribute__((vector_size(16)));
+    typedef long long Bits __attribute__((vector_size(16)));
+    const Bits magnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+    const Pair v = {a, b};
+    const Pair y = v * 1e6;
+    const Pair size = (Pair)((Bits)y & magnitude);
+    const Pair r = (y + 0x1.8p52) - 0x1.8p52;
+    const Pair off = (Pair)((Bits)((Pair)((Bits)(y - r) & magnitude) - 0.5) & magnitude);
+    const Bits plain = (size < 0x1p51) & (off > size * 0x1p-51);
+    if (plain[0] && plain[1]) {
+        const Pair q = r / 1e6;
+        const Pair out = (Pair)(((Bits)q & magnitude) | ((Bits)v & ~magnitude));
+        read[0] = out[0];
+        read[1] = out[1];
+        return;
+    }
+    read[0] = Graphic_Number_As_Read(a);
+    read[1] = Graphic_Number_As_Read(b);
+}
+
 // "%d" of the value into text (16 bytes free), no terminator; its length.
 size_t Format_Graphic_Integer(char *text, int value);
 
@@ -77,6 +101,19 @@ class Graphic_Record_Values {
     // A number printed "%lf": as the reader gets it back.
     Graphic_Record_Values &Number(double value) {
         Put_Graphic_Value_Word(sink_, Graphic_Number_As_Read(value));
+        return *this;
+    }
+    // n numbers each printed "%lf", in their order.
+    Graphic_Record_Values &Numbers(const double *values, size_t n) {
+        size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            double read[2];
+            Graphic_Numbers_As_Read(values[i], values[i + 1], read);
+            Put_Graphic_Value_Word(sink_, read[0]);
+            Put_Graphic_Value_Word(sink_, read[1]);
+        }
+        if (i < n)
+            Number(values[i]);
         return *this;
     }
     // An integer printed "%d", or a whole number the line holds as its digits.

@@ -325,6 +325,18 @@ TEST(Record_Format, Numbers_As_Read_Are_The_Printed_Numbers_Read_Back) {
     for (const double v : values)
         ASSERT_EQ(bits(Graphic_Number_As_Read(v)), bits(printed_and_read(v))) << v;
     EXPECT_TRUE(std::isnan(Graphic_Number_As_Read(std::nan(""))));
+    // Two at a time, each beside its neighbours: one near a half, large or not finite beside
+    // a plain one.
+    for (size_t i = 0; i + 1 < values.size(); ++i) {
+        double read[2];
+        Graphic_Numbers_As_Read(values[i], values[i + 1], read);
+        ASSERT_EQ(bits(read[0]), bits(printed_and_read(values[i]))) << values[i];
+        ASSERT_EQ(bits(read[1]), bits(printed_and_read(values[i + 1]))) << values[i + 1];
+    }
+    double read[2];
+    Graphic_Numbers_As_Read(1.5, std::nan(""), read);
+    EXPECT_EQ(read[0], 1.5);
+    EXPECT_TRUE(std::isnan(read[1]));
 }
 
 } // namespace
