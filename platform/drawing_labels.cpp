@@ -703,9 +703,7 @@ void _Cells_Of_Line(const Segment_Grid &g, const Drawing_Segment &s, Visit visit
 }
 
 // A line's extent on the page, for telling cheaply that it misses a box.
-struct Extent {
-    double left, top, right, bottom;
-};
+using Extent = Line_Extent;
 
 // The lines' extents; a line beyond reason gets all of the plane (it misses no box so).
 std::vector<Extent> _Extents_Of(const std::vector<Drawing_Segment> &lines) {
@@ -739,17 +737,24 @@ Shrunk_Box _Shrunk(const double box[4], double margin) {
 Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, double cell) {
     Segment_Grid g;
     g.seen.assign(lines.size(), 0);
+    const double all = std::numeric_limits<double>::infinity();
+    g.extents.resize(lines.size());
+    Extent *const extents = g.extents.data();
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
     for (size_t n = 0; n < lines.size(); ++n) {
         const Drawing_Segment &s = lines[n];
         if (!_Reasonable(s)) {
+            extents[n] = {-all, -all, all, all};
             g.everywhere.push_back(int(n));
             continue;
         }
-        left = std::min(left, std::min(s.x1, s.x2));
-        top = std::min(top, std::min(s.y1, s.y2));
-        right = std::max(right, std::max(s.x1, s.x2));
-        bottom = std::max(bottom, std::max(s.y1, s.y2));
+        const Extent e{std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                       std::max(s.y1, s.y2)};
+        extents[n] = e;
+        left = std::min(left, e.left);
+        top = std::min(top, e.top);
+        right = std::max(right, e.right);
+        bottom = std::max(bottom, e.bottom);
     }
     g.first.assign(1, 0);
     if (left > right)
@@ -1083,7 +1088,8 @@ struct Placing {
     // Begun empty (given the block alone).
     std::vector<Turn> turns{};
     std::vector<Page_Box> at_point{};
-    std::vector<Extent> extents{};
+    const std::vector<Extent> *extents = nullptr; // the grid's, else own_extents
+    std::vector<Extent> own_extents{};
     // By label: a number's dimension lines, none for another; and whose each line is, as a
     // leader reads it: those the caller read (Block_Read_Before), else the placing's own.
     const std::vector<std::vector<int>> *dimension_lines = nullptr;
@@ -1127,7 +1133,12 @@ void _Read_Block(Placing *p, const Block_Read_Before &before = {}) {
             p->own_dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
     }
     p->dimension_lines = dimension_known ? before.dimension : &p->own_dimension_lines;
-    p->extents = _Extents_Of(p->lines);
+    if (p->grid.extents.size() == p->lines.size()) {
+        p->extents = &p->grid.extents;
+    } else {
+        p->own_extents = _Extents_Of(p->lines);
+        p->extents = &p->own_extents;
+    }
     if (dimension_known && before.classes && before.classes->owner.size() == p->lines.size()) {
         p->classes = before.classes;
     } else {
@@ -1341,7 +1352,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += 4;
     if (count > most)
         return count;
-    _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
         const Drawing_Segment &l = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(l, b, Graze))
             return true;
@@ -1370,7 +1381,7 @@ bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
     for (const Page_Box &t : p.taken)
         if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
             return false;
-    return _Lines_Not_Missing(p.grid, p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+    return _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
         return !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
     });
 }
@@ -1583,7 +1594,7 @@ bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
         return false;
     double b[4];
     _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
-    return !_Lines_Not_Missing(p.grid, p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
+    return !_Lines_Not_Missing(p.grid, *p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
         return _Own(g, n) ||
                !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
     });
@@ -1718,7 +1729,7 @@ Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
-    _Lines_Not_Missing(p.grid, p.extents, b, 0, _Shrunk(b, 0), [&](int n) {
+    _Lines_Not_Missing(p.grid, *p.extents, b, 0, _Shrunk(b, 0), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(s, b, 0))
             return true;

@@ -227,6 +227,10 @@ bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
 // 1.2 mm: a text's box meets a dozen or so, each with a few of the lines of a crowded detail
 // (a bolt's circle is drawn of short lines; cells of 2 mm hand a text some seventy lines).
 inline constexpr double Segment_Cell = 0.12;
+// A line's extent on the page: its least and most x and y.
+struct Line_Extent {
+    double left, top, right, bottom;
+};
 struct Segment_Grid {
     double left = 0, top = 0, cell = Segment_Cell;
     int columns = 0, rows = 0;
@@ -235,6 +239,8 @@ struct Segment_Grid {
     std::vector<int> everywhere; // the lines held apart, rising
     std::vector<unsigned> seen;  // by line: the query that last took it
     unsigned query = 0;
+    // By line: its extent, all of the plane for one held apart (it misses no box so).
+    std::vector<Line_Extent> extents;
 };
 
 Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines,
