@@ -1446,10 +1446,12 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).
-    // Few lines near run along it, and a figure's own lines are many: the lines are told first.
+    // Few lines near run along it, and a figure's own lines are many: the lines are told first,
+    // but where its own run without a gap, told by two comparisons.
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
-        return !_Runs_Along(to_point, p.lines[size_t(n)]) ||
-               _Own(g, n);
+        if (g.own_run)
+            return _Own(g, n) || !_Runs_Along(to_point, p.lines[size_t(n)]);
+        return !_Runs_Along(to_point, p.lines[size_t(n)]) || _Own(g, n);
     });
 }
 
