@@ -156,8 +156,10 @@ double _Distance(const Drawing_Segment &s, double x, double y, double *fx = null
 }
 
 // Whether the leader runs along the line (near parallel to it, a millimetre of it or more
-// within Line_Along of it), where a reader cannot tell it from that line.
-bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
+// within Line_Along of it), where a reader cannot tell it from that line. Kept out of line: the
+// walks along a leader take its first test inline (Leader_Terms), and this seldom.
+__attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
+                                           const Drawing_Segment &line) {
     const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
     const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
     // Most lines near a leader cross it: told before any root is taken.
@@ -192,6 +194,27 @@ bool _Runs_Along(const Drawing_Segment &leader, const Drawing_Segment &line) {
         near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
     }
     return near >= 0.1;
+}
+
+// A leader's terms that the first test of _Runs_Along takes of it, taken once for the lines
+// near it: its run, and 0.04 times its length squared.
+struct Leader_Terms {
+    const Drawing_Segment *leader;
+    double ax, ay, near_parallel;
+};
+Leader_Terms _Leader_Terms(const Drawing_Segment &leader) {
+    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    return {&leader, ax, ay, 0.04 * (ax * ax + ay * ay)};
+}
+
+// _Runs_Along of the leader the terms are of: a line across it (most lines) told inline by
+// the same operations as there, the rest by it.
+inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+    const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
+    const double cross = t.ax * by - t.ay * bx;
+    if (cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9))
+        return false;
+    return _Runs_Along(*t.leader, line);
 }
 
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
@@ -1448,10 +1471,11 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     // Line_Along of the line).
     // Few lines near run along it, and a figure's own lines are many: the lines are told first,
     // but where its own run without a gap, told by two comparisons.
+    const Leader_Terms along = _Leader_Terms(to_point);
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
         if (g.own_run)
-            return _Own(g, n) || !_Runs_Along(to_point, p.lines[size_t(n)]);
-        return !_Runs_Along(to_point, p.lines[size_t(n)]) || _Own(g, n);
+            return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
+        return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
     });
 }
 
