@@ -1486,6 +1486,48 @@ struct Candidate {
     int reach = 1;
 };
 
+// The places within reach steps of a point for the steps along and across, nearest first, of
+// equal distance in the order made (m rising, then n: across the baseline first, along it a
+// label leaves its mark). A place's distance is its mirror images' (the steps' signs square
+// away, exactly): of finite ones, the quarter's (m, n not below 0) are sorted, and the places
+// of each distance put in the order made.
+void _Make_Order(double long_step, double cross_step, int reach, std::vector<Step> *order) {
+    order->clear();
+    const int most_m = 6 * reach, most_n = 4 * reach;
+    std::vector<Step> quarter;
+    bool finite = true;
+    for (int m = 0; m <= most_m; ++m)
+        for (int n = 0; n <= most_n; ++n) {
+            quarter.push_back({m, n, Page_Length(2 * m * long_step, n * cross_step)});
+            finite = finite && std::isfinite(quarter.back().distance);
+        }
+    if (!finite) {
+        for (int m = -most_m; m <= most_m; ++m)
+            for (int n = -most_n; n <= most_n; ++n)
+                order->push_back({m, n, Page_Length(2 * m * long_step, n * cross_step)});
+        std::stable_sort(order->begin(), order->end(),
+                         [](const Step &a, const Step &b) { return a.distance < b.distance; });
+        return;
+    }
+    std::sort(quarter.begin(), quarter.end(),
+              [](const Step &a, const Step &b) { return a.distance < b.distance; });
+    for (size_t i = 0; i < quarter.size();) {
+        const size_t first = order->size();
+        size_t j = i;
+        for (; j < quarter.size() && quarter[j].distance == quarter[i].distance; ++j) {
+            const Step &q = quarter[j];
+            for (const int sm : {-1, 1})
+                for (const int sn : {-1, 1})
+                    if ((sm > 0 || q.m > 0) && (sn > 0 || q.n > 0))
+                        order->push_back({sm * q.m, sn * q.n, q.distance});
+        }
+        std::sort(order->begin() + long(first), order->end(), [](const Step &a, const Step &b) {
+            return a.m != b.m ? a.m < b.m : a.n < b.n;
+        });
+        i = j;
+    }
+}
+
 // The places within reach steps of a point, nearest first (of equal distance, in the order
 // made), for the group's steps.
 const std::vector<Step> &_Order(const Group &g, int reach) {
@@ -1503,13 +1545,7 @@ const std::vector<Step> &_Order(const Group &g, int reach) {
     made.made = true;
     made.long_step = g.long_step;
     made.cross_step = g.cross_step;
-    made.order.clear();
-    for (int m = -6 * reach; m <= 6 * reach; ++m)
-        for (int n = -4 * reach; n <= 4 * reach; ++n)
-            // Across the baseline first: along it a label leaves its mark.
-            made.order.push_back({m, n, Page_Length(2 * m * g.long_step, n * g.cross_step)});
-    std::stable_sort(made.order.begin(), made.order.end(),
-                     [](const Step &a, const Step &b) { return a.distance < b.distance; });
+    _Make_Order(g.long_step, g.cross_step, reach, &made.order);
     return made.order;
 }
 
