@@ -1244,7 +1244,9 @@ void _Measure_Group(const Placing &p, Group *g) {
         g->own.insert(g->own.end(), p.labels[k].own.begin(), p.labels[k].own.end());
         g->character = std::max(g->character, p.labels[k].character);
     }
-    std::sort(g->own.begin(), g->own.end());
+    // A label's own lines rise as read: a group of one needs no sort.
+    if (!std::is_sorted(g->own.begin(), g->own.end()))
+        std::sort(g->own.begin(), g->own.end());
     g->own_run = !g->own.empty();
     for (size_t k = 1; k < g->own.size() && g->own_run; ++k)
         g->own_run = g->own[k] - g->own[k - 1] <= 1;

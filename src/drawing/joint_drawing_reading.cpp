@@ -240,7 +240,9 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         reading->name_away += moved > Name_Moved || (to_member < 1e9 && to_member > Name_Away);
         return;
     }
-    std::sort(own.begin(), own.end());
+    // A label's own lines rise as read: a group of one needs no sort.
+    if (!std::is_sorted(own.begin(), own.end()))
+        std::sort(own.begin(), own.end());
     // Where only whether it reads is asked, only a dimension's number without a leader has a
     // count left that can keep it from reading (number_off); the others are told, not judged.
     if (b.decide_only && (leader || b.dimension[begin].empty()))
