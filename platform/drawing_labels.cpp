@@ -1523,9 +1523,8 @@ void _Make_Order(double long_step, double cross_step, int reach, std::vector<Ste
                     if ((sm > 0 || q.m > 0) && (sn > 0 || q.n > 0))
                         order->push_back({sm * q.m, sn * q.n, q.distance});
         }
-        std::sort(order->begin() + long(first), order->end(), [](const Step &a, const Step &b) {
-            return a.m != b.m ? a.m < b.m : a.n < b.n;
-        });
+        std::sort(order->begin() + long(first), order->end(),
+                  [](const Step &a, const Step &b) { return a.m != b.m ? a.m < b.m : a.n < b.n; });
         i = j;
     }
 }
@@ -2159,8 +2158,8 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             // records before leave no dashes.
             at = index;
             solid = !dashed;
-            if (!(std::fabs(v[0]) > 1e4) && !(std::fabs(v[1]) > 1e4) &&
-                !(std::fabs(v[2]) > 1e4) && !(std::fabs(v[3]) > 1e4))
+            if (!(std::fabs(v[0]) > 1e4) && !(std::fabs(v[1]) > 1e4) && !(std::fabs(v[2]) > 1e4) &&
+                !(std::fabs(v[3]) > 1e4))
                 segment(v[0], v[1], v[2], v[3]);
             continue;
         }

@@ -157,8 +157,7 @@ inline void Put_Graphic_Value_Line(Graphic_Value_Sink *sink, const double *words
 // The same for a line whose kind is no end (-1): its record put in at once, as the line's end
 // would make it of the words put in; what the line's start stands at (no word, no text of it
 // yet, its state the first) holds after it as before.
-inline void Put_Graphic_Value_Record_Line(Graphic_Value_Sink *sink, const double *words,
-                                          size_t n) {
+inline void Put_Graphic_Value_Record_Line(Graphic_Value_Sink *sink, const double *words, size_t n) {
     Graphic_Block_Value *block = sink->block;
     if (!block || n == 0 || int(words[0]) == -1 || sink->line_first != block->values.size()) {
         Put_Graphic_Value_Line(sink, words, n);
