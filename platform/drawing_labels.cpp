@@ -1124,6 +1124,7 @@ struct Placing {
     std::vector<char> dimension_side{};
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
+    std::vector<std::array<double, 2>> clear_places{}; // _Place_Readable's, as last asked
     // Bumped wherever the places are set anew (not only added to).
     unsigned places_made = 0;
     // The places a group's places near its point may come near (_Places_By), for the group
@@ -1452,12 +1453,43 @@ Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
             g.figure[1]};
 }
 
-// Whether the leader from a place of the group is seen: no longer than longest, through no
+// The leader from a place of a dimension's number to the nearest point of its dimension
+// lines: from the edge of its ink nearest that point. along: whether it runs on along that
+// line (the line drawn on to the number).
+Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b[4],
+                                bool *along = nullptr) {
+    const double cx = 0.5 * (b[0] + b[2]), cy = 0.5 * (b[1] + b[3]);
+    double nearest = 1e9, end[2] = {g.figure[0], g.figure[1]};
+    int line = -1;
+    for (int n : *g.dimension) {
+        double px, py;
+        const double d = _Distance(p.lines[size_t(n)], cx, cy, &px, &py);
+        if (d < nearest) {
+            nearest = d;
+            end[0] = px;
+            end[1] = py;
+            line = n;
+        }
+    }
+    const Drawing_Segment to{std::clamp(end[0], b[0], b[2]), std::clamp(end[1], b[1], b[3]),
+                             end[0], end[1]};
+    if (along) {
+        *along = false;
+        if (line >= 0) {
+            const Drawing_Segment &s = p.lines[size_t(line)];
+            const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, dx = to.x2 - to.x1,
+                         dy = to.y2 - to.y1;
+            *along = std::fabs(lx * dy - ly * dx) <= 1e-6 * Page_Length(lx, ly);
+        }
+    }
+    return to;
+}
+
+// Whether a leader from a place of the group is seen: no longer than longest, through no
 // text placed (nor through any of later, the texts after it where a placing before put
 // them), and along no line but its own.
-bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest = 1e9,
-                  std::span<const Label_Place> later = {}) {
-    const Drawing_Segment to_point = _Leader_Of(g, b);
+bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
+                  double longest = 1e9, std::span<const Label_Place> later = {}) {
     if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
         return false;
     for (const Label_Place &q : p.places)
@@ -1479,6 +1511,12 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
             return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
         return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
     });
+}
+
+// The same of the leader from a place of the group to its figure.
+bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest = 1e9,
+                  std::span<const Label_Place> later = {}) {
+    return _Leader_Seen(p, g, _Leader_Of(g, b), longest, later);
 }
 
 // A place tried for a group: its move from its point, the distance of its steps, and the
@@ -1776,10 +1814,10 @@ bool _Led_Back(Placing &p, const Group &g, const Label_Place &place) {
 
 // The leader the group gets at place (as _Put_Group draws it): from the edge of its ink there
 // nearest its figure to it.
-Drawing_Segment _Leader_At(const Group &g, const Label_Place &place) {
+Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &place) {
     const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
                          g.box[3] + place.dy};
-    return _Leader_Of(g, b);
+    return place.to_line ? _Leader_To_Line(p, g, b) : _Leader_Of(g, b);
 }
 
 // What the drawing's reading counts against a place of the group (b: its ink there), by the
@@ -1839,17 +1877,24 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
 // led to it on a leader that is seen (_Leader_Seen), no longer than Farthest_Leader, and that
 // reads; clear of the places later (a placing before found them for the texts after it), or,
 // without them, beyond the near reach, of where the texts after it stand at their points.
-// Where none reads, the one the reading counts the fewest faults against, where that is fewer
-// than against the place found; else place and leader stay as they are. A text of no figure
-// has no figure to be led to, and stays.
+// Where none reads, a dimension's number (a short span's, set off it) led instead to its
+// dimension line from the first of those places where that leader runs on along the line and
+// reads (the line drawn on to the number beyond the span's end); else the one the reading
+// counts the fewest faults against, where that is fewer than against the place found; else
+// place and leader stay as they are. A text of no figure has no figure to be led to, and
+// stays.
 void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
                      Label_Place *place, bool *leader) {
     if (g.own.empty())
         return;
     double at[4];
     _Box_At(p, g, place->dx, place->dy, place->squeeze, at);
-    const Drawing_Segment now = _Leader_At(g, *place);
+    const Drawing_Segment now = _Leader_At(p, g, *place);
     int fewest = _Faults(p, g, at, *leader ? &now : nullptr, later);
+    // The places clear of lines and texts, in the order tried: where none reads led to its
+    // figure, a number's places led to its line are taken from these.
+    std::vector<std::array<double, 2>> &clear_places = p.clear_places;
+    clear_places.clear();
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
@@ -1872,6 +1917,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
                 _By_Other_Line(p, g, b))
                 continue;
             const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
+            if (led && g.dimension_number)
+                clear_places.push_back({c.dx, c.dy});
             if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
                 continue;
             const Drawing_Segment to_figure = _Leader_Of(g, b);
@@ -1887,6 +1934,23 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
                 return;
         }
     }
+    // A short span's number with no place to be led to its figure from is led to its
+    // dimension line instead, the line drawn on to it, where that reads.
+    for (const std::array<double, 2> &c : clear_places) {
+        double b[4];
+        _Box_At(p, g, c[0], c[1], 1, b);
+        bool along = false;
+        const Drawing_Segment to_line = _Leader_To_Line(p, g, b, &along);
+        if (!along || !_Leader_Seen(p, g, to_line, Farthest_Leader, later) ||
+            _Faults(p, g, b, &to_line, later, 1) != 0)
+            continue;
+        *place = Label_Place();
+        place->dx = c[0];
+        place->dy = c[1];
+        place->to_line = true;
+        *leader = true;
+        return;
+    }
 }
 
 // The group's labels placed at place: each its ink there, the first its leader where led.
@@ -1897,7 +1961,7 @@ void _Put_Group(Placing &p, const Group &g, const Label_Place &place, bool leade
         _Box_Of(p.labels[k], place.dx, place.dy, place.squeeze, q.box);
         q.twice = std::count(g.twice.begin(), g.twice.end(), k) > 0;
         if (leader && k == g.first) {
-            const Drawing_Segment l = _Leader_At(g, place);
+            const Drawing_Segment l = _Leader_At(p, g, place);
             q.leader = true;
             q.leader_from[0] = l.x1;
             q.leader_from[1] = l.y1;

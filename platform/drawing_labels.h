@@ -261,6 +261,9 @@ struct Label_Place {
     // nearest point of its own lines that a perpendicular from its point reaches (a dimension's
     // number to its dimension line), or to its point where that stands on its figure.
     bool leader = false;
+    // Led instead to the nearest point of its dimension line: where no leader to its figure
+    // reads, a number beyond the span's end on the line drawn on to it.
+    bool to_line = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
     // Told while placing: a dimension's number left by another dimension's line, which a
     // second placing, after the others, places again (this place is not its last).

@@ -700,4 +700,64 @@ TEST(Drawing_Labels, LeadersCrossingEachOtherAreCounted) {
     }
 }
 
+// A short span's number (its dimension line at y 10 from x 10 to 10.3, drawn 1 mm past its
+// extension lines at x 10.1 and 10.2), set beside the span under its line where other
+// drawings' texts stand round it: weld throats left of the span over the line's level and
+// right of it under the line, a material line 2 mm over the line as wide as the throats, a
+// row of texts under them. Every place it can be led to its figure from leads across a throat
+// or stands within a character of another text; on its line drawn on, beyond the right
+// throat, it reads: led there, its leader runs on along its line from the line's end. Where
+// the right throat stands 2 cm off, the number stays at its point, as before.
+TEST(Drawing_Labels, AShortSpansNumberWithNoPlaceToBeLedToItsFigureFromIsLedAlongItsLine) {
+    const struct {
+        const char *name;
+        double right_throat; // the right throat's left edge (cm)
+        bool to_line;
+    } cases[] = {
+        {"the right throat at the span", 10.22, true},
+        {"the right throat 2 cm off", 12.2, false},
+    };
+    const std::vector<Drawing_Segment> lines = {
+        {10.0, 10.0, 10.3, 10.0}, {10.1, 9.8, 10.1, 11.0}, {10.2, 9.8, 10.2, 11.0}};
+    const double clip[4] = {0, 0, 20, 20};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Page_Box> taken = {
+            {{9.2, 9.95, 9.95, 10.55}},
+            {{c.right_throat, 10.04, c.right_throat + 0.8, 10.55}},
+            {{9.0, 9.4, 10.9, 9.82}},
+            {{9.0, 10.7, 13.5, 11.0}}};
+        Drawing_Label label;
+        label.x = 10.4;
+        label.y = 10.36;
+        label.x1 = -0.16, label.x2 = 0.16, label.y1 = -0.21, label.y2 = 0;
+        label.text = "20";
+        label.character = 0.15;
+        label.own = {0, 1, 2};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip, taken);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        EXPECT_EQ(p.to_line, c.to_line);
+        for (const Page_Box &t : taken)
+            EXPECT_FALSE(Boxes_Cover(p.box, t.box, false));
+        if (!c.to_line) {
+            EXPECT_FALSE(p.moved());
+            continue;
+        }
+        // From the line's end straight on to the number's ink, which the line runs into,
+        // across no other text.
+        ASSERT_TRUE(p.leader);
+        const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
+                                     p.leader_to[1]};
+        for (const Page_Box &t : taken)
+            EXPECT_FALSE(Segment_Crosses_Box(leader, t.box, 0));
+        EXPECT_NEAR(p.leader_to[0], 10.3, 1e-9);
+        EXPECT_NEAR(p.leader_to[1], 10.0, 1e-9);
+        EXPECT_NEAR(p.leader_from[0], p.box[0], 1e-9);
+        EXPECT_NEAR(p.leader_from[1], 10.0, 1e-9);
+        EXPECT_LT(p.box[1], 10.0);
+        EXPECT_GT(p.box[3], 10.0);
+    }
+}
+
 } // namespace
