@@ -4,19 +4,19 @@
 //   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
-//     does not take it)                                         target <= 27.5 M instructions
-//     drawn finer, the scale chosen too small for its labels    target <= 66 M instructions
+//     does not take it)                                         target <= 26.2 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 59 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
-//   three connections of the catalogue in the beam splice example's place, with their scale
-//   chosen: entry 248 (HEM500 IH4.1 M27) at 1:20, drawn finer at a scale of the net after the
-//   most readings of the catalogue's (1:20 to 1:50 read too small, 1:15 read)
-//                                                               target <= 62 M instructions
-//   entry 94 (IPEV500 IH1.1 M27) at 1:15, drawn as chosen after the most readings of the
-//   catalogue's (1:15 to 1:40 read too small, 1:50 read)        target <= 51 M instructions
-//   entry 86 (IPEO500 IH4.1 M20) at 1:20, drawn at its own scale where no scale reads, after
-//   the most readings of all (1:20 to 1:50, 1:15, and its own 1:13 down to 1:11 read too
-//   small, 1:10 too large for the page)                         target <= 102.5 M instructions
+//   connections of the catalogue in the beam splice example's place, with their scale chosen:
+//   entry 109 (IPEV600 IH4.1 M22) at 1:20, drawn finer at a scale of the net after the most
+//   readings of the catalogue's (1:20 to 1:50 read too small, 1:15 read)
+//                                                               target <= 80.5 M instructions
+//   entry 109 at 1:15, drawn as chosen after the most readings of the catalogue's (the same
+//   six)                                                        target <= 80.5 M instructions
+//   entry 109 at 1:10, too large for the page and drawn at 1:15, after the most readings of
+//   all (seven)                                                 target <= 93.3 M instructions
+//   entry 248 (HEM500 IH4.1 M27) at 1:20, drawn as chosen       target <= 40.2 M instructions
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
 //   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
@@ -67,19 +67,20 @@ const double Target_Million = 13.7;
 // A refresh with its drawing's scale chosen may take this many (millions): drawn as chosen,
 // and drawn finer because its labels do not read at the scale chosen. The lines stand some
 // 2 M above the dearest of the nine when they were set (the release build scripts/bench
-// makes: 25.3 M drawn as chosen, the beam splice at 1:20; 63.8 M drawn finer, the third
+// makes: 24.2 M drawn as chosen, the beam splice at 1:20; 56.9 M drawn finer, the third
 // example at 1:100), below the cheapest reading of either: one reading more fails them.
-const double Target_Chosen_Drawn_Million = 27.5;
-const double Target_Chosen_Finer_Million = 66.0;
+const double Target_Chosen_Drawn_Million = 26.2;
+const double Target_Chosen_Finer_Million = 59.0;
 // Refreshes of catalogue connections with their scale chosen may take this many (millions):
 // the one drawn finer at a scale of the net after the most readings, the one drawn as chosen
-// after the most, and the one drawn at its own scale after the most of all, where none reads.
-// The lines stand some 2 M above what they took when they were set (60.2 M, 48.8 M and
-// 83.8 M, the release build scripts/bench makes), below the cheapest reading of any (some
-// 3 M): one reading more fails them.
-const double Target_Catalogue_Finer_Million = 62.0;
-const double Target_Catalogue_Chosen_Million = 51.0;
-const double Target_Catalogue_Unread_Million = 86.0;
+// after the most, the one too large for the page after the most of all, and entry 248 drawn
+// as chosen. The lines stand some 2 M above what they took when they were set (78.6 M,
+// 78.6 M, 91.4 M and 38.3 M, the release build scripts/bench makes), below the cheapest
+// reading of any (some 3 M): one reading more fails them.
+const double Target_Catalogue_Finer_Million = 80.5;
+const double Target_Catalogue_Chosen_Million = 80.5;
+const double Target_Catalogue_Large_Million = 93.3;
+const double Target_Catalogue_248_Million = 40.2;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
@@ -346,9 +347,10 @@ int main(int argc, char **argv) {
         const char *what;
         double target;
     } entries[] = {
-        {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_Finer_Million},
-        {94, 15, "entry 94 as a splice chosen at 1:15", Target_Catalogue_Chosen_Million},
-        {86, 20, "entry 86 as a splice chosen at 1:20", Target_Catalogue_Unread_Million},
+        {109, 20, "entry 109 as a splice chosen at 1:20", Target_Catalogue_Finer_Million},
+        {109, 15, "entry 109 as a splice chosen at 1:15", Target_Catalogue_Chosen_Million},
+        {109, 10, "entry 109 as a splice chosen at 1:10", Target_Catalogue_Large_Million},
+        {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_248_Million},
     };
     for (const auto &e : entries) {
         const std::string stem = work + "/POS" + std::to_string(++position);

@@ -1034,10 +1034,10 @@ TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereACoarserOneDoes
 // chosen); at 1:20 it is drawn as chosen where its labels read there; entry 145 is drawn as
 // chosen at its own scale 1:5 (from 1:6 to 1:8 its flange and web welds' throats stand struck
 // through by their marks' symbols, at 1:10 they are led across other welds' marks).
-// And splices read at no scale of the net nor at their own scale made whole, but at a finer
-// one the page takes: entry 84 (IPEO500 IH3.1 M27, its own 1:12: its flange's "19" led across
-// the plate) reads at 1:11, entry 168 (HEA400 IH3.1 M20, its own 1:11) at 1:9. The threshold
-// is where the drawing reads, and the scale they are drawn at so.
+// And splices whose end plate's thickness finds no place to be led to its figure from beside
+// the flange welds' throats, and stands beyond its span on its line drawn on: entry 84
+// (IPEO500 IH3.1 M27, its own 1:12) reads at 1:20 and is drawn as chosen from 1:11 up to it,
+// entry 168 (HEA400 IH3.1 M20, its own 1:11) at 1:15, drawn as chosen from 1:9.
 TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
     const struct {
         const Position_Case &position;
@@ -1052,8 +1052,8 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
         {Positions[0], 227, {16, 17, 18, 19, 20, 21, 22, 23}, {}},
         {Positions[0], 230, {20, 21, 22, 23}, {}},
         {Positions[1], 145, {5, 6, 8, 9, 10, 12, 15, 20, 50, 100, 200}, {5}},
-        {Positions[1], 84, {11, 12, 13, 20, 50}, {11}},
-        {Positions[1], 168, {9, 10, 11, 12, 20}, {9}},
+        {Positions[1], 84, {11, 12, 13, 20, 50}, {11, 12, 13, 20}},
+        {Positions[1], 168, {9, 10, 11, 12, 15, 20}, {9, 10, 11, 12, 15}},
     };
     for (const auto &c : cases) {
         Free_Typified_Connection(&record);
