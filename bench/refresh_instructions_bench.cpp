@@ -12,8 +12,8 @@
 //   entry 109 (IPEV600 IH4.1 M22) at 1:20, drawn finer at a scale of the net after the most
 //   readings of the catalogue's (1:20 to 1:50 read too small, 1:15 read)
 //                                                               target <= 80.5 M instructions
-//   entry 109 at 1:15, drawn as chosen after the most readings of the catalogue's (the same
-//   six)                                                        target <= 80.5 M instructions
+//   entry 54 (IPEA400 IH4.1 M16) at 1:20, drawn as chosen after the most readings of the
+//   catalogue's (1:20 to 1:30 read too small, 1:40 read)        target <= 67 M instructions
 //   entry 109 at 1:10, too large for the page and drawn at 1:15, after the most readings of
 //   all (seven)                                                 target <= 93.3 M instructions
 //   entry 248 (HEM500 IH4.1 M27) at 1:20, drawn as chosen       target <= 40.2 M instructions
@@ -75,10 +75,10 @@ const double Target_Chosen_Finer_Million = 59.0;
 // the one drawn finer at a scale of the net after the most readings, the one drawn as chosen
 // after the most, the one too large for the page after the most of all, and entry 248 drawn
 // as chosen. The lines stand some 2 M above what they took when they were set (78.6 M,
-// 78.6 M, 91.4 M and 38.3 M, the release build scripts/bench makes), below the cheapest
+// 65.0 M, 91.3 M and 38.2 M, the release build scripts/bench makes), below the cheapest
 // reading of any (some 3 M): one reading more fails them.
 const double Target_Catalogue_Finer_Million = 80.5;
-const double Target_Catalogue_Chosen_Million = 80.5;
+const double Target_Catalogue_Chosen_Million = 67.0;
 const double Target_Catalogue_Large_Million = 93.3;
 const double Target_Catalogue_248_Million = 40.2;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
@@ -348,7 +348,7 @@ int main(int argc, char **argv) {
         double target;
     } entries[] = {
         {109, 20, "entry 109 as a splice chosen at 1:20", Target_Catalogue_Finer_Million},
-        {109, 15, "entry 109 as a splice chosen at 1:15", Target_Catalogue_Chosen_Million},
+        {54, 20, "entry 54 as a splice chosen at 1:20", Target_Catalogue_Chosen_Million},
         {109, 10, "entry 109 as a splice chosen at 1:10", Target_Catalogue_Large_Million},
         {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_248_Million},
     };

@@ -593,8 +593,9 @@ std::vector<double> _Net_Above(double base) {
 // and stops at the first that reads: the scale asked for lies at or below the threshold.
 // Where none does, it reads the net below that scale down to the first that reads, the
 // threshold, and where none does, the whole scales from the base down. Asked at the base or
-// finer, it reads the net from its finest up, and stops at the first that reads; where none
-// does, the whole scales from the base down to the first that reads. The scales it reads and
+// finer, at a whole scale, it reads that one first, and stops where it reads; else it reads
+// the net from its finest up, and stops at the first that reads; where none does, the whole
+// scales from the base down to the first that reads. The scales it reads and
 // their order depend on the scale asked for, what it finds does not. So every scale asked for
 // up to the threshold is drawn as asked and every one beyond it at the threshold: a scale
 // finer than one drawn as asked is never "zu klein", whatever the placer makes of the scales
@@ -650,6 +651,13 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
     const bool at_base = asked > 0 && asked <= base * (1 + 1e-9);
     size_t from = 0;
     if (at_base) {
+        // Asked at a whole scale whose labels read, it is drawn as asked: the threshold is a
+        // scale of the net above the base, else a whole scale from the base down no finer
+        // than the one asked for, or the base.
+        if (asked == std::floor(asked) && _Reads_At(geo, asked, n_x, n_y)) {
+            found.at_most = true;
+            return found;
+        }
         // The threshold lies above the base where any scale of the net reads; the finest
         // first, the likeliest to.
         for (double n : net)
