@@ -489,17 +489,35 @@ bool Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b) {
     return ((a1 < 0 && a2 > 0) || (a1 > 0 && a2 < 0)) && ((b1 < 0 && b2 > 0) || (b1 > 0 && b2 < 0));
 }
 
-double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s) {
+namespace {
+
+// A leader's run and length, taken once for the lines along it.
+struct Crossing_Terms {
+    double x1, y1, ax, ay, length;
+};
+Crossing_Terms _Crossing_Terms(const Drawing_Segment &leader) {
     const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    return {leader.x1, leader.y1, ax, ay, Page_Length(ax, ay)};
+}
+
+// Leader_Crossed_At of the leader the terms are of.
+inline double _Crossed_At(const Crossing_Terms &c, const Drawing_Segment &s) {
     const double bx = s.x2 - s.x1, by = s.y2 - s.y1;
-    const double d = ax * by - ay * bx, length = Page_Length(ax, ay);
-    if (std::fabs(d) < 1e-12 || length < 1e-9)
+    const double d = c.ax * by - c.ay * bx;
+    if (std::fabs(d) < 1e-12 || c.length < 1e-9)
         return -1;
-    const double cx = s.x1 - leader.x1, cy = s.y1 - leader.y1;
-    const double t = (cx * by - cy * bx) / d, u = (cx * ay - cy * ax) / d;
-    if (u <= 1e-9 || u >= 1 - 1e-9 || t * length <= Leader_End || (1 - t) * length <= Leader_End)
+    const double cx = s.x1 - c.x1, cy = s.y1 - c.y1;
+    const double t = (cx * by - cy * bx) / d, u = (cx * c.ay - cy * c.ax) / d;
+    if (u <= 1e-9 || u >= 1 - 1e-9 || t * c.length <= Leader_End ||
+        (1 - t) * c.length <= Leader_End)
         return -1;
-    return t * length;
+    return t * c.length;
+}
+
+} // namespace
+
+double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s) {
+    return _Crossed_At(_Crossing_Terms(leader), s);
 }
 
 bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
@@ -541,7 +559,7 @@ bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                           std::vector<int> *near) {
+                           std::vector<int> *near, bool crossing_ends) {
     Leader_Reading read;
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
@@ -585,25 +603,33 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     // Where it crosses other spans' extension lines, and drawn lines of no label. A line that
     // crosses it passes through the cells along it.
     std::vector<double> extension, outline;
+    const Crossing_Terms terms = _Crossing_Terms(leader);
     _Lines_By_Segment(grid, leader, 0, near, [&](int n) {
         if (size_t(n) >= classes.owner.size())
             return true;
-        // Most lines near it do not cross it: that is told first, the cheapest.
+        // Most lines near it do not cross it: that is told first, the cheapest. Then whether
+        // the line would count at all, before whether it is crossed on one of its own.
         const Drawing_Segment &s = lines[size_t(n)];
-        const double at = Leader_Crossed_At(leader, s);
-        if (at < 0 || is_own(n) ||
+        const double at = _Crossed_At(terms, s);
+        if (at < 0)
+            return true;
+        const char owner = classes.owner[size_t(n)];
+        const bool counts =
+            owner == Of_Other_Figure ? classes.solid[size_t(n)] && !read.crossing
+            : owner == Of_No_Label   ? bool(classes.solid[size_t(n)])
+            : owner == Of_Dimension  ? number && !classes.dimension_line[size_t(n)] &&
+                                          Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size
+                                     : false;
+        if (!counts || is_own(n) ||
             Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
                            leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
                            lines))
             return true;
-        const char owner = classes.owner[size_t(n)];
-        if (owner == Of_Other_Figure)
-            read.crossing = read.crossing || classes.solid[size_t(n)];
-        else if (owner == Of_No_Label && classes.solid[size_t(n)])
-            outline.push_back(at);
-        else if (owner == Of_Dimension && !classes.dimension_line[size_t(n)] &&
-                 Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size)
-            extension.push_back(at);
+        if (owner == Of_Other_Figure) {
+            read.crossing = true;
+            return !crossing_ends;
+        }
+        (owner == Of_No_Label ? outline : extension).push_back(at);
         return true;
     });
     read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
@@ -613,10 +639,11 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
 }
 
 bool Leader_Crosses_Leaders(const Drawing_Segment &leader, std::span<const Label_Place> places) {
+    const Crossing_Terms terms = _Crossing_Terms(leader);
     for (const Label_Place &q : places)
         if (!q.twice && q.leader &&
-            Leader_Crossed_At(leader, {q.leader_from[0], q.leader_from[1], q.leader_to[0],
-                                       q.leader_to[1]}) >= 0)
+            _Crossed_At(terms, {q.leader_from[0], q.leader_from[1], q.leader_to[0],
+                                q.leader_to[1]}) >= 0)
             return true;
     return false;
 }
@@ -1859,8 +1886,10 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
             return faults + over_leaders;
-        const Leader_Reading read = Read_Leader(*leader, p.labels[g.first].own, g.dimension_number,
-                                                p.lines, *p.classes, p.grid, &p.near_along);
+        // Crossing, it reaches most: the rest of it is not read.
+        const Leader_Reading read =
+            Read_Leader(*leader, p.labels[g.first].own, g.dimension_number, p.lines, *p.classes,
+                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most);
         faults += read.crossing || over_leaders;
         faults += read.far;
     } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {

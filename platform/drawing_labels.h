@@ -280,14 +280,15 @@ struct Label_Place {
 // edge it crosses clear. Far: a dimension's number led across other spans' extension lines at
 // two places, or at one on a leader longer than Number_Off (it reads as another span's; a short
 // leader takes the eye over one line to its own). Where it crosses a line on one of its own
-// lines (the next span's extension line at its own), it crosses its own.
+// lines (the next span's extension line at its own), it crosses its own. crossing_ends: the
+// reading ends at the first crossing found (far then as read so far).
 struct Leader_Reading {
     bool crossing = false, far = false;
 };
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                           std::vector<int> *near);
+                           std::vector<int> *near, bool crossing_ends = false);
 
 // Whether the leader crosses the leader of one of the places (a text drawn twice at one place
 // has none of its own): a reader cannot tell which goes where.
