@@ -1474,10 +1474,14 @@ inline bool _Beside(const Group &g, const double b[4]) {
     return g.point >= low - g.character && g.point <= high + g.character;
 }
 
+// A leader from ink b to a point: from the edge of the ink nearest the point to it.
+Drawing_Segment _Leader_To(const double b[4], const double end[2]) {
+    return {std::clamp(end[0], b[0], b[2]), std::clamp(end[1], b[1], b[3]), end[0], end[1]};
+}
+
 // The leader from a place of the group: from the edge of its ink nearest its figure to it.
 Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
-    return {std::clamp(g.figure[0], b[0], b[2]), std::clamp(g.figure[1], b[1], b[3]), g.figure[0],
-            g.figure[1]};
+    return _Leader_To(b, g.figure);
 }
 
 // The leader from a place of a dimension's number to the nearest point of its dimension
@@ -1498,8 +1502,7 @@ Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b
             line = n;
         }
     }
-    const Drawing_Segment to{std::clamp(end[0], b[0], b[2]), std::clamp(end[1], b[1], b[3]),
-                             end[0], end[1]};
+    const Drawing_Segment to = _Leader_To(b, end);
     if (along) {
         *along = false;
         if (line >= 0) {
