@@ -93,6 +93,15 @@ double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_
     return z;
 }
 
+double Get_Row_Pitch_As_Built(const Beam_Side_Data *side, int mirrored, int i) {
+    if (!side)
+        return 0.0;
+    const int n = side->bolt_rows < JOINT_MAX_BOLT_ROWS ? side->bolt_rows : JOINT_MAX_BOLT_ROWS;
+    if (i < 0 || i + 1 >= n)
+        return 0.0;
+    return mirrored ? side->p[n - 2 - i] : side->p[i];
+}
+
 double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result) {
     if (!g || side < 0 || side > 1)
         return 0.0;

@@ -24,6 +24,11 @@ double Calc_Inner_Lever_Arm(const Profile_Record *profile, double p_o, double p_
 // End-plate side: mean distance of the tension bolt rows from the lower flange centre, weighted
 // by their bolts per standard row; rows from the side result when given, else from the geometry.
 double Calc_Row_Weighted_Distance(const Joint_Geometry *g, int side, const Side_Result *result);
+// End-plate side: pitch between bolt rows i and i + 1 (from 0) as the connection has it, the
+// rows counted from the top edge of the model (from the other edge when mirrored); 0 beyond
+// the side's rows. A load case that drops rows from its lever arms sets their pitches to 0 in
+// its side result; a plate edge or a spacing is read here.
+double Get_Row_Pitch_As_Built(const Beam_Side_Data *side, int mirrored, int i);
 // Height of the side at the joint: (v + h_b)/cos a_b - (t_f,v/2)/cos a_v + L_v (tan a_v - tan a_b)
 // for an inclined beam or a haunch on one side of the beam, else h_b. Read as a depth below
 // the beam's top edge (v: what lies above that edge), it is where the haunch flange's centre

@@ -45,7 +45,7 @@ void Build_Row_Geometry(const Joint_Record *joint, const Beam_Side_Data *bs, boo
         o->bolts[i] = bs->bolts_in_row[k] > 0 ? bs->bolts_in_row[k] : bs->bolts_per_row;
         o->inner[i] = bs->bolt_kind[k] == 1 ? 1 : 0; // kind 1: the inner pair of a row
         if (i + 1 < n)
-            o->pitch[i] = reversed ? bs->p[n - 2 - i] : bs->p[i];
+            o->pitch[i] = Get_Row_Pitch_As_Built(bs, reversed, i);
     }
     // Lever arms from the centre of the compression flange of this orientation.
     const double t_c = reversed ? j->t_fo : j->t_fu;

@@ -9,6 +9,7 @@
 #include "component/thermal_layer.h"
 #include "component/weld_component.h"
 #include "fastener/bolted_connection.h"
+#include "joint/joint_side_geometry.h"
 #include "oli/paragraph.h"
 #include "oli/result_marks.h"
 #include "resistance/lever_arm.h"
@@ -61,7 +62,7 @@ double Limit_By_Block_Tearing(const _Component_Call *c, const Plate_Bearing_Reco
     int n = n_all - first;
     double L = r->e1;
     for (int i = first; i + 1 < n_all; ++i)
-        L += sr->row_pitch[i];
+        L += Get_Row_Pitch_As_Built(c->sd, sr->mirrored, i);
     double l_nv = L - (n - 0.5) * d_0;
     if (l_nv < 0.0)
         l_nv = 0.0;
@@ -296,11 +297,15 @@ int _Setup_Gk11(const _Component_Call *c) {
 
 namespace {
 
+// An end distance up to this (mm) is no end distance to the bearing resistance.
+const double Bearing_Edge_Resolution = 0.1;
+
 // One direction of the shear force on the shear rows: the end distance toward the plate edge
-// the bolts bear against (negative: no edge near the rows).
+// the bolts bear against (negative: no edge near the rows), and the row next to that edge.
 struct Bearing_Direction {
     const char *sign; // nullptr when the direction does not matter
     double edge;
+    int edge_row; // from 0; -1 without an edge
     double F_row[SIDE_RESULT_ROWS];
     double sum, governing;
 };
@@ -329,10 +334,16 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
     d->sum = 0.0;
     for (int i = 0; i < SIDE_RESULT_ROWS; ++i)
         d->F_row[i] = 0.0;
-    // The rows of a direction differ only in their number of bolts: without a list a row with
-    // the number of the row before it has that row's record, and so its outcome.
+    // The rows of a direction differ only in their number of bolts and in whether they stand
+    // next to the edge: without a list a row like the row before it has that row's record,
+    // and so its outcome.
     int before_n_s2 = -1, before_failed = 0;
     double before_F = 0.0;
+    // Toward a plate edge only the row next to it is an end row (EN 1993-1-8 Table 3.4:
+    // alpha_d = e_1 / 3 d_0); the rows behind it bear against the holes before them, their
+    // alpha_d the spacing's. That row takes the spacing as well, as every row does.
+    const int edge_row = d->edge >= 0.0 ? d->edge_row : -1;
+    int before_edge = -1;
     for (int i = first; i < n_all; ++i) {
         if (row_list) {
             Write_Oli_Text(row_list, "%sReihe %d\n", Oli_Line_Prefix, i + 1);
@@ -342,15 +353,28 @@ int Calc_Bearing_Rows(const _Component_Call *c, const Plate_Bearing_Record *r, i
                 Write_Oli_Text(row_list, " ╬S(für V╬\\b╬r╬S %s 0)╬r", d->sign);
             Write_Oli_Text(row_list, "\n");
         }
+        const int at_edge_row = i == edge_row;
+        // A row at the plate's edge has nothing to bear on toward it. The bearing reads an end
+        // distance up to 0.1 mm as no edge at all, which would give the full resistance.
+        if (at_edge_row && d->edge <= Bearing_Edge_Resolution) {
+            if (c->list)
+                Write_Oli_Text(c->list,
+                               "%sRandabstand e╬\\1╬r = %.1lf mm: Schraubenreihe am Blechrand, "
+                               "keine Lochleibungstragfähigkeit %s\n",
+                               Oli_Line_Prefix, d->edge, Get_Red_Exclamation_Mark());
+            status = 1;
+            continue;
+        }
         const int n_s2 = sr->row_bolts_shear[i] > 0 ? sr->row_bolts_shear[i] : c->sd->bolts_per_row;
-        if (c->list || n_s2 != before_n_s2) {
+        if (c->list || n_s2 != before_n_s2 || at_edge_row != before_edge) {
             Plate_Bearing_Record row;
             Copy_Record(&row, r);
-            // No plate edge near the rows: no end distance; the spacing, where there is one, and
-            // the bolt's strength bound alpha_b.
-            row.e1 = d->edge >= 0.0 ? d->edge : 0.0;
+            // Away from a plate edge no end distance: the spacing, where there is one, and the
+            // bolt's strength bound alpha_b.
+            row.e1 = at_edge_row ? d->edge : 0.0;
             row.n_s2 = n_s2;
             before_n_s2 = n_s2;
+            before_edge = at_edge_row;
             before_failed = Calc_Bearing(c, &row, row_list) ? 1 : 0;
             before_F = row.F_b_Rd;
         }
@@ -434,7 +458,7 @@ int _Setup_Gk12(const _Component_Call *c) {
     int on_column_flange = 0;
     // The first direction (V_b > 0) bears toward the lower plate edge, the second toward the
     // upper one.
-    Bearing_Direction dirs[2] = {{nullptr, -1.0, {}, 0.0, 0.0}, {"<", -1.0, {}, 0.0, 0.0}};
+    Bearing_Direction dirs[2] = {{nullptr, -1.0, -1, {}, 0.0, 0.0}, {"<", -1.0, -1, {}, 0.0, 0.0}};
     int n_dirs = 1;
     // Flange cleats: the leg at the beam flange and the beam flange are computed with their own
     // plates and distances.
@@ -493,10 +517,13 @@ int _Setup_Gk12(const _Component_Call *c) {
             on_column_flange = 1;
         }
         // A plate edge counts for the end distance only where a row lies in a projection;
-        // between the flanges the beam holds the plate and the spacing alone governs.
+        // between the flanges the beam holds the plate and the spacing alone governs. Edges
+        // and spacings as the plate has them: the pitches of the rows a load case drops from
+        // its lever arms are 0 in the side result, and the last row would seem far from the
+        // edge it bears against.
         double spacing = 0.0;
         for (int i = 0; i + 1 < n_all; ++i)
-            spacing += sr->row_pitch[i];
+            spacing += Get_Row_Pitch_As_Built(sd, sr->mirrored, i);
         double e_low = sd->end_plate.l - sr->edge_dist_top - spacing;
         if (e_low < 0.0)
             e_low = 0.0;
@@ -504,17 +531,21 @@ int _Setup_Gk12(const _Component_Call *c) {
         double edge_up =
             n_shear == n_all && _First_Row_In_Upper_Projection(c) ? sr->edge_dist_top : -1.0;
         dirs[0].edge = edge_low;
+        dirs[0].edge_row = n_all - 1;
         if (fabs(edge_low - edge_up) > 0.001) {
             // The end distance depends on the direction of the shear force: both are shown.
             dirs[0].sign = ">";
             dirs[1].edge = edge_up;
+            dirs[1].edge_row = first_shear;
             n_dirs = 2;
         }
         r.e1 = dirs[0].edge >= 0.0 ? dirs[0].edge : 0.0;
         double p1 = 0.0;
-        for (int i = n_all - n_shear; i + 1 < n_all; ++i)
-            if (i >= 0 && sr->row_pitch[i] >= 0.001 && (p1 <= 0.0 || sr->row_pitch[i] < p1))
-                p1 = sr->row_pitch[i];
+        for (int i = n_all - n_shear; i + 1 < n_all; ++i) {
+            const double p = i >= 0 ? Get_Row_Pitch_As_Built(sd, sr->mirrored, i) : 0.0;
+            if (p >= 0.001 && (p1 <= 0.0 || p < p1))
+                p1 = p;
+        }
         r.p1 = p1;
     }
     r.t_p = sd->packing ? sd->packing_plate.t : 0.0; // packing, not the bearing plate
@@ -606,8 +637,10 @@ int _Setup_Gk15(const _Component_Call *c) {
     double position = sr->edge_dist_top;
     for (int i = 0; i < n; ++i) {
         r.F_r[i] = _Layer_Row_Force(sr->F_tr_Rd[i], sr->U_MNV);
+        // Each row at its place on the plate, also one the load case dropped from its lever
+        // arms.
         if (i > 0)
-            position += sr->row_pitch[i - 1];
+            position += Get_Row_Pitch_As_Built(sd, sr->mirrored, i - 1);
         r.z_r[i] = z - (position - sr->flange_offset_top);
     }
     Copy_Record(&r.fastener, &sd->fastener);

@@ -316,16 +316,19 @@ static double _Coefficient(const Joint_Geometry *g, int side, int row, int compo
             }
         } else {
             const int rows = std::clamp(s->bolt_rows, 1, (int)SIDE_RESULT_ROWS);
+            // The rows where the plate has them, also those the load case dropped from its
+            // lever arms (their pitches are 0 in the side result).
+            auto pitch = [&](int i) { return Get_Row_Pitch_As_Built(s, r->mirrored, i); };
             t = t_p;
             e_b = r->edge_dist_top;
             for (int i = 0; i < row; i++)
-                e_b += r->row_pitch[i];
+                e_b += pitch(i);
             if (rows > 1 && row == 0)
-                quarter_p_b = 0.25 * r->row_pitch[0];
+                quarter_p_b = 0.25 * pitch(0);
             else if (rows > 1 && row >= rows - 1)
-                quarter_p_b = 0.25 * r->row_pitch[row - 1];
+                quarter_p_b = 0.25 * pitch(row - 1);
             else if (rows > 1)
-                quarter_p_b = 0.125 * (r->row_pitch[row - 1] + r->row_pitch[row]);
+                quarter_p_b = 0.125 * (pitch(row - 1) + pitch(row));
         }
         const double q_e = 0.25 * e_b / d, q_p = quarter_p_b / d;
         const double k_b1 = q_e > 0.75 ? 1.25 : q_e + 0.5;

@@ -147,6 +147,74 @@ TEST_F(Computation, WebWeldsLimitTheBeamWebInTensionOfTheResistances) {
         EXPECT_NE(list.find(line), std::string::npos) << line;
 }
 
+// Shear rows in an end-plate projection bear toward the plate's edge, also where the load case
+// drops them from the lever arms: resistances only, beam splices in S235 with bolts 10.9, the
+// lines of the list computed by hand from EN 1993-1-8 Table 3.4 (k_1 = 2.5 throughout:
+// 2.8 e_2 / d_0 - 1.7 > 2.5).
+//  1. A stored IPE300 IH1.1 M20, h_p 385, e_1 61, p_1 288, e_1n 36, u_1 15, u_1n 70, w 80,
+//     e_2 35, a 12 mm end plate. Under the positive moment row 2 (36 mm above the lower edge,
+//     in the 70 mm projection) is the shear row; d_0 = 22: alpha_d = 36 / 66 = 0.545,
+//     F_b,Rd = 2.5 x 0.5455 x 360 x 20 x 12 / 1.25 = 94.25 kN a bolt, 188.51 kN the row, below
+//     F_v,Rd = 2 x 0.6 x 1000 x 314.16 / 1.25 = 301.6 kN. Under the negative moment the shear
+//     row lies between the flanges: 301.6 kN. V_j,Rd = 188.5 kN (taken as if it had no end
+//     distance: 172.80 kN a bolt and 301.6 kN).
+//  2. Catalogue entry 26, IPE500 IH3.1 M27 (t_p 25, h_p 605, e_1 40, p 106 and 378, e_1n 81,
+//     u_1 85, u_1n 20, w 100, e_2 50). Under the negative moment the model is mirrored: shear
+//     rows 2 and 3, row 3 40 mm from the plate's edge in the 85 mm projection; d_0 = 30,
+//     F_v,Rd = 0.6 x 1000 x 572.56 / 1.25 = 274.83 kN a bolt. Row 3: alpha_d = 40 / 90 =
+//     0.444, F_b,Rd = 2.5 x 0.4444 x 360 x 27 x 25 / 1.25 = 216.0 kN a bolt, 432.0 kN; row 2
+//     behind it: alpha_d = 106 / 90 - 1/4 = 0.928, 451.0 kN a bolt, so F_v,Rd holds:
+//     549.7 kN. V_j,Rd = 981.7 kN (taken without the edge: 1099.3 kN). Under the positive
+//     moment the one shear row lies between the flanges: 549.7 kN, the final value.
+TEST_F(Computation, ShearRowsInAProjectionBearTowardThePlatesEdge) {
+    const struct {
+        const char *designation[3];
+        double v[14]; // t_p b_p h_p e_1 p_11 p_12 e_1n u_1 u_1n w p_2 e_2 a_w a_f
+        std::vector<const char *> lines;
+    } cases[] = {
+        {{"IPE300", "IH1.1", "M20"},
+         {12, 150, 385, 61, 288, 0, 36, 15, 70, 80, 0, 35, 4, 6},
+         {"Reihe 2\n Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r\n Schraube 1: \n in Kraftrichtung "
+          "wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.55  (am Rand liegende Schraube)\n",
+          "= 94.25 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 12.0 mm,  d = 20.0 mm",
+          "Lochleibungstragfähigkeit für 1x2 Schrauben:  ▓F╬\\b,Rd╬r = 188.51 kN",
+          "Reihe 2: ╬tF╬\\vr,Rd╬r = 188.5 kN", "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 188.5 kN",
+          "Querkrafttragfähigkeit:╬r ╬tV╬\\j,Rd╬r ╬t= 188.5 kN"}},
+        {{"IPE500", "IH3.1", "M27"},
+         {25, 200, 605, 40, 106, 378, 81, 85, 20, 100, 0, 50, 6, 8},
+         {"Reihe 3\n Stirnblech ╬S(für V╬\\b╬r╬S > 0)╬r\n Schraube 1: \n in Kraftrichtung "
+          "wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = 0.44  (am Rand liegende Schraube)\n",
+          "= 216.00 kN,  f╬\\u╬r = 360.0 N/mm²,  t = 25.0 mm,  d = 27.0 mm",
+          "Reihe 2: ╬tF╬\\vr,Rd╬r = 549.7 kN\n Reihe 3: ╬tF╬\\vr,Rd╬r = 432.0 kN\n",
+          "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 981.7 kN", "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 549.7 kN",
+          "Querkrafttragfähigkeit:╬r ╬tV╬\\j,Rd╬r ╬t= 549.7 kN"}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.designation[0]);
+        Free_Typified_Connection(&record);
+        Set_Typified_Connection_Defaults(&record);
+        record.kind = JOINT_BEAM_SPLICE;
+        record.steel_grade = 0;
+        record.bolt_class = 6;
+        Catalogue_Entry &e = record.entry;
+        e.id = 17;
+        strcpy(e.profile_name, k.designation[0]);
+        strcpy(e.connection_type, k.designation[1]);
+        strcpy(e.bolt_size, k.designation[2]);
+        double *fields[] = {&e.t_p, &e.b_p,  &e.h_p, &e.e_1, &e.p_11, &e.p_12, &e.e_1n,
+                            &e.u_1, &e.u_1n, &e.w,   &e.p_2, &e.e_2,  &e.a_w,  &e.a_f};
+        for (int i = 0; i < 14; ++i)
+            *fields[i] = k.v[i];
+        Resize_Load_Table(&record.loads, 1, LOAD_KIND_RESISTANCES_ONLY);
+        record.options.result_detail = 2;
+        record.options.print_intermediate_results = 1;
+        record.options.print_graphics = record.options.print_sketches = 0;
+        const std::string list = List_Of();
+        for (const char *line : k.lines)
+            EXPECT_NE(list.find(line), std::string::npos) << line;
+    }
+}
+
 // Without a connection the results are cleared, nothing is computed, and the position is
 // marked failed: nothing is verified.
 TEST_F(Computation, ResultsAreClearedAndNothingIsComputed) {

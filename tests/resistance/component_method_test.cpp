@@ -463,8 +463,9 @@ class EndPlateSide : public ComponentMethod {
         Side()->flange_offset_top = Side()->flange_offset_bottom = 20.0;
         Side()->edge_dist_top = 70.0;
         Side()->edge_dist_bottom = 60.0;
-        Side()->row_pitch[0] = 80.0;
-        Side()->row_pitch[1] = 130.0;
+        // The pitches as the plate has them, and as the preparation hands them on.
+        sd->p[0] = Side()->row_pitch[0] = 80.0;
+        sd->p[1] = Side()->row_pitch[1] = 130.0;
         for (int i = 0; i < 3; ++i)
             Side()->row_bolts[i] = Side()->row_bolts_shear[i] = 2;
         Side()->welds[0].a = Side()->welds[1].a = Side()->welds[2].a = 4.0;
@@ -731,9 +732,11 @@ TEST_F(EndPlateSide, BearingOfTheShearRowsLimitedByBlockTearing) {
     EXPECT_NEAR(593.84e3, sum, 593.84);
     joint.geometry.no_block_tearing = 1;
     ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
-    // Each bolt: k_1 = 2.5, alpha_b = 60 / 66 = 0.909 (the end distance taken for every
-    // row), 2.5 * 0.909 * 360 * 20 * 15 / 1.25 = 196.36 kN; four bolts 785.45 kN.
-    EXPECT_NEAR(785.45e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 785.5);
+    // k_1 = 2.5. Row 3 next to the edge: alpha_b = min(60 / 66, 130 / 66 - 1/4) = 0.909,
+    // 2.5 * 0.909 * 360 * 20 * 15 / 1.25 = 196.36 kN a bolt; row 2 bears against row 3's
+    // holes: alpha_b = min(130 / 66 - 1/4, 1) = 1, 216 kN a bolt. 392.73 + 432 = 824.73 kN.
+    EXPECT_NEAR(392.73e3, Side()->F_b_Rd_row[2], 10.0);
+    EXPECT_NEAR(824.73e3, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 10.0);
     // Rows between the flanges (20 mm projection): no edge, no block tearing; the spacing
     // governs, alpha_b = min(130 / 66 - 1/4, 1) = 1: 4 * 2.5 * 360 * 20 * 15 / 1.25 = 864 kN.
     joint.geometry.no_block_tearing = 0;
@@ -766,6 +769,106 @@ TEST_F(EndPlateSide, BearingOfFourBoltsARowTakesTheCloserSpacingAcross) {
         Side()->status_flags = 0;
         ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
         EXPECT_NEAR(k.F, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 20.0);
+    }
+}
+
+// A load case that drops the rows below the centre of compression from its lever arms sets
+// their pitches to 0 in the side result; the bolts stay where the plate has them, and so do
+// the end distance and the spacing they bear against. Row 3 dropped in every case, shear rows
+// 2 and 3 of the 15 mm S235 plate (f_u 360, f_y 235), HV M20 (d_0 = 22), e_2 = 40, p_2 = 120:
+// k_1 = min(2.8 x 40 / 22 - 1.7, 2.5) = 2.5, per bolt 2.5 alpha_b x 360 x 20 x 15 / 1.25.
+//  - lower edge: row 3 in an 80 mm projection, 340 - 70 - 80 - 130 = 60 mm above the plate
+//    edge: alpha_b = min(60 / 66, 130 / 66 - 1/4, 1) = 0.9091, 392.73 kN; row 2 behind it
+//    alpha_b = min(130 / 66 - 1/4, 1) = 1, 432 kN: 824.73 kN (taken without the edge, row 3
+//    would bear 432 kN as well: 864 kN);
+//  - block tearing toward that edge, whole group eccentric (3.10.2 (3)):
+//    l_nv = 60 + 130 - 1.5 x 22 = 157 mm, 0.5 x 360 x 15 x (120 + 40 - 33) / 1.25
+//    + 235 x 15 x 157 / sqrt(3) = 593.84 kN;
+//  - mirrored model (rows counted from the other edge, pitches 130 and 80), no edge: the
+//    spacing of rows 2 and 3 is 80 mm, alpha_b = 80 / 66 - 1/4 = 0.9621, four bolts
+//    831.27 kN.
+TEST_F(EndPlateSide, BearingOfDroppedRowsTakesThePlatesEdgeAndSpacing) {
+    const struct {
+        const char *what;
+        double offset_bottom;
+        int block_tearing, mirrored;
+        double F;
+    } cases[] = {{"lower edge", 80.0, 0, 0, 824.727e3},
+                 {"block tearing", 80.0, 1, 0, 593.840e3},
+                 {"mirrored spacing", 20.0, 0, 1, 831.273e3}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        Side()->flange_offset_bottom = k.offset_bottom;
+        joint.geometry.no_block_tearing = !k.block_tearing;
+        Side()->mirrored = k.mirrored;
+        Side()->row_pitch[0] = k.mirrored ? 130.0 : 80.0;
+        Side()->row_pitch[1] = 0.0; // row 3 dropped
+        Side()->status_flags = 0;
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_NEAR(k.F, Side()->F_b_Rd_row[1] + Side()->F_b_Rd_row[2], 2.0);
+    }
+}
+
+// Both plate edges near the rows, all three rows carrying shear and row 3 dropped from the
+// lever arms: row 1 50 mm below the upper edge in a 100 mm projection, row 3
+// 330 - 50 - 80 - 130 = 70 mm above the lower edge in an 80 mm one. p_1 = 80: alpha_d,i =
+// 80 / 66 - 1/4 = 0.9621.
+//  - V_b > 0, toward the lower edge: row 3 next to it alpha_b = min(70 / 66, 0.9621) =
+//    0.9621, the rows behind it the same: 207.82 kN a bolt, 415.64 kN a row; block tearing
+//    (eccentric) l_nv = 70 + 210 - 2.5 x 22 = 225 mm: 274.32 + 235 x 15 x 225 / sqrt(3) =
+//    732.23 kN, below the rows' 1246.91 kN;
+//  - V_b < 0, toward the upper edge: row 1 next to it alpha_b = 50 / 66 = 0.7576, 327.27 kN;
+//    rows 2 and 3 415.64 kN each; block tearing l_nv = 50 + 210 - 55 = 205 mm: 691.53 kN,
+//    below the rows' 1158.55 kN.
+// The weaker direction holds the side: 691.53 kN.
+TEST_F(EndPlateSide, BearingTowardTwoEdgesOfDroppedRowsKeepsTheWeakerDirection) {
+    joint.geometry.side[0].end_plate.l = 330.0;
+    Side()->n_shear_rows = 3;
+    Side()->flange_offset_top = 100.0;
+    Side()->edge_dist_top = 50.0;
+    Side()->flange_offset_bottom = 80.0;
+    Side()->row_pitch[1] = 0.0;
+    std::string rows = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 0, 0));
+    });
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S > 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 415.64 kN\n"))
+        << rows;
+    EXPECT_TRUE(Contains(rows, "Lochleibungstragfähigkeiten (3 Reihen) ╬S(für V╬\\b╬r╬S < 0)╬r\n"
+                               " ▓F╬\\b,Rd,1╬r = 327.27 kN\n"))
+        << rows;
+    std::string detailed = Capture([&](FILE *list) {
+        ASSERT_EQ(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+    });
+    EXPECT_TRUE(Contains(detailed, "min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 732.2 kN")) << detailed;
+    EXPECT_TRUE(Contains(detailed, "min(▓F╬\\b,Rd╬r,V╬\\eff,Rd╬r) = 691.5 kN")) << detailed;
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i)
+        sum += Side()->F_b_Rd_row[i];
+    EXPECT_NEAR(691.53e3, sum, 5.0);
+}
+
+// A row whose centre lies on the plate's edge, or beyond it, has no plate to bear on toward
+// it: never the full resistance of a row without an end distance, but a refusal that fails
+// the component. Row 3 in the 80 mm projection of a plate 280 mm long lies 280 - 70 - 210 =
+// 0 mm from the lower edge; one 50 mm shorter would put it 50 mm beyond. Row 2 behind it is
+// computed still (432 kN).
+TEST_F(EndPlateSide, BearingOfARowOnThePlatesEdgeIsRefused) {
+    Side()->flange_offset_bottom = 80.0;
+    for (double l : {280.0, 230.0}) {
+        SCOPED_TRACE(l);
+        joint.geometry.side[0].end_plate.l = l;
+        Side()->status_flags = 0;
+        std::string text = Capture([&](FILE *list) {
+            EXPECT_NE(0, Calc_Basic_Components(12, &joint, 0, &result, list, 1, 0));
+        });
+        EXPECT_TRUE(Contains(text, "Randabstand e╬\\1╬r = 0.0 mm: Schraubenreihe am Blechrand, "
+                                   "keine Lochleibungstragfähigkeit"))
+            << text;
+        EXPECT_EQ(0.0, Side()->F_b_Rd_row[2]);
+        EXPECT_NEAR(432e3, Side()->F_b_Rd_row[1], 1.0);
+        EXPECT_NE(0, Calc_Basic_Components(12, &joint, 0, &result, nullptr, 2, 0));
+        EXPECT_EQ(0.0, Side()->F_b_Rd_row[2]);
     }
 }
 
@@ -968,7 +1071,7 @@ class ExtendedEndPlateSide : public EndPlateSide {
         EndPlateSide::SetUp();
         Side()->flange_offset_top = 100.0;
         Side()->edge_dist_top = 50.0;
-        Side()->row_pitch[0] = 50.0 + 10.7 + 50.0;
+        joint.geometry.side[0].p[0] = Side()->row_pitch[0] = 50.0 + 10.7 + 50.0;
         joint.geometry.side[0].end_plate.l = 420.0;
         Side()->n_rows_tension = 2;
     }

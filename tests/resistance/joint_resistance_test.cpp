@@ -81,8 +81,8 @@ class JointResistance : public ::testing::Test {
         s->flange_offset_top = s->flange_offset_bottom = 20.0;
         s->edge_dist_top = 70.0;
         s->edge_dist_bottom = 60.0;
-        s->row_pitch[0] = 80.0;
-        s->row_pitch[1] = 130.0;
+        sd->p[0] = s->row_pitch[0] = 80.0;
+        sd->p[1] = s->row_pitch[1] = 130.0;
         const double h[3] = {244.65, 164.65, 34.65};
         for (int i = 0; i < 3; ++i) {
             s->row_bolts[i] = s->row_bolts_shear[i] = 2;

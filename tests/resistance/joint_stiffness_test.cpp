@@ -343,11 +343,15 @@ TEST_F(Stiffness, BoltCoefficients) {
     s->bolt_rows = 2;
     s->end_plate.material.fu = 360.0;
     r->edge_dist_top = 64.0;
-    r->row_pitch[0] = 80.0;
+    s->p[0] = r->row_pitch[0] = 80.0;
     EXPECT_NEAR(24.0 * 2 * 1.25 * 1.875 * 20.0 * 360.0 / 210000.0, K(12), 1e-9);
     // Second row: e_b = 144 (k_b1 = 1.25), 0.25 p/d = 1.0 → k_b = 1.25 again; a short pitch
     // of 40 mm gives k_b2 = 0.5 + 0.375 = 0.875.
-    r->row_pitch[0] = 40.0;
+    s->p[0] = r->row_pitch[0] = 40.0;
+    EXPECT_NEAR(24.0 * 2 * 0.875 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
+    // A load case that drops the second row from its lever arms sets its pitch to 0 in the
+    // result: the bolts still stand 40 mm apart.
+    r->row_pitch[0] = 0.0;
     EXPECT_NEAR(24.0 * 2 * 0.875 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
 }
 
@@ -363,12 +367,12 @@ TEST_F(Stiffness, MiddleRowBoltBearingTakesBothPitches) {
     s->bolt_rows = 3;
     s->end_plate.material.fu = 360.0;
     r->edge_dist_top = 64.0;
-    r->row_pitch[0] = 40.0;
-    r->row_pitch[1] = 24.0;
+    s->p[0] = r->row_pitch[0] = 40.0;
+    s->p[1] = r->row_pitch[1] = 24.0;
     EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
     // The same pitches the other way round: the mean is the same.
-    r->row_pitch[0] = 24.0;
-    r->row_pitch[1] = 40.0;
+    s->p[0] = r->row_pitch[0] = 24.0;
+    s->p[1] = r->row_pitch[1] = 40.0;
     EXPECT_NEAR(24.0 * 2 * 0.775 * 1.875 * 20.0 * 360.0 / 210000.0, K(12, 1), 1e-9);
 }
 
