@@ -808,16 +808,30 @@ TEST_F(List_Options_Test, WeldThroatsStandOffTheirMarksLinesAt1To20) {
 
 // The scale a list's first drawing is drawn at, from its first scale line as written, and why
 // it is not the one chosen: "" where it is, else the line's words after the scale chosen
-// ("zu klein für die Beschriftung", code page 850). 0 without a line.
-double First_Drawn_Scale(const std::string &list, std::string *reason) {
+// ("zu klein für die Beschriftung", code page 850). 0 without a line. crowded, where given:
+// whether a drawing drawn as chosen says that its labels were read not to read there
+// ("Beschriftung gedrängt, lesbar bei 1:15.0"), and the scale it names where they read (or
+// -1 where it names none; 0 where it does not say so).
+double First_Drawn_Scale(const std::string &list, std::string *reason,
+                         double *crowded = nullptr) {
     reason->clear();
+    if (crowded)
+        *crowded = 0;
     const std::vector<std::string> lines = Written_Scale_Lines(list);
     if (lines.empty())
         return 0;
     const std::string &line = lines[0];
-    const size_t comma = line.find(", ");
-    if (comma != std::string::npos)
-        *reason = line.substr(comma + 2, line.rfind(')') - comma - 2);
+    const std::string Crowded = "(Beschriftung gedr\x84ngt", Reads_At = ", lesbar bei 1:";
+    const size_t said = line.find(Crowded);
+    if (said != std::string::npos) {
+        const size_t at = line.find(Reads_At, said);
+        if (crowded)
+            *crowded = at == std::string::npos ? -1 : atof(line.c_str() + at + Reads_At.size());
+    } else {
+        const size_t comma = line.find(", ");
+        if (comma != std::string::npos)
+            *reason = line.substr(comma + 2, line.rfind(')') - comma - 2);
+    }
     return atof(line.c_str() + strlen("Ma\xe1stab 1:"));
 }
 
@@ -875,13 +889,14 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 // threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
 // at the threshold, the line naming both and the usual scale next coarser than the threshold,
 // read too small for the labels (those chosen were not read: between the usual scales, or
-// beyond those read).
+// beyond those read). The column example at 1:24, drawn as chosen, does not read there (the
+// placer finds no room at 1:24 that it found at 1:25): its line says so and names 1:25.
 TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
     const std::string Too_Small = " zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
-        int threshold, refused;
-    } cases[] = {{Positions[0], 25, 30}, {Positions[1], 30, 40}, {Positions[2], 8, 10}};
+        int threshold, refused, crowded;
+    } cases[] = {{Positions[0], 25, 30, 24}, {Positions[1], 30, 40, 0}, {Positions[2], 8, 10, 0}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -889,7 +904,11 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
                 Written_Scale_Lines(List_At(c.position, chosen));
             ASSERT_GE(written.size(), 1u);
             char line[96];
-            if (chosen <= c.threshold)
+            if (chosen == c.crowded)
+                snprintf(line, sizeof line,
+                         "Ma\xe1stab 1:%d.0 (Beschriftung gedr\x84ngt, lesbar bei 1:%d.0)", chosen,
+                         c.threshold);
+            else if (chosen <= c.threshold)
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0", chosen);
             else
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0, bei 1:%d.0%s",
@@ -1076,12 +1095,24 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
             SCOPED_TRACE("chosen 1:" + std::to_string(int(chosen)) + ", threshold 1:" +
                          std::to_string(int(threshold)));
             std::string reason;
+            double crowded = 0;
             const double drawn = First_Drawn_Scale(test_files::Written([&](FILE *f) {
                 Draw_Fitted_Joint_Sketch(&joint, sides, chosen, joint.loads.kind, f, detail, 0);
-            }), &reason);
+            }), &reason, &crowded);
             if (chosen <= threshold) {
                 EXPECT_EQ(reason, "");
                 EXPECT_EQ(drawn, chosen);
+                // A plain line where its labels read, else the line says they do not, and
+                // where they read coarser.
+                EXPECT_EQ(Joint_Drawing_Reads_At(&joint, sides, chosen, joint.loads.kind, detail,
+                                                 nullptr, 0),
+                          crowded == 0 ? 1 : 0);
+                if (crowded > 0) {
+                    EXPECT_GT(crowded, chosen);
+                    EXPECT_EQ(Joint_Drawing_Reads_At(&joint, sides, crowded, joint.loads.kind,
+                                                     detail, nullptr, 0),
+                              1);
+                }
             } else {
                 // The line says what was read: the scale it names too small reads not.
                 double at = 0;
