@@ -98,7 +98,7 @@ void Release_Connection(Connection *c) {
 // '!', the scale the line says is too small for the labels (the one chosen, or the one it
 // names: "bei 1:25.0 zu klein ..."), 0 where it says only how far they were read
 // ("Beschriftung bis 1:50.0 geprüft"); for '~', the scale it says they read at ("lesbar bei
-// 1:15.0"), 0 where none.
+// 1:15.0"), 0 where none; for '>', -1 where it says "Beschriftung gedrängt" too.
 double Drawn_Scale(const std::string &list, double chosen, char *reason, double *named) {
     const char *head = "Ma\xe1stab 1:";
     const size_t at = list.find(head);
@@ -111,6 +111,8 @@ double Drawn_Scale(const std::string &list, double chosen, char *reason, double 
     const char *reads_at = ", lesbar bei 1:";
     if (line.find("passt nicht") != std::string::npos) {
         *reason = '>';
+        if (line.find("gedr\x84ngt") != std::string::npos)
+            *named = -1;
     } else if (line.find("gedr\x84ngt") != std::string::npos) {
         *reason = '~';
         const size_t by = line.find(reads_at);
@@ -131,16 +133,23 @@ double Drawn_Scale(const std::string &list, double chosen, char *reason, double 
 // scale is "zu klein" finer than one drawn as chosen, or a scale line says a scale is too small
 // for the labels that reads (untrue), or that they are crowded where they read or read where
 // they do not; -1 where it is not drawable. Each drawing drawn as chosen with a plain line is
-// read: one whose labels do not read is a line "PLAIN DOES NOT READ".
+// read, and each drawn coarser for the page (its line naming only the page's reason): one
+// whose labels do not read is a line "PLAIN DOES NOT READ". In the connection's line, '~'
+// after a scale drawn coarser for the page: its line says "Beschriftung gedrängt" too.
 int Sweep(Connection &c, const std::vector<double> &scales) {
     const Joint_Record &j = *c.drawn;
     std::string line = c.name;
     double coarsest_as_chosen = 0, finest_too_small = 1e9;
     std::vector<double> named_read, untrue;
     std::vector<std::string> faults;
+    std::vector<std::pair<double, bool>> read; // each scale read once
     auto reads = [&](double n) {
-        return Joint_Drawing_Reads_At(&j, j.geometry.sides, n, j.loads.kind, Run_Detail(c),
-                                      nullptr, 0) > 0;
+        for (const auto &r : read)
+            if (r.first == n)
+                return r.second;
+        read.emplace_back(n, Joint_Drawing_Reads_At(&j, j.geometry.sides, n, j.loads.kind,
+                                                    Run_Detail(c), nullptr, 0) > 0);
+        return read.back().second;
     };
     for (double scale : scales) {
         char *buffer = nullptr;
@@ -158,6 +167,12 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
         char fault[160] = "";
         if (reason == '=' && at == scale && !reads(scale))
             snprintf(fault, sizeof fault, "PLAIN DOES NOT READ %s 1:%g", c.name.c_str(), scale);
+        else if (reason == '>' && named == 0 && !reads(at))
+            snprintf(fault, sizeof fault, "PLAIN DOES NOT READ %s 1:%g (chosen 1:%g)",
+                     c.name.c_str(), at, scale);
+        else if (reason == '>' && named < 0 && reads(at))
+            snprintf(fault, sizeof fault, "CONTRADICTION %s 1:%g said crowded, and its labels read",
+                     c.name.c_str(), at);
         else if (reason == '~' && reads(scale))
             snprintf(fault, sizeof fault, "CONTRADICTION %s 1:%g said crowded, and its labels read",
                      c.name.c_str(), scale);
@@ -176,7 +191,8 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
                 untrue.push_back(named);
         }
         char word[64];
-        snprintf(word, sizeof word, " %g%c%g", scale, reason, at);
+        snprintf(word, sizeof word, " %g%c%g%s", scale, reason, at,
+                 reason == '>' && named < 0 ? "~" : "");
         line += word;
         if (reason == '=' || reason == '~')
             coarsest_as_chosen = std::max(coarsest_as_chosen, scale);
