@@ -183,8 +183,9 @@ struct Drawing_Scale {
     Scale_Reason reason = SCALE_AS_ASKED;
     bool chosen_read = false; // the scale chosen was read, and its labels do not read there
     double refused = 0;       // the next coarser scale read, where its labels do not read
-    // Drawn as the decision took it, not for its labels: read there, and they do not read
-    // ("Beschriftung gedrängt"); reads_at, a coarser scale read where they read (0: none).
+    // Drawn at the scale chosen (or the page's) though its labels were read not to read
+    // there ("Beschriftung gedrängt": the placer found no room there that it found at a
+    // coarser scale); reads_at, a coarser scale read where they read (0: none).
     bool crowded = false;
     double reads_at = 0;
 };
@@ -530,14 +531,16 @@ struct Decision_Readings {
 };
 Decision_Readings *Deciding = nullptr;
 
-// Held while a decision lasts: its readings kept, and dropped at its end.
+// Held while a decision lasts: its readings kept, and dropped at its end (those of a decision
+// around it kept again).
 struct Deciding_Scope {
     Decision_Readings readings;
+    Decision_Readings *around = Deciding;
     explicit Deciding_Scope(const Drawing_Geometry *geo) {
         readings.geo = geo;
         Deciding = &readings;
     }
-    ~Deciding_Scope() { Deciding = nullptr; }
+    ~Deciding_Scope() { Deciding = around; }
     Deciding_Scope(const Deciding_Scope &) = delete;
     Deciding_Scope &operator=(const Deciding_Scope &) = delete;
 };
@@ -822,8 +825,9 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
     const double base = _Base_Scale(geo, k_own, n_x, n_y);
     const Scale_Threshold t = _Legible_Threshold(geo, base, scale.drawn, n_x, n_y);
     if (t.at_most) {
-        // Drawn at or below its threshold, where the placer may have found no room that a
-        // coarser scale had: its labels read there (most often read already in the search).
+        // Drawn at or below its threshold, where the placer may find no room that it found at
+        // a coarser scale: whether its labels read there (most often read in the search
+        // already), the line saying so where not.
         if (t.reads_at != scale.drawn && _Reading_At(geo, scale.drawn, n_x, n_y) != 1) {
             scale.crowded = true;
             scale.reads_at = t.reads_at;
