@@ -23,6 +23,7 @@
 #include "base/run_mode.h"
 #include "drawing/joint_drawing.h"
 #include "frame/catalogue.h"
+#include "frame/computation.h"
 #include "frame/joint_mapping.h"
 #include "frame/position.h"
 #include "joint/joint_record.h"
@@ -956,6 +957,45 @@ TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
                 ++measured;
             }
         EXPECT_GE(measured, 1);
+    }
+}
+
+// Entry 248 (HEM500 IH4.1 M27) as the beam splice: asked for at 1:5 it is too large for the
+// page up to 1:11, and the first scale of the usual series the page takes is 1:20, where its
+// labels do not read (its threshold is 1:25, but 1:20 is not): the line gives the page's reason
+// and says that too. Asked for at 1:12, the page takes it and its labels read: a plain line.
+// Asked for at 1:16, drawn as asked, its labels do not read there, nor at 1:20: the line names
+// 1:25, the first scale read coarser where they read. The joint read is the one the list draws
+// (the computation's copy).
+TEST_F(List_Options_Test, ADrawingTheDecisionFoundNotToReadIsNotPrintedAsIfItRead) {
+    const struct {
+        double chosen;
+        const char *line;
+        int reads; // at the scale drawn
+    } cases[] = {{5,
+                  "Ma\xe1stab 1:20.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite; Beschriftung "
+                  "gedr\x84ngt)",
+                  0},
+                 {12, "Ma\xe1stab 1:12.0", 1},
+                 {16, "Ma\xe1stab 1:16.0 (Beschriftung gedr\x84ngt, lesbar bei 1:25.0)", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[1]);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = 248;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+        ASSERT_STREQ(record.entry.profile_name, "HEM500");
+        record.options.graphics_scale = c.chosen;
+        const std::vector<std::string> written = Written_Scale_Lines(Refreshed_List(Positions[1]));
+        ASSERT_GE(written.size(), 1u);
+        EXPECT_EQ(written[0], c.line);
+        const Joint_Record *drawn = Get_Drawn_Joint(&record);
+        ASSERT_NE(drawn, nullptr);
+        const double at = atof(written[0].c_str() + strlen("Ma\xe1stab 1:"));
+        EXPECT_EQ(Joint_Drawing_Reads_At(drawn, drawn->geometry.sides, at, drawn->loads.kind,
+                                         drawn->options.result_detail, nullptr, 0),
+                  c.reads);
     }
 }
 
