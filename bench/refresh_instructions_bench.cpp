@@ -17,6 +17,9 @@
 //   entry 109 at 1:10, too large for the page and drawn at 1:15, after the most readings of
 //   all (seven)                                                 target <= 93.3 M instructions
 //   entry 248 (HEM500 IH4.1 M27) at 1:20, drawn as chosen       target <= 40.2 M instructions
+//   entry 54 at 1:18, drawn as chosen though its labels do not read there ("Beschriftung
+//   gedrängt"): the net read from 1:20 up, 1:40 read, and 1:18 read after them, the dearest
+//   such reading found (33 catalogue refreshes sampled)         target <= 74 M instructions
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
 //   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
@@ -81,6 +84,9 @@ const double Target_Catalogue_Finer_Million = 80.5;
 const double Target_Catalogue_Chosen_Million = 67.0;
 const double Target_Catalogue_Large_Million = 93.3;
 const double Target_Catalogue_248_Million = 40.2;
+// A refresh drawn as chosen whose scale the search did not read, read once more to tell whether
+// its labels read there: some 2 M above what it took when set (71.8 M).
+const double Target_Catalogue_Crowded_Million = 74.0;
 // The refresh of a position of the catalogue's last entry may take this many (millions): it
 // took 14.95 M when this line was set.
 const double Target_Last_Entry_Million = 15.5;
@@ -351,6 +357,7 @@ int main(int argc, char **argv) {
         {54, 20, "entry 54 as a splice chosen at 1:20", Target_Catalogue_Chosen_Million},
         {109, 10, "entry 109 as a splice chosen at 1:10", Target_Catalogue_Large_Million},
         {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_248_Million},
+        {54, 18, "entry 54 as a splice chosen at 1:18", Target_Catalogue_Crowded_Million},
     };
     for (const auto &e : entries) {
         const std::string stem = work + "/POS" + std::to_string(++position);

@@ -40,7 +40,7 @@
 #include "tests/support/list_drawing.h"
 #include "drawing/joint_drawing.h"
 #include "frame/catalogue.h"
-#include "frame/joint_mapping.h"
+#include "frame/computation.h"
 #include "frame/position.h"
 #include "joint/joint_record.h"
 #include "material/nad_active.h"
@@ -49,10 +49,11 @@ namespace {
 
 const std::string Source = STAHL_SOURCE_DIR;
 
-// A connection of the catalogue in the example's position, and its joint.
+// A connection of the catalogue in the example's position, and its joint: the one its list's
+// drawing is drawn of (the computation's calculation copy, valid until the next connection).
 struct Connection {
     Typified_Connection record = {};
-    Joint_Record joint = {};
+    const Joint_Record *drawn = nullptr;
     std::string name; // "<id> <profile> <type> <bolt>:"
 };
 
@@ -73,7 +74,7 @@ bool Take_Connection(const std::string &input, int id, Connection *c) {
     }
     c->record.entry.id = id;
     if (Copy_Catalogue_Entry_By_Id(&c->record.entry) != 0 ||
-        Map_Connection_To_Joint(&c->record, &c->joint, 0) != 0) {
+        !(c->drawn = Get_Drawn_Joint(&c->record))) {
         Free_Typified_Connection(&c->record);
         return false;
     }
@@ -82,22 +83,22 @@ bool Take_Connection(const std::string &input, int id, Connection *c) {
     return true;
 }
 
-// The result detail the list's drawing is drawn with: a position of resistances only prints
-// its tabular detail as the minimal one.
+// The result detail the list's drawing is drawn with (the calculation copy's: a position of
+// resistances only prints its tabular detail as the minimal one).
 int Run_Detail(const Connection &c) {
-    const int detail = c.record.options.result_detail;
-    return c.record.loads.kind == LOAD_KIND_RESISTANCES_ONLY && detail == 3 ? 0 : detail;
+    return c.drawn->options.result_detail;
 }
 
 void Release_Connection(Connection *c) {
-    Release_Joint(&c->joint);
     Free_Typified_Connection(&c->record);
 }
 
-// The scale the first drawing is drawn at and its reason ('=' as chosen, '!' too small,
-// '>' too large); 0 without a scale line. named: for '!', the scale the line says is too small
-// for the labels (the one chosen, or the one it names: "bei 1:25.0 zu klein ..."), 0 where it
-// says only how far they were read ("Beschriftung bis 1:50.0 geprüft").
+// The scale the first drawing is drawn at and its reason ('=' as chosen, '~' as chosen with
+// "Beschriftung gedrängt", '!' too small, '>' too large); 0 without a scale line. named: for
+// '!', the scale the line says is too small for the labels (the one chosen, or the one it
+// names: "bei 1:25.0 zu klein ..."), 0 where it says only how far they were read
+// ("Beschriftung bis 1:50.0 geprüft"); for '~', the scale it says they read at ("lesbar bei
+// 1:15.0"), 0 where none; for '>', -1 where it says "Beschriftung gedrängt" too.
 double Drawn_Scale(const std::string &list, double chosen, char *reason, double *named) {
     const char *head = "Ma\xe1stab 1:";
     const size_t at = list.find(head);
@@ -106,9 +107,17 @@ double Drawn_Scale(const std::string &list, double chosen, char *reason, double 
     if (at == std::string::npos)
         return 0;
     const size_t end = list.find('\xaf', at);
-    const std::string line = list.substr(at, end == std::string::npos ? 80 : end - at);
+    const std::string line = list.substr(at, end == std::string::npos ? 120 : end - at);
+    const char *reads_at = ", lesbar bei 1:";
     if (line.find("passt nicht") != std::string::npos) {
         *reason = '>';
+        if (line.find("gedr\x84ngt") != std::string::npos)
+            *named = -1;
+    } else if (line.find("gedr\x84ngt") != std::string::npos) {
+        *reason = '~';
+        const size_t by = line.find(reads_at);
+        if (by != std::string::npos)
+            *named = atof(line.c_str() + by + strlen(reads_at));
     } else if (line.find("(gew\x84hlt") != std::string::npos) {
         *reason = '!';
         const size_t by = line.find(", bei 1:");
@@ -122,12 +131,26 @@ double Drawn_Scale(const std::string &list, double chosen, char *reason, double 
 
 // The connection at every scale chosen: its line printed where it is drawable; 1 where a
 // scale is "zu klein" finer than one drawn as chosen, or a scale line says a scale is too small
-// for the labels that reads (untrue), -1 where it is not drawable.
+// for the labels that reads (untrue), or that they are crowded where they read or read where
+// they do not; -1 where it is not drawable. Each drawing drawn as chosen with a plain line is
+// read, and each drawn coarser for the page (its line naming only the page's reason): one
+// whose labels do not read is a line "PLAIN DOES NOT READ". In the connection's line, '~'
+// after a scale drawn coarser for the page: its line says "Beschriftung gedrängt" too.
 int Sweep(Connection &c, const std::vector<double> &scales) {
-    const Joint_Record &j = c.joint;
+    const Joint_Record &j = *c.drawn;
     std::string line = c.name;
     double coarsest_as_chosen = 0, finest_too_small = 1e9;
     std::vector<double> named_read, untrue;
+    std::vector<std::string> faults;
+    std::vector<std::pair<double, bool>> read; // each scale read once
+    auto reads = [&](double n) {
+        for (const auto &r : read)
+            if (r.first == n)
+                return r.second;
+        read.emplace_back(n, Joint_Drawing_Reads_At(&j, j.geometry.sides, n, j.loads.kind,
+                                                    Run_Detail(c), nullptr, 0) > 0);
+        return read.back().second;
+    };
     for (double scale : scales) {
         char *buffer = nullptr;
         size_t size = 0;
@@ -141,22 +164,49 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
         free(buffer);
         if (at == 0)
             return -1;
+        char fault[160] = "";
+        if (reason == '=' && at == scale && !reads(scale))
+            snprintf(fault, sizeof fault, "PLAIN DOES NOT READ %s 1:%g", c.name.c_str(), scale);
+        else if (reason == '>' && named == 0 && !reads(at))
+            snprintf(fault, sizeof fault, "PLAIN DOES NOT READ %s 1:%g (chosen 1:%g)",
+                     c.name.c_str(), at, scale);
+        else if (reason == '>' && named < 0 && reads(at))
+            snprintf(fault, sizeof fault, "CONTRADICTION %s 1:%g said crowded, and its labels read",
+                     c.name.c_str(), at);
+        else if (reason == '~' && reads(scale))
+            snprintf(fault, sizeof fault, "CONTRADICTION %s 1:%g said crowded, and its labels read",
+                     c.name.c_str(), scale);
+        else if (reason == '~' && named > 0 && !reads(named))
+            snprintf(fault, sizeof fault,
+                     "CONTRADICTION %s 1:%g said to read at 1:%g, where its labels do not",
+                     c.name.c_str(), scale, named);
+        if (fault[0])
+            faults.push_back(fault);
         // Each scale a line names too small read once.
-        if (named > 0 && std::find(named_read.begin(), named_read.end(), named) == named_read.end()) {
+        if (reason == '!' && named > 0 &&
+            std::find(named_read.begin(), named_read.end(), named) == named_read.end()) {
             named_read.push_back(named);
             if (Joint_Drawing_Reads_At(&j, j.geometry.sides, named, j.loads.kind, Run_Detail(c),
                                        nullptr, 0) > 0)
                 untrue.push_back(named);
         }
         char word[64];
-        snprintf(word, sizeof word, " %g%c%g", scale, reason, at);
+        snprintf(word, sizeof word, " %g%c%g%s", scale, reason, at,
+                 reason == '>' && named < 0 ? "~" : "");
         line += word;
-        if (reason == '=')
+        if (reason == '=' || reason == '~')
             coarsest_as_chosen = std::max(coarsest_as_chosen, scale);
         else if (reason == '!')
             finest_too_small = std::min(finest_too_small, scale);
     }
     printf("%s\n", line.c_str());
+    bool contradicts = false;
+    for (const std::string &f : faults) {
+        printf("%s\n", f.c_str());
+        contradicts = contradicts || f.rfind("CONTRADICTION", 0) == 0;
+    }
+    if (contradicts)
+        return 1;
     for (double named : untrue)
         printf("CONTRADICTION %s 1:%g named too small, and its labels read there\n",
                c.name.c_str(), named);
@@ -172,7 +222,7 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
 
 // The connection's threshold and base, and how it reads at each scale.
 void Report_Readings(Connection &c, const std::vector<double> &scales) {
-    const Joint_Record &j = c.joint;
+    const Joint_Record &j = *c.drawn;
     const int detail = Run_Detail(c);
     double base = 0;
     const double threshold =
@@ -194,7 +244,7 @@ int Write_Exact(Connection &c, int id, const std::vector<double> &scales, const 
         FILE *file = fopen((std::string(folder) + name).c_str(), "wb");
         if (!file)
             return 1;
-        Draw_Joint_Sketch(&c.joint, c.joint.geometry.sides, nullptr, scale, c.joint.loads.kind,
+        Draw_Joint_Sketch(c.drawn, c.drawn->geometry.sides, nullptr, scale, c.drawn->loads.kind,
                           file, Run_Detail(c), 0);
         fclose(file);
     }
@@ -259,6 +309,39 @@ int Compare_Painted(const std::string &name, double chosen,
     return int(found.size());
 }
 
+// The list of the connection's first drawing as drawn here, chosen at scale.
+std::string Drawn_Here(const Connection &c, double scale) {
+    char *buffer = nullptr;
+    size_t size = 0;
+    FILE *list = open_memstream(&buffer, &size);
+    Draw_Fitted_Joint_Sketch(c.drawn, c.drawn->geometry.sides, scale, c.drawn->loads.kind, list,
+                             Run_Detail(c), 0);
+    fclose(list);
+    std::string bytes(buffer, size);
+    free(buffer);
+    return bytes;
+}
+
+// Whether the blocks drawn here are the blocks of the list the program wrote, record for
+// record (their places on the page aside: the page sets them).
+bool Same_Blocks(const std::vector<Graphic_Block_Value> &here,
+                 const std::vector<Graphic_Block_Value> &printed) {
+    if (here.size() != printed.size())
+        return false;
+    for (size_t b = 0; b < here.size(); ++b) {
+        const Graphic_Block_Value &h = here[b], &p = printed[b];
+        if (h.values != p.values || h.texts != p.texts || h.records.size() != p.records.size() ||
+            !std::equal(h.window, h.window + 4, p.window))
+            return false;
+        for (size_t r = 0; r < h.records.size(); ++r)
+            if (h.records[r].kind != p.records[r].kind ||
+                h.records[r].count != p.records[r].count ||
+                h.records[r].text_size != p.records[r].text_size)
+                return false;
+    }
+    return true;
+}
+
 // The drawn scale a scale line names ("Maßstab 1:20.0 ..."), 0 where none.
 double Drawn_Of(const std::string &line) {
     return line.empty() ? 0 : atof(line.c_str() + strlen("Ma\xe1stab 1:"));
@@ -271,7 +354,7 @@ double Drawn_Of(const std::string &line) {
 // -1 where it is not drawable.
 int Compare_Printed(Connection &c, int id, const std::string &name,
                     const std::vector<double> &scales, const std::string &work) {
-    const Joint_Record &j = c.joint;
+    const Joint_Record &j = *c.drawn;
     // How many blocks the drawing has: the elevation and its views, as drawn here.
     std::vector<oli_layout::Painted_Drawing> here;
     double base = 0;
@@ -309,6 +392,17 @@ int Compare_Printed(Connection &c, int id, const std::string &name,
                    c.name.c_str(), scale);
             ++faults;
             continue;
+        }
+        // The sweep's figures are the program's only where it draws here what the program
+        // draws: said where not.
+        std::vector<Graphic_Block_Value> here;
+        std::string here_line;
+        if (!list_drawing::Blocks_From_Elevation(Drawn_Here(c, scale), blocks, &here,
+                                                 &here_line) ||
+            here_line != line || !Same_Blocks(here, values)) {
+            printf("SWEEP DIFFERS %s chosen 1:%g: drawn here \"%s\", printed \"%s\"\n",
+                   c.name.c_str(), scale, here_line.c_str(), line.c_str());
+            ++faults;
         }
         const int read_whole = Read_Joint_Drawing_Blocks(values, &read);
         if (scale == threshold)

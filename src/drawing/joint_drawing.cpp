@@ -183,12 +183,30 @@ struct Drawing_Scale {
     Scale_Reason reason = SCALE_AS_ASKED;
     bool chosen_read = false; // the scale chosen was read, and its labels do not read there
     double refused = 0;       // the next coarser scale read, where its labels do not read
+    // Drawn at the scale chosen (or the page's) though its labels were read not to read
+    // there ("Beschriftung gedrängt": the placer found no room there that it found at a
+    // coarser scale); reads_at, a coarser scale read where they read (0: none).
+    bool crowded = false;
+    double reads_at = 0;
 };
 
 void _Scale_Line_Words(const Drawing_Scale &scale, char *line, size_t size) {
     const char *too_small = "zu klein f\x81r die Beschriftung";
-    if (scale.reason == SCALE_AS_ASKED)
+    // Drawn where its labels were read not to read: said so, and where they read.
+    char crowded[48] = "";
+    if (scale.crowded && scale.reads_at > 0)
+        snprintf(crowded, sizeof crowded, "Beschriftung gedr\x84ngt, lesbar bei 1:%.1lf",
+                 scale.reads_at);
+    else if (scale.crowded)
+        snprintf(crowded, sizeof crowded, "Beschriftung gedr\x84ngt");
+    if (scale.reason == SCALE_AS_ASKED && scale.crowded)
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (%s)", scale.drawn, crowded);
+    else if (scale.reason == SCALE_AS_ASKED)
         snprintf(line, size, "Ma\xe1stab 1:%.1lf", scale.drawn);
+    else if (scale.reason == SCALE_TOO_LARGE && scale.crowded)
+        // Short enough for the page beside the drawing: the page's reason first.
+        snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, passt nicht auf die Seite; "
+                 "Beschriftung gedr\x84ngt)", scale.drawn, scale.chosen);
     else if (scale.reason == SCALE_TOO_LARGE)
         snprintf(line, size, "Ma\xe1stab 1:%.1lf (gew\x84hlt 1:%.1lf, passt nicht auf die Seite)",
                  scale.drawn, scale.chosen);
@@ -503,6 +521,39 @@ std::vector<Drawing_Reading> _Read_Blocks(const std::vector<Graphic_Block_Value>
     return readings;
 }
 
+// The readings one decision of a drawing's scale made, by scale: a scale is read once while
+// it lasts. The page's reading of a scale it takes only by its ink is every block's reading
+// there, whole, and serves the reading of its labels too.
+struct Decision_Readings {
+    const Drawing_Geometry *geo = nullptr;
+    std::vector<std::pair<double, std::vector<Drawing_Reading>>> whole; // the page's, that fit
+    std::vector<std::pair<double, int>> answers;                        // _Reading_At's, settled
+};
+Decision_Readings *Deciding = nullptr;
+
+// Held while a decision lasts: its readings kept, and dropped at its end (those of a decision
+// around it kept again).
+struct Deciding_Scope {
+    Decision_Readings readings;
+    Decision_Readings *around = Deciding;
+    explicit Deciding_Scope(const Drawing_Geometry *geo) {
+        readings.geo = geo;
+        Deciding = &readings;
+    }
+    ~Deciding_Scope() { Deciding = around; }
+    Deciding_Scope(const Deciding_Scope &) = delete;
+    Deciding_Scope &operator=(const Deciding_Scope &) = delete;
+};
+
+const std::vector<Drawing_Reading> *_Whole_Reading_Kept(const Drawing_Geometry *geo, double n) {
+    if (!Deciding || Deciding->geo != geo)
+        return nullptr;
+    for (const auto &w : Deciding->whole)
+        if (w.first == n)
+            return &w.second;
+    return nullptr;
+}
+
 // Whether the drawing at 1:n fits the page: by the room its frame keeps for its labels, or,
 // where that reaches beyond the text width, by its ink as drawn (the labels of a splice, say,
 // need not take the room kept beside it): every block set at its scale, its lines and its
@@ -514,11 +565,19 @@ bool _Fits_With_Its_Labels(const Drawing_Geometry *geo, double n, int n_x, int n
         return true;
     if (!_Fits_The_Page(geo, n, n_x, n_y, false))
         return false;
+    if (const std::vector<Drawing_Reading> *kept = _Whole_Reading_Kept(geo, n)) {
+        *blocks = *kept;
+        return true;
+    }
     *blocks = _Readings_At(geo, 0.1 / n, n_x, n_y);
     for (const Drawing_Reading &b : *blocks)
         if (!b.within_text)
             return false;
-    return !blocks->empty();
+    if (blocks->empty())
+        return false;
+    if (Deciding && Deciding->geo == geo)
+        Deciding->whole.emplace_back(n, *blocks);
+    return true;
 }
 
 // The scale the elevation asked for at 1:wanted is drawn at by the page: the one asked for
@@ -609,6 +668,9 @@ struct Scale_Threshold {
     // its labels do not read there, and so every whole scale from the base down to it.
     bool asked_read = false;
     double refused = 0;
+    // Where the scale asked for lies at or below it: a scale read whose labels read, at or
+    // coarser than the one asked for (0 where none was read so).
+    double reads_at = 0;
 };
 
 // Whether the drawing at 1:n fits the page and its labels read there: -1 where the page does
@@ -617,8 +679,30 @@ struct Scale_Threshold {
 // first block that does not read, or that cannot be within the text width (-1), and answers
 // Taken_Left where its labels do not read: whether the page takes it would ask for every
 // block's labels placed whole.
+// Within a decision, a scale's answer is given again where its frame keeps room for its
+// labels, and a scale the page took by its ink answers from the page's reading of it: whole,
+// it reads where every block does, else is Taken_Left (or 0, settled: the page takes it).
 const int Taken_Left = 2;
+int _Reading_Made_At(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool unsettled);
 int _Reading_At(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool unsettled = false) {
+    const bool kept = Deciding && Deciding->geo == geo;
+    if (kept)
+        for (const auto &a : Deciding->answers)
+            if (a.first == n)
+                return a.second;
+    int reads;
+    const std::vector<Drawing_Reading> *whole = _Whole_Reading_Kept(geo, n);
+    if (whole)
+        reads = _All_Read(*whole) ? 1 : unsettled ? Taken_Left : 0;
+    else
+        reads = _Reading_Made_At(geo, n, n_x, n_y, unsettled);
+    // Where its frame keeps room for its labels, the answer is the same however asked.
+    if (kept && (reads == 0 || reads == 1) && _Fits_The_Page(geo, n, n_x, n_y))
+        Deciding->answers.emplace_back(n, reads);
+    return reads;
+}
+
+int _Reading_Made_At(const Drawing_Geometry *geo, double n, int n_x, int n_y, bool unsettled) {
     if (unsettled && !_Fits_The_Page(geo, n, n_x, n_y) &&
         _Fits_The_Page(geo, n, n_x, n_y, false)) {
         const std::vector<Drawing_Reading> blocks =
@@ -656,6 +740,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
         // than the one asked for, or the base.
         if (asked == std::floor(asked) && _Reads_At(geo, asked, n_x, n_y)) {
             found.at_most = true;
+            found.reads_at = asked;
             return found;
         }
         // The threshold lies above the base where any scale of the net reads; the finest
@@ -663,6 +748,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
         for (double n : net)
             if (_Reads_At(geo, n, n_x, n_y)) {
                 found.at_most = true;
+                found.reads_at = n;
                 return found;
             }
     } else {
@@ -671,6 +757,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
         for (size_t i = from; i < net.size(); ++i)
             if (_Reads_At(geo, net[i], n_x, n_y)) {
                 found.at_most = true;
+                found.reads_at = net[i];
                 return found;
             }
         found.asked_read = from < net.size() && net[from] <= asked * (1 + 1e-9);
@@ -690,6 +777,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
     // The scales read before whose labels do not read and where whether the page takes them
     // was left: told only where a finer one reads (one it does not take ends the search).
     std::vector<double> left;
+    double read_so = 0; // the threshold, where its labels were read to read there
     for (double n = base; n >= 1; n = std::ceil(n * (1 - 1e-9)) - 1) {
         const int reads = _Reading_At(geo, n, n_x, n_y, true);
         if (reads < 0)
@@ -701,6 +789,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
                 found.threshold = n;
                 found.refused = refused;
                 found.asked_read = asked_read;
+                read_so = n;
             }
             break;
         }
@@ -714,6 +803,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
     if (at_base && (found.threshold >= asked * (1 - 1e-9) || found.threshold == base)) {
         Scale_Threshold as_asked;
         as_asked.at_most = true;
+        as_asked.reads_at = read_so;
         return as_asked;
     }
     return found;
@@ -725,6 +815,7 @@ Scale_Threshold _Legible_Threshold(const Drawing_Geometry *geo, double base, dou
 // threshold.
 Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k_own, int n_x,
                             int n_y) {
+    Deciding_Scope readings(geo);
     Drawing_Scale scale;
     scale.chosen = wanted;
     scale.drawn = _Page_Scale(geo, wanted, n_x, n_y);
@@ -733,8 +824,16 @@ Drawing_Scale _Decide_Scale(const Drawing_Geometry *geo, double wanted, double k
         return scale;
     const double base = _Base_Scale(geo, k_own, n_x, n_y);
     const Scale_Threshold t = _Legible_Threshold(geo, base, scale.drawn, n_x, n_y);
-    if (t.at_most)
+    if (t.at_most) {
+        // Drawn at or below its threshold, where the placer may find no room that it found at
+        // a coarser scale: whether its labels read there (most often read in the search
+        // already), the line saying so where not.
+        if (t.reads_at != scale.drawn && _Reading_At(geo, scale.drawn, n_x, n_y) != 1) {
+            scale.crowded = true;
+            scale.reads_at = t.reads_at;
+        }
         return scale;
+    }
     // Asked for finer than the page takes, the threshold lies between the two: drawn there,
     // and the page is the reason.
     if (scale.reason == SCALE_AS_ASKED)
@@ -953,6 +1052,7 @@ double Joint_Drawing_Scale_Threshold(const Joint_Record *joint, int side_selecti
         return 0;
     double threshold = 0;
     if (k_own > 0) {
+        Deciding_Scope readings(geo);
         const double finest = _Base_Scale(geo, k_own, n_x, n_y);
         threshold = _Legible_Threshold(geo, finest, 0, n_x, n_y).threshold;
         if (base)

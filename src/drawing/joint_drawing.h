@@ -46,8 +46,9 @@ double Draw_Joint_Sketch(const Joint_Record *joint, int side_selection, const Si
 // series (1:1, 1:2, 1:2.5, 1:5, 1:10 ...) beyond it that the page takes; too coarse for its
 // labels, at the threshold; the scale line then naming both and why ("Maßstab 1:20.0 (gewählt
 // 1:5.0, passt nicht auf die Seite)", "Maßstab 1:25.0 (gewählt 1:100.0, zu klein für die
-// Beschriftung)"). Decided before anything is written; the sketch file and the views follow
-// it. Returns r of the scale drawn.
+// Beschriftung)"). Drawn so where its labels were read not to read there, the line says that
+// too ("Maßstab 1:14.0 (Beschriftung gedrängt, lesbar bei 1:15.0)"). Decided before anything
+// is written; the sketch file and the views follow it. Returns r of the scale drawn.
 double Draw_Fitted_Joint_Sketch(const Joint_Record *joint, int side_selection, double scale,
                                 int load_kind, FILE *stream, int detail, int sketch_file);
 

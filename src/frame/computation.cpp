@@ -557,6 +557,37 @@ static void _Set_Unit_Combinations(Joint_Record *joint) {
     }
 }
 
+// The loads the joint's checks take: two unit combinations where only its resistances are
+// asked for, else the connection's table in force.
+static void _Set_Checked_Loads(Typified_Connection *record, Joint_Record *joint) {
+    const bool resistances_only = record->loads.kind == LOAD_KIND_RESISTANCES_ONLY;
+    if (resistances_only) {
+        _Set_Unit_Combinations(joint);
+        joint->switch_8 = 0;
+        joint->options.print_design_values = 0;
+        if (record->options.result_detail == 3)
+            joint->options.result_detail = 0;
+        record->used_load_combinations = 0;
+    } else {
+        // The array in force alone: the checks copy the joint once more, and two more
+        // arrays in each copy were most of a long run's fresh memory.
+        Copy_Load_Table_In_Force(&record->loads, &joint->loads);
+        record->used_load_combinations = 1;
+    }
+}
+
+const Joint_Record *Get_Drawn_Joint(Typified_Connection *record) {
+    if (!record || record->entry.id == 0)
+        return nullptr;
+    Joint_Record *joint = &Position_Joint;
+    Free_Load_Case_Results(joint);
+    Init_Joint(joint);
+    if (Map_Connection_To_Joint(record, joint, 0) != 0)
+        return nullptr;
+    _Set_Checked_Loads(record, joint);
+    return Prepare_Joint_Check_Copy(joint);
+}
+
 void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
     if (!record)
         return;
@@ -633,21 +664,7 @@ void Calc_Typified_Connection(Typified_Connection *record, FILE *list) {
         return;
     }
 
-    const bool resistances_only = record->loads.kind == LOAD_KIND_RESISTANCES_ONLY;
-    if (resistances_only) {
-        _Set_Unit_Combinations(joint);
-        joint->switch_8 = 0;
-        joint->options.print_design_values = 0;
-        if (record->options.result_detail == 3)
-            joint->options.result_detail = 0;
-        record->used_load_combinations = 0;
-    } else {
-        // The array in force alone: the checks copy the joint once more, and two more
-        // arrays in each copy were most of a long run's fresh memory.
-        Copy_Load_Table_In_Force(&record->loads, &joint->loads);
-        record->used_load_combinations = 1;
-    }
-
+    _Set_Checked_Loads(record, joint);
     Run_Joint_Checks(joint, list);
     record->checks_run = 1;
     Set_Profile_Values_Memory(0);

@@ -890,6 +890,16 @@ void Run_Joint_Checks(Joint_Record *record, FILE *list) {
     Set_Profile_Values_Memory(0);
 }
 
+const Joint_Record *Prepare_Joint_Check_Copy(Joint_Record *record) {
+    if (!record)
+        return nullptr;
+    Run_State st = {};
+    st.record = record;
+    st.first_failed = -1;
+    Prepare_Records(&st);
+    return st.copy;
+}
+
 static void _Run_Checks(Joint_Record *record, FILE *list) {
     if (!record)
         return;

@@ -11,6 +11,11 @@
 // The record is normalised, its results array rebuilt and the results handed back into it.
 void Run_Joint_Checks(Joint_Record *record, FILE *list);
 
+// The calculation copy of the record as a run makes it before it draws the list's drawings
+// from it (the record normalised as the run normalises it), nothing written or computed: the
+// joint those drawings are drawn of. Valid until the next run or call.
+const Joint_Record *Prepare_Joint_Check_Copy(Joint_Record *record);
+
 // Appends " Lk n" (lc + 1) to the text naming failed load cases, comma-separated, while it is
 // shorter than 50 characters; " ..." ends a text of 50 to 54 characters.
 void Append_Failed_Case(char text[64], int lc);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "component/result_memory.h"
+#include "drawing/joint_drawing.h"
+#include "frame/joint_mapping.h"
 #include "oli/result_marks.h"
 #include "profile/profile_section_values.h"
 #include "tests/frame/frame_fixture.h"
@@ -359,6 +361,43 @@ TEST_F(Computation, LoadKindFallbackIsSaidInTheList) {
     size_t at = list.find(line);
     ASSERT_NE(at, std::string::npos) << list;
     EXPECT_LT(at, list.find("Schnittgrößen im Anschnitt der Verbindung (EC3-KoS):"));
+}
+
+// The joint Get_Drawn_Joint hands out is the one the computation draws its list's drawing of:
+// drawn alone as the checks draw it, its drawing stands in the list byte for byte. Of
+// resistances only, the checks take two unit combinations of another load kind than the
+// position's, and the force reference mark follows the kind: the joint as mapped, drawn with
+// the position's kind, is not what the list holds.
+TEST_F(Computation, TheDrawnJointIsTheJointTheListDraws) {
+    for (int kind : {LOAD_KIND_FACE_EC3, LOAD_KIND_RESISTANCES_ONLY}) {
+        SCOPED_TRACE(kind);
+        Free_Typified_Connection(&record);
+        memset(&record, 0, sizeof record);
+        Beam_To_Column();
+        Set_Combinations(kind, 1, 50.0, 20.0);
+        record.options.print_graphics = 1;
+        record.options.graphics_scale = 20;
+        const std::string list = List_Of();
+        const Joint_Record *drawn = Get_Drawn_Joint(&record);
+        ASSERT_NE(drawn, nullptr);
+        const std::string drawing = test_files::Written([&](FILE *f) {
+            Draw_Fitted_Joint_Sketch(drawn, drawn->geometry.sides, 20, drawn->loads.kind, f,
+                                     drawn->options.result_detail, 0);
+        });
+        ASSERT_NE(drawing.find("Ma\xe1stab 1:"), std::string::npos);
+        EXPECT_NE(list.find(drawing), std::string::npos);
+        if (kind != LOAD_KIND_RESISTANCES_ONLY)
+            continue;
+        Joint_Record mapped = {};
+        Init_Joint(&mapped);
+        ASSERT_EQ(Map_Connection_To_Joint(&record, &mapped, 0), 0);
+        const std::string as_mapped = test_files::Written([&](FILE *f) {
+            Draw_Fitted_Joint_Sketch(&mapped, mapped.geometry.sides, 20, record.loads.kind, f,
+                                     drawn->options.result_detail, 0);
+        });
+        EXPECT_NE(as_mapped, drawing);
+        Release_Joint(&mapped);
+    }
 }
 
 // Without DATA no profile can be looked up: the list says the profile table is missing,

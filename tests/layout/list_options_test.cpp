@@ -23,6 +23,7 @@
 #include "base/run_mode.h"
 #include "drawing/joint_drawing.h"
 #include "frame/catalogue.h"
+#include "frame/computation.h"
 #include "frame/joint_mapping.h"
 #include "frame/position.h"
 #include "joint/joint_record.h"
@@ -808,16 +809,30 @@ TEST_F(List_Options_Test, WeldThroatsStandOffTheirMarksLinesAt1To20) {
 
 // The scale a list's first drawing is drawn at, from its first scale line as written, and why
 // it is not the one chosen: "" where it is, else the line's words after the scale chosen
-// ("zu klein für die Beschriftung", code page 850). 0 without a line.
-double First_Drawn_Scale(const std::string &list, std::string *reason) {
+// ("zu klein für die Beschriftung", code page 850). 0 without a line. crowded, where given:
+// whether a drawing drawn as chosen says that its labels were read not to read there
+// ("Beschriftung gedrängt, lesbar bei 1:15.0"), and the scale it names where they read (or
+// -1 where it names none; 0 where it does not say so).
+double First_Drawn_Scale(const std::string &list, std::string *reason,
+                         double *crowded = nullptr) {
     reason->clear();
+    if (crowded)
+        *crowded = 0;
     const std::vector<std::string> lines = Written_Scale_Lines(list);
     if (lines.empty())
         return 0;
     const std::string &line = lines[0];
-    const size_t comma = line.find(", ");
-    if (comma != std::string::npos)
-        *reason = line.substr(comma + 2, line.rfind(')') - comma - 2);
+    const std::string Crowded = "(Beschriftung gedr\x84ngt", Reads_At = ", lesbar bei 1:";
+    const size_t said = line.find(Crowded);
+    if (said != std::string::npos) {
+        const size_t at = line.find(Reads_At, said);
+        if (crowded)
+            *crowded = at == std::string::npos ? -1 : atof(line.c_str() + at + Reads_At.size());
+    } else {
+        const size_t comma = line.find(", ");
+        if (comma != std::string::npos)
+            *reason = line.substr(comma + 2, line.rfind(')') - comma - 2);
+    }
     return atof(line.c_str() + strlen("Ma\xe1stab 1:"));
 }
 
@@ -875,13 +890,14 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 // threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
 // at the threshold, the line naming both and the usual scale next coarser than the threshold,
 // read too small for the labels (those chosen were not read: between the usual scales, or
-// beyond those read).
+// beyond those read). The column example at 1:24, drawn as chosen, does not read there (the
+// placer finds no room at 1:24 that it found at 1:25): its line says so and names 1:25.
 TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
     const std::string Too_Small = " zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
-        int threshold, refused;
-    } cases[] = {{Positions[0], 25, 30}, {Positions[1], 30, 40}, {Positions[2], 8, 10}};
+        int threshold, refused, crowded;
+    } cases[] = {{Positions[0], 25, 30, 24}, {Positions[1], 30, 40, 0}, {Positions[2], 8, 10, 0}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -889,7 +905,11 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
                 Written_Scale_Lines(List_At(c.position, chosen));
             ASSERT_GE(written.size(), 1u);
             char line[96];
-            if (chosen <= c.threshold)
+            if (chosen == c.crowded)
+                snprintf(line, sizeof line,
+                         "Ma\xe1stab 1:%d.0 (Beschriftung gedr\x84ngt, lesbar bei 1:%d.0)", chosen,
+                         c.threshold);
+            else if (chosen <= c.threshold)
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0", chosen);
             else
                 snprintf(line, sizeof line, "Ma\xe1stab 1:%d.0 (gew\x84hlt 1:%d.0, bei 1:%d.0%s",
@@ -937,6 +957,45 @@ TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
                 ++measured;
             }
         EXPECT_GE(measured, 1);
+    }
+}
+
+// Entry 248 (HEM500 IH4.1 M27) as the beam splice: asked for at 1:5 it is too large for the
+// page up to 1:11, and the first scale of the usual series the page takes is 1:20, where its
+// labels do not read (its threshold is 1:25, but 1:20 is not): the line gives the page's reason
+// and says that too. Asked for at 1:12, the page takes it and its labels read: a plain line.
+// Asked for at 1:16, drawn as asked, its labels do not read there, nor at 1:20: the line names
+// 1:25, the first scale read coarser where they read. The joint read is the one the list draws
+// (the computation's copy).
+TEST_F(List_Options_Test, ADrawingTheDecisionFoundNotToReadIsNotPrintedAsIfItRead) {
+    const struct {
+        double chosen;
+        const char *line;
+        int reads; // at the scale drawn
+    } cases[] = {{5,
+                  "Ma\xe1stab 1:20.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite; Beschriftung "
+                  "gedr\x84ngt)",
+                  0},
+                 {12, "Ma\xe1stab 1:12.0", 1},
+                 {16, "Ma\xe1stab 1:16.0 (Beschriftung gedr\x84ngt, lesbar bei 1:25.0)", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        Free_Typified_Connection(&record);
+        Read_Position(Positions[1]);
+        ASSERT_EQ(Read_Connection_Catalogue(), 0);
+        record.entry.id = 248;
+        ASSERT_EQ(Copy_Catalogue_Entry_By_Id(&record.entry), 0);
+        ASSERT_STREQ(record.entry.profile_name, "HEM500");
+        record.options.graphics_scale = c.chosen;
+        const std::vector<std::string> written = Written_Scale_Lines(Refreshed_List(Positions[1]));
+        ASSERT_GE(written.size(), 1u);
+        EXPECT_EQ(written[0], c.line);
+        const Joint_Record *drawn = Get_Drawn_Joint(&record);
+        ASSERT_NE(drawn, nullptr);
+        const double at = atof(written[0].c_str() + strlen("Ma\xe1stab 1:"));
+        EXPECT_EQ(Joint_Drawing_Reads_At(drawn, drawn->geometry.sides, at, drawn->loads.kind,
+                                         drawn->options.result_detail, nullptr, 0),
+                  c.reads);
     }
 }
 
@@ -1076,12 +1135,24 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
             SCOPED_TRACE("chosen 1:" + std::to_string(int(chosen)) + ", threshold 1:" +
                          std::to_string(int(threshold)));
             std::string reason;
+            double crowded = 0;
             const double drawn = First_Drawn_Scale(test_files::Written([&](FILE *f) {
                 Draw_Fitted_Joint_Sketch(&joint, sides, chosen, joint.loads.kind, f, detail, 0);
-            }), &reason);
+            }), &reason, &crowded);
             if (chosen <= threshold) {
                 EXPECT_EQ(reason, "");
                 EXPECT_EQ(drawn, chosen);
+                // A plain line where its labels read, else the line says they do not, and
+                // where they read coarser.
+                EXPECT_EQ(Joint_Drawing_Reads_At(&joint, sides, chosen, joint.loads.kind, detail,
+                                                 nullptr, 0),
+                          crowded == 0 ? 1 : 0);
+                if (crowded > 0) {
+                    EXPECT_GT(crowded, chosen);
+                    EXPECT_EQ(Joint_Drawing_Reads_At(&joint, sides, crowded, joint.loads.kind,
+                                                     detail, nullptr, 0),
+                              1);
+                }
             } else {
                 // The line says what was read: the scale it names too small reads not.
                 double at = 0;
