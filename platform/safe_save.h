@@ -57,6 +57,11 @@ struct Safe_Save {
     // where the old file's attributes could not be listed: none of them is kept.
     int attribute_error;
     char attribute[64];
+    // The folder the file replaced stands in, held open from Begin (links followed and judged
+    // once) to the save's end, and the file's name in it: every later step acts in that
+    // folder. 0 when none is held (before Begin, after the end, a device).
+    int folder;
+    char leaf[Safe_Save_Path_Max + 1];
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -87,7 +92,7 @@ int Write_Out_Safe_Save(Safe_Save *save);
 // names of its target's folder to disk, once after the last rename into that folder (0 when
 // written, else the errno: the file is in place, but its new name may not survive a crash).
 int Rename_Safe_Save(Safe_Save *save);
-int Sync_Safe_Save_Folder(const Safe_Save *save);
+int Sync_Safe_Save_Folder(Safe_Save *save);
 // For files put in place together, before the first of them is renamed: 0 when the prepared
 // file can still take its target's place (no folder, no read-only file came there in the
 // meantime); else it is removed and error says why.

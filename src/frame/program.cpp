@@ -366,6 +366,36 @@ std::vector<std::string> List_Pdf_Failure_Lines(const List_Pdf_Failure_Facts &fa
 
 static int _Write_List(bool take_fields);
 
+// Whether an old output lies at name that a failed list keeps: a regular file under the name
+// itself, or one a link there leads to that a save through it would replace (a FIFO or
+// device is written into, never kept; a link not followed, or one that leads to another of
+// the position's files or to a file of another kind, holds none).
+static bool _Old_Output_At(const char *name) {
+    if (OS_Path_Kind(name) != OS_KIND_REGULAR)
+        return false;
+    char text[COMPONENT_ID_MAX + 1], resolved[COMPONENT_ID_MAX + 1];
+    if (OS_Read_Link_Text(name, text, sizeof text) == EINVAL)
+        return true; // no link: the file itself
+    return OS_Resolve_Links(name, resolved, sizeof resolved) == 0 &&
+           !Find_Safe_Save_Same_File(name, nullptr, 0);
+}
+
+static bool _Old_List_Lies(void) {
+    char list[COMPONENT_ID_MAX + 1];
+    return Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
+           _Old_Output_At(list);
+}
+
+// The end of a refresh's line on a list not written: which of the old files stay (only those
+// that lie there).
+static const char *_Kept_Outputs_Text(void) {
+    const bool list = _Old_List_Lies(), sketch = _Old_Output_At(program.sketch_name);
+    return list && sketch ? "; the old output list and sketch file are kept"
+           : list         ? "; the old output list is kept"
+           : sketch       ? "; the old sketch file is kept"
+                          : "";
+}
+
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
 // written with it) took its place. On any failure the old list and sketch file stay as they
 // were, and a refresh says so in one line on standard error; the window's callers show it.
@@ -408,10 +438,8 @@ static int _Write_List(bool take_fields) {
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
                     new_sketch, state);
         else
-            fprintf(stderr,
-                    "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
-                    "kept\n",
-                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+            fprintf(stderr, "stahl_ec3: cannot write %s: %s%s\n", Get_Output_List_Failed_File(),
+                    Get_Output_List_Failure_Reason(), _Kept_Outputs_Text());
     }
     const char *unsynced = Get_Output_List_Unsynced_Folder();
     if (!failed && *unsynced && Refresh_Mode) {
@@ -660,13 +688,8 @@ std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
 }
 
 static void _Report_List_Failure(void) {
-    // The old list stays as it was: there is one only where a list file lies (a FIFO or a
-    // device at its name is written into, never kept; a name that leads to another of the
-    // position's files, the input, holds none).
-    char list[COMPONENT_ID_MAX + 1];
-    const bool old_list = Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
-                          OS_Path_Kind(list) == OS_KIND_REGULAR &&
-                          !Find_Safe_Save_Same_File(list, nullptr, 0);
+    // The old list stays as it was: there is one only where a list file lies.
+    const bool old_list = _Old_List_Lies();
     const List_Failure_Facts facts = {Get_Output_List_Failed_File(),
                                       Get_Output_List_Failure_German_Reason(),
                                       old_list,

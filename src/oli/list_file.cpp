@@ -290,12 +290,12 @@ int Close_Output_List(FILE *list) {
         Drop_Safe_Save_Old(renamed);
     }
     // The folders' new names on disk; the first that could not be written is told.
-    const Safe_Save *synced[2] = {nullptr, nullptr};
+    Safe_Save *synced[2] = {nullptr, nullptr};
     if (renamed && (failed || !_Same_Folder(renamed, &list_save)))
         synced[0] = renamed;
     if (!failed)
         synced[1] = &list_save;
-    for (const Safe_Save *save : synced) {
+    for (Safe_Save *save : synced) {
         int error = save ? Sync_Safe_Save_Folder(save) : 0;
         if (error != 0 && !failed && !unsynced_folder[0]) {
             if (Path_Directory(unsynced_folder, sizeof unsynced_folder, save->target) != 0)
