@@ -200,6 +200,10 @@ FILE *OS_Create_Held_Unique_File_At(int folder, const char *prefix, unsigned mod
         return nullptr;
     }
     Run_Platform_Hook("make working file", start.c_str());
+    if (Take_Platform_Failure("make working file")) {
+        errno = EACCES;
+        return nullptr;
+    }
     for (int attempt = 0, made = 0; attempt < 100 && made < 8; attempt++) {
         std::string leaf = start;
         if (!_Unique_Part(leaf))

@@ -41,8 +41,9 @@ void Reset_Platform_State(void);
 
 // Injected failures: the next count calls of the named stand-in fail
 // (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA";
-// and with EIO the kernel calls of a safe save's copy of a file's extended attributes,
-// "listxattr" and "getxattr" on its old file).
+// with EIO the kernel calls of a safe save's copy of a file's extended attributes,
+// "listxattr" and "getxattr" on its old file; with EACCES, as in a folder the process may not
+// write, the making of a safe save's working file, "make working file").
 void Fail_Next_Platform_Calls(const char *name, int count);
 // Runs hook once, at the next call of the named stand-in, just before the call does its work
 // (supported: "make working file", the making of a safe save's working file in the folder

@@ -431,6 +431,7 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     if (!save->file) {
         _Fail(save, errno);
         save->working[0] = 0;
+        save->making_failed = 1;
         _Release_Folder(save);
         return nullptr;
     }

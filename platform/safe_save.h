@@ -62,6 +62,9 @@ struct Safe_Save {
     // folder. 0 when none is held (before Begin, after the end, a device).
     int folder;
     char leaf[Safe_Save_Path_Max + 1];
+    // Begin could not make the working file in the target's folder: error is the folder's
+    // (no permission to write it, a read-only file system, a full disk), not the file's.
+    int making_failed;
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner

@@ -671,8 +671,12 @@ static int _Confirm_Many_Load_Cases(void) {
 }
 
 std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
-    std::vector<std::string> lines = {
-        "Die Ausgabeliste kann nicht geschrieben werden:", facts.failed_file, facts.reason};
+    std::vector<std::string> lines = {facts.joined_failed
+                                          ? "Die Skizzendatei kann nicht geschrieben werden:"
+                                          : "Die Ausgabeliste kann nicht geschrieben werden:",
+                                      facts.failed_file, facts.reason};
+    if (facts.joined_failed)
+        lines.push_back("Die Liste wird nicht geschrieben.");
     if (facts.old_list)
         lines.push_back("Die bisherige Ausgabeliste bleibt unverändert.");
     if (facts.new_joined && *facts.new_joined) {
@@ -684,10 +688,13 @@ std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
             lines.push_back(facts.old_joined);
         }
     }
+    if (facts.input_saved)
+        lines.push_back("Die Eingabedaten sind gespeichert.");
     return lines;
 }
 
-static void _Report_List_Failure(void) {
+// input_saved: the save that wrote the input file asked for the list.
+static void _Report_List_Failure(bool input_saved = false) {
     // The old list stays as it was: there is one only where a list file lies.
     const bool old_list = _Old_List_Lies();
     const List_Failure_Facts facts = {Get_Output_List_Failed_File(),
@@ -695,7 +702,9 @@ static void _Report_List_Failure(void) {
                                       old_list,
                                       Get_Output_List_New_Joined_File(),
                                       Get_Output_List_Joined_File_Gone(),
-                                      Get_Output_List_Old_Joined_File()};
+                                      Get_Output_List_Old_Joined_File(),
+                                      Get_Output_List_Failure_Of_Joined_File(),
+                                      input_saved};
     Init_Message();
     Set_Message_Title("Schreibfehler");
     for (const std::string &line : List_Failure_Lines(facts))
@@ -799,6 +808,21 @@ static int _Hold_Session_Files(void) {
         Safe_Save_German_Reason(&s.save[k], reason, sizeof reason);
         for (int j = k - 1; j >= 0; j--) // the input's record last: no copy stays without it
             Cancel_Safe_Save(&s.save[j]);
+        // The copy is made in the file's folder: where that cannot be, the folder is named.
+        char folder[COMPONENT_ID_MAX + 1];
+        if (s.save[k].making_failed &&
+            Path_Directory(folder, sizeof folder, s.save[k].target) == 0) {
+            Init_Message();
+            Set_Message_Title("Schreibfehler");
+            Fill_Message("Die Datei kann vor der neuen Liste nicht gesichert werden:");
+            Fill_Message(s.path[k]);
+            Fill_Message("Im Ordner kann keine Datei angelegt werden:");
+            Fill_Message(folder);
+            Fill_Message(reason);
+            Fill_Message("Die Liste wird nicht geschrieben.");
+            Draw_Message();
+            return 1;
+        }
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
                              s.path[k], reason, "Die Liste wird nicht geschrieben.");
         return 1;
@@ -1056,7 +1080,7 @@ static int _Finish(void) {
     const int list_failed = _Write_List(!read_back);
     _Tell_Unkept_Attributes(list_failed == 0);
     if (list_failed != 0) {
-        _Report_List_Failure();
+        _Report_List_Failure(true);
         return -1;
     }
     _Drop_Session_Files();

@@ -902,11 +902,12 @@ TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
          {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
         {"the sketch file, saved", "0001.SPF", true, 0, "Schreibfehler",
-         {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "0001.SPF",
-          "dieselbe Datei wie " + input}},
+         {"Die Skizzendatei kann nicht geschrieben werden:", stem + "0001.SPF",
+          "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben.",
+          "Die Eingabedaten sind gespeichert."}},
         {"the list, saved", "_01.OLI", true, 0, "Schreibfehler",
          {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "_01.OLI",
-          "dieselbe Datei wie " + input}},
+          "dieselbe Datei wie " + input, "Die Eingabedaten sind gespeichert."}},
         {"the PDF, saved", "_01.pdf", true, 1, "PDF der Liste",
          {"Die PDF-Datei der Liste kann nicht geschrieben werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input}},
@@ -1009,10 +1010,17 @@ TEST_F(Example_Window, OutputLeadingToAFileTheRunReadsIsRefused) {
                     lines.push_back(call.substr(14, call.size() - 16));
                 }
             }
-            EXPECT_EQ(lines, (std::vector<std::string>{
-                                 pdf ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
-                                     : "Die Ausgabeliste kann nicht geschrieben werden:",
-                                 link, "ein Verweis auf " + target + ", eine Datei anderer Art"}));
+            const bool sketch = std::string(suffix) == "0001.SPF";
+            std::vector<std::string> expected = {
+                pdf      ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
+                : sketch ? "Die Skizzendatei kann nicht geschrieben werden:"
+                         : "Die Ausgabeliste kann nicht geschrieben werden:",
+                link, "ein Verweis auf " + target + ", eine Datei anderer Art"};
+            if (sketch)
+                expected.push_back("Die Liste wird nicht geschrieben.");
+            if (!pdf)
+                expected.push_back("Die Eingabedaten sind gespeichert.");
+            EXPECT_EQ(lines, expected);
             EXPECT_TRUE(test_files::Read_File(target) == bytes);
             struct stat st;
             ASSERT_EQ(lstat(link.c_str(), &st), 0);
@@ -1392,6 +1400,42 @@ TEST_F(Example_Window, DamagedAnnexSetIsToldInABoxWhenActivated) {
     const size_t final_result = list.rfind("Endergebnis");
     ASSERT_NE(final_result, std::string::npos);
     EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
+}
+
+} // namespace
+
+namespace {
+
+// "Vorschau" holds a copy of the position's files in their folder before the list; where no
+// file can be made there (the folder not writable: the making fails as it would), the box
+// names the folder and why, not the input file alone, and no list is written.
+TEST_F(Example_Window, FolderWhereNoCopyCanBeMadeIsNamed) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string shipped = test_files::Read_File(stem + "_01.INP");
+    Reset_Platform_State();
+    Reset_Program_State();
+    for (const char *line : {"click 815 27", "click 994 27", "20", "click 436 400", "2"})
+        Push_Scripted_Line(line);
+    Fail_Next_Platform_Calls("make working file", 1);
+    EXPECT_EQ(Run(stem, false), 0);
+    Release_Program_State();
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0) {
+            if (in_box)
+                break;
+            in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+        } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+            lines.push_back(call.substr(14, call.size() - 16));
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei kann vor der neuen Liste nicht gesichert werden:",
+                         stem + "_01.INP", "Im Ordner kann keine Datei angelegt werden:",
+                         directory.Path(), "keine Berechtigung", "Die Liste wird nicht geschrieben."}));
+    EXPECT_EQ(access((stem + "_01.OLI").c_str(), F_OK), -1);
+    EXPECT_TRUE(test_files::Read_File(stem + "_01.INP") == shipped);
 }
 
 } // namespace

@@ -1075,12 +1075,20 @@ TEST(File_Boxes, ClaimOnlyWhatWasFoundAtTheNames) {
     const std::string unchanged = "Die bisherige Ausgabeliste bleibt unverändert.";
     for (int old_list : {0, 1}) {
         const List_Failure_Facts facts = {
-            "/w/POS1_01.OLI", "Kein Speicherplatz", old_list, "", 0, ""};
+            "/w/POS1_01.OLI", "Kein Speicherplatz", old_list, "", 0, "", 0, 0};
         const std::vector<std::string> lines = List_Failure_Lines(facts);
         EXPECT_EQ(lines.size(), old_list ? 4u : 3u);
         EXPECT_EQ(lines[1], "/w/POS1_01.OLI");
         EXPECT_EQ(Has_Line(lines, unchanged), old_list == 1);
     }
+    // The sketch file that failed named as the sketch file (the list not written with it), and
+    // the input said to be saved where the save wrote it before the list failed.
+    const List_Failure_Facts sketch = {"/w/POS10001.SPF", "Kein Speicherplatz", 1, "", 0, "", 1, 1};
+    EXPECT_EQ(List_Failure_Lines(sketch),
+              (std::vector<std::string>{"Die Skizzendatei kann nicht geschrieben werden:",
+                                        "/w/POS10001.SPF", "Kein Speicherplatz",
+                                        "Die Liste wird nicht geschrieben.", unchanged,
+                                        "Die Eingabedaten sind gespeichert."}));
     const std::string older = "Die PDF-Datei neben der Liste ist älter als die Liste:";
     const std::string not_written = "Die PDF-Datei der Liste kann nicht geschrieben werden:";
     for (int older_pdf : {0, 1}) {
