@@ -500,6 +500,7 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
 // The list of model's attribute names (the test hook fails it with EIO); its length, or -1
 // with errno.
 static ssize_t _List_Attributes(const char *model, char *names, size_t size) {
+    Run_Platform_Hook("listxattr");
     if (Take_Platform_Failure("listxattr")) {
         errno = EIO;
         return -1;

@@ -48,7 +48,9 @@ void Fail_Next_Platform_Calls(const char *name, int count);
 // Runs hook once, at the next call of the named stand-in, just before the call does its work
 // (supported: "make working file", the making of a safe save's working file in the folder
 // the save holds, and "make working file <prefix>" for the working files of one name only,
-// ".POS1_01.OLI.stahl-save-"): another process acting at that moment (a link swapped). An
+// ".POS1_01.OLI.stahl-save-"; "listxattr", each listing of an old file's extended attributes
+// by a safe save, its size asked and then its names read): another process acting at that
+// moment (a link swapped, an attribute set). An
 // empty hook, or a new one, takes the last one of the name away.
 void Hook_Next_Platform_Call(const char *name, std::function<void()> hook);
 

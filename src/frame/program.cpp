@@ -496,10 +496,20 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
                         files[k].file, OS_Read_Error_Text(files[k].error));
         return;
     }
+    // A file whose attributes could not be listed has none of them; one that lacks one has
+    // the others.
+    int unlisted = 0;
+    for (int k = 0; k < count; k++)
+        unlisted += files[k].attribute[0] == 0;
+    const char *lacking = unlisted == count ? "die erweiterten Attribute"
+                          : unlisted == 0   ? "ein erweitertes Attribut"
+                                            : "erweiterte Attribute";
+    const std::string first = std::string(count > 1 ? "Die Dateien sind geschrieben, aber ohne "
+                                                    : "Die Datei ist geschrieben, aber ohne ") +
+                              lacking;
     Init_Message();
     Set_Message_Title("Schreibfehler");
-    Fill_Message(count > 1 ? "Die Dateien sind geschrieben, aber ohne ein erweitertes Attribut"
-                           : "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut");
+    Fill_Message(first.c_str());
     Fill_Message("der bisherigen Fassung (etwa Zugriffsrechte einer ACL):");
     for (int k = 0; k < count; k++) {
         Fill_Message(files[k].file);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,6 +271,30 @@ TEST_F(Safe_Save_Test, ExtendedAttributesAreKept) {
     EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "by the checker");
     EXPECT_EQ(getxattr(Target().c_str(), "user.stahl.empty", nullptr, 0), 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// The old file's attributes grow between the listing's size and its reading (another process
+// sets one, the ACL say): the listing is asked again, and the new file gets them all.
+TEST_F(Safe_Save_Test, AttributeListingThatGrewIsReadAgain) {
+    Write_File(Target(), "old\n");
+    if (setxattr(Target().c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    int listings = 0;
+    const std::string grown = "user.stahl.a-name-long-enough-to-outgrow-the-first-listing";
+    std::function<void()> count;
+    count = [&] {
+        if (++listings == 2) // the names read after their size was asked
+            setxattr(Target().c_str(), grown.c_str(), "set meanwhile", 13, 0);
+        Hook_Next_Platform_Call("listxattr", count);
+    };
+    Hook_Next_Platform_Call("listxattr", count);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    Hook_Next_Platform_Call("listxattr", nullptr);
+    EXPECT_EQ(listings, 4); // size, names (grown: ERANGE), size, names
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "yes");
+    EXPECT_EQ(Attribute(Target(), grown.c_str()), "set meanwhile");
+    Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+    EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
 }
 
 // A file's access ACL (a colleague given read and write beside the owner and the group) is

@@ -561,7 +561,7 @@ TEST_F(Main_Loop, FinishTellsAttributesThatCouldNotBeListed) {
             lines.push_back(call.substr(14, call.size() - 16));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                         "Die Datei ist geschrieben, aber ohne die erweiterten Attribute",
                          "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", Input(),
                          "die Attribute sind nicht aufzulisten: Ein-/Ausgabefehler"}));
 }
