@@ -1215,3 +1215,16 @@ int OS_Sync_Folder(int folder) {
         return 1;
     return fsync(folder) == 0 ? 0 : 1;
 }
+
+int OS_Folder_Path(int folder, char *out, size_t size) {
+    if (folder < 0 || !out || size == 0)
+        return EINVAL;
+    const std::string link = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = readlink(link.c_str(), out, size);
+    if (n < 0)
+        return errno ? errno : EIO;
+    if ((size_t)n >= size || out[0] != '/')
+        return ENAMETOOLONG;
+    out[n] = '\0';
+    return 0;
+}

@@ -253,3 +253,6 @@ int OS_Read_Link_Text_At(int folder, const char *name, char *out, size_t size);
 int OS_Make_Link_At(const char *text, int folder, const char *name);
 // Writes the held folder's names to disk; 0 on success.
 int OS_Sync_Folder(int folder);
+// The path of the held folder as the system has it now (no link in it) into out (size bytes);
+// 0, or the errno.
+int OS_Folder_Path(int folder, char *out, size_t size);

@@ -59,6 +59,8 @@ static char run_heads[Safe_Save_Run_Files_Max][Safe_Save_Head_Max + 1];
 static int run_file_count;
 static Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
 static int unkept_count;
+static Safe_Save_Linked_Output linked[Safe_Save_Linked_Max];
+static int linked_count;
 
 void Reset_Safe_Save(void) {
     save_space = -1;
@@ -66,6 +68,7 @@ void Reset_Safe_Save(void) {
     memset(fault_seen, 0, sizeof fault_seen);
     run_file_count = 0;
     unkept_count = 0;
+    linked_count = 0;
 }
 
 void Set_Safe_Save_Run_Files(const char *const *paths, int count, const char *const *heads) {
@@ -230,6 +233,45 @@ static void _Note_Unkept_Attributes(const Safe_Save *save) {
     noted.error = save->attribute_error;
 }
 
+// An output put in place through its link into another folder, kept to be told.
+static void _Note_Linked_Output(const Safe_Save *save) {
+    if (!save->linked_name[0] || linked_count >= Safe_Save_Linked_Max)
+        return;
+    for (int k = 0; k < linked_count; k++)
+        if (strcmp(linked[k].name, save->linked_name) == 0)
+            return;
+    Safe_Save_Linked_Output &noted = linked[linked_count++];
+    snprintf(noted.name, sizeof noted.name, "%s", save->linked_name);
+    // Named by the folder written into as it is now, without the links that led there.
+    char folder[Safe_Save_Path_Max + 1];
+    if (save->folder <= 0 || OS_Folder_Path(save->folder, folder, sizeof folder) != 0 ||
+        snprintf(noted.file, sizeof noted.file, "%s%s%s", folder, strcmp(folder, "/") ? "/" : "",
+                 save->leaf) >= (int)sizeof noted.file)
+        snprintf(noted.file, sizeof noted.file, "%s", save->target);
+}
+
+int Take_Safe_Save_Linked_Outputs(Safe_Save_Linked_Output *outputs, int max) {
+    int count = 0;
+    for (int k = 0; outputs && k < linked_count && count < max; k++)
+        outputs[count++] = linked[k];
+    linked_count = 0;
+    return count;
+}
+
+// Whether path is the name of one of the run's outputs and a symbolic link that leads out of
+// the folder it stands in (into the held folder).
+static bool _Output_Linked_Elsewhere(const char *path, int folder) {
+    bool output = false;
+    for (int k = 1; k < run_file_count; k++)
+        output = output || (run_files[k][0] && strcmp(run_files[k], path) == 0);
+    struct stat entry, own_folder, held;
+    char directory[Safe_Save_Path_Max + 1];
+    return output && lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode) &&
+           _Folder(directory, sizeof directory, path) == 0 &&
+           stat(directory, &own_folder) == 0 && fstat(folder, &held) == 0 &&
+           (own_folder.st_dev != held.st_dev || own_folder.st_ino != held.st_ino);
+}
+
 int Take_Safe_Save_Unkept_Attributes(Safe_Save_Unkept_Attributes *files, int max) {
     int count = 0;
     for (int k = 0; files && k < unkept_count && count < max; k++)
@@ -367,6 +409,8 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         _Release_Folder(save);
         return nullptr;
     }
+    if (refuse_read_only && _Output_Linked_Elsewhere(path, save->folder))
+        snprintf(save->linked_name, sizeof save->linked_name, "%s", path);
     strcpy(save->target, resolved);
     path = save->target;
     char directory[Safe_Save_Path_Max + 1];
@@ -548,6 +592,7 @@ int Rename_Safe_Save(Safe_Save *save) {
     OS_Release_Hold(save->hold);
     save->hold = -1;
     _Note_Unkept_Attributes(save);
+    _Note_Linked_Output(save);
     return 0;
 }
 

@@ -477,7 +477,10 @@ static void _Report_Save_Failure(const char *why = nullptr) {
 // colleague rights, say): saved all the same, and said, in a refresh one line each, in the
 // window one box. Where the list failed, its files are the old ones again (put back): nothing
 // is told of them (tell false).
+static void _Tell_Linked_Outputs(bool tell);
+
 static void _Tell_Unkept_Attributes(bool tell = true) {
+    _Tell_Linked_Outputs(tell);
     Safe_Save_Unkept_Attributes files[Safe_Save_Unkept_Max];
     const int count = Take_Safe_Save_Unkept_Attributes(files, Safe_Save_Unkept_Max);
     if (count == 0 || !tell)
@@ -518,6 +521,39 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
                                                        : "die Attribute sind nicht aufzulisten") +
                                 ": " + _German_Error_Text(files[k].error);
         Fill_Message(why.c_str());
+    }
+    Draw_Message();
+}
+
+// Outputs written through a symbolic link at their names into a file outside the position's
+// folder (a checked list of the user's kept elsewhere, say): the file the link leads to is
+// replaced, as the rule for links has it, and said, naming it: in a refresh one line each, in
+// the window one box. Where the list failed, its files are the old ones again: nothing is
+// told (tell false).
+static void _Tell_Linked_Outputs(bool tell) {
+    Safe_Save_Linked_Output outputs[Safe_Save_Linked_Max];
+    const int count = Take_Safe_Save_Linked_Outputs(outputs, Safe_Save_Linked_Max);
+    if (count == 0 || !tell)
+        return;
+    if (Refresh_Mode) {
+        for (int k = 0; k < count; k++)
+            fprintf(stderr,
+                    "stahl_ec3: %s is a symbolic link: written is the file it leads to, %s, "
+                    "outside the position's folder\n",
+                    outputs[k].name, outputs[k].file);
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Ausgabe über Verweis");
+    Fill_Message(count > 1 ? "Diese Dateien sind Verweise auf Dateien außerhalb des Ordners"
+                           : "Die Datei ist ein Verweis auf eine Datei außerhalb des Ordners");
+    Fill_Message("der Position;");
+    Fill_Message(count > 1 ? "geschrieben sind die Dateien, auf die sie verweisen:"
+                           : "geschrieben ist die Datei, auf die sie verweist:");
+    for (int k = 0; k < count; k++) {
+        Fill_Message(outputs[k].name);
+        const std::string file = std::string("-> ") + outputs[k].file;
+        Fill_Message(file.c_str());
     }
     Draw_Message();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <dirent.h>
@@ -1436,6 +1437,38 @@ TEST_F(Example_Window, FolderWhereNoCopyCanBeMadeIsNamed) {
                          directory.Path(), "keine Berechtigung", "Die Liste wird nicht geschrieben."}));
     EXPECT_EQ(access((stem + "_01.OLI").c_str(), F_OK), -1);
     EXPECT_TRUE(test_files::Read_File(stem + "_01.INP") == shipped);
+}
+
+// "speichern und beenden" where the list's name is a link to a checked list the user keeps in
+// another folder: the list is written into it, as the rule for links has it, and a box says
+// so, naming the file written.
+TEST_F(Example_Window, ListThroughALinkOutOfTheFolderIsSaid) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    ASSERT_EQ(mkdir(directory.File("kept").c_str(), 0755), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(directory.File("kept").c_str(), real), nullptr);
+    const std::string checked = std::string(real) + "/POS1_01_geprüft.OLI";
+    test_files::Write_File(checked, "#OLI reserveSpaceCM 6.00\nchecked\n");
+    ASSERT_EQ(symlink(checked.c_str(), (stem + "_01.OLI").c_str()), 0);
+    Reset_Platform_State();
+    Reset_Program_State();
+    for (const char *line : {"click 994 27", "2"})
+        Push_Scripted_Line(line);
+    EXPECT_EQ(Run(stem, false), 1);
+    Release_Program_State();
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0)
+            in_box = call == "Set_Message_Title(\"Ausgabe über Verweis\")";
+        else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(14, call.size() - 16));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei ist ein Verweis auf eine Datei außerhalb des Ordners",
+                         "der Position;", "geschrieben ist die Datei, auf die sie verweist:",
+                         stem + "_01.OLI", "-> " + checked}));
+    EXPECT_NE(test_files::Read_File(checked).find("#CONTENTS"), std::string::npos);
 }
 
 } // namespace

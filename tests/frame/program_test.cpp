@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
@@ -637,6 +638,43 @@ TEST_F(Refresh_Files, SecondNameOfTheInputsLinkAtAnOutputIsRefused) {
     remove(Sketch().c_str());
 }
 
+// The list's and the PDF's names links to files of their kinds the user keeps in another
+// folder (a checked list, a signed PDF): the refresh replaces them, as the rule for links has
+// it, and says so, one line each naming the file written; a link within the position's folder
+// goes without a word.
+TEST_F(Refresh_Files, OutputThroughALinkOutOfTheFolderIsSaid) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string kept = directory.File("kept");
+    ASSERT_EQ(mkdir(kept.c_str(), 0755), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(kept.c_str(), real), nullptr);
+    const std::string checked = std::string(real) + "/POS1_01_geprüft.OLI",
+                      signed_pdf = std::string(real) + "/POS1_01_signiert.pdf";
+    const std::string pdf = Stem() + "_01.pdf";
+    test_files::Write_File(checked, old_list_file);
+    test_files::Write_File(signed_pdf, "%PDF-1.5\nsigned\n");
+    remove(List().c_str());
+    ASSERT_EQ(symlink(checked.c_str(), List().c_str()), 0);
+    ASSERT_EQ(symlink(signed_pdf.c_str(), pdf.c_str()), 0);
+    setenv("STAHL_LIST_PDF", "1", 1);
+    EXPECT_EQ(Refresh(), 1) << err;
+    unsetenv("STAHL_LIST_PDF");
+    EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it leads "
+                   "to, " + checked + ", outside the position's folder\n"
+                   "stahl_ec3: " + pdf + " is a symbolic link: written is the file it leads "
+                   "to, " + signed_pdf + ", outside the position's folder\n");
+    EXPECT_NE(test_files::Read_File(checked).find("#CONTENTS"), std::string::npos);
+    EXPECT_NE(test_files::Read_File(signed_pdf), "%PDF-1.5\nsigned\n");
+    // Within the position's folder: no word.
+    remove(pdf.c_str());
+    remove(List().c_str());
+    test_files::Write_File(Stem() + "_01_v2.OLI", old_list_file);
+    ASSERT_EQ(symlink("POS1_01_v2.OLI", List().c_str()), 0);
+    EXPECT_EQ(Refresh(), 1) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_NE(test_files::Read_File(Stem() + "_01_v2.OLI").find("#CONTENTS"), std::string::npos);
+}
+
 // A folder's link on the list's way, swapped between the save's check and its writing: the
 // list's name leads through sub (a link to lists/, an earlier list there); when the list's
 // working file is made, sub becomes a link to texts/, where the user's notes lie under the
@@ -659,7 +697,10 @@ TEST_F(Refresh_Files, FolderLinkSwappedWhenTheListIsMadeLeadsNoWriteElsewhere) {
                   rename(next.c_str(), (Work() + "/sub").c_str()) == 0;
     });
     EXPECT_EQ(Refresh(), 1) << err;
-    EXPECT_EQ(err, "");
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(lists.c_str(), real), nullptr);
+    EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it leads "
+                   "to, " + real + "/POS1_01.OLI, outside the position's folder\n");
     EXPECT_TRUE(swapped);
     EXPECT_EQ(test_files::Read_File(texts + "/POS1_01.OLI"), "my notes\n");
     EXPECT_EQ(All_Names(texts), std::vector<std::string>{"POS1_01.OLI"});
@@ -789,7 +830,10 @@ TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
         ASSERT_EQ(chown(Work().c_str(), 0, 0), 0);
         if (c.followed) {
             EXPECT_EQ(status, 1) << err;
-            EXPECT_EQ(err, "");
+            char real[PATH_MAX];
+            ASSERT_NE(realpath(victim.c_str(), real), nullptr);
+            EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it "
+                           "leads to, " + real + ", outside the position's folder\n");
             EXPECT_NE(test_files::Read_File(victim).find("#CONTENTS"), std::string::npos);
         } else {
             EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN);
