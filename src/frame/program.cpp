@@ -340,11 +340,9 @@ static void _Write_List_Pdf(void) {
         // The module follows the reason: which one, and what is wrong with it, in German.
         char same_reason[sizeof refusal.same_reason + 40];
         Safe_Save_German_Reason(&refusal, same_reason, sizeof same_reason);
-        const List_Pdf_Failure_Facts facts = {pdf_path,
-                                              same_file      ? same_reason
-                                              : system_error ? _German_Error_Text(system_error)
-                                                             : error.c_str(),
-                                              module_german.c_str(), older_pdf};
+        const std::string german = List_Layout_German_Reason(system_error, error);
+        const List_Pdf_Failure_Facts facts = {
+            pdf_path, same_file ? same_reason : german.c_str(), module_german.c_str(), older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
         for (const std::string &line : List_Pdf_Failure_Lines(facts))
