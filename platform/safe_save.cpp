@@ -267,8 +267,8 @@ static bool _Output_Linked_Elsewhere(const char *path, int folder) {
     struct stat entry, own_folder, held;
     char directory[Safe_Save_Path_Max + 1];
     return output && lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode) &&
-           _Folder(directory, sizeof directory, path) == 0 &&
-           stat(directory, &own_folder) == 0 && fstat(folder, &held) == 0 &&
+           _Folder(directory, sizeof directory, path) == 0 && stat(directory, &own_folder) == 0 &&
+           fstat(folder, &held) == 0 &&
            (own_folder.st_dev != held.st_dev || own_folder.st_ino != held.st_ino);
 }
 

@@ -341,8 +341,8 @@ static void _Write_List_Pdf(void) {
         char same_reason[sizeof refusal.same_reason + 40];
         Safe_Save_German_Reason(&refusal, same_reason, sizeof same_reason);
         const std::string german = List_Layout_German_Reason(system_error, error);
-        const List_Pdf_Failure_Facts facts = {
-            pdf_path, same_file ? same_reason : german.c_str(), module_german.c_str(), older_pdf};
+        const List_Pdf_Failure_Facts facts = {pdf_path, same_file ? same_reason : german.c_str(),
+                                              module_german.c_str(), older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
         for (const std::string &line : List_Pdf_Failure_Lines(facts))

@@ -896,20 +896,40 @@ TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
         std::string title;
         std::vector<std::string> lines;
     } cases[] = {
-        {"the sketch file, Vorschau", "0001.SPF", false, 0, "Schreibfehler",
+        {"the sketch file, Vorschau",
+         "0001.SPF",
+         false,
+         0,
+         "Schreibfehler",
          {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "0001.SPF",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
-        {"the PDF, Vorschau", "_01.pdf", false, 0, "Schreibfehler",
+        {"the PDF, Vorschau",
+         "_01.pdf",
+         false,
+         0,
+         "Schreibfehler",
          {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
-        {"the sketch file, saved", "0001.SPF", true, 0, "Schreibfehler",
+        {"the sketch file, saved",
+         "0001.SPF",
+         true,
+         0,
+         "Schreibfehler",
          {"Die Skizzendatei kann nicht geschrieben werden:", stem + "0001.SPF",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben.",
           "Die Eingabedaten sind gespeichert."}},
-        {"the list, saved", "_01.OLI", true, 0, "Schreibfehler",
+        {"the list, saved",
+         "_01.OLI",
+         true,
+         0,
+         "Schreibfehler",
          {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "_01.OLI",
           "dieselbe Datei wie " + input, "Die Eingabedaten sind gespeichert."}},
-        {"the PDF, saved", "_01.pdf", true, 1, "PDF der Liste",
+        {"the PDF, saved",
+         "_01.pdf",
+         true,
+         1,
+         "PDF der Liste",
          {"Die PDF-Datei der Liste kann nicht geschrieben werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input}},
     };
@@ -1431,10 +1451,11 @@ TEST_F(Example_Window, FolderWhereNoCopyCanBeMadeIsNamed) {
             lines.push_back(call.substr(14, call.size() - 16));
         }
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Die Datei kann vor der neuen Liste nicht gesichert werden:",
-                         stem + "_01.INP", "Im Ordner kann keine Datei angelegt werden:",
-                         directory.Path(), "keine Berechtigung", "Die Liste wird nicht geschrieben."}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.INP",
+                  "Im Ordner kann keine Datei angelegt werden:", directory.Path(),
+                  "keine Berechtigung", "Die Liste wird nicht geschrieben."}));
     EXPECT_EQ(access((stem + "_01.OLI").c_str(), F_OK), -1);
     EXPECT_TRUE(test_files::Read_File(stem + "_01.INP") == shipped);
 }

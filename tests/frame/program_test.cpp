@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -659,10 +659,16 @@ TEST_F(Refresh_Files, OutputThroughALinkOutOfTheFolderIsSaid) {
     setenv("STAHL_LIST_PDF", "1", 1);
     EXPECT_EQ(Refresh(), 1) << err;
     unsetenv("STAHL_LIST_PDF");
-    EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it leads "
-                   "to, " + checked + ", outside the position's folder\n"
-                   "stahl_ec3: " + pdf + " is a symbolic link: written is the file it leads "
-                   "to, " + signed_pdf + ", outside the position's folder\n");
+    EXPECT_EQ(err, "stahl_ec3: " + List() +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       checked +
+                       ", outside the position's folder\n"
+                       "stahl_ec3: " +
+                       pdf +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       signed_pdf + ", outside the position's folder\n");
     EXPECT_NE(test_files::Read_File(checked).find("#CONTENTS"), std::string::npos);
     EXPECT_NE(test_files::Read_File(signed_pdf), "%PDF-1.5\nsigned\n");
     // Within the position's folder: no word.
@@ -699,8 +705,10 @@ TEST_F(Refresh_Files, FolderLinkSwappedWhenTheListIsMadeLeadsNoWriteElsewhere) {
     EXPECT_EQ(Refresh(), 1) << err;
     char real[PATH_MAX];
     ASSERT_NE(realpath(lists.c_str(), real), nullptr);
-    EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it leads "
-                   "to, " + real + "/POS1_01.OLI, outside the position's folder\n");
+    EXPECT_EQ(err, "stahl_ec3: " + List() +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       real + "/POS1_01.OLI, outside the position's folder\n");
     EXPECT_TRUE(swapped);
     EXPECT_EQ(test_files::Read_File(texts + "/POS1_01.OLI"), "my notes\n");
     EXPECT_EQ(All_Names(texts), std::vector<std::string>{"POS1_01.OLI"});
@@ -832,8 +840,10 @@ TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
             EXPECT_EQ(status, 1) << err;
             char real[PATH_MAX];
             ASSERT_NE(realpath(victim.c_str(), real), nullptr);
-            EXPECT_EQ(err, "stahl_ec3: " + List() + " is a symbolic link: written is the file it "
-                           "leads to, " + real + ", outside the position's folder\n");
+            EXPECT_EQ(err, "stahl_ec3: " + List() +
+                               " is a symbolic link: written is the file it "
+                               "leads to, " +
+                               real + ", outside the position's folder\n");
             EXPECT_NE(test_files::Read_File(victim).find("#CONTENTS"), std::string::npos);
         } else {
             EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN);
@@ -1129,10 +1139,10 @@ TEST(File_Boxes, ClaimOnlyWhatWasFoundAtTheNames) {
     // the input said to be saved where the save wrote it before the list failed.
     const List_Failure_Facts sketch = {"/w/POS10001.SPF", "Kein Speicherplatz", 1, "", 0, "", 1, 1};
     EXPECT_EQ(List_Failure_Lines(sketch),
-              (std::vector<std::string>{"Die Skizzendatei kann nicht geschrieben werden:",
-                                        "/w/POS10001.SPF", "Kein Speicherplatz",
-                                        "Die Liste wird nicht geschrieben.", unchanged,
-                                        "Die Eingabedaten sind gespeichert."}));
+              (std::vector<std::string>{
+                  "Die Skizzendatei kann nicht geschrieben werden:", "/w/POS10001.SPF",
+                  "Kein Speicherplatz", "Die Liste wird nicht geschrieben.", unchanged,
+                  "Die Eingabedaten sind gespeichert."}));
     const std::string older = "Die PDF-Datei neben der Liste ist älter als die Liste:";
     const std::string not_written = "Die PDF-Datei der Liste kann nicht geschrieben werden:";
     for (int older_pdf : {0, 1}) {

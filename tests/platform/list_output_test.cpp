@@ -237,10 +237,10 @@ TEST_F(List_Output, PrintReportsAPdfThatCannotBeWritten) {
     EXPECT_FALSE(Exists(directory.File("damaged_01.pdf")));
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
     // Told in German, as every line of the box: the layout's own reason has no system code.
-    EXPECT_EQ(Box_Lines(), (std::vector<std::string>{
-                               "Die Liste kann nicht als PDF geschrieben werden:",
-                               directory.File("damaged_01.pdf"),
-                               "die Liste ist beschädigt (Zeile 7)"}));
+    EXPECT_EQ(Box_Lines(),
+              (std::vector<std::string>{"Die Liste kann nicht als PDF geschrieben werden:",
+                                        directory.File("damaged_01.pdf"),
+                                        "die Liste ist beschädigt (Zeile 7)"}));
 }
 
 // The layout's own reasons, without a system code, in German; the system's by its code.
