@@ -903,10 +903,9 @@ int Remove_Stale_Safe_Saves(const char *path) {
 
 enum { Copy_Block = 1 << 16, Kept_Copies_Max = 99 };
 
-// 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read.
-static int _Same_Bytes(const char *a, const char *b) {
-    FILE *fa = OS_Open_Regular_File(a);
-    FILE *fb = fa ? OS_Open_Regular_File(b) : nullptr;
+// 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read (the
+// streams are closed).
+static int _Same_Bytes_Of(FILE *fa, FILE *fb) {
     int same = fa && fb ? 1 : -1;
     std::unique_ptr<char[]> ba(new char[Copy_Block]), bb(new char[Copy_Block]);
     while (same == 1) {
@@ -924,6 +923,17 @@ static int _Same_Bytes(const char *a, const char *b) {
     if (fb)
         fclose(fb);
     return same;
+}
+
+static int _Same_Bytes(const char *a, const char *b) {
+    FILE *fa = OS_Open_Regular_File(a);
+    return _Same_Bytes_Of(fa, fa ? OS_Open_Regular_File(b) : nullptr);
+}
+
+// The same for two names of one held folder.
+static int _Same_Bytes_At(int folder, const char *a, const char *b) {
+    FILE *fa = OS_Open_Regular_File_At(folder, a);
+    return _Same_Bytes_Of(fa, fa ? OS_Open_Regular_File_At(folder, b) : nullptr);
 }
 
 // The copy's name of number k (from 1) into name; false when it would not fit.
@@ -988,7 +998,7 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
                         Sync_Safe_Save_Folder(&save);
                     } else if (errno == EEXIST) {
                         // The same bytes kept before (the file opened again) are that copy.
-                        if (_Same_Bytes(path, kept) == 1)
+                        if (_Same_Bytes_At(save.folder, save.leaf, _File_Name(kept)) == 1)
                             reason = 0;
                     } else {
                         reason = errno ? errno : EIO;
@@ -1100,9 +1110,18 @@ static bool _As_Held(const char *name, bool copy, const char *path) {
     return copy ? _Same_Bytes(name, path) == 1 : OS_Path_Exists(path) == 0;
 }
 
+// The same for the held name and the file's leaf in one held folder.
+static bool _As_Held_At(int folder, const char *name, bool copy, const char *leaf) {
+    return copy ? _Same_Bytes_At(folder, name, leaf) == 1
+                : OS_Path_Kind_At(folder, leaf) == OS_KIND_NONE;
+}
+
 int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path) {
     if (!save || !save->prepared || !save->working[0] || !path || !*path)
         return 0;
+    // The file the save holds the bytes of, in the folder it holds; path only names it.
+    if (save->folder > 0)
+        return _As_Held_At(save->folder, _File_Name(save->working), existed != 0, save->leaf);
     return _As_Held(save->working, existed != 0, path);
 }
 
@@ -1214,6 +1233,23 @@ int Put_Back_Held_File(const char *path, const char *head, const char *owner, in
         OS_Release_Hold(held.hold);
         return 3;
     }
+    // Judged and put back in one folder, held: the one the name leads to, where the copy must
+    // lie (a folder's link changed since it was found leads nothing elsewhere; the copy then
+    // stays for the next run).
+    int folder = 0;
+    char leaf[Safe_Save_Path_Max + 1];
+    const char *held_leaf = _File_Name(held.name);
+    const int opened = OS_Open_Name_Folder(path, 1, &folder, leaf, sizeof leaf);
+    struct stat copy, named;
+    if (opened != 0 || fstat(held.hold, &copy) != 0 ||
+        fstatat(folder, held_leaf, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        copy.st_dev != named.st_dev || copy.st_ino != named.st_ino) {
+        OS_Close_Folder(folder);
+        OS_Release_Hold(held.hold);
+        if (error)
+            *error = opened ? opened : ESTALE;
+        return -1;
+    }
     int changed = 0, failed = 0, reason = 0;
     // Copies of the files of another state of the owner than it holds now (saved after they
     // were held): the files beside it are the later ones.
@@ -1222,34 +1258,34 @@ int Put_Back_Held_File(const char *path, const char *head, const char *owner, in
     bool left = false;
     errno = 0;
     if (stale) {
-        left = !_As_Held(held.name, held.copy, path);
+        left = !_As_Held_At(folder, held_leaf, held.copy, leaf);
         errno = 0;
-        remove(held.name);
+        OS_Remove_At(folder, held_leaf);
     } else if (held.copy) {
-        changed = _Same_Bytes(held.name, path) != 1;
+        changed = _Same_Bytes_At(folder, held_leaf, leaf) != 1;
         if (changed) {
-            failed = rename(held.name, path) != 0;
+            failed = OS_Rename_At(folder, held_leaf, leaf) != 0;
             reason = errno;
         } else {
-            remove(held.name);
+            OS_Remove_At(folder, held_leaf);
         }
     } else {
-        changed = OS_Path_Exists(path) != 0;
-        failed = changed && unlink(path) != 0;
+        changed = OS_Path_Kind_At(folder, leaf) != OS_KIND_NONE;
+        failed = changed && OS_Remove_At(folder, leaf) != 0;
         reason = errno;
         if (!failed)
-            remove(held.name);
+            OS_Remove_At(folder, held_leaf);
     }
     OS_Release_Hold(held.hold);
     if (failed) {
+        OS_Close_Folder(folder);
         if (error)
             *error = reason ? reason : EIO;
         return -1;
     }
     _Remove_Unheld(path, "held", "none", head);
-    char directory[Safe_Save_Path_Max + 1];
-    if (_Folder(directory, sizeof directory, path) == 0)
-        OS_Sync_Directory(directory);
+    OS_Sync_Folder(folder);
+    OS_Close_Folder(folder);
     return changed ? 1 : left ? 2 : 0;
 }
 
