@@ -1574,3 +1574,78 @@ TEST_F(Safe_Save_Test, LinkPlantedInASharedFolderAfterTheCheckIsNotFollowed) {
     EXPECT_EQ(Save(list, "newer\n"), -1);
     EXPECT_EQ(Read_File(texts + "/POS1_01.OLI"), "my notes\n");
 }
+
+// Every road of a save lets go of the folder it held: after saves finished, given up, failing
+// at each step, refused, into a device, kept and put back or dropped, held and put back or
+// given up, no descriptor is left open.
+TEST_F(Safe_Save_Test, EveryRoadLetsGoOfTheFolder) {
+    auto open_descriptors = [] {
+        int count = 0;
+        if (DIR *d = opendir("/proc/self/fd")) {
+            while (dirent *e = readdir(d))
+                count += e->d_name[0] != '.';
+            closedir(d);
+        }
+        return count;
+    };
+    Write_File(Target(), "old\n");
+    const int before = open_descriptors();
+    // Finished, given up open, given up prepared.
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    Safe_Save save;
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    Cancel_Safe_Save(&save);
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    Cancel_Safe_Save(&save);
+    // Each step failing.
+    for (Safe_Save_Step step : {SAFE_SAVE_WRITE, SAFE_SAVE_FLUSH, SAFE_SAVE_SYNC, SAFE_SAVE_CLOSE,
+                                SAFE_SAVE_RENAME, SAFE_SAVE_FOLDER_SYNC, SAFE_SAVE_ATTRIBUTE}) {
+        Set_Safe_Save_Fault(step, 1);
+        Save(Target(), "new\n");
+        Reset_Safe_Save();
+    }
+    // Refused: a folder in the place, a link to a run file.
+    const std::string folder = dir.File("folder");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    EXPECT_EQ(Begin_Safe_Save(&save, folder.c_str()), nullptr);
+    // Into a device.
+    EXPECT_EQ(Save("/dev/null", "new\n"), 0);
+    // Kept and put back, kept and dropped; taken away and put back, taken away and dropped.
+    for (bool restore : {true, false}) {
+        ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+        fputs("new\n", save.file);
+        ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+        ASSERT_EQ(Check_Safe_Save_Target(&save), 0);
+        ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0);
+        if (restore)
+            EXPECT_EQ(Restore_Safe_Save(&save), 0);
+        else
+            Drop_Safe_Save_Old(&save);
+        Safe_Save gone;
+        ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
+        if (restore)
+            EXPECT_EQ(Restore_Safe_Save(&gone), 0);
+        else
+            Drop_Safe_Save_Old(&gone);
+        Write_File(Target(), "old\n");
+    }
+    // Renamed, its folder then flushed to disk.
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    ASSERT_EQ(Rename_Safe_Save(&save), 0);
+    EXPECT_EQ(Sync_Safe_Save_Folder(&save), 0);
+    // Held and put back, held and given up; a copy kept beside it.
+    for (bool commit : {true, false}) {
+        int existed = 0;
+        ASSERT_EQ(Hold_File_Bytes(&save, Target().c_str(), &existed), 0);
+        if (commit)
+            EXPECT_EQ(Commit_Safe_Save(&save), 0);
+        else
+            Cancel_Safe_Save(&save);
+    }
+    char kept[300];
+    int error = 0;
+    ASSERT_EQ(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(open_descriptors(), before);
+}
