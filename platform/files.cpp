@@ -482,9 +482,9 @@ int OS_File_Replace_Error(const char *path) {
  * any group of its own. The bits go on after it, since the change of owner clears the set-id
  * bits.
  */
-int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
-    struct stat wanted, held;
-    if (hold < 0 || !model || stat(model, &wanted) != 0 || fstat(hold, &held) != 0)
+static int _Give_Held_File_Owner(int hold, const struct stat &wanted, unsigned mode) {
+    struct stat held;
+    if (hold < 0 || fstat(hold, &held) != 0)
         return 1;
     if (held.st_uid == wanted.st_uid && held.st_gid == wanted.st_gid)
         return 0;
@@ -495,6 +495,13 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
                    held.st_gid == wanted.st_gid
                ? 0
                : 1;
+}
+
+int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
+    struct stat wanted;
+    if (!model || stat(model, &wanted) != 0)
+        return 1;
+    return _Give_Held_File_Owner(hold, wanted, mode);
 }
 
 // The list of model's attribute names (the test hook fails it with EIO); its length, or -1
@@ -1123,24 +1130,26 @@ int OS_File_Replace_Error_At(int folder, const char *name) {
     return (st.st_mode & 0222) == 0 ? EACCES : 0;
 }
 
-// The name of the folder's file as a path the system resolves through the held folder itself
-// ("/proc/self/fd/<n>/<name>"), for the calls that have no form taking a folder.
-static std::string _Held_Path(int folder, const char *name) {
-    return "/proc/self/fd/" + std::to_string(folder) + "/" + name;
-}
-
 int OS_Give_Held_File_Owner_At(int hold, int folder, const char *name, unsigned mode) {
-    if (folder < 0 || !name)
+    struct stat wanted;
+    if (folder < 0 || !name || fstatat(folder, name, &wanted, 0) != 0)
         return 1;
-    return OS_Give_Held_File_Owner(hold, _Held_Path(folder, name).c_str(), mode);
+    return _Give_Held_File_Owner(hold, wanted, mode);
 }
 
-int OS_Copy_Extended_Attributes_At(int folder, const char *model, int hold, long failing_copy,
-                                   long *copies, char *name, size_t size) {
+// The attribute calls have no form that takes a folder: the name goes through the held
+// folder's own entry in /proc ("/proc/self/fd/<n>/<name>"), which the system resolves to that
+// folder itself; without /proc, by the path the caller gives.
+int OS_Copy_Extended_Attributes_At(int folder, const char *model, const char *model_path, int hold,
+                                   long failing_copy, long *copies, char *name, size_t size) {
     if (folder < 0 || !model)
         return EINVAL;
-    return OS_Copy_Extended_Attributes(_Held_Path(folder, model).c_str(), hold, failing_copy,
-                                       copies, name, size);
+    const std::string held = "/proc/self/fd/" + std::to_string(folder);
+    struct stat proc;
+    const std::string path = stat(held.c_str(), &proc) == 0 || !model_path
+                                 ? held + "/" + model
+                                 : std::string(model_path);
+    return OS_Copy_Extended_Attributes(path.c_str(), hold, failing_copy, copies, name, size);
 }
 
 FILE *OS_Open_Device_For_Writing_At(int folder, const char *name, const OS_Write_Faults *faults,

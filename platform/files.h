@@ -238,8 +238,9 @@ int OS_Path_Kind_At(int folder, const char *name);
 int OS_File_Mode_At(int folder, const char *name, unsigned *mode);
 int OS_File_Replace_Error_At(int folder, const char *name);
 int OS_Give_Held_File_Owner_At(int hold, int folder, const char *name, unsigned mode);
-int OS_Copy_Extended_Attributes_At(int folder, const char *model, int hold, long failing_copy,
-                                   long *copies, char *name, size_t size);
+// (model_path: the same file by its path, used only where /proc is not there)
+int OS_Copy_Extended_Attributes_At(int folder, const char *model, const char *model_path, int hold,
+                                   long failing_copy, long *copies, char *name, size_t size);
 FILE *OS_Open_Device_For_Writing_At(int folder, const char *name, const OS_Write_Faults *faults,
                                     int *first_error);
 // rename(2) within the folder; 0 when renamed, else -1 with errno.

@@ -464,6 +464,7 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     char working[sizeof save->working];
     save->file = OS_Create_Held_Unique_File_At(folder, prefix, mode, hooked ? &faults : nullptr,
                                                &save->error, working, sizeof working, &save->hold);
+    save->making_failed = !save->file;
     if (save->file && !_In_Folder(directory, working, save->working, sizeof save->working)) {
         fclose(save->file);
         save->file = nullptr;
@@ -475,7 +476,6 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     if (!save->file) {
         _Fail(save, errno);
         save->working[0] = 0;
-        save->making_failed = 1;
         _Release_Folder(save);
         return nullptr;
     }
@@ -487,7 +487,7 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     // and after the permission bits, which the ACL's setting brings back to its own.
     if (existed)
         save->attribute_error = OS_Copy_Extended_Attributes_At(
-            folder, leaf, save->hold, fault_count[SAFE_SAVE_ATTRIBUTE],
+            folder, leaf, path, save->hold, fault_count[SAFE_SAVE_ATTRIBUTE],
             &fault_seen[SAFE_SAVE_ATTRIBUTE], save->attribute, sizeof save->attribute);
     return save->file;
 }
