@@ -168,35 +168,63 @@ static std::string _Name_Start(const char *directory, const char *prefix) {
     return start + (prefix ? prefix : "");
 }
 
+// Six letters or digits for a unique name, as mkstemp chooses them; false when the system
+// gives no random bytes (errno set).
+static bool _Unique_Part(std::string &out) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6];
+    if (getrandom(random, sizeof random, 0) != (ssize_t)sizeof random)
+        return false;
+    for (unsigned char r : random)
+        out += letters[r % (sizeof letters - 1)];
+    return true;
+}
+
 /*
  * The hold is a second descriptor of the same open file with an exclusive flock on it: it
  * outlives the stream's close, so that the file stays held until it is renamed into place.
- * Between mkstemp and flock a cleaner of another process may take the lock and remove the
- * name; the file is then made anew (it has no link left once the lock is ours).
+ * Between the making and flock a cleaner of another process may take the lock and remove the
+ * name; the file is then made anew (it has no link left once the lock is ours). O_EXCL never
+ * opens an existing file or follows a link, as mkstemp makes its files.
  */
-FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
-                                 const OS_Write_Faults *faults, int *first_error, char *name,
-                                 size_t size, int *hold) {
+FILE *OS_Create_Held_Unique_File_At(int folder, const char *prefix, unsigned mode,
+                                    const OS_Write_Faults *faults, int *first_error, char *name,
+                                    size_t size, int *hold) {
     if (hold)
         *hold = -1;
-    if (!directory || !name || !hold)
+    if (folder < 0 || !name || !hold)
         return nullptr;
-    std::string pattern = _Name_Start(directory, prefix);
-    pattern += "XXXXXX";
-    if (pattern.size() + 1 > size)
+    const std::string start = prefix ? prefix : "";
+    if (start.size() + 7 > size) {
+        errno = ENAMETOOLONG;
         return nullptr;
-    for (int attempt = 0; attempt < 8; attempt++) {
-        std::string path = pattern;
-        int fd = mkstemp(path.data()); // O_EXCL: never opens an existing file or follows a link
-        if (fd < 0)
+    }
+    Run_Platform_Hook("make working file", start.c_str());
+    if (Take_Platform_Failure("make working file")) {
+        errno = EACCES;
+        return nullptr;
+    }
+    for (int attempt = 0, made = 0; attempt < 100 && made < 8; attempt++) {
+        std::string leaf = start;
+        if (!_Unique_Part(leaf))
             return nullptr;
+        int fd = openat(folder, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return nullptr;
+        }
+        made++;
         int held = fcntl(fd, F_DUPFD_CLOEXEC, 0);
         struct stat st;
         if (held < 0 || flock(held, LOCK_EX) != 0 || fstat(held, &st) != 0) {
+            const int error = errno;
             if (held >= 0)
                 close(held);
             close(fd);
-            unlink(path.c_str());
+            unlinkat(folder, leaf.c_str(), 0);
+            errno = error;
             return nullptr;
         }
         if (st.st_nlink == 0) { // removed by a cleaner before the lock was ours
@@ -208,16 +236,43 @@ FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsi
         if (fchmod(fd, mode & 07777) == 0)
             file = _Open_Faulty_Stream(fd, faults, first_error);
         if (!file) {
+            const int error = errno;
             close(fd);
-            unlink(path.c_str());
+            unlinkat(folder, leaf.c_str(), 0);
             close(held);
+            errno = error;
             return nullptr;
         }
-        memcpy(name, path.c_str(), path.size() + 1);
+        memcpy(name, leaf.c_str(), leaf.size() + 1);
         *hold = held;
         return file;
     }
+    errno = EEXIST;
     return nullptr;
+}
+
+FILE *OS_Create_Held_Unique_File(const char *directory, const char *prefix, unsigned mode,
+                                 const OS_Write_Faults *faults, int *first_error, char *name,
+                                 size_t size, int *hold) {
+    if (hold)
+        *hold = -1;
+    if (!directory || !name || !hold)
+        return nullptr;
+    const std::string start = _Name_Start(directory, "");
+    if (start.size() + strlen(prefix ? prefix : "") + 7 > size)
+        return nullptr;
+    const int folder = open(start.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return nullptr;
+    char leaf[4096];
+    FILE *file = OS_Create_Held_Unique_File_At(folder, prefix, mode, faults, first_error, leaf,
+                                               sizeof leaf, hold);
+    const int error = errno;
+    close(folder);
+    if (file)
+        snprintf(name, size, "%s%s", start.c_str(), leaf);
+    errno = error;
+    return file;
 }
 
 /*
@@ -427,9 +482,9 @@ int OS_File_Replace_Error(const char *path) {
  * any group of its own. The bits go on after it, since the change of owner clears the set-id
  * bits.
  */
-int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
-    struct stat wanted, held;
-    if (hold < 0 || !model || stat(model, &wanted) != 0 || fstat(hold, &held) != 0)
+static int _Give_Held_File_Owner(int hold, const struct stat &wanted, unsigned mode) {
+    struct stat held;
+    if (hold < 0 || fstat(hold, &held) != 0)
         return 1;
     if (held.st_uid == wanted.st_uid && held.st_gid == wanted.st_gid)
         return 0;
@@ -442,9 +497,17 @@ int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
                : 1;
 }
 
+int OS_Give_Held_File_Owner(int hold, const char *model, unsigned mode) {
+    struct stat wanted;
+    if (!model || stat(model, &wanted) != 0)
+        return 1;
+    return _Give_Held_File_Owner(hold, wanted, mode);
+}
+
 // The list of model's attribute names (the test hook fails it with EIO); its length, or -1
 // with errno.
 static ssize_t _List_Attributes(const char *model, char *names, size_t size) {
+    Run_Platform_Hook("listxattr");
     if (Take_Platform_Failure("listxattr")) {
         errno = EIO;
         return -1;
@@ -774,6 +837,8 @@ int OS_Path_Kind(const char *path) {
     return OS_KIND_OTHER;
 }
 
+static FILE *_Device_Stream(int fd, const OS_Write_Faults *faults, int *first_error);
+
 /*
  * Opened without waiting: a FIFO that no process reads fails at once (ENXIO) instead of
  * waiting for a reader for ever. What was opened is checked by its descriptor, so that a
@@ -788,6 +853,12 @@ FILE *OS_Open_Device_For_Writing(const char *path, const OS_Write_Faults *faults
     int fd = open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
+    return _Device_Stream(fd, faults, first_error);
+}
+
+// The stream of a device or FIFO opened without waiting (fd, given over to it), once checked
+// to be one; nullptr with errno otherwise (fd closed).
+static FILE *_Device_Stream(int fd, const OS_Write_Faults *faults, int *first_error) {
     struct stat st;
     int error = 0;
     if (fstat(fd, &st) != 0)
@@ -808,4 +879,361 @@ FILE *OS_Open_Device_For_Writing(const char *path, const OS_Write_Faults *faults
         errno = error;
     }
     return file;
+}
+
+// ---- A folder held by its descriptor ------------------------------------------------------
+
+// A descriptor moved to 3 or more (0 stands for none in the records that keep it); -1 when
+// that fails (fd closed).
+static int _Above_Standard(int fd) {
+    if (fd < 0 || fd > 2)
+        return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    close(fd);
+    return moved;
+}
+
+void OS_Close_Folder(int folder) {
+    if (folder > 2)
+        close(folder);
+}
+
+/*
+ * As the kernel walks a path, name by name from the root or the working folder, but with
+ * every folder opened by itself (O_PATH | O_NOFOLLOW: a link is opened as the link) so that
+ * the next name is looked up in the very folder judged before; a link met is judged in the
+ * folder it stands in and its text walked on from there ("..": the real folder's parent).
+ * The held folder is opened for reading where it may be (its names are flushed to disk
+ * through it), else as a path.
+ */
+int OS_Open_Name_Folder(const char *path, int follow_last, int *folder, char *name, size_t size) {
+    if (folder)
+        *folder = 0;
+    if (!path || !*path || !folder || !name || size == 0)
+        return EINVAL;
+    std::vector<std::string> names; // still to walk, the next one last
+    auto push_names = [&names](const std::string &text) {
+        std::vector<std::string> parts;
+        for (size_t at = 0; at <= text.size();) {
+            const size_t slash = std::min(text.find('/', at), text.size());
+            if (slash > at)
+                parts.push_back(text.substr(at, slash - at));
+            at = slash + 1;
+        }
+        names.insert(names.end(), parts.rbegin(), parts.rend());
+    };
+    int at = open(path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0)
+        return errno ? errno : EIO;
+    auto fail = [&at](int error) {
+        close(at);
+        return error ? error : EIO;
+    };
+    push_names(path);
+    const uid_t user = geteuid();
+    std::string last;
+    for (int links = 0; !names.empty();) {
+        const std::string next = names.back();
+        names.pop_back();
+        const bool final = names.empty();
+        if (next == "." || next == "..") {
+            if (final)
+                return fail(EISDIR);
+            if (next == ".")
+                continue;
+            const int up = openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (up < 0)
+                return fail(errno);
+            close(at);
+            at = up;
+            continue;
+        }
+        const int entry = openat(at, next.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (entry < 0) {
+            if (errno == ENOENT && final) {
+                last = next; // the save makes it
+                break;
+            }
+            return fail(errno);
+        }
+        struct stat st;
+        if (fstat(entry, &st) != 0) {
+            const int error = errno;
+            close(entry);
+            return fail(error);
+        }
+        if (S_ISLNK(st.st_mode) && (!final || follow_last)) {
+            struct stat shared;
+            if (fstat(at, &shared) == 0 &&
+                !OS_Link_May_Be_Followed(shared.st_mode, shared.st_uid, st.st_uid, user)) {
+                close(entry);
+                return fail(OS_UNSAFE_LINK);
+            }
+            std::string text(4096, '\0');
+            const ssize_t n = readlinkat(entry, "", text.data(), text.size());
+            const int error = errno;
+            close(entry);
+            if (n < 0)
+                return fail(error);
+            if ((size_t)n >= text.size())
+                return fail(ENAMETOOLONG);
+            if (n == 0)
+                return fail(ENOENT);
+            if (++links > 40)
+                return fail(ELOOP);
+            text.resize((size_t)n);
+            if (text[0] == '/') {
+                const int root = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                if (root < 0)
+                    return fail(errno);
+                close(at);
+                at = root;
+            }
+            push_names(text);
+            continue;
+        }
+        if (final) {
+            close(entry);
+            last = next;
+            break;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            close(entry);
+            return fail(ENOTDIR);
+        }
+        close(at);
+        at = entry;
+    }
+    if (last.empty())
+        return fail(EISDIR); // the root, or a path of "." and ".." only
+    if (last.size() + 1 > size)
+        return fail(ENAMETOOLONG);
+    const int readable = openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable >= 0) {
+        close(at);
+        at = readable;
+    }
+    at = _Above_Standard(at);
+    if (at < 0)
+        return errno ? errno : EIO;
+    memcpy(name, last.c_str(), last.size() + 1);
+    *folder = at;
+    return 0;
+}
+
+int OS_Link_Held_Unique_Name_At(int folder, const char *existing, const char *prefix, char *name,
+                                size_t size, int *hold) {
+    if (hold)
+        *hold = -1;
+    if (folder < 0 || !existing || !name || !hold)
+        return EINVAL;
+    const std::string start = prefix ? prefix : "";
+    if (start.size() + 7 > size)
+        return ENAMETOOLONG;
+    for (int attempt = 0; attempt < 100; attempt++) {
+        std::string leaf = start;
+        if (!_Unique_Part(leaf))
+            return errno ? errno : EIO;
+        if (linkat(folder, existing, folder, leaf.c_str(), 0) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        int fd = openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            int error = errno;
+            unlinkat(folder, leaf.c_str(), 0);
+            return error;
+        }
+        struct stat held, named;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0) {
+            int error = errno;
+            close(fd);
+            unlinkat(folder, leaf.c_str(), 0);
+            return error;
+        }
+        if (fstatat(folder, leaf.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+            close(fd); // removed by a cleaner before the lock was ours
+            continue;
+        }
+        memcpy(name, leaf.c_str(), leaf.size() + 1);
+        *hold = fd;
+        return 0;
+    }
+    return EEXIST;
+}
+
+FILE *OS_Open_Regular_File_At(int folder, const char *name) {
+    if (folder < 0 || !name) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    int error = 0;
+    if (fstat(fd, &st) != 0)
+        error = errno ? errno : EIO;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        error = OS_NOT_REGULAR_FILE;
+    else {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            error = errno ? errno : EIO;
+    }
+    FILE *file = error ? nullptr : fdopen(fd, "rb");
+    if (!file) {
+        if (!error)
+            error = errno ? errno : ENOMEM;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+int OS_Path_Kind_At(int folder, const char *name) {
+    struct stat st;
+    if (folder < 0 || !name || fstatat(folder, name, &st, 0) != 0)
+        return OS_KIND_NONE;
+    if (S_ISREG(st.st_mode))
+        return OS_KIND_REGULAR;
+    if (S_ISDIR(st.st_mode))
+        return OS_KIND_DIRECTORY;
+    if (S_ISCHR(st.st_mode))
+        return OS_KIND_CHARACTER_DEVICE;
+    if (S_ISFIFO(st.st_mode))
+        return OS_KIND_FIFO;
+    return OS_KIND_OTHER;
+}
+
+int OS_File_Mode_At(int folder, const char *name, unsigned *mode) {
+    struct stat st;
+    if (folder < 0 || !name || !mode || fstatat(folder, name, &st, 0) != 0)
+        return 1;
+    *mode = st.st_mode & 07777;
+    return 0;
+}
+
+int OS_File_Replace_Error_At(int folder, const char *name) {
+    struct stat st;
+    if (folder < 0 || !name || fstatat(folder, name, &st, 0) != 0)
+        return 0; // nothing there: the save makes the file
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    errno = 0;
+    if (faccessat(folder, name, W_OK, 0) != 0)
+        return errno ? errno : EACCES;
+    return (st.st_mode & 0222) == 0 ? EACCES : 0;
+}
+
+int OS_Give_Held_File_Owner_At(int hold, int folder, const char *name, unsigned mode) {
+    struct stat wanted;
+    if (folder < 0 || !name || fstatat(folder, name, &wanted, 0) != 0)
+        return 1;
+    return _Give_Held_File_Owner(hold, wanted, mode);
+}
+
+// The attribute calls have no form that takes a folder: the name goes through the held
+// folder's own entry in /proc ("/proc/self/fd/<n>/<name>"), which the system resolves to that
+// folder itself; without /proc, by the path the caller gives.
+int OS_Copy_Extended_Attributes_At(int folder, const char *model, const char *model_path, int hold,
+                                   long failing_copy, long *copies, char *name, size_t size) {
+    if (folder < 0 || !model)
+        return EINVAL;
+    const std::string held = "/proc/self/fd/" + std::to_string(folder);
+    struct stat proc;
+    const std::string path = stat(held.c_str(), &proc) == 0 || !model_path
+                                 ? held + "/" + model
+                                 : std::string(model_path);
+    return OS_Copy_Extended_Attributes(path.c_str(), hold, failing_copy, copies, name, size);
+}
+
+FILE *OS_Open_Device_For_Writing_At(int folder, const char *name, const OS_Write_Faults *faults,
+                                    int *first_error) {
+    if (folder < 0 || !name) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // A link put at the name meanwhile is not followed (ELOOP).
+    int fd = openat(folder, name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    return _Device_Stream(fd, faults, first_error);
+}
+
+int OS_Rename_At(int folder, const char *from, const char *to) {
+    if (folder < 0 || !from || !to) {
+        errno = EINVAL;
+        return -1;
+    }
+    return renameat(folder, from, folder, to) == 0 ? 0 : -1;
+}
+
+int OS_Rename_No_Replace_At(int folder, const char *from, const char *to) {
+    if (folder < 0 || !from || !to) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (linkat(folder, from, folder, to, 0) != 0)
+        return -1;
+    unlinkat(folder, from, 0);
+    return 0;
+}
+
+int OS_Remove_At(int folder, const char *name) {
+    if (folder < 0 || !name) {
+        errno = EINVAL;
+        return -1;
+    }
+    return unlinkat(folder, name, 0) == 0 ? 0 : -1;
+}
+
+int OS_Read_Link_Text_At(int folder, const char *name, char *out, size_t size) {
+    if (folder < 0 || !name || !out || size == 0)
+        return EINVAL;
+    struct stat st;
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISLNK(st.st_mode))
+        return EINVAL;
+    const ssize_t n = readlinkat(folder, name, out, size);
+    if (n < 0)
+        return errno;
+    if ((size_t)n >= size)
+        return ENAMETOOLONG;
+    out[n] = '\0';
+    return 0;
+}
+
+int OS_Make_Link_At(const char *text, int folder, const char *name) {
+    if (!text || folder < 0 || !name)
+        return EINVAL;
+    return symlinkat(text, folder, name) == 0 ? 0 : errno;
+}
+
+int OS_Sync_Folder(int folder) {
+    if (folder < 0)
+        return 1;
+    return fsync(folder) == 0 ? 0 : 1;
+}
+
+int OS_Folder_Path(int folder, char *out, size_t size) {
+    if (folder < 0 || !out || size == 0)
+        return EINVAL;
+    const std::string link = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = readlink(link.c_str(), out, size);
+    if (n < 0)
+        return errno ? errno : EIO;
+    if ((size_t)n >= size || out[0] != '/')
+        return ENAMETOOLONG;
+    out[n] = '\0';
+    return 0;
 }

@@ -206,3 +206,54 @@ int OS_Path_Kind(const char *path);
 // opened, the system's reason otherwise.
 FILE *OS_Open_Device_For_Writing(const char *path, const OS_Write_Faults *faults,
                                  int *first_error);
+
+// ---- A folder held by its descriptor ------------------------------------------------------
+// A save judges the file it is to replace and then writes beside it: both through one folder
+// held open, so that a folder's link on the way, changed in between, leads no write elsewhere.
+// The folder that the last name of path stands in, opened and held through *folder (a
+// descriptor of 3 or more, closed with OS_Close_Folder), and that last name into name (size
+// bytes): the kernel's walk done name by name, each folder opened without following a link
+// (O_NOFOLLOW), each symbolic link met judged in the folder it stands in by
+// OS_Link_May_Be_Followed and followed by its text; the last name's links too where
+// follow_last (nothing need lie at the name the last one leads to). 0, or the errno
+// (OS_UNSAFE_LINK, ELOOP, ENAMETOOLONG, ENOENT or ENOTDIR for a folder on the way, EISDIR for
+// a path that ends in "." or "..", the system's reason a folder cannot be opened).
+int OS_Open_Name_Folder(const char *path, int follow_last, int *folder, char *name, size_t size);
+// Lets go of a folder held so; 0 is none.
+void OS_Close_Folder(int folder);
+// The calls below act on the name in a held folder as their path forms act on a path; the
+// name's own link, should one stand there by then, is never followed where a file is made,
+// opened for its bytes, linked or renamed.
+// OS_Create_Held_Unique_File in the folder: the new file's name (prefix and the unique part,
+// no folder) into name.
+FILE *OS_Create_Held_Unique_File_At(int folder, const char *prefix, unsigned mode,
+                                    const OS_Write_Faults *faults, int *first_error, char *name,
+                                    size_t size, int *hold);
+// OS_Link_Held_Unique_Name for the file existing of the folder, the second name in it.
+int OS_Link_Held_Unique_Name_At(int folder, const char *existing, const char *prefix, char *name,
+                                size_t size, int *hold);
+// The regular file name of the folder opened for reading (not through a link).
+FILE *OS_Open_Regular_File_At(int folder, const char *name);
+int OS_Path_Kind_At(int folder, const char *name);
+int OS_File_Mode_At(int folder, const char *name, unsigned *mode);
+int OS_File_Replace_Error_At(int folder, const char *name);
+int OS_Give_Held_File_Owner_At(int hold, int folder, const char *name, unsigned mode);
+// (model_path: the same file by its path, used only where /proc is not there)
+int OS_Copy_Extended_Attributes_At(int folder, const char *model, const char *model_path, int hold,
+                                   long failing_copy, long *copies, char *name, size_t size);
+FILE *OS_Open_Device_For_Writing_At(int folder, const char *name, const OS_Write_Faults *faults,
+                                    int *first_error);
+// rename(2) within the folder; 0 when renamed, else -1 with errno.
+int OS_Rename_At(int folder, const char *from, const char *to);
+// OS_Rename_No_Replace within the folder.
+int OS_Rename_No_Replace_At(int folder, const char *from, const char *to);
+// Removes the name (a file or a link, never a folder); 0 when removed, else -1 with errno.
+int OS_Remove_At(int folder, const char *name);
+// The text of the symbolic link name of the folder (OS_Read_Link_Text); OS_Make_Link there.
+int OS_Read_Link_Text_At(int folder, const char *name, char *out, size_t size);
+int OS_Make_Link_At(const char *text, int folder, const char *name);
+// Writes the held folder's names to disk; 0 on success.
+int OS_Sync_Folder(int folder);
+// The path of the held folder as the system has it now (no link in it) into out (size bytes);
+// 0, or the errno.
+int OS_Folder_Path(int folder, char *out, size_t size);

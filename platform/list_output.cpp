@@ -154,14 +154,14 @@ static std::vector<std::string> _Lines(const char *head, const std::string &file
     return lines;
 }
 
-// Why a list was not laid out, in German where the system gave the reason. A missing or
-// damaged layout module is named with the module and what is wrong with it, on a line of its
-// own, so that the user knows which file to put back.
+// Why a list was not laid out, in German (the layout's own reasons too). A missing or damaged
+// layout module is named with the module and what is wrong with it, on a line of its own, so
+// that the user knows which file to put back.
 static std::vector<std::string> _Layout_Reason(int system_error, const std::string &error,
                                                const std::string &module_german) {
     if (!module_german.empty())
         return {OS_German_Error_Text(ELIBACC), module_german};
-    return {system_error ? OS_German_Error_Text(system_error) : error};
+    return {List_Layout_German_Reason(system_error, error)};
 }
 
 // A PDF written whose folder's names could not be written to disk.

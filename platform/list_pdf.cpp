@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/module_file.h"
 #include "platform/presenter.h"
 #include "platform/safe_save.h"
@@ -93,6 +94,33 @@ int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf
     if (module_german)
         *module_german = german;
     return status == 0 ? 0 : -1;
+}
+
+/*
+ * The layout's own reasons are English sentences of a few forms: the reader's "line <n>:
+ * <what>" for a damaged list, "cannot lay out the pages", "the PDF <file> would replace the
+ * list itself", "cannot read <list>" and "cannot write <pdf>: <the drawing library's status>".
+ * Each has its German here; the list's line is the one detail kept.
+ */
+std::string List_Layout_German_Reason(int system_error, const std::string &error) {
+    if (system_error)
+        return OS_German_Error_Text(system_error);
+    auto starts = [&error](const char *head) { return error.rfind(head, 0) == 0; };
+    if (starts("line ")) {
+        const size_t digits = error.find_first_not_of("0123456789", 5);
+        if (digits != std::string::npos && digits > 5 && error.compare(digits, 1, ":") == 0)
+            return "die Liste ist beschädigt (Zeile " + error.substr(5, digits - 5) + ")";
+        return "die Liste ist beschädigt";
+    }
+    if (starts("cannot lay out the pages"))
+        return "die Seiten können nicht gesetzt werden";
+    if (starts("the PDF ") && error.find(" would replace the list itself") != std::string::npos)
+        return "die PDF-Datei ist die Liste selbst unter einem anderen Namen";
+    if (starts("cannot read "))
+        return "die Liste kann nicht gelesen werden";
+    if (starts("cannot write "))
+        return "die PDF-Datei kann nicht geschrieben werden (Fehler der Grafikbibliothek)";
+    return "Fehler des Layouts der Liste";
 }
 
 int Open_List_Book(const char *list_path, int kept, Page_Book *book, std::string *error,

@@ -20,6 +20,12 @@ int Write_List_Pdf(const char *list_path, const char *pdf_path, std::string *pdf
                    std::string *error, int *system_error = nullptr, int *folder_error = nullptr,
                    std::string *module_german = nullptr);
 
+// The German of a reason Write_List_Pdf or Open_List_Book gives without a system code (the
+// layout's own: a damaged list, pages that cannot be laid out, a PDF that would be the list
+// itself), as a box gives it: "die Liste ist beschädigt (Zeile 12)"; the system's reason in
+// German where system_error is one.
+std::string List_Layout_German_Reason(int system_error, const std::string &error);
+
 // Lays out the list file into pages for the viewer, keeping at most kept of them in memory
 // (0: all), and fills the book but its wait flag: 0 when laid out, -1 with *error otherwise,
 // and *module_german as Write_List_Pdf gives it. A book opened so is closed with

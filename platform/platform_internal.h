@@ -23,6 +23,9 @@ std::string Quote_Platform_Text(const char *text);
 
 // Injected failures: non-zero (and one failure used up) when the call is to fail.
 int Take_Platform_Failure(const char *name);
+// Runs the hook set for the named call (Hook_Next_Platform_Call), once: the one set for
+// "<name> <detail>" first, else the one for the name.
+void Run_Platform_Hook(const char *name, const char *detail = nullptr);
 
 // Event script. Sheet identifiers and input lines share one queue.
 enum Input_Kind {

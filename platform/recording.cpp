@@ -30,6 +30,7 @@ static std::vector<std::string> _calls;
 static std::mutex _calls_lock;
 static std::atomic<bool> _calls_kept{false};
 static std::map<std::string, int> _failures;
+static std::map<std::string, std::function<void()>> _hooks;
 static std::deque<Input_Event> _events;
 static std::deque<std::string> _menus;
 static std::deque<int> _chars;
@@ -128,6 +129,26 @@ void Fail_Next_Platform_Calls(const char *name, int count) {
         _failures[name] = count;
     else
         _failures.erase(name);
+}
+
+void Hook_Next_Platform_Call(const char *name, std::function<void()> hook) {
+    if (hook)
+        _hooks[name] = std::move(hook);
+    else
+        _hooks.erase(name);
+}
+
+void Run_Platform_Hook(const char *name, const char *detail) {
+    if (_hooks.empty())
+        return;
+    auto it = detail ? _hooks.find(std::string(name) + " " + detail) : _hooks.end();
+    if (it == _hooks.end())
+        it = _hooks.find(name);
+    if (it == _hooks.end())
+        return;
+    std::function<void()> hook = std::move(it->second);
+    _hooks.erase(it);
+    hook();
 }
 
 int Take_Platform_Failure(const char *name) {
@@ -295,6 +316,7 @@ void Reset_Platform_Script(void) {
     _answers.clear();
     _files.clear();
     _failures.clear();
+    _hooks.clear();
     _script_read = 0;
 }
 

@@ -3,6 +3,7 @@
 // the answers the stand-ins give next (sheet events, yes/no answers, chosen files) or make
 // single calls fail.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,18 @@ void Reset_Platform_State(void);
 
 // Injected failures: the next count calls of the named stand-in fail
 // (supported: "YRDCopyFile", "YRDRemoveFile", "YRDSpawnv", "GetTempFileNameA", "DeleteFileA";
-// and with EIO the kernel calls of a safe save's copy of a file's extended attributes,
-// "listxattr" and "getxattr" on its old file).
+// with EIO the kernel calls of a safe save's copy of a file's extended attributes,
+// "listxattr" and "getxattr" on its old file; with EACCES, as in a folder the process may not
+// write, the making of a safe save's working file, "make working file").
 void Fail_Next_Platform_Calls(const char *name, int count);
+// Runs hook once, at the next call of the named stand-in, just before the call does its work
+// (supported: "make working file", the making of a safe save's working file in the folder
+// the save holds, and "make working file <prefix>" for the working files of one name only,
+// ".POS1_01.OLI.stahl-save-"; "listxattr", each listing of an old file's extended attributes
+// by a safe save, its size asked and then its names read): another process acting at that
+// moment (a link swapped, an attribute set). An
+// empty hook, or a new one, takes the last one of the name away.
+void Hook_Next_Platform_Call(const char *name, std::function<void()> hook);
 
 // Review image of the screen pictures: while the canvas is switched on, every drawing call but
 // texts paints into a 1024 x 768 RGB canvas (white when switched on and after

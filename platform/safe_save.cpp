@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,8 @@ static char run_heads[Safe_Save_Run_Files_Max][Safe_Save_Head_Max + 1];
 static int run_file_count;
 static Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
 static int unkept_count;
+static Safe_Save_Linked_Output linked[Safe_Save_Linked_Max];
+static int linked_count;
 
 void Reset_Safe_Save(void) {
     save_space = -1;
@@ -65,6 +68,7 @@ void Reset_Safe_Save(void) {
     memset(fault_seen, 0, sizeof fault_seen);
     run_file_count = 0;
     unkept_count = 0;
+    linked_count = 0;
 }
 
 void Set_Safe_Save_Run_Files(const char *const *paths, int count, const char *const *heads) {
@@ -86,10 +90,10 @@ static void _Copy_Name_Cut(char *out, size_t size, const char *name) {
     out[n] = 0;
 }
 
-// Whether the regular file at path begins with head (a file that cannot be read, or an empty
-// one, does not).
-static bool _Begins_With(const char *path, const char *head) {
-    FILE *file = OS_Open_Regular_File(path);
+// Whether the regular file name of the held folder begins with head (a file that cannot be
+// read, or an empty one, does not).
+static bool _Begins_With(int folder, const char *name, const char *head) {
+    FILE *file = OS_Open_Regular_File_At(folder, name);
     if (!file)
         return false;
     const size_t length = strlen(head);
@@ -100,12 +104,29 @@ static bool _Begins_With(const char *path, const char *head) {
     return begins;
 }
 
+static int _Folder(char *out, size_t size, const char *path);
+
+// Whether a and b name one entry of one folder (the same folder, the same last name).
+static bool _Same_Entry(const char *a, const char *b) {
+    char folder_a[Safe_Save_Path_Max + 1], folder_b[Safe_Save_Path_Max + 1];
+    struct stat fa, fb;
+    const char *name_a = strrchr(a, '/'), *name_b = strrchr(b, '/');
+    name_a = name_a ? name_a + 1 : a;
+    name_b = name_b ? name_b + 1 : b;
+    if (strcmp(name_a, name_b) != 0 || _Folder(folder_a, sizeof folder_a, a) != 0 ||
+        _Folder(folder_b, sizeof folder_b, b) != 0)
+        return false;
+    return stat(folder_a, &fa) == 0 && stat(folder_b, &fb) == 0 && fa.st_dev == fb.st_dev &&
+           fa.st_ino == fb.st_ino;
+}
+
 /*
  * The test is made on what the names lead to now, at the save's begin: the list is replaced
  * by every save of it (a file of another inode then), and a link may be made at any time
  * before. Only symbolic links make a save of one name replace the file of another: a hard
  * link gives one file two names, and the rename over the one leaves the file under the other
- * as it was (so a name whose entry is the saved name's file counts as the save's own).
+ * as it was (so a name whose entry is the saved name's file counts as the save's own; not a
+ * second name of a symbolic link, which the save follows as it follows the link).
  *
  * Beyond the run's own files, an output's save would take whatever file a link at its name
  * leads to for the output's old file: the position text, the catalogue, a profile table, an
@@ -115,17 +136,25 @@ static bool _Begins_With(const char *path, const char *head) {
  * an earlier run, of this position or another), or makes the file where none lies. An empty
  * file is of no kind: the run may read it too (a position text without a number and title).
  */
-static int _Refusal(const char *path, const char *resolved, char *other, size_t size) {
+static int _Refusal(const char *path, const char *resolved, int folder, const char *leaf,
+                    char *other, size_t size) {
     struct stat file, own;
-    if (run_file_count == 0 || !path || !resolved || stat(resolved, &file) != 0 ||
-        !S_ISREG(file.st_mode))
+    // The file judged is the one the save replaces: the name in the folder it holds.
+    if (run_file_count == 0 || !path || !resolved || folder <= 0 ||
+        fstatat(folder, leaf, &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
         return 0; // a device or FIFO is written into as it stands, nothing replaced
     const bool own_entry = lstat(path, &own) == 0;
+    // A hard link is the saved name's own file only where the entry is the file: a symbolic
+    // link's second name (one link, two names) leads the save to the file the link leads to,
+    // and is judged as every other link. The same name spelt otherwise is its own too.
     auto is_own = [&](const char *name) {
         struct stat entry;
-        return strcmp(name, path) == 0 ||
-               (own_entry && lstat(name, &entry) == 0 && entry.st_dev == own.st_dev &&
-                entry.st_ino == own.st_ino);
+        if (strcmp(name, path) == 0)
+            return true;
+        if (!own_entry || lstat(name, &entry) != 0 || entry.st_dev != own.st_dev ||
+            entry.st_ino != own.st_ino)
+            return false;
+        return !S_ISLNK(own.st_mode) || _Same_Entry(name, path);
     };
     if (run_files[0][0] && is_own(run_files[0]))
         return 0; // the input's own save
@@ -142,7 +171,7 @@ static int _Refusal(const char *path, const char *resolved, char *other, size_t 
     for (int k = 1; k < run_file_count; k++) {
         if (!run_files[k][0] || !run_heads[k][0] || !is_own(run_files[k]))
             continue;
-        if (_Begins_With(resolved, run_heads[k]))
+        if (_Begins_With(folder, leaf, run_heads[k]))
             return 0;
         _Copy_Name_Cut(other, size, resolved);
         return OS_OTHER_KIND;
@@ -161,26 +190,34 @@ static void _Note_Refusal(Safe_Save *save, int refusal) {
                  "a symbolic link to %s, a file of another kind", save->same_file);
 }
 
+// The refusal a save of path would meet (0: none), judged in the folder it would hold.
+static int _Find_Refusal(const char *path, char *other, size_t size) {
+    char resolved[Safe_Save_Path_Max + 1], leaf[Safe_Save_Path_Max + 1];
+    int folder = 0;
+    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0 ||
+        OS_Open_Name_Folder(path, 1, &folder, leaf, sizeof leaf) != 0)
+        return 0;
+    const int refusal = _Refusal(path, resolved, folder, leaf, other, size);
+    OS_Close_Folder(folder);
+    return refusal;
+}
+
 int Find_Safe_Save_Refusal(const char *path, Safe_Save *save) {
     if (!save)
         return 0;
     memset(save, 0, sizeof *save);
     save->hold = save->kept_hold = -1;
-    char resolved[Safe_Save_Path_Max + 1];
-    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
+    if (!path || !*path)
         return 0;
     _Copy_Name_Cut(save->target, sizeof save->target, path);
-    const int refusal = _Refusal(path, resolved, save->same_file, sizeof save->same_file);
+    const int refusal = _Find_Refusal(path, save->same_file, sizeof save->same_file);
     if (refusal != 0)
         _Note_Refusal(save, refusal);
     return refusal;
 }
 
 int Find_Safe_Save_Same_File(const char *path, char *other, size_t size) {
-    char resolved[Safe_Save_Path_Max + 1];
-    if (!path || !*path || OS_Resolve_Links(path, resolved, sizeof resolved) != 0)
-        return 0;
-    return _Refusal(path, resolved, other, size) != 0;
+    return _Find_Refusal(path, other, size) != 0;
 }
 
 // A save put in place without all of its old file's extended attributes, kept to be told.
@@ -194,6 +231,45 @@ static void _Note_Unkept_Attributes(const Safe_Save *save) {
     snprintf(noted.file, sizeof noted.file, "%s", save->target);
     snprintf(noted.attribute, sizeof noted.attribute, "%s", save->attribute);
     noted.error = save->attribute_error;
+}
+
+// An output put in place through its link into another folder, kept to be told.
+static void _Note_Linked_Output(const Safe_Save *save) {
+    if (!save->linked_name[0] || linked_count >= Safe_Save_Linked_Max)
+        return;
+    for (int k = 0; k < linked_count; k++)
+        if (strcmp(linked[k].name, save->linked_name) == 0)
+            return;
+    Safe_Save_Linked_Output &noted = linked[linked_count++];
+    snprintf(noted.name, sizeof noted.name, "%s", save->linked_name);
+    // Named by the folder written into as it is now, without the links that led there.
+    char folder[Safe_Save_Path_Max + 1];
+    if (save->folder <= 0 || OS_Folder_Path(save->folder, folder, sizeof folder) != 0 ||
+        snprintf(noted.file, sizeof noted.file, "%s%s%s", folder, strcmp(folder, "/") ? "/" : "",
+                 save->leaf) >= (int)sizeof noted.file)
+        snprintf(noted.file, sizeof noted.file, "%s", save->target);
+}
+
+int Take_Safe_Save_Linked_Outputs(Safe_Save_Linked_Output *outputs, int max) {
+    int count = 0;
+    for (int k = 0; outputs && k < linked_count && count < max; k++)
+        outputs[count++] = linked[k];
+    linked_count = 0;
+    return count;
+}
+
+// Whether path is the name of one of the run's outputs and a symbolic link that leads out of
+// the folder it stands in (into the held folder).
+static bool _Output_Linked_Elsewhere(const char *path, int folder) {
+    bool output = false;
+    for (int k = 1; k < run_file_count; k++)
+        output = output || (run_files[k][0] && strcmp(run_files[k], path) == 0);
+    struct stat entry, own_folder, held;
+    char directory[Safe_Save_Path_Max + 1];
+    return output && lstat(path, &entry) == 0 && S_ISLNK(entry.st_mode) &&
+           _Folder(directory, sizeof directory, path) == 0 && stat(directory, &own_folder) == 0 &&
+           fstat(folder, &held) == 0 &&
+           (own_folder.st_dev != held.st_dev || own_folder.st_ino != held.st_ino);
 }
 
 int Take_Safe_Save_Unkept_Attributes(Safe_Save_Unkept_Attributes *files, int max) {
@@ -216,21 +292,45 @@ static void _Fail(Safe_Save *save, int error) {
         save->error = error != 0 ? error : EIO;
 }
 
+// The name of path after its last separator.
+static const char *_File_Name(const char *path) {
+    const char *last = strrchr(path, OS_PATH_SEPARATOR);
+    return last ? last + 1 : path;
+}
+
+// The held folder goes once nothing of the save is left in it: no stream, working file or
+// kept old file (after the rename, its folder's flush to disk still uses it).
+static void _Release_Folder_When_Done(Safe_Save *save) {
+    if (save->folder <= 0 || save->file || save->working[0] || save->prepared || save->written ||
+        save->replaced || save->kept[0])
+        return;
+    OS_Close_Folder(save->folder);
+    save->folder = 0;
+}
+
+static void _Release_Folder(Safe_Save *save) {
+    OS_Close_Folder(save->folder);
+    save->folder = 0;
+}
+
+// Removes the save's file name (its working file, its kept old file: a path of the held
+// folder) from that folder; 0 when removed.
+static int _Remove_Name(const Safe_Save *save, const char *path) {
+    if (save->folder > 0)
+        return OS_Remove_At(save->folder, _File_Name(path));
+    return remove(path);
+}
+
 // The working file goes; the target stays.
 static void _Drop_Working_File(Safe_Save *save) {
     if (save->working[0])
-        remove(save->working);
+        _Remove_Name(save, save->working);
     save->working[0] = 0;
     save->written = 0;
     save->prepared = 0;
     OS_Release_Hold(save->hold);
     save->hold = -1;
-}
-
-// The name of path after its last separator.
-static const char *_File_Name(const char *path) {
-    const char *last = strrchr(path, OS_PATH_SEPARATOR);
-    return last ? last + 1 : path;
+    _Release_Folder_When_Done(save);
 }
 
 // The folder of path ("/" for a name in the root, "." for a name without a folder); 0 when
@@ -267,6 +367,15 @@ static int _Working_Prefix(const char *path, char *directory, size_t directory_s
     return _Tagged_Prefix(path, "save", directory, directory_size, prefix, prefix_size);
 }
 
+// The path of name in the folder directory ("<directory>/<name>", "." for none) into out
+// (size bytes); false when it does not fit.
+static bool _In_Folder(const char *directory, const char *name, char *out, size_t size) {
+    const size_t length = strlen(directory);
+    const char *separator = length > 0 && directory[length - 1] == OS_PATH_SEPARATOR ? "" : "/";
+    const int n = snprintf(out, size, "%s%s%s", length ? directory : ".", separator, name);
+    return n > 0 && (size_t)n < size;
+}
+
 // refuse_read_only: a target its owner made read-only is not to be replaced.
 static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     if (!save)
@@ -285,34 +394,52 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
         save->error = unresolved;
         return nullptr;
     }
-    // Named by the name saved, beside the file it leads to.
-    const int refusal = _Refusal(path, resolved, save->same_file, sizeof save->same_file);
-    if (refusal != 0) {
-        _Note_Refusal(save, refusal);
+    // The links followed once more, folder by folder, to the folder then held: what is judged
+    // from here on is what is written (a folder's link changed meanwhile leads nowhere else).
+    const int opened = OS_Open_Name_Folder(path, 1, &save->folder, save->leaf, sizeof save->leaf);
+    if (opened != 0) {
+        save->error = opened;
         return nullptr;
     }
+    // Named by the name saved, beside the file it leads to.
+    const int refusal =
+        _Refusal(path, resolved, save->folder, save->leaf, save->same_file, sizeof save->same_file);
+    if (refusal != 0) {
+        _Note_Refusal(save, refusal);
+        _Release_Folder(save);
+        return nullptr;
+    }
+    if (refuse_read_only && _Output_Linked_Elsewhere(path, save->folder))
+        snprintf(save->linked_name, sizeof save->linked_name, "%s", path);
     strcpy(save->target, resolved);
     path = save->target;
     char directory[Safe_Save_Path_Max + 1];
     char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
-    if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0) {
+    if (_Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) != 0 ||
+        snprintf(prefix, sizeof prefix, ".%s.stahl-save-", save->leaf) >= (int)sizeof prefix) {
         save->error = EINVAL;
+        _Release_Folder(save);
         return nullptr;
     }
+    const int folder = save->folder;
+    const char *leaf = save->leaf;
     OS_Write_Faults faults = {save_space, fault_count[SAFE_SAVE_WRITE],
                               &fault_seen[SAFE_SAVE_WRITE]};
     const bool hooked = faults.space >= 0 || faults.failing_write > 0;
     // Only a regular file is replaced: a device or FIFO is written into as it stands (it has
     // no bytes of its own to keep a copy of), anything else is refused.
-    const int kind = OS_Path_Kind(path);
+    const int kind = OS_Path_Kind_At(folder, leaf);
     const bool device = kind == OS_KIND_CHARACTER_DEVICE || kind == OS_KIND_FIFO;
     if (kind == OS_KIND_OTHER || (device && !refuse_read_only)) {
         save->error = OS_NOT_REGULAR_FILE;
+        _Release_Folder(save);
         return nullptr;
     }
     if (device) {
         errno = 0;
-        save->file = OS_Open_Device_For_Writing(path, hooked ? &faults : nullptr, &save->error);
+        save->file =
+            OS_Open_Device_For_Writing_At(folder, leaf, hooked ? &faults : nullptr, &save->error);
+        _Release_Folder(save); // nothing is made or renamed beside it
         if (!save->file) {
             _Fail(save, errno);
             return nullptr;
@@ -323,34 +450,45 @@ static FILE *_Begin(Safe_Save *save, const char *path, bool refuse_read_only) {
     // A file its owner made read-only is kept from being replaced, as it would be from
     // being written in place; a folder cannot be replaced at all. A copy kept beside a file
     // (refuse_read_only false) only reads the file it is named after.
-    const int refused = OS_File_Replace_Error(path);
+    const int refused = OS_File_Replace_Error_At(folder, leaf);
     if (refused == EISDIR || (refuse_read_only && refused)) {
         save->error = refused;
+        _Release_Folder(save);
         return nullptr;
     }
     unsigned mode;
-    const bool existed = OS_File_Mode(path, &mode) == 0;
+    const bool existed = OS_File_Mode_At(folder, leaf, &mode) == 0;
     if (!existed)
         mode = OS_New_File_Mode();
     errno = 0;
-    save->file = OS_Create_Held_Unique_File(directory, prefix, mode, hooked ? &faults : nullptr,
-                                            &save->error, save->working, sizeof save->working,
-                                            &save->hold);
+    char working[sizeof save->working];
+    save->file = OS_Create_Held_Unique_File_At(folder, prefix, mode, hooked ? &faults : nullptr,
+                                               &save->error, working, sizeof working, &save->hold);
+    save->making_failed = !save->file;
+    if (save->file && !_In_Folder(directory, working, save->working, sizeof save->working)) {
+        fclose(save->file);
+        save->file = nullptr;
+        OS_Remove_At(folder, working);
+        OS_Release_Hold(save->hold);
+        save->hold = -1;
+        errno = ENAMETOOLONG;
+    }
     if (!save->file) {
         _Fail(save, errno);
         save->working[0] = 0;
+        _Release_Folder(save);
         return nullptr;
     }
     // Another user's file saved by the superuser stays that user's; where the process may not
     // give it, the new file is the process's own, as any file it writes.
     if (existed)
-        OS_Give_Held_File_Owner(save->hold, path, mode);
+        OS_Give_Held_File_Owner_At(save->hold, folder, leaf, mode);
     // Its ACL and other extended attributes after the owner, which the ACL's entries name,
     // and after the permission bits, which the ACL's setting brings back to its own.
     if (existed)
-        save->attribute_error = OS_Copy_Extended_Attributes(
-            path, save->hold, fault_count[SAFE_SAVE_ATTRIBUTE], &fault_seen[SAFE_SAVE_ATTRIBUTE],
-            save->attribute, sizeof save->attribute);
+        save->attribute_error = OS_Copy_Extended_Attributes_At(
+            folder, leaf, path, save->hold, fault_count[SAFE_SAVE_ATTRIBUTE],
+            &fault_seen[SAFE_SAVE_ATTRIBUTE], save->attribute, sizeof save->attribute);
     return save->file;
 }
 
@@ -443,7 +581,8 @@ int Rename_Safe_Save(Safe_Save *save) {
         return 0;
     }
     errno = 0;
-    if (_Injected(SAFE_SAVE_RENAME) || rename(save->working, save->target) != 0) {
+    if (_Injected(SAFE_SAVE_RENAME) ||
+        OS_Rename_At(save->folder, _File_Name(save->working), save->leaf) != 0) {
         _Fail(save, errno);
         _Drop_Working_File(save);
         return 1;
@@ -453,6 +592,7 @@ int Rename_Safe_Save(Safe_Save *save) {
     OS_Release_Hold(save->hold);
     save->hold = -1;
     _Note_Unkept_Attributes(save);
+    _Note_Linked_Output(save);
     return 0;
 }
 
@@ -461,12 +601,35 @@ int Check_Safe_Save_Target(Safe_Save *save) {
         return 1;
     if (save->device)
         return 0;
-    int error = OS_File_Replace_Error(save->target);
+    int error = OS_File_Replace_Error_At(save->folder, save->leaf);
     if (error == 0)
         return 0;
     _Fail(save, error);
     _Drop_Working_File(save);
     return 1;
+}
+
+// The target's file given a second name in the held folder, held, into kept; 0, or the errno
+// (kept empty then).
+static int _Keep_Old(Safe_Save *save) {
+    char directory[Safe_Save_Path_Max + 1];
+    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
+    char kept[sizeof save->kept];
+    int error = EIO;
+    save->kept[0] = 0;
+    if (!_Injected(SAFE_SAVE_KEEP) &&
+        _Working_Prefix(save->target, directory, sizeof directory, prefix, sizeof prefix) == 0 &&
+        snprintf(prefix, sizeof prefix, ".%s.stahl-save-", save->leaf) < (int)sizeof prefix)
+        error = OS_Link_Held_Unique_Name_At(save->folder, save->leaf, prefix, kept, sizeof kept,
+                                            &save->kept_hold);
+    if (error == 0 && !_In_Folder(directory, kept, save->kept, sizeof save->kept)) {
+        OS_Remove_At(save->folder, kept);
+        OS_Release_Hold(save->kept_hold);
+        save->kept_hold = -1;
+        save->kept[0] = 0;
+        error = ENAMETOOLONG;
+    }
+    return error;
 }
 
 /*
@@ -486,16 +649,8 @@ int Rename_Safe_Save_Keeping_Old(Safe_Save *save) {
         save->replaced = 1;
         return 0;
     }
-    char directory[Safe_Save_Path_Max + 1];
-    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
-    int error = EIO;
-    if (!_Injected(SAFE_SAVE_KEEP) &&
-        _Working_Prefix(save->target, directory, sizeof directory, prefix, sizeof prefix) == 0)
-        error = OS_Link_Held_Unique_Name(save->target, directory, prefix, save->kept,
-                                         sizeof save->kept, &save->kept_hold);
+    const int error = _Keep_Old(save);
     save->had_old = error != ENOENT; // a target that cannot be linked counts as there
-    if (error != 0)
-        save->kept[0] = 0;
     if (Rename_Safe_Save(save) != 0) {
         Drop_Safe_Save_Old(save);
         return 1;
@@ -514,51 +669,58 @@ int Remove_Safe_Save_Target_Keeping_Old(Safe_Save *save, const char *path) {
         return 1;
     }
     strcpy(save->target, path);
-    // What the links lead to is judged as a save through them would judge it.
-    char resolved[Safe_Save_Path_Max + 1];
-    const int unresolved = OS_Resolve_Links(path, resolved, sizeof resolved);
+    // What the links lead to is judged as a save through them would judge it, in the folder
+    // held for it.
+    char resolved[Safe_Save_Path_Max + 1], leaf[Safe_Save_Path_Max + 1];
+    int folder = 0;
+    int unresolved = OS_Resolve_Links(path, resolved, sizeof resolved);
+    if (unresolved == 0)
+        unresolved = OS_Open_Name_Folder(path, 1, &folder, leaf, sizeof leaf);
     if (unresolved != 0) {
         save->error = unresolved;
         return 1;
     }
     // Only a regular file is taken away: a device, FIFO or socket there is none of this
     // program's files and stays as it is, as a save into it would leave it.
-    const int kind = OS_Path_Kind(resolved);
-    if (kind != OS_KIND_NONE && kind != OS_KIND_REGULAR && kind != OS_KIND_DIRECTORY)
-        return 0;
-    const int refused = OS_File_Replace_Error(resolved);
-    if (refused) {
+    const int kind = OS_Path_Kind_At(folder, leaf);
+    int refused = 0;
+    if (kind == OS_KIND_NONE || kind == OS_KIND_REGULAR || kind == OS_KIND_DIRECTORY)
+        refused = OS_File_Replace_Error_At(folder, leaf);
+    if (refused)
         save->error = refused;
-        return 1;
+    if (refused || kind == OS_KIND_NONE || (kind != OS_KIND_REGULAR && kind != OS_KIND_DIRECTORY)) {
+        OS_Close_Folder(folder);
+        return refused ? 1 : 0;
     }
-    if (!OS_Path_Exists(resolved))
-        return 0;
-    // A link goes itself: the file it leads to may be any of the user's, in any folder.
-    if (OS_Read_Link_Text(path, save->link_text, sizeof save->link_text) == 0) {
+    // A link goes itself: the file it leads to may be any of the user's, in any folder. The
+    // link is taken from the folder that holds it, held as the file's is.
+    int link_folder = 0;
+    char link_leaf[Safe_Save_Path_Max + 1];
+    if (OS_Open_Name_Folder(path, 0, &link_folder, link_leaf, sizeof link_leaf) == 0 &&
+        OS_Read_Link_Text_At(link_folder, link_leaf, save->link_text, sizeof save->link_text) ==
+            0) {
+        OS_Close_Folder(folder);
+        save->folder = link_folder;
+        snprintf(save->leaf, sizeof save->leaf, "%s", link_leaf);
         errno = 0;
-        if (_Injected(SAFE_SAVE_RENAME) || unlink(path) != 0) {
+        if (_Injected(SAFE_SAVE_RENAME) || OS_Remove_At(link_folder, link_leaf) != 0) {
             _Fail(save, errno);
             save->link_text[0] = 0;
+            _Release_Folder(save);
             return 1;
         }
         save->had_old = 1;
         save->replaced = 1;
         return 0;
     }
+    OS_Close_Folder(link_folder);
     save->link_text[0] = 0;
     strcpy(save->target, resolved);
-    path = save->target;
-    char directory[Safe_Save_Path_Max + 1];
-    char prefix[Safe_Save_Path_Max + Working_Prefix_Extra + 1];
-    int error = EIO;
-    if (!_Injected(SAFE_SAVE_KEEP) &&
-        _Working_Prefix(path, directory, sizeof directory, prefix, sizeof prefix) == 0)
-        error = OS_Link_Held_Unique_Name(path, directory, prefix, save->kept, sizeof save->kept,
-                                         &save->kept_hold);
-    if (error != 0)
-        save->kept[0] = 0;
+    save->folder = folder;
+    snprintf(save->leaf, sizeof save->leaf, "%s", leaf);
+    _Keep_Old(save);
     errno = 0;
-    if (_Injected(SAFE_SAVE_RENAME) || unlink(path) != 0) {
+    if (_Injected(SAFE_SAVE_RENAME) || OS_Remove_At(folder, leaf) != 0) {
         _Fail(save, errno);
         save->replaced = 1;
         Drop_Safe_Save_Old(save);
@@ -576,12 +738,12 @@ static bool _Copy_Name(const char *path, const char *tag, int k, char *name, siz
 static int _Restore_Link(Safe_Save *save) {
     int failed = 1;
     if (!_Injected(SAFE_SAVE_KEEP))
-        failed = OS_Make_Link(save->link_text, save->target) != 0;
+        failed = OS_Make_Link_At(save->link_text, save->folder, save->leaf) != 0;
     save->old_file[0] = 0;
     char name[sizeof save->old_file];
     for (int k = 1; failed && k <= 99 && _Copy_Name(save->target, "old", k, name, sizeof name);
          k++) {
-        const int error = OS_Make_Link(save->link_text, name);
+        const int error = OS_Make_Link_At(save->link_text, save->folder, _File_Name(name));
         if (error == 0)
             memcpy(save->old_file, name, sizeof name);
         if (error != EEXIST)
@@ -608,9 +770,9 @@ int Restore_Safe_Save(Safe_Save *save) {
     int failed = 1;
     if (!_Injected(SAFE_SAVE_KEEP)) {
         if (save->kept[0])
-            failed = rename(save->kept, save->target) != 0;
+            failed = OS_Rename_At(save->folder, _File_Name(save->kept), save->leaf) != 0;
         else if (!save->had_old)
-            failed = remove(save->target) != 0;
+            failed = OS_Remove_At(save->folder, save->leaf) != 0;
     }
     if (!failed) {
         save->kept[0] = 0; // back under its own name
@@ -621,7 +783,8 @@ int Restore_Safe_Save(Safe_Save *save) {
         char name[sizeof save->kept];
         for (int k = 1; k <= 99 && _Copy_Name(save->target, "old", k, name, sizeof name); k++) {
             errno = 0;
-            if (OS_Rename_No_Replace(save->kept, name) == 0) {
+            if (OS_Rename_No_Replace_At(save->folder, _File_Name(save->kept), _File_Name(name)) ==
+                0) {
                 memcpy(save->kept, name, sizeof name);
                 break;
             }
@@ -636,28 +799,37 @@ int Restore_Safe_Save(Safe_Save *save) {
 }
 
 void Drop_Safe_Save_Old(Safe_Save *save) {
-    if (!save || (!save->replaced && !save->kept[0]))
+    if (!save)
+        return;
+    if (!save->replaced && !save->kept[0]) {
+        _Release_Folder_When_Done(save);
         return; // nothing kept (its lock field may not be set)
+    }
     if (save->kept[0])
-        remove(save->kept);
+        _Remove_Name(save, save->kept);
     save->kept[0] = 0;
     save->link_text[0] = 0;
     OS_Release_Hold(save->kept_hold);
     save->kept_hold = -1;
     save->replaced = 0;
+    _Release_Folder_When_Done(save);
 }
 
-int Sync_Safe_Save_Folder(const Safe_Save *save) {
+int Sync_Safe_Save_Folder(Safe_Save *save) {
     char directory[Safe_Save_Path_Max + 1];
     if (!save || _Folder(directory, sizeof directory, save->target) != 0)
         return EINVAL;
     if (save->device)
         return 0; // no name of its folder changed
     errno = 0;
-    // The new name on disk too; the file is whole either way.
-    if (_Injected(SAFE_SAVE_FOLDER_SYNC) || OS_Sync_Directory(directory) != 0)
-        return errno ? errno : EIO;
-    return 0;
+    // The new name on disk too; the file is whole either way. The folder renamed in where it
+    // is still held; else (its old file dropped already) by its name, which only flushes.
+    const bool failed =
+        _Injected(SAFE_SAVE_FOLDER_SYNC) ||
+        (save->folder > 0 ? OS_Sync_Folder(save->folder) : OS_Sync_Directory(directory)) != 0;
+    const int error = failed ? errno ? errno : EIO : 0;
+    _Release_Folder_When_Done(save);
+    return error;
 }
 
 int Commit_Safe_Save(Safe_Save *save) {
@@ -680,6 +852,7 @@ void Cancel_Safe_Save(Safe_Save *save) {
         fclose(save->file);
         save->file = nullptr;
     } else if (!save->prepared && !save->written) {
+        _Release_Folder_When_Done(save);
         return; // nothing begun, or already finished
     }
     _Drop_Working_File(save);
@@ -730,10 +903,9 @@ int Remove_Stale_Safe_Saves(const char *path) {
 
 enum { Copy_Block = 1 << 16, Kept_Copies_Max = 99 };
 
-// 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read.
-static int _Same_Bytes(const char *a, const char *b) {
-    FILE *fa = OS_Open_Regular_File(a);
-    FILE *fb = fa ? OS_Open_Regular_File(b) : nullptr;
+// 1 when both files hold the same bytes, 0 when they differ, -1 when one cannot be read (the
+// streams are closed).
+static int _Same_Bytes_Of(FILE *fa, FILE *fb) {
     int same = fa && fb ? 1 : -1;
     std::unique_ptr<char[]> ba(new char[Copy_Block]), bb(new char[Copy_Block]);
     while (same == 1) {
@@ -753,6 +925,17 @@ static int _Same_Bytes(const char *a, const char *b) {
     return same;
 }
 
+static int _Same_Bytes(const char *a, const char *b) {
+    FILE *fa = OS_Open_Regular_File(a);
+    return _Same_Bytes_Of(fa, fa ? OS_Open_Regular_File(b) : nullptr);
+}
+
+// The same for two names of one held folder.
+static int _Same_Bytes_At(int folder, const char *a, const char *b) {
+    FILE *fa = OS_Open_Regular_File_At(folder, a);
+    return _Same_Bytes_Of(fa, fa ? OS_Open_Regular_File_At(folder, b) : nullptr);
+}
+
 // The copy's name of number k (from 1) into name; false when it would not fit.
 static bool _Copy_Name(const char *path, const char *tag, int k, char *name, size_t size) {
     int n = k == 1 ? snprintf(name, size, "%s.%s", path, tag)
@@ -760,9 +943,11 @@ static bool _Copy_Name(const char *path, const char *tag, int k, char *name, siz
     return n > 0 && (size_t)n < size;
 }
 
-// The bytes of path into the save's stream; the reader's errno, or 0.
-static int _Copy_Into(const char *path, Safe_Save *save) {
-    FILE *from = OS_Open_Regular_File(path);
+// The bytes of the save's target, read in its held folder, into the save's stream; the
+// reader's errno, or 0 (nothing there: ENOENT).
+static int _Copy_Into(Safe_Save *save) {
+    errno = 0;
+    FILE *from = OS_Open_Regular_File_At(save->folder, save->leaf);
     if (!from)
         return errno ? errno : EIO;
     std::unique_ptr<char[]> block(new char[Copy_Block]);
@@ -791,7 +976,7 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
         Safe_Save save;
         // Written beside the file with its permission bits; the file itself is only read.
         if (_Begin(&save, path, false)) {
-            reason = _Copy_Into(path, &save);
+            reason = _Copy_Into(&save);
             if (reason != 0)
                 save.failed = 1;
             if (Prepare_Safe_Save(&save) != 0) {
@@ -806,13 +991,14 @@ int Keep_File_Copy(const char *path, const char *tag, char *kept, size_t size, i
                         break;
                     }
                     errno = 0;
-                    if (OS_Rename_No_Replace(save.working, kept) == 0) {
+                    if (OS_Rename_No_Replace_At(save.folder, _File_Name(save.working),
+                                                _File_Name(kept)) == 0) {
                         reason = 0;
                         save.working[0] = 0;
                         Sync_Safe_Save_Folder(&save);
                     } else if (errno == EEXIST) {
                         // The same bytes kept before (the file opened again) are that copy.
-                        if (_Same_Bytes(path, kept) == 1)
+                        if (_Same_Bytes_At(save.folder, save.leaf, _File_Name(kept)) == 1)
                             reason = 0;
                     } else {
                         reason = errno ? errno : EIO;
@@ -847,7 +1033,7 @@ static int _Take_Held_Name(Safe_Save *save, const char *tag) {
         return 1;
     }
     errno = 0;
-    if (OS_Rename_No_Replace(save->working, name) != 0) {
+    if (OS_Rename_No_Replace_At(save->folder, _File_Name(save->working), _File_Name(name)) != 0) {
         _Fail(save, errno);
         return 1;
     }
@@ -899,7 +1085,7 @@ static int _Hold_Bytes(Safe_Save *save, const char *path, int *existed, const ch
         return 1;
     }
     if (!none) {
-        int reason = _Copy_Into(path, save);
+        int reason = _Copy_Into(save);
         if (reason != 0) {
             save->failed = 1;
             _Fail(save, reason);
@@ -924,9 +1110,18 @@ static bool _As_Held(const char *name, bool copy, const char *path) {
     return copy ? _Same_Bytes(name, path) == 1 : OS_Path_Exists(path) == 0;
 }
 
+// The same for the held name and the file's leaf in one held folder.
+static bool _As_Held_At(int folder, const char *name, bool copy, const char *leaf) {
+    return copy ? _Same_Bytes_At(folder, name, leaf) == 1
+                : OS_Path_Kind_At(folder, leaf) == OS_KIND_NONE;
+}
+
 int Held_Bytes_Are_Current(const Safe_Save *save, int existed, const char *path) {
     if (!save || !save->prepared || !save->working[0] || !path || !*path)
         return 0;
+    // The file the save holds the bytes of, in the folder it holds; path only names it.
+    if (save->folder > 0)
+        return _As_Held_At(save->folder, _File_Name(save->working), existed != 0, save->leaf);
     return _As_Held(save->working, existed != 0, path);
 }
 
@@ -1038,6 +1233,23 @@ int Put_Back_Held_File(const char *path, const char *head, const char *owner, in
         OS_Release_Hold(held.hold);
         return 3;
     }
+    // Judged and put back in one folder, held: the one the name leads to, where the copy must
+    // lie (a folder's link changed since it was found leads nothing elsewhere; the copy then
+    // stays for the next run).
+    int folder = 0;
+    char leaf[Safe_Save_Path_Max + 1];
+    const char *held_leaf = _File_Name(held.name);
+    const int opened = OS_Open_Name_Folder(path, 1, &folder, leaf, sizeof leaf);
+    struct stat copy, named;
+    if (opened != 0 || fstat(held.hold, &copy) != 0 ||
+        fstatat(folder, held_leaf, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        copy.st_dev != named.st_dev || copy.st_ino != named.st_ino) {
+        OS_Close_Folder(folder);
+        OS_Release_Hold(held.hold);
+        if (error)
+            *error = opened ? opened : ESTALE;
+        return -1;
+    }
     int changed = 0, failed = 0, reason = 0;
     // Copies of the files of another state of the owner than it holds now (saved after they
     // were held): the files beside it are the later ones.
@@ -1046,34 +1258,34 @@ int Put_Back_Held_File(const char *path, const char *head, const char *owner, in
     bool left = false;
     errno = 0;
     if (stale) {
-        left = !_As_Held(held.name, held.copy, path);
+        left = !_As_Held_At(folder, held_leaf, held.copy, leaf);
         errno = 0;
-        remove(held.name);
+        OS_Remove_At(folder, held_leaf);
     } else if (held.copy) {
-        changed = _Same_Bytes(held.name, path) != 1;
+        changed = _Same_Bytes_At(folder, held_leaf, leaf) != 1;
         if (changed) {
-            failed = rename(held.name, path) != 0;
+            failed = OS_Rename_At(folder, held_leaf, leaf) != 0;
             reason = errno;
         } else {
-            remove(held.name);
+            OS_Remove_At(folder, held_leaf);
         }
     } else {
-        changed = OS_Path_Exists(path) != 0;
-        failed = changed && unlink(path) != 0;
+        changed = OS_Path_Kind_At(folder, leaf) != OS_KIND_NONE;
+        failed = changed && OS_Remove_At(folder, leaf) != 0;
         reason = errno;
         if (!failed)
-            remove(held.name);
+            OS_Remove_At(folder, held_leaf);
     }
     OS_Release_Hold(held.hold);
     if (failed) {
+        OS_Close_Folder(folder);
         if (error)
             *error = reason ? reason : EIO;
         return -1;
     }
     _Remove_Unheld(path, "held", "none", head);
-    char directory[Safe_Save_Path_Max + 1];
-    if (_Folder(directory, sizeof directory, path) == 0)
-        OS_Sync_Directory(directory);
+    OS_Sync_Folder(folder);
+    OS_Close_Folder(folder);
     return changed ? 1 : left ? 2 : 0;
 }
 

@@ -57,6 +57,17 @@ struct Safe_Save {
     // where the old file's attributes could not be listed: none of them is kept.
     int attribute_error;
     char attribute[64];
+    // The folder the file replaced stands in, held open from Begin (links followed and judged
+    // once) to the save's end, and the file's name in it: every later step acts in that
+    // folder. 0 when none is held (before Begin, after the end, a device).
+    int folder;
+    char leaf[Safe_Save_Path_Max + 1];
+    // Begin could not make the working file in the target's folder: error is the folder's
+    // (no permission to write it, a read-only file system, a full disk), not the file's.
+    int making_failed;
+    // The run's output whose name is a symbolic link into a file outside the name's folder
+    // (Begin), said once the file is in place (Take_Safe_Save_Linked_Outputs); "" otherwise.
+    char linked_name[Safe_Save_Path_Max + 1];
 };
 
 // Opens the working file ".<name>.stahl-save-XXXXXX" beside path, held against the cleaner
@@ -87,7 +98,7 @@ int Write_Out_Safe_Save(Safe_Save *save);
 // names of its target's folder to disk, once after the last rename into that folder (0 when
 // written, else the errno: the file is in place, but its new name may not survive a crash).
 int Rename_Safe_Save(Safe_Save *save);
-int Sync_Safe_Save_Folder(const Safe_Save *save);
+int Sync_Safe_Save_Folder(Safe_Save *save);
 // For files put in place together, before the first of them is renamed: 0 when the prepared
 // file can still take its target's place (no folder, no read-only file came there in the
 // meantime); else it is removed and error says why.
@@ -157,6 +168,18 @@ enum { Safe_Save_Unkept_Max = 4 };
 // The files put in place so since the last call (the first Safe_Save_Unkept_Max of them, each
 // once), into files; their number. The caller tells them (the file is saved all the same).
 int Take_Safe_Save_Unkept_Attributes(Safe_Save_Unkept_Attributes *files, int max);
+
+// An output of the run (Set_Safe_Save_Run_Files) put in place through a symbolic link at its
+// name into a file outside the folder of that name (an earlier list or a PDF of the user's
+// kept elsewhere, replaced as the rule for links has it): the name and the file written.
+struct Safe_Save_Linked_Output {
+    char name[Safe_Save_Path_Max + 1];
+    char file[Safe_Save_Path_Max + 1];
+};
+enum { Safe_Save_Linked_Max = 4 };
+// The outputs put in place so since the last call (the first Safe_Save_Linked_Max, each
+// once), into outputs; their number. The caller says them.
+int Take_Safe_Save_Linked_Outputs(Safe_Save_Linked_Output *outputs, int max);
 
 // Keeps the bytes of the file at path beside it under the first free name "<path>.<tag>",
 // "<path>.<tag>-2", ... "<path>.<tag>-99", with the file's permission bits: written as a safe

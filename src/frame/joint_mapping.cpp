@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/memory.h"
 #include "fastener/fastener_prepare.h"
 #include "joint/joint_check.h"
 #include "joint/joint_prepare.h"
@@ -246,18 +247,30 @@ void Get_Computed_Connection(const Typified_Connection *record, const Joint_Reco
     computed->a_f = s.top_weld.a;
 }
 
+// A joint that is not mapped, or fails its data check, computes nothing: the load table of
+// an earlier mapping goes with it, so that nothing takes its combinations for this one's.
+static int _Failed(Joint_Record *joint) {
+    Load_Table *loads = &joint->loads;
+    Mem_Free(__FILE__, __LINE__, "joint loads", loads->face_loads_system);
+    Mem_Free(__FILE__, __LINE__, "joint loads", loads->node_loads);
+    Mem_Free(__FILE__, __LINE__, "joint loads", loads->face_loads_ec3);
+    loads->face_loads_system = loads->node_loads = loads->face_loads_ec3 = nullptr;
+    loads->count = 0;
+    return 1;
+}
+
 int Map_Connection_To_Joint(const Typified_Connection *record, Joint_Record *joint, int messages) {
     if (!joint)
         return 1;
     Init_Joint(joint);
     if (!record || record->entry.id == 0)
-        return 1;
+        return _Failed(joint);
     // A type or size outside the tables would map a negative row count, or leave the
     // default bolt's dimensions under another name: such a joint is not mapped at all.
     const Type_Row *type = _Find_Type(record->entry.connection_type);
     const int size_index = Get_Connection_Bolt_Size_Index(record->entry.bolt_size);
     if (!type || size_index < 0)
-        return 1;
+        return _Failed(joint);
 
     _Map_Header(record, joint, size_index, messages);
     _Map_Options(joint);
@@ -290,5 +303,7 @@ int Map_Connection_To_Joint(const Typified_Connection *record, Joint_Record *joi
         result = Check_Joint_Data(g, 0, nullptr, 0, 0);
     }
     Copy_Output_Options(&record->options, &joint->options);
+    if (result != 0)
+        _Failed(joint);
     return result;
 }

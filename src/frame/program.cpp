@@ -340,10 +340,8 @@ static void _Write_List_Pdf(void) {
         // The module follows the reason: which one, and what is wrong with it, in German.
         char same_reason[sizeof refusal.same_reason + 40];
         Safe_Save_German_Reason(&refusal, same_reason, sizeof same_reason);
-        const List_Pdf_Failure_Facts facts = {pdf_path,
-                                              same_file      ? same_reason
-                                              : system_error ? _German_Error_Text(system_error)
-                                                             : error.c_str(),
+        const std::string german = List_Layout_German_Reason(system_error, error);
+        const List_Pdf_Failure_Facts facts = {pdf_path, same_file ? same_reason : german.c_str(),
                                               module_german.c_str(), older_pdf};
         Init_Message();
         Set_Message_Title("PDF der Liste");
@@ -365,6 +363,36 @@ std::vector<std::string> List_Pdf_Failure_Lines(const List_Pdf_Failure_Facts &fa
 }
 
 static int _Write_List(bool take_fields);
+
+// Whether an old output lies at name that a failed list keeps: a regular file under the name
+// itself, or one a link there leads to that a save through it would replace (a FIFO or
+// device is written into, never kept; a link not followed, or one that leads to another of
+// the position's files or to a file of another kind, holds none).
+static bool _Old_Output_At(const char *name) {
+    if (OS_Path_Kind(name) != OS_KIND_REGULAR)
+        return false;
+    char text[COMPONENT_ID_MAX + 1], resolved[COMPONENT_ID_MAX + 1];
+    if (OS_Read_Link_Text(name, text, sizeof text) == EINVAL)
+        return true; // no link: the file itself
+    return OS_Resolve_Links(name, resolved, sizeof resolved) == 0 &&
+           !Find_Safe_Save_Same_File(name, nullptr, 0);
+}
+
+static bool _Old_List_Lies(void) {
+    char list[COMPONENT_ID_MAX + 1];
+    return Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
+           _Old_Output_At(list);
+}
+
+// The end of a refresh's line on a list not written: which of the old files stay (only those
+// that lie there).
+static const char *_Kept_Outputs_Text(void) {
+    const bool list = _Old_List_Lies(), sketch = _Old_Output_At(program.sketch_name);
+    return list && sketch ? "; the old output list and sketch file are kept"
+           : list         ? "; the old output list is kept"
+           : sketch       ? "; the old sketch file is kept"
+                          : "";
+}
 
 // Opens the list, computes into it and closes it: 0 when the list (and the sketch file
 // written with it) took its place. On any failure the old list and sketch file stay as they
@@ -408,10 +436,8 @@ static int _Write_List(bool take_fields) {
                     Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason(),
                     new_sketch, state);
         else
-            fprintf(stderr,
-                    "stahl_ec3: cannot write %s: %s; the old output list and sketch file are "
-                    "kept\n",
-                    Get_Output_List_Failed_File(), Get_Output_List_Failure_Reason());
+            fprintf(stderr, "stahl_ec3: cannot write %s: %s%s\n", Get_Output_List_Failed_File(),
+                    Get_Output_List_Failure_Reason(), _Kept_Outputs_Text());
     }
     const char *unsynced = Get_Output_List_Unsynced_Folder();
     if (!failed && *unsynced && Refresh_Mode) {
@@ -449,7 +475,10 @@ static void _Report_Save_Failure(const char *why = nullptr) {
 // colleague rights, say): saved all the same, and said, in a refresh one line each, in the
 // window one box. Where the list failed, its files are the old ones again (put back): nothing
 // is told of them (tell false).
+static void _Tell_Linked_Outputs(bool tell);
+
 static void _Tell_Unkept_Attributes(bool tell = true) {
+    _Tell_Linked_Outputs(tell);
     Safe_Save_Unkept_Attributes files[Safe_Save_Unkept_Max];
     const int count = Take_Safe_Save_Unkept_Attributes(files, Safe_Save_Unkept_Max);
     if (count == 0 || !tell)
@@ -468,10 +497,20 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
                         files[k].file, OS_Read_Error_Text(files[k].error));
         return;
     }
+    // A file whose attributes could not be listed has none of them; one that lacks one has
+    // the others.
+    int unlisted = 0;
+    for (int k = 0; k < count; k++)
+        unlisted += files[k].attribute[0] == 0;
+    const char *lacking = unlisted == count ? "die erweiterten Attribute"
+                          : unlisted == 0   ? "ein erweitertes Attribut"
+                                            : "erweiterte Attribute";
+    const std::string first = std::string(count > 1 ? "Die Dateien sind geschrieben, aber ohne "
+                                                    : "Die Datei ist geschrieben, aber ohne ") +
+                              lacking;
     Init_Message();
     Set_Message_Title("Schreibfehler");
-    Fill_Message(count > 1 ? "Die Dateien sind geschrieben, aber ohne ein erweitertes Attribut"
-                           : "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut");
+    Fill_Message(first.c_str());
     Fill_Message("der bisherigen Fassung (etwa Zugriffsrechte einer ACL):");
     for (int k = 0; k < count; k++) {
         Fill_Message(files[k].file);
@@ -480,6 +519,39 @@ static void _Tell_Unkept_Attributes(bool tell = true) {
                                                        : "die Attribute sind nicht aufzulisten") +
                                 ": " + _German_Error_Text(files[k].error);
         Fill_Message(why.c_str());
+    }
+    Draw_Message();
+}
+
+// Outputs written through a symbolic link at their names into a file outside the position's
+// folder (a checked list of the user's kept elsewhere, say): the file the link leads to is
+// replaced, as the rule for links has it, and said, naming it: in a refresh one line each, in
+// the window one box. Where the list failed, its files are the old ones again: nothing is
+// told (tell false).
+static void _Tell_Linked_Outputs(bool tell) {
+    Safe_Save_Linked_Output outputs[Safe_Save_Linked_Max];
+    const int count = Take_Safe_Save_Linked_Outputs(outputs, Safe_Save_Linked_Max);
+    if (count == 0 || !tell)
+        return;
+    if (Refresh_Mode) {
+        for (int k = 0; k < count; k++)
+            fprintf(stderr,
+                    "stahl_ec3: %s is a symbolic link: written is the file it leads to, %s, "
+                    "outside the position's folder\n",
+                    outputs[k].name, outputs[k].file);
+        return;
+    }
+    Init_Message();
+    Set_Message_Title("Ausgabe über Verweis");
+    Fill_Message(count > 1 ? "Diese Dateien sind Verweise auf Dateien außerhalb des Ordners"
+                           : "Die Datei ist ein Verweis auf eine Datei außerhalb des Ordners");
+    Fill_Message("der Position;");
+    Fill_Message(count > 1 ? "geschrieben sind die Dateien, auf die sie verweisen:"
+                           : "geschrieben ist die Datei, auf die sie verweist:");
+    for (int k = 0; k < count; k++) {
+        Fill_Message(outputs[k].name);
+        const std::string file = std::string("-> ") + outputs[k].file;
+        Fill_Message(file.c_str());
     }
     Draw_Message();
 }
@@ -643,8 +715,12 @@ static int _Confirm_Many_Load_Cases(void) {
 }
 
 std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
-    std::vector<std::string> lines = {
-        "Die Ausgabeliste kann nicht geschrieben werden:", facts.failed_file, facts.reason};
+    std::vector<std::string> lines = {facts.joined_failed
+                                          ? "Die Skizzendatei kann nicht geschrieben werden:"
+                                          : "Die Ausgabeliste kann nicht geschrieben werden:",
+                                      facts.failed_file, facts.reason};
+    if (facts.joined_failed)
+        lines.push_back("Die Liste wird nicht geschrieben.");
     if (facts.old_list)
         lines.push_back("Die bisherige Ausgabeliste bleibt unverändert.");
     if (facts.new_joined && *facts.new_joined) {
@@ -656,23 +732,23 @@ std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts) {
             lines.push_back(facts.old_joined);
         }
     }
+    if (facts.input_saved)
+        lines.push_back("Die Eingabedaten sind gespeichert.");
     return lines;
 }
 
-static void _Report_List_Failure(void) {
-    // The old list stays as it was: there is one only where a list file lies (a FIFO or a
-    // device at its name is written into, never kept; a name that leads to another of the
-    // position's files, the input, holds none).
-    char list[COMPONENT_ID_MAX + 1];
-    const bool old_list = Build_Component_File_Name(list, program.list_suffix, sizeof list) &&
-                          OS_Path_Kind(list) == OS_KIND_REGULAR &&
-                          !Find_Safe_Save_Same_File(list, nullptr, 0);
+// input_saved: the save that wrote the input file asked for the list.
+static void _Report_List_Failure(bool input_saved = false) {
+    // The old list stays as it was: there is one only where a list file lies.
+    const bool old_list = _Old_List_Lies();
     const List_Failure_Facts facts = {Get_Output_List_Failed_File(),
                                       Get_Output_List_Failure_German_Reason(),
                                       old_list,
                                       Get_Output_List_New_Joined_File(),
                                       Get_Output_List_Joined_File_Gone(),
-                                      Get_Output_List_Old_Joined_File()};
+                                      Get_Output_List_Old_Joined_File(),
+                                      Get_Output_List_Failure_Of_Joined_File(),
+                                      input_saved};
     Init_Message();
     Set_Message_Title("Schreibfehler");
     for (const std::string &line : List_Failure_Lines(facts))
@@ -776,6 +852,21 @@ static int _Hold_Session_Files(void) {
         Safe_Save_German_Reason(&s.save[k], reason, sizeof reason);
         for (int j = k - 1; j >= 0; j--) // the input's record last: no copy stays without it
             Cancel_Safe_Save(&s.save[j]);
+        // The copy is made in the file's folder: where that cannot be, the folder is named.
+        char folder[COMPONENT_ID_MAX + 1];
+        if (s.save[k].making_failed &&
+            Path_Directory(folder, sizeof folder, s.save[k].target) == 0) {
+            Init_Message();
+            Set_Message_Title("Schreibfehler");
+            Fill_Message("Die Datei kann vor der neuen Liste nicht gesichert werden:");
+            Fill_Message(s.path[k]);
+            Fill_Message("Im Ordner kann keine Datei angelegt werden:");
+            Fill_Message(folder);
+            Fill_Message(reason);
+            Fill_Message("Die Liste wird nicht geschrieben.");
+            Draw_Message();
+            return 1;
+        }
         _Report_Session_File("Die Datei kann vor der neuen Liste nicht gesichert werden:",
                              s.path[k], reason, "Die Liste wird nicht geschrieben.");
         return 1;
@@ -1033,7 +1124,7 @@ static int _Finish(void) {
     const int list_failed = _Write_List(!read_back);
     _Tell_Unkept_Attributes(list_failed == 0);
     if (list_failed != 0) {
-        _Report_List_Failure();
+        _Report_List_Failure(true);
         return -1;
     }
     _Drop_Session_Files();

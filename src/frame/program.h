@@ -44,6 +44,8 @@ struct List_Failure_Facts {
     const char *new_joined;  // "" or the sketch file that could not be put back
     int joined_gone;         // that sketch file is taken away (else it is the new one)
     const char *old_joined;  // "" or where its old file is kept
+    int joined_failed;       // the failed file is the sketch file written with the list
+    int input_saved;         // the save wrote the input file before the list failed
 };
 std::vector<std::string> List_Failure_Lines(const List_Failure_Facts &facts);
 struct List_Pdf_Failure_Facts {

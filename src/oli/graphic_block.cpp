@@ -225,13 +225,16 @@ void Sheet_Length_To_Model(double length, double *along_x, double *along_y) {
 }
 
 // The angle is multiplied by the angle sign. Above 2*pi it is reduced into
-// (0, 2*pi]; values at or below 2*pi, negative ones included, stay.
+// (0, 2*pi], by the remainder (a huge angle in one step); values at or below 2*pi, negative
+// ones included, stay. An angle that is no finite number is refused: the angle stays as it was.
 void Set_Text_Angle(double angle) {
     double a = angle * Plot_Writer->angle_sign;
+    if (!std::isfinite(a))
+        return;
     if (a > TWO_PI) {
-        while (a > 2.0 * TWO_PI)
-            a -= TWO_PI;
-        a -= TWO_PI;
+        a = std::fmod(a, TWO_PI);
+        if (a <= 0.0)
+            a += TWO_PI;
     }
     Plot_Writer->text_angle = a;
 }

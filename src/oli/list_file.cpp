@@ -61,6 +61,8 @@ static char new_joined_file[Component_Path_Max + 1];
 static char old_joined_file[Component_Path_Max + 24];
 // Whether that joined file was one taken away (it is gone, not new).
 static bool joined_file_gone = false;
+// Whether the file that failed is the joined one.
+static bool failure_of_joined = false;
 // After a Close that put both files in place: the folder whose names could not be written to
 // disk and why; both empty when they were.
 static char unsynced_folder[Component_Path_Max + 1];
@@ -128,6 +130,7 @@ static bool _Same_Folder(const Safe_Save *a, const Safe_Save *b) {
 }
 
 static void _Note_Failure(const Safe_Save *save, const char *fallback_name) {
+    failure_of_joined = save != &list_save;
     snprintf(failed_file, sizeof failed_file, "%s",
              save->target[0] ? save->target : (fallback_name ? fallback_name : ""));
     const char *reason = Safe_Save_Reason(save);
@@ -165,6 +168,7 @@ static FILE *_Open_List_File(void) {
     failed_file[0] = failure_reason[0] = failure_german[0] = new_joined_file[0] = '\0';
     old_joined_file[0] = unsynced_folder[0] = unsynced_reason[0] = '\0';
     joined_file_gone = false;
+    failure_of_joined = false;
     failure_error = 0;
     char suffix[32];
     _File_Suffix(suffix, sizeof suffix, "OLI");
@@ -290,12 +294,12 @@ int Close_Output_List(FILE *list) {
         Drop_Safe_Save_Old(renamed);
     }
     // The folders' new names on disk; the first that could not be written is told.
-    const Safe_Save *synced[2] = {nullptr, nullptr};
+    Safe_Save *synced[2] = {nullptr, nullptr};
     if (renamed && (failed || !_Same_Folder(renamed, &list_save)))
         synced[0] = renamed;
     if (!failed)
         synced[1] = &list_save;
-    for (const Safe_Save *save : synced) {
+    for (Safe_Save *save : synced) {
         int error = save ? Sync_Safe_Save_Folder(save) : 0;
         if (error != 0 && !failed && !unsynced_folder[0]) {
             if (Path_Directory(unsynced_folder, sizeof unsynced_folder, save->target) != 0)
@@ -339,6 +343,10 @@ int Join_Output_List(Safe_Save *save) {
 
 const char *Get_Output_List_Failed_File(void) {
     return failed_file;
+}
+
+int Get_Output_List_Failure_Of_Joined_File(void) {
+    return failure_of_joined ? 1 : 0;
 }
 
 const char *Get_Output_List_Failure_Reason(void) {

@@ -35,6 +35,9 @@ const char *Get_Output_List_Failure_Reason(void);
 int Get_Output_List_Failure_Error(void);
 // The same reason in German, as the boxes give it ("" after success).
 const char *Get_Output_List_Failure_German_Reason(void);
+// Non-zero when the file that failed is the one that joined the list (the sketch file), not
+// the list itself.
+int Get_Output_List_Failure_Of_Joined_File(void);
 // After a failed Close: the file that joined the list and stayed new beside the old list
 // (its old file could not be put back); "" when every old file was kept.
 const char *Get_Output_List_New_Joined_File(void);

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,6 +271,30 @@ TEST_F(Safe_Save_Test, ExtendedAttributesAreKept) {
     EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "by the checker");
     EXPECT_EQ(getxattr(Target().c_str(), "user.stahl.empty", nullptr, 0), 0);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.INP"});
+}
+
+// The old file's attributes grow between the listing's size and its reading (another process
+// sets one, the ACL say): the listing is asked again, and the new file gets them all.
+TEST_F(Safe_Save_Test, AttributeListingThatGrewIsReadAgain) {
+    Write_File(Target(), "old\n");
+    if (setxattr(Target().c_str(), "user.stahl.checked", "yes", 3, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes here: " << strerror(errno);
+    int listings = 0;
+    const std::string grown = "user.stahl.a-name-long-enough-to-outgrow-the-first-listing";
+    std::function<void()> count;
+    count = [&] {
+        if (++listings == 2) // the names read after their size was asked
+            setxattr(Target().c_str(), grown.c_str(), "set meanwhile", 13, 0);
+        Hook_Next_Platform_Call("listxattr", count);
+    };
+    Hook_Next_Platform_Call("listxattr", count);
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    Hook_Next_Platform_Call("listxattr", nullptr);
+    EXPECT_EQ(listings, 4); // size, names (grown: ERANGE), size, names
+    EXPECT_EQ(Attribute(Target(), "user.stahl.checked"), "yes");
+    EXPECT_EQ(Attribute(Target(), grown.c_str()), "set meanwhile");
+    Safe_Save_Unkept_Attributes unkept[Safe_Save_Unkept_Max];
+    EXPECT_EQ(Take_Safe_Save_Unkept_Attributes(unkept, Safe_Save_Unkept_Max), 0);
 }
 
 // A file's access ACL (a colleague given read and write beside the owner and the group) is
@@ -1391,3 +1416,236 @@ TEST_F(Safe_Save_Test, HeldBytesThroughALinkGoBackIntoItsTarget) {
 }
 
 } // namespace
+
+// The input's name a symbolic link to the user's file kept elsewhere, and an output's name a
+// second name of that same link (one link, two names): a save of the output would follow the
+// link into the input's file. It is refused as a link at the output's name to the input is;
+// the input's own save, under its name or spelt otherwise, goes through the link as before.
+TEST_F(Safe_Save_Test, SecondNameOfTheInputsLinkIsNoOwnSave) {
+    ASSERT_EQ(mkdir(dir.File("own").c_str(), 0755), 0);
+    const std::string real = dir.File("own/real.INP"), input = dir.File("POS1_01.INP");
+    const std::string outputs[] = {dir.File("POS1_01.OLI"), dir.File("POS10001.SPF"),
+                                   dir.File("POS1_01.pdf")};
+    const char *const files[] = {input.c_str(), outputs[0].c_str(), outputs[1].c_str(),
+                                 outputs[2].c_str()};
+    const char *const heads[] = {nullptr, "#OLI reserveSpaceCM ", "ruvo-Vistrel (1.0)A\n", "%PDF-"};
+    Set_Safe_Save_Run_Files(files, 4, heads);
+    Write_File(real, "input\n");
+    ASSERT_EQ(symlink("own/real.INP", input.c_str()), 0);
+    for (const std::string &output : outputs) {
+        SCOPED_TRACE(output);
+        ASSERT_EQ(link(input.c_str(), output.c_str()), 0);
+        ASSERT_EQ(Kind(output), 'l');
+        Safe_Save save;
+        EXPECT_EQ(Begin_Safe_Save(&save, output.c_str()), nullptr);
+        EXPECT_EQ(save.error, OS_SAME_FILE);
+        EXPECT_EQ(std::string(save.same_file), input);
+        EXPECT_EQ(Find_Safe_Save_Same_File(output.c_str(), nullptr, 0), 1);
+        int existed = -1;
+        EXPECT_NE(Hold_File_Bytes(&save, output.c_str(), &existed), 0);
+        EXPECT_EQ(save.error, OS_SAME_FILE);
+        EXPECT_EQ(Read_File(real), "input\n");
+        remove(output.c_str());
+    }
+    // The input's own save: its name, and the same name spelt otherwise.
+    ASSERT_EQ(link(input.c_str(), outputs[0].c_str()), 0);
+    EXPECT_EQ(Find_Safe_Save_Same_File(input.c_str(), nullptr, 0), 0);
+    EXPECT_EQ(Save(input, "saved\n"), 0);
+    EXPECT_EQ(Read_File(real), "saved\n");
+    EXPECT_EQ(Save(dir.Path() + "/./POS1_01.INP", "saved again\n"), 0);
+    EXPECT_EQ(Read_File(real), "saved again\n");
+    EXPECT_EQ(Kind(input), 'l');
+}
+
+// A folder's link on the way to the file, changed between the save's check and its writing:
+// the list's name leads through sub (a link to lists/, an earlier list there) to the list; at
+// the moment the working file is made, sub is swapped for a link to texts/, where the user's
+// notes lie under the list's name. Every road of a save writes into the folder it judged: the
+// earlier list is replaced (or held, kept, put back), the notes keep every byte, and nothing
+// is left in texts/.
+TEST_F(Safe_Save_Test, FolderLinkSwappedAfterTheCheckLeadsNoWriteElsewhere) {
+    const std::string lists = dir.File("lists"), texts = dir.File("texts");
+    ASSERT_EQ(mkdir(lists.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(texts.c_str(), 0755), 0);
+    const std::string input = dir.File("POS1_01.INP"), list = dir.File("POS1_01.OLI");
+    const char *const files[] = {input.c_str(), list.c_str()};
+    const char *const heads[] = {nullptr, "#OLI reserveSpaceCM "};
+    const std::string earlier = "#OLI reserveSpaceCM 6.00\nold\n", notes = "my notes\n";
+    auto entries = [](const std::string &folder) {
+        std::vector<std::string> names;
+        if (DIR *d = opendir(folder.c_str())) {
+            while (struct dirent *e = readdir(d))
+                if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, ".."))
+                    names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    enum Road { FINISHED, KEPT_AND_PUT_BACK, KEPT_COPY, HELD_AND_PUT_BACK };
+    const Road roads[] = {FINISHED, KEPT_AND_PUT_BACK, KEPT_COPY, HELD_AND_PUT_BACK};
+    for (Road road : roads) {
+        SCOPED_TRACE(road);
+        for (const std::string &name : entries(lists))
+            remove((lists + "/" + name).c_str());
+        remove(dir.File("sub").c_str());
+        remove(list.c_str());
+        Write_File(lists + "/POS1_01.OLI", earlier);
+        Write_File(texts + "/POS1_01.OLI", notes);
+        ASSERT_EQ(symlink("lists", dir.File("sub").c_str()), 0);
+        ASSERT_EQ(symlink("sub/POS1_01.OLI", list.c_str()), 0);
+        Set_Safe_Save_Run_Files(files, 2, heads);
+        bool swapped = false;
+        Hook_Next_Platform_Call("make working file", [&] {
+            swapped = symlink("texts", dir.File("sub.new").c_str()) == 0 &&
+                      rename(dir.File("sub.new").c_str(), dir.File("sub").c_str()) == 0;
+        });
+        Safe_Save save;
+        std::string lists_after = "new\n";
+        if (road == KEPT_COPY) {
+            char kept[300];
+            int error = 0;
+            EXPECT_EQ(Keep_File_Copy(list.c_str(), "damaged", kept, sizeof kept, &error), 0);
+            EXPECT_EQ(std::string(kept), dir.File("sub/POS1_01.OLI.damaged"));
+            EXPECT_EQ(Read_File(lists + "/POS1_01.OLI.damaged"), earlier);
+            lists_after = earlier;
+        } else if (road == HELD_AND_PUT_BACK) {
+            int existed = 0;
+            ASSERT_EQ(Hold_File_Bytes(&save, list.c_str(), &existed), 0);
+            EXPECT_EQ(existed, 1);
+            Write_File(lists + "/POS1_01.OLI", "a later list\n");
+            EXPECT_EQ(Commit_Safe_Save(&save), 0);
+            lists_after = earlier;
+        } else {
+            FILE *file = Begin_Safe_Save(&save, list.c_str());
+            ASSERT_NE(file, nullptr);
+            fputs("new\n", file);
+            ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+            if (road == FINISHED) {
+                EXPECT_EQ(Commit_Safe_Save(&save), 0);
+            } else {
+                EXPECT_EQ(Check_Safe_Save_Target(&save), 0);
+                ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0);
+                EXPECT_EQ(Read_File(lists + "/POS1_01.OLI"), "new\n");
+                EXPECT_EQ(Restore_Safe_Save(&save), 0);
+                lists_after = earlier;
+            }
+            EXPECT_EQ(save.folder, 0); // let go at the save's end
+        }
+        EXPECT_TRUE(swapped);
+        EXPECT_EQ(Read_File(list), notes); // where the list's name leads now
+        EXPECT_EQ(Read_File(lists + "/POS1_01.OLI"), lists_after);
+        EXPECT_EQ(Read_File(texts + "/POS1_01.OLI"), notes);
+        EXPECT_EQ(entries(texts), std::vector<std::string>{"POS1_01.OLI"});
+        for (const std::string &name : entries(lists))
+            EXPECT_EQ(name.find(".stahl-"), std::string::npos) << name;
+        Reset_Safe_Save();
+    }
+}
+
+// A folder's link planted by another user in a sticky folder every user may write into, where
+// the kernel's own rule for protected links may be off: judged on the walk the save holds its
+// folder by, so that a link swapped in there after the check is not followed either. The list's
+// link leads through shared/dl, dl the user's own link to lists/ at the check, swapped for
+// another user's link to texts/ when the working file is made: the save writes lists/.
+TEST_F(Safe_Save_Test, LinkPlantedInASharedFolderAfterTheCheckIsNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can be made only by the superuser (lchown)";
+    const std::string shared = dir.File("shared"), lists = dir.File("lists"),
+                      texts = dir.File("texts"), list = dir.File("POS1_01.OLI");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(mkdir(lists.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(texts.c_str(), 0755), 0);
+    Write_File(lists + "/POS1_01.OLI", "old\n");
+    Write_File(texts + "/POS1_01.OLI", "my notes\n");
+    ASSERT_EQ(symlink(lists.c_str(), (shared + "/dl").c_str()), 0);
+    ASSERT_EQ(symlink("shared/dl/POS1_01.OLI", list.c_str()), 0);
+    Hook_Next_Platform_Call("make working file", [&] {
+        const std::string planted = shared + "/dl.new";
+        if (symlink(texts.c_str(), planted.c_str()) == 0 &&
+            lchown(planted.c_str(), 12345, 12345) == 0)
+            rename(planted.c_str(), (shared + "/dl").c_str());
+    });
+    EXPECT_EQ(Save(list, "new\n"), 0);
+    EXPECT_EQ(Read_File(lists + "/POS1_01.OLI"), "new\n");
+    EXPECT_EQ(Read_File(texts + "/POS1_01.OLI"), "my notes\n");
+    // Planted before the save, the link is refused.
+    EXPECT_EQ(Save(list, "newer\n"), -1);
+    EXPECT_EQ(Read_File(texts + "/POS1_01.OLI"), "my notes\n");
+}
+
+// Every road of a save lets go of the folder it held: after saves finished, given up, failing
+// at each step, refused, into a device, kept and put back or dropped, held and put back or
+// given up, no descriptor is left open.
+TEST_F(Safe_Save_Test, EveryRoadLetsGoOfTheFolder) {
+    auto open_descriptors = [] {
+        int count = 0;
+        if (DIR *d = opendir("/proc/self/fd")) {
+            while (dirent *e = readdir(d))
+                count += e->d_name[0] != '.';
+            closedir(d);
+        }
+        return count;
+    };
+    Write_File(Target(), "old\n");
+    const int before = open_descriptors();
+    // Finished, given up open, given up prepared.
+    EXPECT_EQ(Save(Target(), "new\n"), 0);
+    Safe_Save save;
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    Cancel_Safe_Save(&save);
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    Cancel_Safe_Save(&save);
+    // Each step failing.
+    for (Safe_Save_Step step : {SAFE_SAVE_WRITE, SAFE_SAVE_FLUSH, SAFE_SAVE_SYNC, SAFE_SAVE_CLOSE,
+                                SAFE_SAVE_RENAME, SAFE_SAVE_FOLDER_SYNC, SAFE_SAVE_ATTRIBUTE}) {
+        Set_Safe_Save_Fault(step, 1);
+        Save(Target(), "new\n");
+        Reset_Safe_Save();
+    }
+    // Refused: a folder in the place, a link to a run file.
+    const std::string folder = dir.File("folder");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    EXPECT_EQ(Begin_Safe_Save(&save, folder.c_str()), nullptr);
+    // Into a device.
+    EXPECT_EQ(Save("/dev/null", "new\n"), 0);
+    // Kept and put back, kept and dropped; taken away and put back, taken away and dropped.
+    for (bool restore : {true, false}) {
+        ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+        fputs("new\n", save.file);
+        ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+        ASSERT_EQ(Check_Safe_Save_Target(&save), 0);
+        ASSERT_EQ(Rename_Safe_Save_Keeping_Old(&save), 0);
+        if (restore)
+            EXPECT_EQ(Restore_Safe_Save(&save), 0);
+        else
+            Drop_Safe_Save_Old(&save);
+        Safe_Save gone;
+        ASSERT_EQ(Remove_Safe_Save_Target_Keeping_Old(&gone, Target().c_str()), 0);
+        if (restore)
+            EXPECT_EQ(Restore_Safe_Save(&gone), 0);
+        else
+            Drop_Safe_Save_Old(&gone);
+        Write_File(Target(), "old\n");
+    }
+    // Renamed, its folder then flushed to disk.
+    ASSERT_NE(Begin_Safe_Save(&save, Target().c_str()), nullptr);
+    ASSERT_EQ(Prepare_Safe_Save(&save), 0);
+    ASSERT_EQ(Rename_Safe_Save(&save), 0);
+    EXPECT_EQ(Sync_Safe_Save_Folder(&save), 0);
+    // Held and put back, held and given up; a copy kept beside it.
+    for (bool commit : {true, false}) {
+        int existed = 0;
+        ASSERT_EQ(Hold_File_Bytes(&save, Target().c_str(), &existed), 0);
+        if (commit)
+            EXPECT_EQ(Commit_Safe_Save(&save), 0);
+        else
+            Cancel_Safe_Save(&save);
+    }
+    char kept[300];
+    int error = 0;
+    ASSERT_EQ(Keep_File_Copy(Target().c_str(), "damaged", kept, sizeof kept, &error), 0);
+    EXPECT_EQ(open_descriptors(), before);
+}

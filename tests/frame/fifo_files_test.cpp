@@ -186,11 +186,9 @@ TEST_F(Fifo_Files, RefreshIntoAFifoItsReaderLeavesFailsAndTellsIt) {
     EXPECT_EQ(run.status, 2) << Stderr();
     const std::string err = Stderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(err.rfind("stahl_ec3: cannot write " + fifo +
-                            ": the process reading it closed it before the end;",
-                        0),
-              0u)
-        << err;
+    // No old list lies there to be kept (a FIFO), nor a sketch file yet.
+    EXPECT_EQ(err, "stahl_ec3: cannot write " + fifo +
+                       ": the process reading it closed it before the end\n");
     struct stat st;
     ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

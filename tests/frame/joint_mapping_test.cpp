@@ -181,6 +181,43 @@ TEST_F(Joint_Mapping, UnknownTypeOrSizeIsInvalid) {
     EXPECT_EQ(Map_Connection_To_Joint(&record, nullptr, 0), 1);
 }
 
+// A mapping that fails leaves no load table of an earlier one in the joint: not mapped at all
+// (no entry, a type outside the tables) or refused by the data check (four bolts a row at a
+// column).
+TEST_F(Joint_Mapping, FailedMappingKeepsNoEarlierLoads) {
+    int four_bolts = 0; // an IH2.1 entry: four bolts a row, refused at a column
+    FILE *file = fopen(STAHL_SOURCE_DIR "/data/private/EC3_TypV.dat", "r");
+    ASSERT_NE(file, nullptr);
+    int count = 0, id = 0;
+    char profile[64], type[16], size[16];
+    ASSERT_EQ(fscanf(file, "%d", &count), 1);
+    while (!four_bolts && fscanf(file, "%d %63s %15s %15s%*[^\n]", &id, profile, type, size) == 4)
+        if (strcmp(type, "IH2.1") == 0)
+            four_bolts = id;
+    fclose(file);
+    ASSERT_NE(four_bolts, 0);
+    for (int failure = 0; failure < 3; failure++) {
+        SCOPED_TRACE(failure);
+        Use_Entry(failure == 2 ? four_bolts : 433);
+        if (failure == 2)
+            record.kind = JOINT_BEAM_SPLICE;
+        ASSERT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 0);
+        Resize_Load_Table(&joint.loads, 3, LOAD_KIND_FACE_EC3);
+        ASSERT_NE(joint.loads.face_loads_ec3, nullptr);
+        if (failure == 0)
+            record.entry.id = 0;
+        else if (failure == 1)
+            snprintf(record.entry.connection_type, sizeof record.entry.connection_type, "XX");
+        else
+            record.kind = JOINT_BEAM_TO_COLUMN;
+        EXPECT_EQ(Map_Connection_To_Joint(&record, &joint, 0), 1);
+        EXPECT_EQ(joint.loads.count, 0);
+        EXPECT_EQ(joint.loads.face_loads_ec3, nullptr);
+        EXPECT_EQ(joint.loads.face_loads_system, nullptr);
+        EXPECT_EQ(joint.loads.node_loads, nullptr);
+    }
+}
+
 // An IH2.1 at a column is refused by the joint model (four bolts per row only in a
 // splice); the same connection as a splice is valid.
 TEST_F(Joint_Mapping, FourBoltsPerRowOnlyInASplice) {

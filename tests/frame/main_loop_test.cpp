@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <dirent.h>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -560,7 +562,7 @@ TEST_F(Main_Loop, FinishTellsAttributesThatCouldNotBeListed) {
             lines.push_back(call.substr(14, call.size() - 16));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Die Datei ist geschrieben, aber ohne ein erweitertes Attribut",
+                         "Die Datei ist geschrieben, aber ohne die erweiterten Attribute",
                          "der bisherigen Fassung (etwa Zugriffsrechte einer ACL):", Input(),
                          "die Attribute sind nicht aufzulisten: Ein-/Ausgabefehler"}));
 }
@@ -877,7 +879,9 @@ TEST_F(Example_Window, UnreadableInputWithoutACopyIsNotSavedOver) {
 // save the input and then write the sketch, list or PDF over it. The window refuses the output
 // in a box that names both files (holding it before "Vorschau", writing it at the save), the
 // input keeps the bytes the session found (left without saving) or those the save wrote: an
-// input file the refresh reads, never an output.
+// input file the refresh reads, never an output. So too where the input's name is itself a
+// link to the user's file kept elsewhere and the output's name a second name of that link
+// (one link, two names).
 TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
     const std::string stem = Copy("ih-column-joint", "POS1");
     const std::string input = stem + "_01.INP", shipped = test_files::Read_File(input);
@@ -892,63 +896,97 @@ TEST_F(Example_Window, OutputLeadingToTheInputIsRefused) {
         std::string title;
         std::vector<std::string> lines;
     } cases[] = {
-        {"the sketch file, Vorschau", "0001.SPF", false, 0, "Schreibfehler",
+        {"the sketch file, Vorschau",
+         "0001.SPF",
+         false,
+         0,
+         "Schreibfehler",
          {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "0001.SPF",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
-        {"the PDF, Vorschau", "_01.pdf", false, 0, "Schreibfehler",
+        {"the PDF, Vorschau",
+         "_01.pdf",
+         false,
+         0,
+         "Schreibfehler",
          {"Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben."}},
-        {"the sketch file, saved", "0001.SPF", true, 0, "Schreibfehler",
-         {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "0001.SPF",
-          "dieselbe Datei wie " + input}},
-        {"the list, saved", "_01.OLI", true, 0, "Schreibfehler",
+        {"the sketch file, saved",
+         "0001.SPF",
+         true,
+         0,
+         "Schreibfehler",
+         {"Die Skizzendatei kann nicht geschrieben werden:", stem + "0001.SPF",
+          "dieselbe Datei wie " + input, "Die Liste wird nicht geschrieben.",
+          "Die Eingabedaten sind gespeichert."}},
+        {"the list, saved",
+         "_01.OLI",
+         true,
+         0,
+         "Schreibfehler",
          {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "_01.OLI",
-          "dieselbe Datei wie " + input}},
-        {"the PDF, saved", "_01.pdf", true, 1, "PDF der Liste",
+          "dieselbe Datei wie " + input, "Die Eingabedaten sind gespeichert."}},
+        {"the PDF, saved",
+         "_01.pdf",
+         true,
+         1,
+         "PDF der Liste",
          {"Die PDF-Datei der Liste kann nicht geschrieben werden:", stem + "_01.pdf",
           "dieselbe Datei wie " + input}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const char *suffix : {"_01.OLI", "0001.SPF", "_01.pdf"})
-            remove((stem + suffix).c_str());
-        test_files::Write_File(input, shipped);
-        const std::string link = stem + c.suffix;
-        ASSERT_EQ(symlink("POS1_01.INP", link.c_str()), 0);
-        Reset_Platform_State();
-        Reset_Program_State();
-        for (const char *line : c.saved ? save : view)
-            Push_Scripted_Line(line);
-        if (c.status == 0)
-            for (const char *line : leave)
-                Push_Scripted_Line(line);
-        EXPECT_EQ(Run(stem, false), c.status);
-        Release_Program_State();
-        // The box's lines.
-        std::vector<std::string> lines;
-        bool in_box = false;
-        for (const std::string &call : Platform_Calls()) {
-            if (call.rfind("Set_Message_Title(", 0) == 0) {
-                if (in_box)
-                    break;
-                in_box = call == "Set_Message_Title(\"" + c.title + "\")";
-            } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
-                lines.push_back(call.substr(14, call.size() - 16));
+    for (bool second_name : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (second_name ? ", the input's link's second name" : ""));
+            for (const char *suffix : {"_01.OLI", "0001.SPF", "_01.pdf"})
+                remove((stem + suffix).c_str());
+            const std::string link = stem + c.suffix;
+            struct stat input_entry;
+            if (second_name && lstat(input.c_str(), &input_entry) == 0 &&
+                !S_ISLNK(input_entry.st_mode)) {
+                ASSERT_EQ(mkdir(directory.File("own").c_str(), 0755), 0);
+                ASSERT_EQ(rename(input.c_str(), directory.File("own/real.INP").c_str()), 0);
+                ASSERT_EQ(symlink("own/real.INP", input.c_str()), 0);
             }
+            test_files::Write_File(input, shipped);
+            if (second_name) {
+                ASSERT_EQ(::link(input.c_str(), link.c_str()), 0);
+            } else {
+                ASSERT_EQ(symlink("POS1_01.INP", link.c_str()), 0);
+            }
+            Reset_Platform_State();
+            Reset_Program_State();
+            for (const char *line : c.saved ? save : view)
+                Push_Scripted_Line(line);
+            if (c.status == 0)
+                for (const char *line : leave)
+                    Push_Scripted_Line(line);
+            EXPECT_EQ(Run(stem, false), c.status);
+            Release_Program_State();
+            // The box's lines.
+            std::vector<std::string> lines;
+            bool in_box = false;
+            for (const std::string &call : Platform_Calls()) {
+                if (call.rfind("Set_Message_Title(", 0) == 0) {
+                    if (in_box)
+                        break;
+                    in_box = call == "Set_Message_Title(\"" + c.title + "\")";
+                } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+                    lines.push_back(call.substr(14, call.size() - 16));
+                }
+            }
+            EXPECT_EQ(lines, c.lines);
+            // The input is an input file still: what the session found, or what it saved.
+            const std::string now = test_files::Read_File(input);
+            if (!c.saved) {
+                EXPECT_TRUE(now == shipped);
+            }
+            EXPECT_EQ(now.substr(0, now.find('\n')), shipped.substr(0, shipped.find('\n')));
+            EXPECT_NE(now.find("ACTIV_NADNAME"), std::string::npos);
+            struct stat st;
+            ASSERT_EQ(lstat(link.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            remove(link.c_str());
         }
-        EXPECT_EQ(lines, c.lines);
-        // The input is an input file still: what the session found, or what it saved.
-        const std::string now = test_files::Read_File(input);
-        if (!c.saved) {
-            EXPECT_TRUE(now == shipped);
-        }
-        EXPECT_EQ(now.substr(0, now.find('\n')), shipped.substr(0, shipped.find('\n')));
-        EXPECT_NE(now.find("ACTIV_NADNAME"), std::string::npos);
-        struct stat st;
-        ASSERT_EQ(lstat(link.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISLNK(st.st_mode));
-        remove(link.c_str());
-    }
 }
 
 // The sketch file, list or PDF a link to a file the run reads otherwise: the position text,
@@ -993,15 +1031,111 @@ TEST_F(Example_Window, OutputLeadingToAFileTheRunReadsIsRefused) {
                     lines.push_back(call.substr(14, call.size() - 16));
                 }
             }
-            EXPECT_EQ(lines, (std::vector<std::string>{
-                                 pdf ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
-                                     : "Die Ausgabeliste kann nicht geschrieben werden:",
-                                 link, "ein Verweis auf " + target + ", eine Datei anderer Art"}));
+            const bool sketch = std::string(suffix) == "0001.SPF";
+            std::vector<std::string> expected = {
+                pdf      ? "Die PDF-Datei der Liste kann nicht geschrieben werden:"
+                : sketch ? "Die Skizzendatei kann nicht geschrieben werden:"
+                         : "Die Ausgabeliste kann nicht geschrieben werden:",
+                link, "ein Verweis auf " + target + ", eine Datei anderer Art"};
+            if (sketch)
+                expected.push_back("Die Liste wird nicht geschrieben.");
+            if (!pdf)
+                expected.push_back("Die Eingabedaten sind gespeichert.");
+            EXPECT_EQ(lines, expected);
             EXPECT_TRUE(test_files::Read_File(target) == bytes);
             struct stat st;
             ASSERT_EQ(lstat(link.c_str(), &st), 0);
             EXPECT_TRUE(S_ISLNK(st.st_mode));
             remove(link.c_str());
+        }
+    }
+}
+
+// A folder's link on the list's way, swapped when the first working file of the list's name is
+// made: the list's name leads through sub (a link to lists/, an earlier list there), and sub
+// becomes a link to texts/, where the user's notes lie under the list's name. "speichern und
+// beenden", and "Vorschau" then "beenden ohne zu speichern", write (or hold and put back) the
+// list in the folder judged; the notes keep every byte and nothing is left beside them.
+TEST_F(Example_Window, FolderLinkSwappedWhenTheListIsMadeLeadsNoWriteElsewhere) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string lists = directory.File("lists"), texts = directory.File("texts");
+    const std::string earlier = "#OLI reserveSpaceCM 6.00\nold list\n", notes = "my notes\n";
+    ASSERT_EQ(mkdir(lists.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(texts.c_str(), 0755), 0);
+    const std::vector<const char *> view_and_leave = {"click 815 27", "click 994 27", "20",
+                                                      "click 436 400", "2"};
+    struct Case {
+        const char *what;
+        std::vector<const char *> lines;
+        int at; // the working file of the list's name made at the swap: first, second
+        bool saved;
+        int status;
+        std::vector<std::string> box; // the lines of the box "Schreibfehler", if any
+    } cases[] = {
+        {"speichern und beenden", {"click 994 27", "2"}, 1, true, 1, {}},
+        // Its bytes held before the list: the list's own save, after the swap, is judged anew
+        // and refused (the name leads to the notes now); the held list goes back into lists/.
+        {"Vorschau, held, beenden ohne zu speichern",
+         view_and_leave,
+         1,
+         false,
+         0,
+         {"Die Ausgabeliste kann nicht geschrieben werden:", stem + "_01.OLI",
+          "ein Verweis auf " + directory.File("sub/POS1_01.OLI") + ", eine Datei anderer Art"}},
+        {"Vorschau, the list made, beenden ohne zu speichern", view_and_leave, 2, false, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_files::Write_File(lists + "/POS1_01.OLI", earlier);
+        test_files::Write_File(texts + "/POS1_01.OLI", notes);
+        remove(directory.File("sub").c_str());
+        ASSERT_EQ(symlink("lists", directory.File("sub").c_str()), 0);
+        remove((stem + "_01.OLI").c_str());
+        ASSERT_EQ(symlink("sub/POS1_01.OLI", (stem + "_01.OLI").c_str()), 0);
+        Reset_Platform_State();
+        Reset_Program_State();
+        for (const char *line : c.lines)
+            Push_Scripted_Line(line);
+        bool swapped = false;
+        int made = 0;
+        const char *const making = "make working file .POS1_01.OLI.stahl-save-";
+        std::function<void()> swap;
+        swap = [&] {
+            if (++made < c.at) {
+                Hook_Next_Platform_Call(making, swap);
+                return;
+            }
+            const std::string next = directory.File("sub.next");
+            swapped = symlink("texts", next.c_str()) == 0 &&
+                      rename(next.c_str(), directory.File("sub").c_str()) == 0;
+        };
+        Hook_Next_Platform_Call(making, swap);
+        EXPECT_EQ(Run(stem, false), c.status);
+        Release_Program_State();
+        EXPECT_TRUE(swapped);
+        std::vector<std::string> box;
+        bool in_box = false;
+        for (const std::string &call : Platform_Calls()) {
+            if (call.rfind("Set_Message_Title(", 0) == 0)
+                in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+            else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+                box.push_back(call.substr(14, call.size() - 16));
+        }
+        EXPECT_EQ(box, c.box);
+        EXPECT_EQ(test_files::Read_File(texts + "/POS1_01.OLI"), notes);
+        std::vector<std::string> there;
+        if (DIR *d = opendir(texts.c_str())) {
+            while (dirent *e = readdir(d))
+                if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+                    there.push_back(e->d_name);
+            closedir(d);
+        }
+        EXPECT_EQ(there, std::vector<std::string>{"POS1_01.OLI"});
+        const std::string list = test_files::Read_File(lists + "/POS1_01.OLI");
+        if (c.saved) {
+            EXPECT_NE(list.find("#CONTENTS"), std::string::npos);
+        } else {
+            EXPECT_EQ(list, earlier);
         }
     }
 }
@@ -1287,6 +1421,75 @@ TEST_F(Example_Window, DamagedAnnexSetIsToldInABoxWhenActivated) {
     const size_t final_result = list.rfind("Endergebnis");
     ASSERT_NE(final_result, std::string::npos);
     EXPECT_NE(list.find(note, final_result), std::string::npos) << list.substr(final_result);
+}
+
+} // namespace
+
+namespace {
+
+// "Vorschau" holds a copy of the position's files in their folder before the list; where no
+// file can be made there (the folder not writable: the making fails as it would), the box
+// names the folder and why, not the input file alone, and no list is written.
+TEST_F(Example_Window, FolderWhereNoCopyCanBeMadeIsNamed) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    const std::string shipped = test_files::Read_File(stem + "_01.INP");
+    Reset_Platform_State();
+    Reset_Program_State();
+    for (const char *line : {"click 815 27", "click 994 27", "20", "click 436 400", "2"})
+        Push_Scripted_Line(line);
+    Fail_Next_Platform_Calls("make working file", 1);
+    EXPECT_EQ(Run(stem, false), 0);
+    Release_Program_State();
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0) {
+            if (in_box)
+                break;
+            in_box = call == "Set_Message_Title(\"Schreibfehler\")";
+        } else if (in_box && call.rfind("Fill_Message(\"", 0) == 0) {
+            lines.push_back(call.substr(14, call.size() - 16));
+        }
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Die Datei kann vor der neuen Liste nicht gesichert werden:", stem + "_01.INP",
+                  "Im Ordner kann keine Datei angelegt werden:", directory.Path(),
+                  "keine Berechtigung", "Die Liste wird nicht geschrieben."}));
+    EXPECT_EQ(access((stem + "_01.OLI").c_str(), F_OK), -1);
+    EXPECT_TRUE(test_files::Read_File(stem + "_01.INP") == shipped);
+}
+
+// "speichern und beenden" where the list's name is a link to a checked list the user keeps in
+// another folder: the list is written into it, as the rule for links has it, and a box says
+// so, naming the file written.
+TEST_F(Example_Window, ListThroughALinkOutOfTheFolderIsSaid) {
+    const std::string stem = Copy("ih-column-joint", "POS1");
+    ASSERT_EQ(mkdir(directory.File("kept").c_str(), 0755), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(directory.File("kept").c_str(), real), nullptr);
+    const std::string checked = std::string(real) + "/POS1_01_geprüft.OLI";
+    test_files::Write_File(checked, "#OLI reserveSpaceCM 6.00\nchecked\n");
+    ASSERT_EQ(symlink(checked.c_str(), (stem + "_01.OLI").c_str()), 0);
+    Reset_Platform_State();
+    Reset_Program_State();
+    for (const char *line : {"click 994 27", "2"})
+        Push_Scripted_Line(line);
+    EXPECT_EQ(Run(stem, false), 1);
+    Release_Program_State();
+    std::vector<std::string> lines;
+    bool in_box = false;
+    for (const std::string &call : Platform_Calls()) {
+        if (call.rfind("Set_Message_Title(", 0) == 0)
+            in_box = call == "Set_Message_Title(\"Ausgabe über Verweis\")";
+        else if (in_box && call.rfind("Fill_Message(\"", 0) == 0)
+            lines.push_back(call.substr(14, call.size() - 16));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Die Datei ist ein Verweis auf eine Datei außerhalb des Ordners",
+                         "der Position;", "geschrieben ist die Datei, auf die sie verweist:",
+                         stem + "_01.OLI", "-> " + checked}));
+    EXPECT_NE(test_files::Read_File(checked).find("#CONTENTS"), std::string::npos);
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -504,8 +505,10 @@ TEST_F(Refresh_Files, LinksAreFollowedAndNoFifoOrSocketIsReplaced) {
             ASSERT_EQ(bind(listener, (sockaddr *)&address, sizeof address), 0);
         }
         EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+        // Only the other file is an old file that stays.
         EXPECT_EQ(err, "stahl_ec3: cannot write " + c.named + ": " + c.reason +
-                           "; the old output list and sketch file are kept\n");
+                           (c.fifo_list ? "; the old sketch file is kept\n"
+                                        : "; the old output list is kept\n"));
         struct stat st;
         ASSERT_EQ(lstat(special.c_str(), &st), 0);
         EXPECT_TRUE(c.fifo_list ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
@@ -535,16 +538,16 @@ TEST_F(Refresh_Files, OutputLeadingToTheInputOrAnotherOutputIsRefused) {
     } cases[] = {
         {"the sketch file to the input", Sketch(), Input(), false, REFRESH_LIST_NOT_WRITTEN,
          "stahl_ec3: cannot write " + Sketch() + ": the same file as " + Input() +
-             "; the old output list and sketch file are kept\n"},
+             "; the old output list is kept\n"},
         {"the list to the input", List(), Input(), false, REFRESH_LIST_NOT_WRITTEN,
          "stahl_ec3: cannot write " + List() + ": the same file as " + Input() +
-             "; the old output list and sketch file are kept\n"},
+             "; the old sketch file is kept\n"},
         {"the sketch file to the list", Sketch(), List(), false, REFRESH_LIST_NOT_WRITTEN,
          "stahl_ec3: cannot write " + List() + ": the same file as " + Sketch() +
-             "; the old output list and sketch file are kept\n"},
+             "; the old output list is kept\n"},
         {"the PDF to the input", pdf, Input(), true, 1,
-         "stahl_ec3: cannot write the PDF " + pdf + " of the list " + List() +
-             ": cannot write " + pdf + ": the same file as " + Input() + "\n"},
+         "stahl_ec3: cannot write the PDF " + pdf + " of the list " + List() + ": cannot write " +
+             pdf + ": the same file as " + Input() + "\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -575,6 +578,143 @@ TEST_F(Refresh_Files, OutputLeadingToTheInputOrAnotherOutputIsRefused) {
         EXPECT_EQ(Refresh(), 1) << err;
     }
     remove(pdf.c_str());
+}
+
+// The input's name a symbolic link to the user's file kept elsewhere, and an output's name a
+// second name of that same link (ln -P: one link, two names). Written through it, the output
+// would replace the user's input, and the next refresh could not read it. The save is refused
+// as a link to the input is: status 2 for the list and the sketch file, 1 for the PDF (the
+// list written), one line naming both names, the input keeping every byte. The line says only
+// which old files lie there to be kept.
+TEST_F(Refresh_Files, SecondNameOfTheInputsLinkAtAnOutputIsRefused) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    ASSERT_EQ(mkdir(directory.File("own").c_str(), 0755), 0);
+    const std::string real = directory.File("own/real.INP");
+    ASSERT_EQ(rename(Input().c_str(), real.c_str()), 0);
+    ASSERT_EQ(symlink(real.c_str(), Input().c_str()), 0);
+    const std::string input = test_files::Read_File(real);
+    const std::string pdf = Stem() + "_01.pdf";
+    struct Case {
+        std::string output;
+        int status;
+        std::string line;
+    } cases[] = {
+        {List(), REFRESH_LIST_NOT_WRITTEN,
+         "stahl_ec3: cannot write " + List() + ": the same file as " + Input() +
+             "; the old sketch file is kept\n"},
+        {Sketch(), REFRESH_LIST_NOT_WRITTEN,
+         "stahl_ec3: cannot write " + Sketch() + ": the same file as " + Input() +
+             "; the old output list is kept\n"},
+        {pdf, 1,
+         "stahl_ec3: cannot write the PDF " + pdf + " of the list " + List() + ": cannot write " +
+             pdf + ": the same file as " + Input() + "\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.output);
+        Write_Old_Files();
+        remove(pdf.c_str());
+        remove(c.output.c_str());
+        ASSERT_EQ(link(Input().c_str(), c.output.c_str()), 0);
+        if (c.output == pdf)
+            setenv("STAHL_LIST_PDF", "1", 1);
+        EXPECT_EQ(Refresh(), c.status);
+        unsetenv("STAHL_LIST_PDF");
+        EXPECT_EQ(err, c.line);
+        EXPECT_TRUE(test_files::Read_File(real) == input);
+        remove(c.output.c_str());
+        EXPECT_EQ(Refresh(), 1) << err; // the input reads as before
+    }
+    // A first refresh, no list yet, the sketch file's name a link to the position text: no
+    // old file to keep.
+    remove(List().c_str());
+    remove(pdf.c_str());
+    remove(Sketch().c_str());
+    const std::string text = Stem() + "_01.TXT";
+    ASSERT_EQ(symlink(text.c_str(), Sketch().c_str()), 0);
+    EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
+    EXPECT_EQ(err, "stahl_ec3: cannot write " + Sketch() + ": a symbolic link to " + text +
+                       ", a file of another kind\n");
+    EXPECT_EQ(access(List().c_str(), F_OK), -1);
+    remove(Sketch().c_str());
+}
+
+// The list's and the PDF's names links to files of their kinds the user keeps in another
+// folder (a checked list, a signed PDF): the refresh replaces them, as the rule for links has
+// it, and says so, one line each naming the file written; a link within the position's folder
+// goes without a word.
+TEST_F(Refresh_Files, OutputThroughALinkOutOfTheFolderIsSaid) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string kept = directory.File("kept");
+    ASSERT_EQ(mkdir(kept.c_str(), 0755), 0);
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(kept.c_str(), real), nullptr);
+    const std::string checked = std::string(real) + "/POS1_01_geprüft.OLI",
+                      signed_pdf = std::string(real) + "/POS1_01_signiert.pdf";
+    const std::string pdf = Stem() + "_01.pdf";
+    test_files::Write_File(checked, old_list_file);
+    test_files::Write_File(signed_pdf, "%PDF-1.5\nsigned\n");
+    remove(List().c_str());
+    ASSERT_EQ(symlink(checked.c_str(), List().c_str()), 0);
+    ASSERT_EQ(symlink(signed_pdf.c_str(), pdf.c_str()), 0);
+    setenv("STAHL_LIST_PDF", "1", 1);
+    EXPECT_EQ(Refresh(), 1) << err;
+    unsetenv("STAHL_LIST_PDF");
+    EXPECT_EQ(err, "stahl_ec3: " + List() +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       checked +
+                       ", outside the position's folder\n"
+                       "stahl_ec3: " +
+                       pdf +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       signed_pdf + ", outside the position's folder\n");
+    EXPECT_NE(test_files::Read_File(checked).find("#CONTENTS"), std::string::npos);
+    EXPECT_NE(test_files::Read_File(signed_pdf), "%PDF-1.5\nsigned\n");
+    // Within the position's folder: no word.
+    remove(pdf.c_str());
+    remove(List().c_str());
+    test_files::Write_File(Stem() + "_01_v2.OLI", old_list_file);
+    ASSERT_EQ(symlink("POS1_01_v2.OLI", List().c_str()), 0);
+    EXPECT_EQ(Refresh(), 1) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_NE(test_files::Read_File(Stem() + "_01_v2.OLI").find("#CONTENTS"), std::string::npos);
+}
+
+// A folder's link on the list's way, swapped between the save's check and its writing: the
+// list's name leads through sub (a link to lists/, an earlier list there); when the list's
+// working file is made, sub becomes a link to texts/, where the user's notes lie under the
+// list's name. The refresh writes the list into the folder it judged, lists/; the notes keep
+// every byte and nothing is left beside them.
+TEST_F(Refresh_Files, FolderLinkSwappedWhenTheListIsMadeLeadsNoWriteElsewhere) {
+    ASSERT_EQ(Refresh(), 1) << err;
+    const std::string lists = Work() + "/lists", texts = Work() + "/texts";
+    ASSERT_EQ(mkdir(lists.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(texts.c_str(), 0755), 0);
+    test_files::Write_File(lists + "/POS1_01.OLI", old_list_file);
+    test_files::Write_File(texts + "/POS1_01.OLI", "my notes\n");
+    ASSERT_EQ(symlink("lists", (Work() + "/sub").c_str()), 0);
+    remove(List().c_str());
+    ASSERT_EQ(symlink("sub/POS1_01.OLI", List().c_str()), 0);
+    bool swapped = false;
+    Hook_Next_Platform_Call("make working file .POS1_01.OLI.stahl-save-", [&] {
+        const std::string next = Work() + "/sub.next";
+        swapped = symlink("texts", next.c_str()) == 0 &&
+                  rename(next.c_str(), (Work() + "/sub").c_str()) == 0;
+    });
+    EXPECT_EQ(Refresh(), 1) << err;
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(lists.c_str(), real), nullptr);
+    EXPECT_EQ(err, "stahl_ec3: " + List() +
+                       " is a symbolic link: written is the file it leads "
+                       "to, " +
+                       real + "/POS1_01.OLI, outside the position's folder\n");
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(test_files::Read_File(texts + "/POS1_01.OLI"), "my notes\n");
+    EXPECT_EQ(All_Names(texts), std::vector<std::string>{"POS1_01.OLI"});
+    EXPECT_NE(test_files::Read_File(lists + "/POS1_01.OLI").find("#CONTENTS"), std::string::npos);
+    for (const std::string &name : All_Names(lists))
+        EXPECT_EQ(name.find(".stahl-"), std::string::npos) << name;
 }
 
 // An output whose name is a link to a file the run reads otherwise: the position text, the
@@ -611,7 +751,8 @@ TEST_F(Refresh_Files, OutputLeadingToAFileTheRunReadsIsRefused) {
             } else {
                 EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
                 EXPECT_EQ(err, "stahl_ec3: " + reason +
-                                   "; the old output list and sketch file are kept\n");
+                                   (output == List() ? "; the old sketch file is kept\n"
+                                                     : "; the old output list is kept\n"));
                 EXPECT_TRUE(test_files::Read_File(output == List() ? Sketch() : List()) ==
                             (output == List() ? old_sketch : old_list));
             }
@@ -651,8 +792,8 @@ TEST_F(Refresh_Files, FolderLinkPlantedOnTheWayInASharedStickyFolderIsNotFollowe
     EXPECT_EQ(Refresh(), REFRESH_LIST_NOT_WRITTEN);
     EXPECT_EQ(err, "stahl_ec3: cannot write " + List() +
                        ": a symbolic link in a folder that every user may write into (sticky), "
-                       "owned neither by the folder's owner nor by this user; the old output "
-                       "list and sketch file are kept\n");
+                       "owned neither by the folder's owner nor by this user; the old sketch "
+                       "file is kept\n");
     EXPECT_TRUE(test_files::Read_File(secret) == old_list_file);
     EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
     // The planted link the process's user's: followed.
@@ -697,14 +838,19 @@ TEST_F(Refresh_Files, LinkPlantedInASharedStickyFolderIsNotFollowed) {
         ASSERT_EQ(chown(Work().c_str(), 0, 0), 0);
         if (c.followed) {
             EXPECT_EQ(status, 1) << err;
-            EXPECT_EQ(err, "");
+            char real[PATH_MAX];
+            ASSERT_NE(realpath(victim.c_str(), real), nullptr);
+            EXPECT_EQ(err, "stahl_ec3: " + List() +
+                               " is a symbolic link: written is the file it "
+                               "leads to, " +
+                               real + ", outside the position's folder\n");
             EXPECT_NE(test_files::Read_File(victim).find("#CONTENTS"), std::string::npos);
         } else {
             EXPECT_EQ(status, REFRESH_LIST_NOT_WRITTEN);
             EXPECT_EQ(err, "stahl_ec3: cannot write " + List() +
                                ": a symbolic link in a folder that every user may write into "
                                "(sticky), owned neither by the folder's owner nor by this "
-                               "user; the old output list and sketch file are kept\n");
+                               "user; the old sketch file is kept\n");
             EXPECT_TRUE(test_files::Read_File(victim) == old_list_file);
             EXPECT_TRUE(test_files::Read_File(Sketch()) == old_sketch);
         }
@@ -821,11 +967,16 @@ TEST_F(Refresh_Files, ListThatCannotTakeItsPlaceKeepsTheSketch) {
         EXPECT_EQ(found, expected) << c.what;
         const std::string head = "stahl_ec3: cannot write " + List() + ": " + c.reason;
         const std::string kept = c.old_kept ? " and is kept as " + Sketch() + ".old" : "";
-        EXPECT_EQ(err, c.sketch_new ? head + "; the old output list is kept, but the sketch "
-                                             "file " + Sketch() +
+        EXPECT_EQ(err, c.sketch_new ? head +
+                                          "; the old output list is kept, but the sketch "
+                                          "file " +
+                                          Sketch() +
                                           " is the new one: its old file could not be put "
-                                          "back" + kept + "\n"
-                                    : head + "; the old output list and sketch file are kept\n")
+                                          "back" +
+                                          kept + "\n"
+                                    : head + (c.folder ? "; the old sketch file is kept\n"
+                                                       : "; the old output list and sketch "
+                                                         "file are kept\n"))
             << c.what;
         remove((Sketch() + ".old").c_str());
         if (c.folder)
@@ -978,12 +1129,20 @@ TEST(File_Boxes, ClaimOnlyWhatWasFoundAtTheNames) {
     const std::string unchanged = "Die bisherige Ausgabeliste bleibt unverändert.";
     for (int old_list : {0, 1}) {
         const List_Failure_Facts facts = {
-            "/w/POS1_01.OLI", "Kein Speicherplatz", old_list, "", 0, ""};
+            "/w/POS1_01.OLI", "Kein Speicherplatz", old_list, "", 0, "", 0, 0};
         const std::vector<std::string> lines = List_Failure_Lines(facts);
         EXPECT_EQ(lines.size(), old_list ? 4u : 3u);
         EXPECT_EQ(lines[1], "/w/POS1_01.OLI");
         EXPECT_EQ(Has_Line(lines, unchanged), old_list == 1);
     }
+    // The sketch file that failed named as the sketch file (the list not written with it), and
+    // the input said to be saved where the save wrote it before the list failed.
+    const List_Failure_Facts sketch = {"/w/POS10001.SPF", "Kein Speicherplatz", 1, "", 0, "", 1, 1};
+    EXPECT_EQ(List_Failure_Lines(sketch),
+              (std::vector<std::string>{
+                  "Die Skizzendatei kann nicht geschrieben werden:", "/w/POS10001.SPF",
+                  "Kein Speicherplatz", "Die Liste wird nicht geschrieben.", unchanged,
+                  "Die Eingabedaten sind gespeichert."}));
     const std::string older = "Die PDF-Datei neben der Liste ist älter als die Liste:";
     const std::string not_written = "Die PDF-Datei der Liste kann nicht geschrieben werden:";
     for (int older_pdf : {0, 1}) {

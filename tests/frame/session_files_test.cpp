@@ -344,11 +344,13 @@ TEST_F(Session_Files, UneditedSaveWhoseListFailsNamesNoEarlierFiles) {
         remove(log_file.c_str());
         EXPECT_EQ(Window(std::string(Save_And_End) + End_Without_Saving), 0) << Stderr();
         const std::string log = test_files::Read_File(log_file);
-        EXPECT_NE(log.find("MESSAGE Schreibfehler\n| Die Ausgabeliste kann nicht geschrieben "
-                           "werden:\n| " +
-                           node + "\n"),
+        const std::string failed = std::string(c.node) == "0001.SPF"
+                                       ? "Die Skizzendatei kann nicht geschrieben werden:"
+                                       : "Die Ausgabeliste kann nicht geschrieben werden:";
+        EXPECT_NE(log.find("MESSAGE Schreibfehler\n| " + failed + "\n| " + node + "\n"),
                   std::string::npos)
             << log;
+        EXPECT_NE(log.find("| Die Eingabedaten sind gespeichert.\n"), std::string::npos) << log;
         EXPECT_EQ(log.find("MESSAGE Ausgabeliste"), std::string::npos) << log;
         EXPECT_EQ(log.find("früheren Fassung"), std::string::npos) << log;
         EXPECT_TRUE(regular_files() == before);

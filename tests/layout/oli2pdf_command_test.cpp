@@ -4,6 +4,7 @@
 // to another file than a PDF; and the attributes of an older PDF it could not keep.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -214,6 +215,51 @@ TEST_F(Oli2pdf_Command, AttributesOfTheOlderPdfNotKeptAreSaid) {
     EXPECT_EQ(command(&out, &err), 0);
     EXPECT_EQ(err, "");
     EXPECT_EQ(getxattr(pdf.c_str(), "user.stahl.checked", nullptr, 0), 3);
+}
+
+} // namespace
+
+namespace {
+
+// A folder's link on the PDF's way, swapped when the PDF's working file is made: the PDF's
+// name leads through sub (a link to pdfs/, an older PDF there); sub becomes a link to texts/,
+// where the user's notes lie under the PDF's name. The command, run in this process so that
+// the moment can be chosen, writes the PDF into the folder it judged; the notes keep every
+// byte and nothing is left beside them.
+TEST_F(Oli2pdf_Command, FolderLinkSwappedWhenThePdfIsMadeLeadsNoWriteElsewhere) {
+    const std::string list = directory.File("POS1_01.OLI"), pdf = directory.File("POS1_01.pdf");
+    test_files::Write_File(list,
+                           test_files::Read_File(std::string(STAHL_SOURCE_DIR) +
+                                                 "/tests/frame/data/example_column_joint.oli"));
+    const std::string pdfs = directory.File("pdfs"), texts = directory.File("texts");
+    ASSERT_EQ(mkdir(pdfs.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(texts.c_str(), 0755), 0);
+    test_files::Write_File(pdfs + "/POS1_01.pdf", "%PDF-1.5\nolder\n");
+    test_files::Write_File(texts + "/POS1_01.pdf", "my notes\n");
+    ASSERT_EQ(symlink("pdfs", directory.File("sub").c_str()), 0);
+    ASSERT_EQ(symlink("sub/POS1_01.pdf", pdf.c_str()), 0);
+    bool swapped = false;
+    Hook_Next_Platform_Call("make working file .POS1_01.pdf.stahl-save-", [&] {
+        const std::string next = directory.File("sub.next");
+        swapped = symlink("texts", next.c_str()) == 0 &&
+                  rename(next.c_str(), directory.File("sub").c_str()) == 0;
+    });
+    const char *const argv[] = {"stahl_oli2pdf", list.c_str(), nullptr};
+    EXPECT_EQ(Run_Oli2pdf_Command(2, argv), 0);
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(test_files::Read_File(texts + "/POS1_01.pdf"), "my notes\n");
+    const std::string written = test_files::Read_File(pdfs + "/POS1_01.pdf");
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(written, "%PDF-1.5\nolder\n");
+    for (const std::string &folder : {pdfs, texts}) {
+        int entries = 0;
+        if (DIR *d = opendir(folder.c_str())) {
+            while (dirent *e = readdir(d))
+                entries += strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0;
+            closedir(d);
+        }
+        EXPECT_EQ(entries, 1) << folder;
+    }
 }
 
 } // namespace

@@ -142,11 +142,25 @@ TEST_F(Graphic_Block, Text_Angle_Normalisation) {
         {1, 2 * M_PI, 2 * M_PI},
         {1, 0.5, 0.5},
         {-1, -7.0, 7.0 - 2 * M_PI},
+        {1, 4 * M_PI, 2 * M_PI},
     };
     for (const Case &c : cases) {
         Plot_Writer->angle_sign = c.sign;
         Set_Text_Angle(c.angle);
         EXPECT_DOUBLE_EQ(Get_Text_Angle(), c.stored) << c.angle;
+    }
+    // A huge angle is reduced at once (stepped down by 2*pi it never ended).
+    Plot_Writer->angle_sign = 1;
+    for (double angle : {1e300, 1e20, 12345678.9}) {
+        Set_Text_Angle(angle);
+        EXPECT_GT(Get_Text_Angle(), 0.0) << angle;
+        EXPECT_LE(Get_Text_Angle(), 2 * M_PI) << angle;
+    }
+    // No finite number: refused, the angle as it was.
+    Set_Text_Angle(0.5);
+    for (double angle : {INFINITY, -INFINITY, NAN}) {
+        Set_Text_Angle(angle);
+        EXPECT_EQ(Get_Text_Angle(), 0.5) << angle;
     }
 }
 

@@ -7,11 +7,14 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/layout/page_layout.h"
+#include "platform/list_pdf.h"
 #include "platform/presenter.h"
 #include "platform/recording.h"
 #include "platform/ruvowin.h"
@@ -233,6 +236,32 @@ TEST_F(List_Output, PrintReportsAPdfThatCannotBeWritten) {
     EXPECT_FALSE(Exists(Lp_Arguments()));
     EXPECT_FALSE(Exists(directory.File("damaged_01.pdf")));
     EXPECT_EQ(Count_Platform_Calls("Draw_Message"), 1);
+    // Told in German, as every line of the box: the layout's own reason has no system code.
+    EXPECT_EQ(Box_Lines(),
+              (std::vector<std::string>{"Die Liste kann nicht als PDF geschrieben werden:",
+                                        directory.File("damaged_01.pdf"),
+                                        "die Liste ist beschädigt (Zeile 7)"}));
+}
+
+// The layout's own reasons, without a system code, in German; the system's by its code.
+TEST(List_Layout_Reasons, AreGivenInGerman) {
+    const struct {
+        int system_error;
+        const char *error, *german;
+    } cases[] = {
+        {0, "line 12: no text style", "die Liste ist beschädigt (Zeile 12)"},
+        {0, "line x", "die Liste ist beschädigt"},
+        {0, "cannot lay out the pages", "die Seiten können nicht gesetzt werden"},
+        {0, "the PDF /w/A.pdf would replace the list itself",
+         "die PDF-Datei ist die Liste selbst unter einem anderen Namen"},
+        {0, "cannot read /w/A.OLI", "die Liste kann nicht gelesen werden"},
+        {0, "cannot write /w/A.pdf: out of memory",
+         "die PDF-Datei kann nicht geschrieben werden (Fehler der Grafikbibliothek)"},
+        {0, "something new", "Fehler des Layouts der Liste"},
+        {ENOSPC, "cannot write /w/A.pdf: No space left on device", OS_German_Error_Text(ENOSPC)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(List_Layout_German_Reason(c.system_error, c.error), c.german) << c.error;
 }
 
 // Without a window: the PDF only, no spooler and no box, the calls recorded as before.
