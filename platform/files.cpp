@@ -688,6 +688,19 @@ static std::string _Link_Folder(const std::string &path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Puts the names of a path's text on a walk's stack of names still to walk (the next one
+// last), ahead of those already there; empty names (doubled or trailing separators) dropped.
+static void _Push_Path_Names(std::vector<std::string> *names, const std::string &text) {
+    std::vector<std::string> parts;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t slash = std::min(text.find('/', at), text.size());
+        if (slash > at)
+            parts.push_back(text.substr(at, slash - at));
+        at = slash + 1;
+    }
+    names->insert(names->end(), parts.rbegin(), parts.rend());
+}
+
 /*
  * The kernel's walk of a path, name by name from the root or the working folder: every
  * symbolic link it meets, a folder's link on the way as well as the last one and those in the
@@ -705,16 +718,7 @@ static int _Walk_Links(const char *path) {
         folder = strcmp(here, "/") == 0 ? "" : here;
     }
     std::vector<std::string> names; // still to walk, the next one last
-    auto push_names = [&names](const std::string &text) {
-        std::vector<std::string> parts;
-        for (size_t at = 0; at <= text.size();) {
-            const size_t slash = std::min(text.find('/', at), text.size());
-            if (slash > at)
-                parts.push_back(text.substr(at, slash - at));
-            at = slash + 1;
-        }
-        names.insert(names.end(), parts.rbegin(), parts.rend());
-    };
+    auto push_names = [&names](const std::string &text) { _Push_Path_Names(&names, text); };
     push_names(path);
     const uid_t user = geteuid();
     for (int links = 0; !names.empty();) {
@@ -912,16 +916,7 @@ int OS_Open_Name_Folder(const char *path, int follow_last, int *folder, char *na
     if (!path || !*path || !folder || !name || size == 0)
         return EINVAL;
     std::vector<std::string> names; // still to walk, the next one last
-    auto push_names = [&names](const std::string &text) {
-        std::vector<std::string> parts;
-        for (size_t at = 0; at <= text.size();) {
-            const size_t slash = std::min(text.find('/', at), text.size());
-            if (slash > at)
-                parts.push_back(text.substr(at, slash - at));
-            at = slash + 1;
-        }
-        names.insert(names.end(), parts.rbegin(), parts.rend());
-    };
+    auto push_names = [&names](const std::string &text) { _Push_Path_Names(&names, text); };
     int at = open(path[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (at < 0)
         return errno ? errno : EIO;
