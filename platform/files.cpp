@@ -826,10 +826,8 @@ int OS_Make_Link(const char *text, const char *name) {
     return symlink(text, name) == 0 ? 0 : errno;
 }
 
-int OS_Path_Kind(const char *path) {
-    struct stat st;
-    if (!path || stat(path, &st) != 0)
-        return OS_KIND_NONE;
+// The kind of a file by its status.
+static int _Kind_Of(const struct stat &st) {
     if (S_ISREG(st.st_mode))
         return OS_KIND_REGULAR;
     if (S_ISDIR(st.st_mode))
@@ -839,6 +837,13 @@ int OS_Path_Kind(const char *path) {
     if (S_ISFIFO(st.st_mode))
         return OS_KIND_FIFO;
     return OS_KIND_OTHER;
+}
+
+int OS_Path_Kind(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0)
+        return OS_KIND_NONE;
+    return _Kind_Of(st);
 }
 
 static FILE *_Device_Stream(int fd, const OS_Write_Faults *faults, int *first_error);
@@ -1094,15 +1099,7 @@ int OS_Path_Kind_At(int folder, const char *name) {
     struct stat st;
     if (folder < 0 || !name || fstatat(folder, name, &st, 0) != 0)
         return OS_KIND_NONE;
-    if (S_ISREG(st.st_mode))
-        return OS_KIND_REGULAR;
-    if (S_ISDIR(st.st_mode))
-        return OS_KIND_DIRECTORY;
-    if (S_ISCHR(st.st_mode))
-        return OS_KIND_CHARACTER_DEVICE;
-    if (S_ISFIFO(st.st_mode))
-        return OS_KIND_FIFO;
-    return OS_KIND_OTHER;
+    return _Kind_Of(st);
 }
 
 int OS_File_Mode_At(int folder, const char *name, unsigned *mode) {
