@@ -387,6 +387,24 @@ bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
     return _Runs_Along(_Turn_Of(label), s);
 }
 
+bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2]) {
+    if (!Segment_Crosses_Box(s, box, -Struck_Ink))
+        return false;
+    if (!_Runs_Along(Turn{along[0], along[1]}, s))
+        return true;
+    // Along the baseline: the edges across it are kept clear of only by Struck_Edge.
+    double inner[4] = {box[0] - Struck_Ink, box[1] - Struck_Ink, box[2] + Struck_Ink,
+                       box[3] + Struck_Ink};
+    if (std::fabs(along[0]) >= std::fabs(along[1])) {
+        inner[1] = box[1] + Struck_Edge;
+        inner[3] = box[3] - Struck_Edge;
+    } else {
+        inner[0] = box[0] + Struck_Edge;
+        inner[2] = box[2] - Struck_Edge;
+    }
+    return Segment_Crosses_Box(s, inner, 0);
+}
+
 std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
                                  const std::vector<Drawing_Segment> &lines) {
     return _Dimension_Lines(label, _Turn_Of(label), own, lines);
@@ -1412,7 +1430,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         if (_Own(g, n)) {
             // Through its characters (a weld mark's symbol through its throat's last
             // digit) its own line strikes it as another's would: it reads no better.
-            if (Segment_Crosses_Box(l, b, Struck_Inside * g.character))
+            if (Strikes_Text(l, b, g.along))
                 return ++count <= most;
             ++*own_crossed;
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -1860,14 +1878,12 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
-    _Lines_Not_Missing(p.grid, *p.extents, b, 0, _Shrunk(b, 0), [&](int n) {
+    _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
-        if (!Segment_Crosses_Box(s, b, 0))
-            return true;
         if (!_Own(g, n))
-            crossed = true;
+            crossed = crossed || Segment_Crosses_Box(s, b, 0);
         else
-            struck = struck || Segment_Crosses_Box(s, b, Struck_Inside * g.character);
+            struck = struck || Strikes_Text(s, b, g.along);
         return true;
     });
     int faults = crossed + struck;

@@ -27,12 +27,15 @@ inline constexpr double Label_Room = 0.5;
 inline constexpr double Legible_Labels = 0.85;
 // How far a line's ink (half its width) stands off its path, in cm.
 inline constexpr double Line_Ink = 0.03;
-// A line of a text's own figure farther inside its ink's box than this part of a character
-// strikes through its characters. Nearer the edge it runs along the outer stroke of the
-// first or last character and leaves it legible: a weld mark's arrow at its throat's first
-// letter and its symbol's leg at the last, as every mark is drawn, come 0.2 to 0.27 of a
-// character in; a dimension's number stands on its line, which only touches its foot.
-inline constexpr double Struck_Inside = 1.0 / 3;
+// A line of a text's own figure whose ink comes into the box of the text's ink strikes through
+// its characters: on the page a weld symbol's leg or triangle through a throat's digit reads
+// as another character ("a|7"). Its ink: the thinnest pen's half width and the boxes'
+// rounding (cm).
+inline constexpr double Struck_Ink = 0.01;
+// A line along the text's baseline at its foot (a dimension's number stands on its line, a
+// throat on its mark's reference line) or over its top touches the outer strokes only: within
+// this of the box's edge (cm; the line's width and a little) it leaves the characters legible.
+inline constexpr double Struck_Edge = 0.03;
 
 // The length of a vector on the page (cm). Its parts are never near overflow, so the plain
 // root serves where hypot's care for extremes costs the placer and the reading a seventh of
@@ -163,6 +166,10 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 // Whether a label's own line runs along its baseline (a dimension's line, a weld mark's
 // reference line), not across it (an extension line, an arrow).
 bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
+
+// Whether a line of a text's own figure strikes through its characters (see Struck_Ink), the
+// text's ink at box (left, top, right, bottom) on a baseline running along (cos, sin).
+bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2]);
 
 // How far the box (left, top, right, bottom) stands from the figure of the label whose own
 // lines are own: a number's from those along its baseline near its point (its dimension's

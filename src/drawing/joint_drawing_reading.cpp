@@ -49,8 +49,6 @@ const double Name_Moved = 1.0;
 const double Decimal_Apart = 1.0;
 // A leader touching a text's ink by less than this (cm) does not run through it.
 const double Leader_Graze = 0.01;
-// A line of a text's own figure through its characters: see Struck_Inside.
-using oli_layout::Struck_Inside;
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -151,7 +149,7 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
 // once, and its leader against every one of them).
 // Of each label: a line of another figure (or of a view beside) through its ink, its ink out of
 // the space or covering an earlier one's, a raised decimal apart from its number (the text
-// written before it), a line of its own figure through its characters (Struck_Inside), and
+// written before it), a line of its own figure through its characters (oli_layout::Strikes_Text), and
 // what keeps its leader from reading (_Count_Leader).
 // Of the group, read as one text (a number and its raised decimal: their ink and their own
 // lines together): a text of a figure nearer another figure's lines than its own, within a
@@ -184,9 +182,10 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             ++reading->decimal_apart;
         // Its own figure's lines through its characters.
         bool struck = false;
+        const double turn = labels[k].angle * M_PI / 180;
+        const double along[2] = {std::cos(turn), std::sin(turn)};
         for (int n : labels[k].own)
-            struck = struck || oli_layout::Segment_Crosses_Box(segments[size_t(n)], p.box,
-                                                               Struck_Inside * labels[k].character);
+            struck = struck || oli_layout::Strikes_Text(segments[size_t(n)], p.box, along);
         reading->struck += struck;
         if (p.leader)
             _Count_Leader(b, places, k, begin, end, known, reading);

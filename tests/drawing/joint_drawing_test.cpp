@@ -648,11 +648,13 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
 // weld mark's reference line run through the middle of its throat "a8" (whose ink is found by
 // reading it alone). Where a place near by is free the placer moves it off (and it reads); on a
 // hatch of its own figure's lines 0.4 mm apart over the whole block every place is struck, and
-// it stays struck wherever it goes. Along the foot of its characters (a dimension's number stands
-// so on its line) or 0.4 mm inside their top, a line runs along their outer strokes and leaves
-// them legible: the throat stays and reads.
+// it stays struck wherever it goes. So is a weld symbol's leg, upright a quarter of a character
+// inside its last digit (a stroke through its ink, however near the edge), and a line along it
+// 0.4 mm inside their top. Along the foot of its characters (a dimension's number stands so on
+// its line) a line touches their outer strokes and leaves them legible: the throat stays.
 TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
-    auto block_with = [](double y, bool hatch) {
+    // y: a line along it at that height; x: an upright one through it at that x (block cm).
+    auto block_with = [](double y, bool hatch, double x = 0) {
         Graphic_Block_Value block = Hand_Block();
         auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
             Add_Graphic_Value_Record(&block, kind, values, text);
@@ -661,6 +663,8 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
         record(1, {1, 1, 1.5, 1.5});
         if (y != 0)
             record(1, {1.5, y, 3.5, y});
+        if (x != 0)
+            record(1, {x, 1.2, x, 2.4});
         for (double h = 0.02; hatch && h < 5; h += 0.04)
             record(1, {0, h, 10, h});
         record(9, {2, 1.6, 2, 1.6, 201}, "a8");
@@ -674,23 +678,27 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
     // The page's y runs down, the block's up: the box's top is its highest ink.
     const double *box = alone.labels[0].box;
     const double top = 5 - box[1], foot = 5 - box[3];
+    const double last_edge = box[2] - 0.25 * (box[2] - box[0]) / 2;
     const struct {
         const char *name;
         double y; // the line's height in the block (cm)
         bool hatch;
         int moved; // 1 moved, 0 where it was written, -1 either
         int struck;
+        double x = 0; // an upright line's place in the block (cm)
     } cases[] = {
         {"through its middle, room near by", (top + foot) / 2, false, 1, 0},
         {"through its middle, on a hatch", (top + foot) / 2, true, -1, 1},
         {"along its foot", foot + 0.005, false, 0, 0},
-        {"0.4 mm inside its top", top - 0.04, false, 0, 0},
+        {"0.4 mm inside its top", top - 0.04, false, 1, 0},
+        {"a leg a quarter of a character inside its last digit", 0, false, 1, 0, last_edge},
+        {"a leg inside its last digit, on a hatch", 0, true, -1, 1, last_edge},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         oli_layout::Painted_Drawing placed;
         const Drawing_Reading reading =
-            _Read_Drawing_Block(block_with(c.y, c.hatch), 17, &placed);
+            _Read_Drawing_Block(block_with(c.y, c.hatch, c.x), 17, &placed);
         ASSERT_EQ(1u, placed.labels.size());
         double moved = 0;
         for (int k = 0; k < 4; ++k)
