@@ -262,7 +262,7 @@ int Take_Safe_Save_Linked_Outputs(Safe_Save_Linked_Output *outputs, int max) {
 // the folder it stands in (into the held folder).
 static bool _Output_Linked_Elsewhere(const char *path, int folder) {
     bool output = false;
-    for (int k = 1; k < run_file_count; k++)
+    for (int k = 1; k < run_file_count && k < Safe_Save_Run_Files_Max; k++)
         output = output || (run_files[k][0] && strcmp(run_files[k], path) == 0);
     struct stat entry, own_folder, held;
     char directory[Safe_Save_Path_Max + 1];
