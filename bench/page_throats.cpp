@@ -4,20 +4,27 @@
 // the page with their boxes (pdftotext -bbox). A throat is a word "a" followed by digits ("a4",
 // "a12"); its glyphs' ink is the tight box of the dark pixels of the text image inside the
 // word's box, and a stroke pixel inside that ink box (its outer ring of tolerance pixels aside)
-// strikes it. A stroke is a piece of one colour thinner than the drawing's widest line (0.5 mm)
-// everywhere: a fill the label stands on is no stroke, nor the bits of a fill its white rim
-// leaves between its glyphs (a piece of one colour that lies inside the ink box alone).
+// strikes it. A fill is no stroke: a colour that covers wider areas round the throat than the
+// drawing's widest line (0.5 mm) is a fill's, wherever it shows (Classify).
 // scripts/check-page-throats renders the pages and runs this.
 //   page_throats --pages <words.html>
 //       the pages (1-based) that hold a throat, one a line: the ones to render;
+//   page_throats --fixture <pdf>
+//       writes a page of five throats whose answer is known (scripts/check-page-throats
+//       --self-test): two struck, three clear;
 //   page_throats [--name <text>] [--tolerance <px>] [--crops <folder>] <words.html> <dpi> <folder>
-//       reads <folder>/strokes-<page>.ppm and <folder>/text-<page>.pgm at dpi for each such
-//       page; prints a line per struck throat ("<name> page <p> <text> at <x> <y> mm: <n>
+//       reads <folder>/strokes-<page>.ppm (or .pgm: a colour told by its grey) and
+//       <folder>/text-<page>.pgm at dpi for each such page; prints a line per struck throat ("<name> page <p> <text> at <x> <y> mm: <n>
 //       stroke pixels", the place the ink box's centre from the page's top left corner) and
 //       the line "throats <n> struck <m>". --crops writes a PNG of each struck throat's
 //       surroundings into the folder (strokes in their colours, fills paler, glyphs cyan,
 //       the struck pixels red, the ink box framed green). Exit status 1 where a throat is struck, 2 where the
 //       input cannot be read.
+#include <cairo-pdf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -27,7 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,11 +42,23 @@
 
 namespace {
 
-// An image, a colour 0xRRGGBB a pixel (a grey one's grey in all three).
+// An image mapped from its file (a page is large, a throat's surroundings small): a colour
+// 0xRRGGBB a pixel, a grey one's grey in all three.
 struct Page_Image {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    int width = 0, height = 0, channels = 1;
+    const unsigned char *pixels = nullptr;
+    void *mapped = nullptr;
+    size_t mapped_size = 0;
+    uint32_t at(int x, int y) const {
+        const unsigned char *p = pixels + (size_t(y) * width + x) * channels;
+        return channels == 1 ? p[0] * 0x010101u : uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+    }
+    ~Page_Image() { release(); }
+    void release() {
+        if (mapped)
+            munmap(mapped, mapped_size);
+        mapped = nullptr;
+    }
 };
 
 // A word of the page: its page (1-based), its text and its box in points from the top left.
@@ -57,45 +76,57 @@ bool Dark(uint32_t colour) {
     return (colour >> 16 & 255) < Paper || (colour >> 8 & 255) < Paper || (colour & 255) < Paper;
 }
 
-// Reads a binary PGM (P5) or PPM (P6), 8 bit; false where it is neither.
+// Maps a binary PGM (P5) or PPM (P6), 8 bit; false where it is neither.
 bool Read_Image(const std::string &path, Page_Image *image) {
-    FILE *in = fopen(path.c_str(), "rb");
-    if (!in)
+    image->release();
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0)
         return false;
-    char magic[3] = "";
-    int maxval = 0;
-    bool ok = fscanf(in, "%2s", magic) == 1 && (!strcmp(magic, "P5") || !strcmp(magic, "P6"));
-    const int channels = magic[1] == '6' ? 3 : 1;
-    // Comments may stand between the header's numbers.
-    auto number = [&](int *value) {
-        int c;
-        while ((c = fgetc(in)) != EOF) {
-            if (c == '#') {
-                while ((c = fgetc(in)) != EOF && c != '\n') {
-                }
-            } else if (!isspace(c)) {
-                ungetc(c, in);
-                break;
-            }
-        }
-        return fscanf(in, "%d", value) == 1;
-    };
-    ok = ok && number(&image->width) && number(&image->height) && number(&maxval) &&
-         maxval > 0 && maxval < 256 && image->width > 0 && image->height > 0;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && st.st_size > 16;
     if (ok) {
-        fgetc(in); // the one white space before the pixels
-        const size_t count = size_t(image->width) * image->height;
-        std::vector<unsigned char> bytes(count * channels);
-        ok = fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
-        image->pixels.resize(count);
-        for (size_t i = 0; ok && i < count; ++i)
-            image->pixels[i] = channels == 1
-                                   ? bytes[i] * 0x010101u
-                                   : uint32_t(bytes[3 * i]) << 16 | bytes[3 * i + 1] << 8 |
-                                         bytes[3 * i + 2];
+        image->mapped_size = size_t(st.st_size);
+        image->mapped = mmap(nullptr, image->mapped_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ok = image->mapped != MAP_FAILED;
+        if (!ok)
+            image->mapped = nullptr;
     }
-    fclose(in);
+    close(fd);
+    if (!ok)
+        return false;
+    const char *bytes = static_cast<const char *>(image->mapped);
+    const char *end = bytes + image->mapped_size;
+    ok = bytes[0] == 'P' && (bytes[1] == '5' || bytes[1] == '6');
+    image->channels = bytes[1] == '6' ? 3 : 1;
+    const char *at = bytes + 2;
+    // The header's three numbers, comments between them.
+    int numbers[3] = {0, 0, 0};
+    for (int &n : numbers) {
+        while (ok && at < end && (isspace(*at) || *at == '#'))
+            if (*at == '#')
+                while (at < end && *at != '\n')
+                    ++at;
+            else
+                ++at;
+        ok = ok && at < end && isdigit(*at);
+        while (ok && at < end && isdigit(*at))
+            n = n * 10 + (*at++ - '0');
+    }
+    image->width = numbers[0];
+    image->height = numbers[1];
+    ++at; // the one white space before the pixels
+    ok = ok && numbers[2] > 0 && numbers[2] < 256 && image->width > 0 && image->height > 0 &&
+         size_t(end - at) >= size_t(image->width) * image->height * image->channels;
+    image->pixels = reinterpret_cast<const unsigned char *>(at);
+    if (!ok)
+        image->release();
     return ok;
+}
+
+// Whether a word is a throat: "a" and digits.
+bool Throat_Text(const std::string &t) {
+    return t.size() >= 2 && t[0] == 'a' &&
+           std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The words of pdftotext -bbox's XHTML that are throats, with their pages.
@@ -103,24 +134,24 @@ std::vector<Page_Word> Read_Throats(const std::string &path, bool *read) {
     std::ifstream in(path);
     *read = bool(in);
     std::vector<Page_Word> throats;
-    const std::regex word(
-        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(a[0-9]+)</word>)re");
     std::string line;
     int page = 0;
     while (std::getline(in, line)) {
         if (line.find("<page ") != std::string::npos)
             ++page;
-        std::smatch m;
-        if (line.find(">a") == std::string::npos || !std::regex_search(line, m, word))
+        const size_t at = line.find("<word ");
+        if (at == std::string::npos)
+            continue;
+        const size_t open = line.find('>', at), close = line.find("</word>", at);
+        if (open == std::string::npos || close == std::string::npos || close < open)
             continue;
         Page_Word w;
         w.page = page;
-        w.text = m[5].str();
-        w.x0 = atof(m[1].str().c_str());
-        w.y0 = atof(m[2].str().c_str());
-        w.x1 = atof(m[3].str().c_str());
-        w.y1 = atof(m[4].str().c_str());
-        throats.push_back(w);
+        w.text = line.substr(open + 1, close - open - 1);
+        if (Throat_Text(w.text) &&
+            sscanf(line.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                   &w.x0, &w.y0, &w.x1, &w.y1) == 4)
+            throats.push_back(w);
     }
     return throats;
 }
@@ -152,58 +183,58 @@ Pixel_Box Ink_Box(const Page_Image &text, const Page_Word &w, double dpi) {
 
 enum Pixel_Kind : unsigned char { Blank, Stroke, Fill };
 
-// The pixels of the strokes image in region, each a stroke, a fill or blank: the dark pixels
-// fall into pieces of one colour (touching at a side or a corner); a piece is a fill where a
-// square of side pixels of its colour lies in it (no line is that wide), or where it lies
-// inside the ink box alone (a fill's bit between glyphs the rim left).
-std::vector<Pixel_Kind> Classify(const Page_Image &strokes, const Pixel_Box &region,
-                                 const Pixel_Box &ink, int side) {
+// The pixels of the strokes image in region, each a stroke, a fill or blank. A dark pixel in a
+// square of side pixels of its colour is a fill (no line is that wide), and so is every pixel
+// of a fill's colour: one whose squares cover at least four squares' area of the region (a
+// narrow bit of a fill between lines, or what the white rim round glyphs on a fill leaves of
+// it between them, is no stroke). Black is no fill's colour: where black lines meet, they
+// may cover that much. Every other dark pixel is a stroke.
+std::vector<Pixel_Kind> Classify(const Page_Image &strokes, const Pixel_Box &region, int side) {
     const int w = region.x1 - region.x0 + 1, h = region.y1 - region.y0 + 1;
     auto colour = [&](int x, int y) { return strokes.at(region.x0 + x, region.y0 + y); };
-    // How many pixels of its colour run from each to the right.
-    std::vector<int> run(size_t(w) * h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = w - 1; x >= 0; --x)
-            run[size_t(y) * w + x] =
-                x + 1 < w && colour(x + 1, y) == colour(x, y) ? run[size_t(y) * w + x + 1] + 1 : 1;
-    std::vector<int> piece(size_t(w) * h, -1);
-    std::vector<Pixel_Kind> kind(size_t(w) * h, Blank);
-    std::vector<int> stack, members;
-    int pieces = 0;
+    auto index = [&](int x, int y) { return size_t(y) * w + x; };
+    // How many pixels of its colour run from each to the right and downwards.
+    std::vector<int> right(size_t(w) * h, 1), down(size_t(w) * h, 1);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            if (x + 1 < w && colour(x + 1, y) == colour(x, y))
+                right[index(x, y)] = right[index(x + 1, y)] + 1;
+            if (y + 1 < h && colour(x, y + 1) == colour(x, y))
+                down[index(x, y)] = down[index(x, y + 1)] + 1;
+        }
+    // Each dark square of one colour's corner, summed (from the top left) to find the pixels
+    // a square covers.
+    std::vector<int> corners(size_t(w + 1) * (h + 1), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (piece[size_t(y) * w + x] >= 0 || !Dark(colour(x, y)))
-                continue;
-            const uint32_t c = colour(x, y);
-            bool wide = false, outside = false;
-            members.clear();
-            stack.assign(1, y * w + x);
-            piece[size_t(y) * w + x] = pieces;
-            while (!stack.empty()) {
-                const int at = stack.back(), px = at % w, py = at / w;
-                stack.pop_back();
-                members.push_back(at);
-                outside = outside || !ink.holds(region.x0 + px, region.y0 + py);
-                if (!wide && run[at] >= side && py + side <= h) {
-                    bool square = true;
-                    for (int k = 1; k < side && square; ++k)
-                        square = colour(px, py + k) == c && run[size_t(py + k) * w + px] >= side;
-                    wide = square;
-                }
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = px + dx, ny = py + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h ||
-                            piece[size_t(ny) * w + nx] >= 0 || colour(nx, ny) != c)
-                            continue;
-                        piece[size_t(ny) * w + nx] = pieces;
-                        stack.push_back(ny * w + nx);
-                    }
-            }
-            for (int at : members)
-                kind[at] = wide || !outside ? Fill : Stroke;
-            ++pieces;
+            bool square = Dark(colour(x, y)) && right[index(x, y)] >= side &&
+                          down[index(x, y)] >= side;
+            for (int k = 1; k < side && square; ++k)
+                square = right[index(x, y + k)] >= side && colour(x, y + k) == colour(x, y);
+            corners[size_t(y + 1) * (w + 1) + x + 1] =
+                square + corners[size_t(y) * (w + 1) + x + 1] +
+                corners[size_t(y + 1) * (w + 1) + x] - corners[size_t(y) * (w + 1) + x];
         }
+    auto covered = [&](int x, int y) {
+        const int x0 = std::max(0, x - side + 1), y0 = std::max(0, y - side + 1);
+        return corners[size_t(y + 1) * (w + 1) + x + 1] - corners[size_t(y0) * (w + 1) + x + 1] -
+                   corners[size_t(y + 1) * (w + 1) + x0] + corners[size_t(y0) * (w + 1) + x0] >
+               0;
+    };
+    std::map<uint32_t, int> wide; // the area squares cover, by colour
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Dark(colour(x, y)) && covered(x, y))
+                ++wide[colour(x, y)];
+    std::vector<Pixel_Kind> kind(size_t(w) * h, Blank);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Dark(colour(x, y))) {
+                const auto found = wide.find(colour(x, y));
+                const bool fill_colour = colour(x, y) != 0 && found != wide.end() &&
+                                         found->second >= 4 * side * side;
+                kind[index(x, y)] = fill_colour || covered(x, y) ? Fill : Stroke;
+            }
     return kind;
 }
 
@@ -247,8 +278,53 @@ bool Write_Crop(const std::string &path, const Page_Image &strokes, const Page_I
     return ok;
 }
 
+// A page of throats whose answer is known, each 2.5 mm high: struck are an "a5" 50 mm from the
+// top with a thin line through its digit and an "a7" 110 mm from the top under a line along
+// its top; clear are an "a5" alone, an "a5" on a fill, and an "a12" a line passes 0.3 mm below.
+bool Write_Fixture(const char *path) {
+    const double mm = 72 / 25.4;
+    cairo_surface_t *surface = cairo_pdf_surface_create(path, 210 * mm, 297 * mm);
+    cairo_t *cr = cairo_create(surface);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 3.5 * mm);
+    cairo_set_line_width(cr, 0.18 * mm);
+    auto text = [&](double x, double y, const char *t) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, x * mm, y * mm);
+        cairo_show_text(cr, t);
+    };
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, x0 * mm, y0 * mm);
+        cairo_line_to(cr, x1 * mm, y1 * mm);
+        cairo_stroke(cr);
+    };
+    text(30, 30, "a5"); // clear
+    text(30, 50, "a5"); // struck through its digit
+    line(31.5, 52, 35, 45);
+    // On a light blue fill reaching 1 mm beyond it: clear.
+    cairo_set_source_rgb(cr, 0.49, 0.49, 1);
+    cairo_rectangle(cr, 25 * mm, 65 * mm, 15 * mm, 8 * mm);
+    cairo_fill(cr);
+    text(29, 70, "a5");
+    // A line 0.3 mm under its baseline (half the line's width above it): clear.
+    text(30, 90, "a12");
+    line(25, 90.39, 45, 90.39);
+    // A line along the top of its glyphs: struck.
+    text(30, 110, "a7");
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "a7", &e);
+    line(25, 110 + e.y_bearing / mm + 0.05, 45, 110 + e.y_bearing / mm + 0.05);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 int Usage() {
     fprintf(stderr, "usage: page_throats --pages <words.html>\n"
+                    "       page_throats --fixture <pdf>\n"
                     "       page_throats [--name <text>] [--tolerance <px>] [--crops <folder>] "
                     "<words.html> <dpi> <folder>\n");
     return 2;
@@ -265,6 +341,8 @@ int main(int argc, char **argv) {
         const std::string a = argv[i];
         if (a == "--pages")
             pages = true;
+        else if (a == "--fixture" && i + 1 < argc)
+            return Write_Fixture(argv[i + 1]) ? 0 : 2;
         else if (a == "--name" && i + 1 < argc)
             name = argv[++i];
         else if (a == "--tolerance" && i + 1 < argc)
@@ -305,7 +383,8 @@ int main(int argc, char **argv) {
         if (w.page != page) {
             page = w.page;
             const std::string n = std::to_string(page);
-            if (!Read_Image(rest[2] + "/strokes-" + n + ".ppm", &strokes) ||
+            if ((!Read_Image(rest[2] + "/strokes-" + n + ".ppm", &strokes) &&
+                 !Read_Image(rest[2] + "/strokes-" + n + ".pgm", &strokes)) ||
                 !Read_Image(rest[2] + "/text-" + n + ".pgm", &text) ||
                 strokes.width != text.width || strokes.height != text.height) {
                 fprintf(stderr, "page_throats: no renderings of page %d in %s\n", page,
@@ -324,7 +403,7 @@ int main(int argc, char **argv) {
         const Pixel_Box region{std::max(0, ink.x0 - margin), std::max(0, ink.y0 - margin),
                                std::min(text.width - 1, ink.x1 + margin),
                                std::min(text.height - 1, ink.y1 + margin)};
-        const std::vector<Pixel_Kind> kind = Classify(strokes, region, ink, side);
+        const std::vector<Pixel_Kind> kind = Classify(strokes, region, side);
         const int rw = region.x1 - region.x0 + 1;
         int count = 0;
         for (int y = inner.y0; y <= inner.y1; ++y)
