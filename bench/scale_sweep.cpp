@@ -16,12 +16,15 @@
 //   "<column|splice>-exact=<folder>"  its drawing at each scale exactly, whatever its labels,
 //                                     as a list of its own ("<id>_<scale>.oli" there);
 //   "<column|splice>-write=<folder>"  its position at the first scale, written into the folder;
+//   "<column|splice>-pages=<folder>"  the sweep, each drawing also written as a list of its own
+//                                     ("<hash>.oli" there, a line "PAGE <id> <scale> <hash>");
 //   "<column|splice>-printed"         its drawing chosen at its threshold and at each scale
 //                                     given (coarser ones), as the page paints the list the
 //                                     program writes, against the drawing its decision read:
 //                                     a line per label at another size or place, and whether
 //                                     the drawing at its threshold reads.
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -129,6 +132,49 @@ double Drawn_Scale(const std::string &list, double chosen, char *reason, double 
     return atof(line.c_str() + strlen(head));
 }
 
+// Where set ("<host>-pages=<folder>"), each drawing the sweep draws is also written into the
+// folder as a list of its own for scripts/check-page-throats to read its painted page, named
+// by a hash of the list without its scale line ("<hash>.oli": a drawing drawn at the same
+// scale for several chosen ones, its line aside, is painted once), and a line "PAGE <id>
+// <chosen scale> <hash>" printed.
+const char *Pages_Folder = nullptr;
+
+// Writes the drawn list into the pages folder under its hash, once; the hash.
+std::string Write_Page(const std::string &list) {
+    // FNV-1a over the list's lines but its scale line.
+    unsigned long long hash = 1469598103934665603ull;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t end = list.find('\n', at);
+        end = end == std::string::npos ? list.size() : end + 1;
+        if (list.substr(at, end - at).find("Ma\xe1stab 1:") == std::string::npos)
+            for (size_t k = at; k < end; ++k)
+                hash = (hash ^ (unsigned char)list[k]) * 1099511628211ull;
+        at = end;
+    }
+    char name[32];
+    snprintf(name, sizeof name, "%016llx", hash);
+    const std::string path = std::string(Pages_Folder) + "/" + name + ".oli";
+    if (!std::filesystem::exists(path)) {
+        // Written beside and renamed: the sweep's processes may write the same one at once.
+        const std::string part = path + "." + std::to_string(getpid());
+        FILE *page = fopen(part.c_str(), "wb");
+        if (!page || fwrite(list.data(), 1, list.size(), page) != list.size() ||
+            fclose(page) != 0 || rename(part.c_str(), path.c_str()) != 0) {
+            fprintf(stderr, "scale_sweep: cannot write %s\n", path.c_str());
+            exit(2);
+        }
+    }
+    return name;
+}
+
+// A scale as the sweep's lines write it ("12.5", "40").
+std::string Scale_Text(double scale) {
+    char text[32];
+    snprintf(text, sizeof text, "%g", scale);
+    return text;
+}
+
 // The connection at every scale chosen: its line printed where it is drawable; 1 where a
 // scale is "zu klein" finer than one drawn as chosen, or a scale line says a scale is too small
 // for the labels that reads (untrue), or that they are crowded where they read or read where
@@ -143,6 +189,7 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
     std::vector<double> named_read, untrue;
     std::vector<std::string> faults;
     std::vector<std::pair<double, bool>> read; // each scale read once
+    std::vector<std::string> pages;            // the "PAGE" lines
     auto reads = [&](double n) {
         for (const auto &r : read)
             if (r.first == n)
@@ -161,6 +208,9 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
         char reason;
         double named = 0;
         const double at = Drawn_Scale(std::string(buffer, size), scale, &reason, &named);
+        if (at != 0 && Pages_Folder)
+            pages.push_back("PAGE " + std::to_string(c.record.entry.id) + " " + Scale_Text(scale) +
+                            " " + Write_Page(std::string(buffer, size)));
         free(buffer);
         if (at == 0)
             return -1;
@@ -200,6 +250,8 @@ int Sweep(Connection &c, const std::vector<double> &scales) {
             finest_too_small = std::min(finest_too_small, scale);
     }
     printf("%s\n", line.c_str());
+    for (const std::string &p : pages)
+        printf("%s\n", p.c_str());
     bool contradicts = false;
     for (const std::string &f : faults) {
         printf("%s\n", f.c_str());
@@ -434,6 +486,7 @@ int main(int argc, char **argv) {
     const char *exact = strstr(argv[1], "-exact=") ? strchr(argv[1], '=') + 1 : nullptr;
     const char *writing = strstr(argv[1], "-write=") ? strchr(argv[1], '=') + 1 : nullptr;
     const bool printed = strstr(argv[1], "-printed") != nullptr;
+    Pages_Folder = strstr(argv[1], "-pages=") ? strchr(argv[1], '=') + 1 : nullptr;
     const int first = atoi(argv[2]), last = atoi(argv[3]);
     std::vector<double> scales;
     for (int i = 4; i < argc; ++i)
