@@ -220,7 +220,8 @@ inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
 // from the text's point on the nearest of its own lines that it meets between their ends (a
 // dimension's number on its dimension line, not on an extension line's end beside it), or
-// the nearest point of its lines where the point stands on them already or meets none so.
+// the nearest point of its lines where it meets none so; within a millimetre of them, a
+// number's point itself, another text's nearest point of them.
 void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &lines,
                  const std::vector<int> &own, double end[2]) {
     end[0] = lead.x;
@@ -243,10 +244,14 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
             foot_at[1] = py;
         }
     }
-    // On its figure within a millimetre: the point itself is on it.
-    if (nearest < 0.1)
-        return;
-    if (foot < 1e9) {
+    // Within a millimetre of its figure: a number's point is on it; another text (a throat,
+    // a little off its reference line) is led to the nearest point of its figure.
+    if (nearest < 0.1) {
+        if (!Text_Is_Number(lead.text)) {
+            end[0] = near_at[0];
+            end[1] = near_at[1];
+        }
+    } else if (foot < 1e9) {
         end[0] = foot_at[0];
         end[1] = foot_at[1];
     } else if (nearest < 1e9) {
@@ -341,9 +346,7 @@ double _Side_Of(const Drawing_Segment &s, double x, double y) {
     return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
 }
 
-bool _Is_Number(const Drawing_Label &label) {
-    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9';
-}
+bool _Is_Number(const Drawing_Label &label) { return Text_Is_Number(label.text); }
 
 // Whether the line is the dimension's line of the number (one of its own lines): along its
 // baseline (turn: its angle's), near its point, longer than a millimetre (its end marks' dots
@@ -387,10 +390,11 @@ bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
     return _Runs_Along(_Turn_Of(label), s);
 }
 
-bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2]) {
+bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
+                  bool number) {
     if (!Segment_Crosses_Box(s, box, -Struck_Ink))
         return false;
-    if (!_Runs_Along(Turn{along[0], along[1]}, s))
+    if (!number || !_Runs_Along(Turn{along[0], along[1]}, s))
         return true;
     // Along the baseline: the edges across it are kept clear of only by Struck_Edge.
     double inner[4] = {box[0] - Struck_Ink, box[1] - Struck_Ink, box[2] + Struck_Ink,
@@ -1430,7 +1434,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         if (_Own(g, n)) {
             // Through its characters (a weld mark's symbol through its throat's last
             // digit) its own line strikes it as another's would: it reads no better.
-            if (Strikes_Text(l, b, g.along))
+            if (Strikes_Text(l, b, g.along, _Is_Number(p.labels[g.first])))
                 return ++count <= most;
             ++*own_crossed;
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -1883,7 +1887,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         if (!_Own(g, n))
             crossed = crossed || Segment_Crosses_Box(s, b, 0);
         else
-            struck = struck || Strikes_Text(s, b, g.along);
+            struck = struck || Strikes_Text(s, b, g.along, _Is_Number(p.labels[g.first]));
         return true;
     });
     int faults = crossed + struck;

@@ -32,9 +32,11 @@ inline constexpr double Line_Ink = 0.03;
 // as another character ("a|7"). Its ink: the thinnest pen's half width and the boxes'
 // rounding (cm).
 inline constexpr double Struck_Ink = 0.01;
-// A line along the text's baseline at its foot (a dimension's number stands on its line, a
-// throat on its mark's reference line) or over its top touches the outer strokes only: within
-// this of the box's edge (cm; the line's width and a little) it leaves the characters legible.
+// A number stands on its dimension's line (or hangs from it): a line along its baseline at its
+// foot or over its top touches its outer strokes only, within this of the box's edge (cm; the
+// line's width and a little), and leaves its digits legible. Another text (a weld's throat on
+// its mark's reference line) keeps clear of every line of its figure: the line merges with
+// the strokes it touches (the bar of a 7 with a reference line along its top).
 inline constexpr double Struck_Edge = 0.03;
 
 // The length of a vector on the page (cm). Its parts are never near overflow, so the plain
@@ -168,8 +170,14 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
 
 // Whether a line of a text's own figure strikes through its characters (see Struck_Ink), the
-// text's ink at box (left, top, right, bottom) on a baseline running along (cos, sin).
-bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2]);
+// text's ink at box (left, top, right, bottom) on a baseline running along (cos, sin); number:
+// the text is a dimension's number (Struck_Edge).
+bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
+                  bool number);
+// Whether a text is a number (its first character a digit), which stands on its line.
+inline bool Text_Is_Number(const std::string &text) {
+    return !text.empty() && text[0] >= '0' && text[0] <= '9';
+}
 
 // How far the box (left, top, right, bottom) stands from the figure of the label whose own
 // lines are own: a number's from those along its baseline near its point (its dimension's

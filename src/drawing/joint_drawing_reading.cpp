@@ -185,7 +185,8 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         const double turn = labels[k].angle * M_PI / 180;
         const double along[2] = {std::cos(turn), std::sin(turn)};
         for (int n : labels[k].own)
-            struck = struck || oli_layout::Strikes_Text(segments[size_t(n)], p.box, along);
+            struck = struck || oli_layout::Strikes_Text(segments[size_t(n)], p.box, along,
+                                                        oli_layout::Text_Is_Number(labels[k].text));
         reading->struck += struck;
         if (p.leader)
             _Count_Leader(b, places, k, begin, end, known, reading);

@@ -13,6 +13,9 @@
 #include "oli/texts.h"
 
 static const double Pi = 3.14159265358979323846;
+// How far a weld's throat stands off its mark's reference line, in the mark's unit (a
+// millimetre on the page): clear of the line's ink, near enough to read as the line's.
+static const double Throat_Lift = 0.3;
 
 static void _Solid_Dash(void) {
     if (!Put_Graphic_Record_Words(Plot_Writer->block, {38, 0, 0}))
@@ -52,7 +55,9 @@ static void _Weld_Mark(double x, double y, double a, int type, double s, int fil
     Draw_Sketch_Line(x, y, p1x, p1y, colour_slot, pen);
     Draw_Sketch_Line(p1x, p1y, p2x, p2y, colour_slot, pen);
     Set_Sketch_Colour(Sketch_Black);
-    Print_Aligned_Text(p1x, p1y, 2, sx > 0 ? 3 : 1, "a%.0lf", a);
+    // The throat stands a little over its reference line, on the side away from the symbol:
+    // on the line, the line runs through the feet of its characters.
+    Print_Aligned_Text(p1x, p1y + Throat_Lift * u, 2, sx > 0 ? 3 : 1, "a%.0lf", a);
     if (pen >= 0) {
         double tx[3] = {p2x, p2x - sx * 2.0 * u, p2x - sx * 2.0 * u};
         double ty[3] = {p2y, p2y - 2.0 * u, p2y};

@@ -220,21 +220,22 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
 // the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Its labels read up to
-// 1:30 (a throat its mark's symbol would strike is set off it, leaders are set clear of other
-// marks and spans), the coarsest scale read (up to four times the program's own, 1:8): chosen
-// coarser, it is drawn at 1:30, and the line says that the labels were read up to 1:30, not
-// that the scale chosen is too small.
+// 1:20: at 1:25 its throats, kept clear of every stroke of their marks, find no place but on
+// leaders across the column's marks and spans. Chosen coarser, it is drawn at 1:20, and the
+// line says so: at 1:25 and 1:30, read themselves, the scale chosen is too small; at 1:27 and
+// beyond 1:30 the usual scale read next finer, 1:25, is.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
-                      Read_To_30 = "Beschriftung bis 1:30.0 gepr\x81" "ft";
+                      Too_Small = "zu klein f\x81r die Beschriftung",
+                      Too_Small_At_25 = "bei 1:25.0 zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
         std::string reason;
-    } cases[] = {{1, 10, Too_Large},   {2.5, 10, Too_Large},   {5, 10, Too_Large},
-                 {7, 10, Too_Large},   {8, 8, ""},             {10, 10, ""},
-                 {15, 15, ""},         {20, 20, ""},           {25, 25, ""},
-                 {27, 27, ""},         {30, 30, ""},           {40, 30, Read_To_30},
-                 {50, 30, Read_To_30}, {200, 30, Read_To_30}, {10000, 30, Read_To_30}};
+    } cases[] = {{1, 10, Too_Large},        {2.5, 10, Too_Large},       {5, 10, Too_Large},
+                 {7, 10, Too_Large},        {8, 8, ""},                 {10, 10, ""},
+                 {15, 15, ""},              {20, 20, ""},               {25, 20, Too_Small},
+                 {27, 20, Too_Small_At_25}, {30, 20, Too_Small},        {40, 20, Too_Small_At_25},
+                 {50, 20, Too_Small_At_25}, {200, 20, Too_Small_At_25}, {10000, 20, Too_Small_At_25}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();
@@ -649,12 +650,13 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
 // reading it alone). Where a place near by is free the placer moves it off (and it reads); on a
 // hatch of its own figure's lines 0.4 mm apart over the whole block every place is struck, and
 // it stays struck wherever it goes. So is a weld symbol's leg, upright a quarter of a character
-// inside its last digit (a stroke through its ink, however near the edge), and a line along it
-// 0.4 mm inside their top. Along the foot of its characters (a dimension's number stands so on
-// its line) a line touches their outer strokes and leaves them legible: the throat stays.
+// inside its last digit (a stroke through its ink, however near the edge), a line along it 0.4
+// mm inside their top, and one along their foot (the reference line merges with the strokes it
+// touches). A number ("38") stands on its line: one along the foot of its digits leaves them
+// legible, and it stays.
 TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
     // y: a line along it at that height; x: an upright one through it at that x (block cm).
-    auto block_with = [](double y, bool hatch, double x = 0) {
+    auto block_with = [](double y, bool hatch, double x = 0, std::string_view text = "a8") {
         Graphic_Block_Value block = Hand_Block();
         auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
             Add_Graphic_Value_Record(&block, kind, values, text);
@@ -667,7 +669,7 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
             record(1, {x, 1.2, x, 2.4});
         for (double h = 0.02; hatch && h < 5; h += 0.04)
             record(1, {0, h, 10, h});
-        record(9, {2, 1.6, 2, 1.6, 201}, "a8");
+        record(9, {2, 1.6, 2, 1.6, 201}, text);
         record(31, {});
         return block;
     };
@@ -686,10 +688,12 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
         int moved; // 1 moved, 0 where it was written, -1 either
         int struck;
         double x = 0; // an upright line's place in the block (cm)
+        const char *text = "a8";
     } cases[] = {
         {"through its middle, room near by", (top + foot) / 2, false, 1, 0},
         {"through its middle, on a hatch", (top + foot) / 2, true, -1, 1},
-        {"along its foot", foot + 0.005, false, 0, 0},
+        {"along its foot", foot + 0.005, false, 1, 0},
+        {"a number, along its foot", foot + 0.005, false, -1, 0, 0, "38"},
         {"0.4 mm inside its top", top - 0.04, false, 1, 0},
         {"a leg a quarter of a character inside its last digit", 0, false, 1, 0, last_edge},
         {"a leg inside its last digit, on a hatch", 0, true, -1, 1, last_edge},
@@ -698,7 +702,7 @@ TEST(DrawingReading, ALineOfItsOwnFigureThroughItsCharactersStrikesIt) {
         SCOPED_TRACE(c.name);
         oli_layout::Painted_Drawing placed;
         const Drawing_Reading reading =
-            _Read_Drawing_Block(block_with(c.y, c.hatch, c.x), 17, &placed);
+            _Read_Drawing_Block(block_with(c.y, c.hatch, c.x, c.text), 17, &placed);
         ASSERT_EQ(1u, placed.labels.size());
         double moved = 0;
         for (int k = 0; k < 4; ++k)
@@ -842,16 +846,17 @@ TEST(DrawingReading, ANumberIsNotLedFromBesideAnotherSpan) {
 }
 
 // The views under the elevation decide the scale with it: an IPE300 at an HE160B with 8 mm
-// flange welds asked for at 1:20. Its section's throats "a8" and "a6" under the elevation
-// find places clear of other lines at 1:20 (farther off, on leaders, where none is near),
-// so that with the views as without them every label reads as at the program's own scale:
-// drawn at 1:20 as asked.
+// flange welds asked for at 1:20. At 1:20 its throats find no place clear of every stroke of
+// their marks and of other lines: with the Details view as without it, it is drawn at 1:15,
+// and the line says that the scale chosen is too small for the labels.
 TEST_F(JointDrawing, TheViewsUnderTheElevationTakePartInItsScale) {
+    const char *too_small =
+        "\xaeMa\xe1stab 1:15.0 (gew\x84hlt 1:20.0, zu klein f\x81r die Beschriftung)\xaf";
     const struct {
         int detail;
         double r;
         const char *line;
-    } cases[] = {{0, 200.0, "\xaeMa\xe1stab 1:20.0\xaf"}, {1, 200.0, "\xaeMa\xe1stab 1:20.0\xaf"}};
+    } cases[] = {{0, 150.0, too_small}, {1, 150.0, too_small}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.detail);
         TearDown();

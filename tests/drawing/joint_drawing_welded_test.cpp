@@ -119,16 +119,17 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
         " 18 3 281.000000 300.000000 281.000000 308.485281 272.514719 300.000000 \n"};
     for (const char *m : marks)
         EXPECT_EQ(Count(text, m), 1) << m;
-    EXPECT_TRUE(Contains(text, " 9 150.100000 300.300000 150.100000 300.300000 225 \xae"
+    EXPECT_TRUE(Contains(text, " 9 150.100000 300.330000 150.100000 300.330000 225 \xae"
                                "a4\xaf"));
     // Each root's one-sided label sits half a leg (4.242641) beyond it and its leader points
     // that way: at the near face (300, 300) outwards on the beam's side, right of the root
-    // (text 0.1 right, 0.3 below the leader's start), inside the near flange (281, 300) to the
-    // left (0.1 left); likewise at the far face (0, 300) left and inside it (19, 300) right.
-    const char *labels[] = {" 9 304.342641 304.542641 304.342641 304.542641 ",
-                            " 9 276.657359 304.542641 276.657359 304.542641 ",
-                            " 9 -4.342641 304.542641 -4.342641 304.542641 ",
-                            " 9 23.342641 304.542641 23.342641 304.542641 "};
+    // (text 0.1 right, 0.33 below the leader's start, 0.03 of it the throat's lift off its
+    // reference line), inside the near flange (281, 300) to the left (0.1 left); likewise at
+    // the far face (0, 300) left and inside it (19, 300) right.
+    const char *labels[] = {" 9 304.342641 304.572641 304.342641 304.572641 ",
+                            " 9 276.657359 304.572641 276.657359 304.572641 ",
+                            " 9 -4.342641 304.572641 -4.342641 304.572641 ",
+                            " 9 23.342641 304.572641 23.342641 304.572641 "};
     for (const char *l : labels)
         EXPECT_EQ(Count(text, l), 1) << l << text;
 }

@@ -1036,10 +1036,11 @@ TEST(Layout_Drawings, OverlappingLabelsMoveApart) {
     EXPECT_NEAR(crowded[2].y1 - alone[1].y1, moved_y, 1e-6);
 }
 
-// A label a line of another figure runs through moves off it; one its own dimension's line
-// (the lines of the bracket of saved state it stands in) runs along the foot of stays, and one
-// its own line runs through the middle of moves off it (it would read struck through). Two
-// numbers of a chain end to end move a character's width apart.
+// A label a line of another figure runs through moves off it; a number its own dimension's line
+// (the lines of the bracket of saved state it stands in) runs along the foot of stays, another
+// text (a throat on its reference line) moves off it, and one its own line runs through the
+// middle of moves off it (it would read struck through). Two numbers of a chain end to end move
+// a character's width apart.
 TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
     auto block = [](const std::string &records) {
         return "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n" + records + "-1\n";
@@ -1049,8 +1050,10 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
         bool moved;
     } cases[] = {
         {"a line of another figure", " 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n", true},
-        {"its own dimension's line at its foot",
-         " 30\n 1 0 2 10 2\n 9 3 2 3 2 200 «Label»\n 31\n", false},
+        {"a number, its own dimension's line at its foot",
+         " 30\n 1 0 2 10 2\n 9 3 2 3 2 200 «38»\n 31\n", false},
+        {"a text, its own line at its foot", " 30\n 1 0 2 10 2\n 9 3 2 3 2 200 «Label»\n 31\n",
+         true},
         {"its own line through its middle", " 30\n 1 0 2 10 2\n 9 3 2 3 2 210 «Label»\n 31\n",
          true},
         {"a figure's line, the label after it",
@@ -1065,8 +1068,8 @@ TEST(Layout_Drawings, LabelsMoveOffForeignLinesAndApartByACharacter) {
         const Drawing_Text &t = texts[0];
         // Where it was written: the same text alone in the block.
         std::vector<Drawing_Text> alone;
-        const std::string text = strstr(c.records, " 200 ") ? " 9 3 2 3 2 200 «Label»\n"
-                                                             : " 9 3 2 3 2 210 «Label»\n";
+        const char *written = strstr(c.records, " 9 ");
+        const std::string text(written, strchr(written, '\n') + 1);
         ASSERT_EQ(Drawing_Texts_Of_List(block(text), &alone), 0) << c.name;
         ASSERT_EQ(alone.size(), 1u);
         const bool moved = std::fabs(alone[0].x1 - t.x1) + std::fabs(alone[0].y1 - t.y1) > 1e-6;
