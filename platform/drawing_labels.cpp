@@ -559,7 +559,8 @@ bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                           std::vector<int> *near, bool crossing_ends) {
+                           std::vector<int> *near, bool crossing_ends,
+                           std::span<const int> dimension) {
     Leader_Reading read;
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
@@ -620,10 +621,28 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             : owner == Of_Dimension  ? number && !classes.dimension_line[size_t(n)] &&
                                           Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size
                                      : false;
-        if (!counts || is_own(n) ||
-            Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                           leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
-                           lines))
+        if (!counts)
+            return true;
+        const double x = leader.x1 + (leader.x2 - leader.x1) * at / length,
+                     y = leader.y1 + (leader.y2 - leader.y1) * at / length;
+        if (is_own(n)) {
+            // A chain is one figure: its other spans' extension lines are the number's own
+            // lines too, but only those that meet its dimension line bound its span.
+            if (owner != Of_Dimension || dimension.empty() || classes.dimension_line[size_t(n)])
+                return true;
+            for (int d : dimension)
+                if (size_t(d) < lines.size() &&
+                    (Segments_Cross(s, lines[size_t(d)]) ||
+                     Point_On_Lines(s.x1, s.y1, {d}, lines) ||
+                     Point_On_Lines(s.x2, s.y2, {d}, lines)))
+                    return true;
+            const std::vector<int> dimension_lines(dimension.begin(), dimension.end());
+            if (Point_On_Lines(x, y, dimension_lines, lines))
+                return true;
+            extension.push_back(at);
+            return true;
+        }
+        if (Point_On_Lines(x, y, own_lines_by(), lines))
             return true;
         if (owner == Of_Other_Figure) {
             read.crossing = true;
@@ -665,6 +684,54 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
                                            leader.y1 + (leader.y2 - leader.y1) * at / length, own,
                                            lines));
     });
+}
+
+bool Over_Other_Span(const Drawing_Label &label, const std::vector<int> &dimension,
+                     const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
+                     const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                     std::vector<int> *near, const double box[4]) {
+    if (dimension.empty())
+        return false;
+    const double cx = 0.5 * (box[0] + box[2]), cy = 0.5 * (box[1] + box[3]);
+    // Across from a line: the foot of the middle's perpendicular within its ends, by beyond.
+    auto across_from = [&](const Drawing_Segment &s, double beyond) {
+        const double length = Page_Length(s.x2 - s.x1, s.y2 - s.y1);
+        if (length <= 0)
+            return false;
+        double t = 0;
+        _Distance(s, cx, cy, nullptr, nullptr, &t);
+        return t * length >= -beyond && (t - 1) * length <= beyond;
+    };
+    for (int n : dimension)
+        if (n >= 0 && size_t(n) < lines.size() && across_from(lines[size_t(n)], 0))
+            return false;
+    const Turn turn = _Turn_Of(label);
+    Segments_Near(grid, box, Number_Off, near);
+    for (int n : *near) {
+        if (size_t(n) >= classes.dimension_line.size() || !classes.dimension_line[size_t(n)] ||
+            std::binary_search(own.begin(), own.end(), n))
+            continue;
+        const Drawing_Segment &s = lines[size_t(n)];
+        if (_Runs_Along(turn, s) && across_from(s, -label.character) &&
+            Distance_To_Box(s, box) <= Number_Off)
+            return true;
+    }
+    return false;
+}
+
+bool Among_Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
+                           const std::vector<Drawing_Segment> &lines,
+                           const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                           std::vector<int> *near, const double box[4]) {
+    if (own.empty())
+        return false;
+    Segments_Near(grid, box, label.character, near);
+    double to_dimension = 1e9;
+    for (int n : *near)
+        if (size_t(n) < classes.owner.size() && classes.owner[size_t(n)] == Of_Dimension &&
+            !std::binary_search(own.begin(), own.end(), n))
+            to_dimension = std::min(to_dimension, Distance_To_Box(lines[size_t(n)], box));
+    return to_dimension < label.character && to_dimension < _Nearest(own, lines, box);
 }
 
 namespace {
@@ -1856,7 +1923,9 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 // its characters, its ink over another text's; led (on leader), its leader crossing another
 // leader, a mark or a part, leading a number as far as another span, or across another
 // dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
-// line. Where the count reaches most, it may stop there: the caller takes no place with so many.
+// line, or another text of a figure among a dimension's lines (Among_Dimension_Lines); led or
+// not, a number over another span (Over_Other_Span). Where the count reaches most, it may stop
+// there: the caller takes no place with so many.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
@@ -1892,11 +1961,23 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // Crossing, it reaches most: the rest of it is not read.
         const Leader_Reading read =
             Read_Leader(*leader, p.labels[g.first].own, g.dimension_number, p.lines, *p.classes,
-                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most);
+                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most, *g.dimension);
         faults += read.crossing || over_leaders;
         faults += read.far;
-    } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {
-        ++faults;
+        if (g.dimension_number)
+            faults += Over_Other_Span(p.labels[g.first], *g.dimension, g.own, p.lines,
+                                      *p.classes, p.grid, &p.near_along, b);
+    } else {
+        // Unled, a dimension's number far from its line or over another span, or another
+        // text of a figure among a dimension's lines, reads as no figure's or another's.
+        const Drawing_Label &lead = p.labels[g.first];
+        if (g.dimension_number)
+            faults += (_To_Figure(p, g, b) > Number_Off) +
+                      Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
+                                      &p.near_along, b);
+        else
+            faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
+                                            &p.near_along, b);
     }
     return faults;
 }

@@ -47,6 +47,9 @@ const double Name_Moved = 1.0;
 // A raised decimal farther than a character of it from its number's ink is read as a number
 // of its own ("12" and "7", not 12.7).
 const double Decimal_Apart = 1.0;
+// A view's figure texts whose ink takes more than this part of the box round its drawn parts
+// crowd it (see _Crowded).
+const double Crowding = 1.0;
 // A leader touching a text's ink by less than this (cm) does not run through it.
 const double Leader_Graze = 0.01;
 // A line of a text's own figure through its characters: see Struck_Inside.
@@ -127,7 +130,8 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
                                  p.leader_to[1]};
     const oli_layout::Leader_Reading read = oli_layout::Read_Leader(
-        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near);
+        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near, false,
+        b.dimension[k]);
     reading->leader_crossing +=
         read.crossing ||
         oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
@@ -243,6 +247,17 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
     // A label's own lines rise as read: a group of one needs no sort.
     if (!std::is_sorted(own.begin(), own.end()))
         std::sort(own.begin(), own.end());
+    // A dimension's number over another span reads as that one's, led or not (its leader runs
+    // into the other span to its own); another text of a figure among a dimension's lines
+    // reads as one of them unless led.
+    if (!twice) {
+        if (!b.dimension[begin].empty())
+            reading->other_span += oli_layout::Over_Other_Span(
+                lead, b.dimension[begin], own, segments, b.classes, b.grid, &near, box);
+        else if (!leader)
+            reading->among_dimension += oli_layout::Among_Dimension_Lines(
+                lead, own, segments, b.classes, b.grid, &near, box);
+    }
     // Where only whether it reads is asked, only a dimension's number without a leader has a
     // count left that can keep it from reading (number_off); the others are told, not judged.
     if (b.decide_only && (leader || b.dimension[begin].empty()))
@@ -273,6 +288,30 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         ++reading->off_figure;
     if (to_own > Number_Off && !b.dimension[begin].empty())
         ++reading->number_off;
+}
+
+// Whether the figure texts' ink (each placed label with lines of its own, once) takes more room
+// than the box round the view's drawn parts (its lines of no label); a view without parts has
+// no figure to crowd.
+bool _Crowded(const std::vector<Drawing_Label> &labels, const std::vector<Label_Place> &places,
+              const std::vector<Drawing_Segment> &segments,
+              const oli_layout::Drawing_Line_Classes &classes) {
+    double parts[4] = {1e300, 1e300, -1e300, -1e300};
+    for (size_t n = 0; n < segments.size() && n < classes.owner.size(); ++n)
+        if (classes.owner[n] == oli_layout::Of_No_Label) {
+            const Drawing_Segment &s = segments[n];
+            parts[0] = std::min({parts[0], s.x1, s.x2});
+            parts[1] = std::min({parts[1], s.y1, s.y2});
+            parts[2] = std::max({parts[2], s.x1, s.x2});
+            parts[3] = std::max({parts[3], s.y1, s.y2});
+        }
+    if (parts[2] < parts[0])
+        return false;
+    double ink = 0;
+    for (size_t k = 0; k < places.size() && k < labels.size(); ++k)
+        if (!places[k].twice && !labels[k].own.empty())
+            ink += (places[k].box[2] - places[k].box[0]) * (places[k].box[3] - places[k].box[1]);
+    return ink > Crowding * (parts[2] - parts[0]) * (parts[3] - parts[1]);
 }
 
 // The groups of places from begin on, each told to count with known labels placed.
@@ -421,6 +460,11 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             _Count_Group(b, places, begin, end, places.size(), &reading);
         });
     }
+    // A view whose figure's texts take more room than its drawn parts (their ink's boxes
+    // together larger than the box round its parts' lines) crowds a figure smaller than they
+    // are: a reader cannot tell which throat or number names which weld or span. Its labels
+    // keep their size as its figure shrinks, so a coarser scale crowds it more.
+    reading.crowded = _Crowded(labels, places, segments, b.classes);
     double ink_right = 0;
     for (const Drawing_Segment &s : own_lines)
         ink_right = std::max({ink_right, s.x1, s.x2});
@@ -477,7 +521,8 @@ bool _Reads(const Drawing_Reading &reading) {
     return !reading.cut && reading.crossed == 0 && reading.covering == 0 &&
            reading.outside == 0 && reading.number_off == 0 && reading.name_away == 0 &&
            reading.leader_across == 0 && reading.decimal_apart == 0 && reading.struck == 0 &&
-           reading.leader_crossing == 0 && reading.leader_far == 0;
+           reading.leader_crossing == 0 && reading.leader_far == 0 && reading.other_span == 0 &&
+           reading.among_dimension == 0 && reading.crowded == 0;
 }
 
 void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *text, size_t size) {
@@ -494,11 +539,15 @@ void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *tex
         all.struck += b.struck;
         all.leader_crossing += b.leader_crossing;
         all.leader_far += b.leader_far;
+        all.other_span += b.other_span;
+        all.among_dimension += b.among_dimension;
+        all.crowded += b.crowded;
     }
     snprintf(text, size,
              "labels %d crossed %d covering %d outside %d number off %d name away %d leader "
-             "across %d decimal apart %d struck %d leader crossing %d leader far %d",
+             "across %d decimal apart %d struck %d leader crossing %d leader far %d other span "
+             "%d among dimension %d crowded %d",
              all.labels, all.crossed, all.covering, all.outside, all.number_off, all.name_away,
              all.leader_across, all.decimal_apart, all.struck, all.leader_crossing,
-             all.leader_far);
+             all.leader_far, all.other_span, all.among_dimension, all.crowded);
 }
