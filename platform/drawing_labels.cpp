@@ -416,6 +416,9 @@ const double Mark_Size = 0.1;
 // than a number may stand off its line unled, stands by the next span but reads as its own:
 // the short leader takes the eye over the line to it.
 const double Short_Reach = Number_Off;
+// A dimension's number led farther than this (cm) stands away from its span whatever the
+// leader crosses: a reader looks for it by the span, not a finger's width off.
+const double Number_Leader = 1.0;
 
 // At how many places a leader crosses lines, given where along it it crosses them (sorted
 // here): those nearer each other than Lines_Apart are seen as one.
@@ -630,12 +633,15 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             // lines too, but only those that meet its dimension line bound its span.
             if (owner != Of_Dimension || dimension.empty() || classes.dimension_line[size_t(n)])
                 return true;
-            for (int d : dimension)
-                if (size_t(d) < lines.size() &&
-                    (Segments_Cross(s, lines[size_t(d)]) ||
-                     Point_On_Lines(s.x1, s.y1, {d}, lines) ||
-                     Point_On_Lines(s.x2, s.y2, {d}, lines)))
+            for (int d : dimension) {
+                if (d < 0 || size_t(d) >= lines.size())
+                    continue;
+                const Drawing_Segment &e = lines[size_t(d)];
+                if (Segments_Cross(s, e) || Point_On_Lines(s.x1, s.y1, {d}, lines) ||
+                    Point_On_Lines(s.x2, s.y2, {d}, lines) || Point_On_Lines(e.x1, e.y1, {n}, lines) ||
+                    Point_On_Lines(e.x2, e.y2, {n}, lines))
                     return true;
+            }
             const std::vector<int> dimension_lines(dimension.begin(), dimension.end());
             if (Point_On_Lines(x, y, dimension_lines, lines))
                 return true;
@@ -653,7 +659,8 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     });
     read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
     const int places_crossed = _Places_Crossed(&extension);
-    read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
+    read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach) ||
+                          length > Number_Leader);
     return read;
 }
 
@@ -686,35 +693,68 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
     });
 }
 
+namespace {
+
+// Whether the middle of box stands across from the line, its foot a character of the label
+// or more inside the line's ends (beyond: -character) or between them (beyond 0).
+bool _Across_From(const Drawing_Segment &s, const double box[4], double beyond) {
+    const double length = Page_Length(s.x2 - s.x1, s.y2 - s.y1);
+    if (length <= 0)
+        return false;
+    double t = 0;
+    _Distance(s, 0.5 * (box[0] + box[2]), 0.5 * (box[1] + box[3]), nullptr, nullptr, &t);
+    return t * length >= -beyond && (t - 1) * length <= beyond;
+}
+
+// Whether a number (its dimension lines dimension) at box stands over the span of line s: across
+// from it, within Number_Off, along its baseline, and not across from its own lines.
+bool _Over_Span(const Drawing_Label &label, const std::vector<int> &dimension, const double box[4],
+                const Drawing_Segment &s, const std::vector<Drawing_Segment> &lines) {
+    if (dimension.empty() || !_Runs_Along(_Turn_Of(label), s) ||
+        !_Across_From(s, box, -label.character) || Distance_To_Box(s, box) > Number_Off)
+        return false;
+    for (int n : dimension)
+        if (n >= 0 && size_t(n) < lines.size() && _Across_From(lines[size_t(n)], box, 0))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool Over_Other_Span(const Drawing_Label &label, const std::vector<int> &dimension,
                      const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
                      const Drawing_Line_Classes &classes, Segment_Grid &grid,
                      std::vector<int> *near, const double box[4]) {
     if (dimension.empty())
         return false;
-    const double cx = 0.5 * (box[0] + box[2]), cy = 0.5 * (box[1] + box[3]);
-    // Across from a line: the foot of the middle's perpendicular within its ends, by beyond.
-    auto across_from = [&](const Drawing_Segment &s, double beyond) {
-        const double length = Page_Length(s.x2 - s.x1, s.y2 - s.y1);
-        if (length <= 0)
-            return false;
-        double t = 0;
-        _Distance(s, cx, cy, nullptr, nullptr, &t);
-        return t * length >= -beyond && (t - 1) * length <= beyond;
-    };
-    for (int n : dimension)
-        if (n >= 0 && size_t(n) < lines.size() && across_from(lines[size_t(n)], 0))
-            return false;
-    const Turn turn = _Turn_Of(label);
     Segments_Near(grid, box, Number_Off, near);
-    for (int n : *near) {
-        if (size_t(n) >= classes.dimension_line.size() || !classes.dimension_line[size_t(n)] ||
-            std::binary_search(own.begin(), own.end(), n))
-            continue;
-        const Drawing_Segment &s = lines[size_t(n)];
-        if (_Runs_Along(turn, s) && across_from(s, -label.character) &&
-            Distance_To_Box(s, box) <= Number_Off)
+    for (int n : *near)
+        if (size_t(n) < classes.dimension_line.size() && classes.dimension_line[size_t(n)] &&
+            !std::binary_search(own.begin(), own.end(), n) &&
+            _Over_Span(label, dimension, box, lines[size_t(n)], lines))
             return true;
+    return false;
+}
+
+bool Led_Among_Numbers(const std::vector<Drawing_Label> &labels,
+                       const std::vector<std::vector<int>> &dimension,
+                       std::span<const Label_Place> placed, size_t k, const double box[4],
+                       bool led, const std::vector<Drawing_Segment> &lines) {
+    if (k >= labels.size() || k >= dimension.size() || dimension[k].empty())
+        return false;
+    for (size_t m = 0; m < placed.size() && m < labels.size() && m < dimension.size(); ++m) {
+        const Label_Place &q = placed[m];
+        if (q.twice || dimension[m].empty() ||
+            _Apart(box, q.box, std::max(labels[k].character, labels[m].character)))
+            continue;
+        for (int n : dimension[m])
+            if (led && n >= 0 && size_t(n) < lines.size() &&
+                _Over_Span(labels[k], dimension[k], box, lines[size_t(n)], lines))
+                return true;
+        for (int n : dimension[k])
+            if (q.leader && n >= 0 && size_t(n) < lines.size() &&
+                _Over_Span(labels[m], dimension[m], q.box, lines[size_t(n)], lines))
+                return true;
     }
     return false;
 }
@@ -1965,8 +2005,8 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         faults += read.crossing || over_leaders;
         faults += read.far;
         if (g.dimension_number)
-            faults += Over_Other_Span(p.labels[g.first], *g.dimension, g.own, p.lines,
-                                      *p.classes, p.grid, &p.near_along, b);
+            faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        true, p.lines);
     } else {
         // Unled, a dimension's number far from its line or over another span, or another
         // text of a figure among a dimension's lines, reads as no figure's or another's.
@@ -1974,7 +2014,9 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         if (g.dimension_number)
             faults += (_To_Figure(p, g, b) > Number_Off) +
                       Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
-                                      &p.near_along, b);
+                                      &p.near_along, b) +
+                      Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        false, p.lines);
         else
             faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
                                             &p.near_along, b);

@@ -8,7 +8,10 @@
 // raised decimal apart from its number; and where a line of their own figure strikes through
 // their characters, their leader crosses another leader or a drawn line that is no
 // dimension's (a plate's, a flange's, a weld mark's), or a dimension's number is led so far
-// over other spans' extension lines that it reads as another span's.
+// (over other spans' extension lines, its chain's too, or a centimetre) that it reads as
+// another span's; where a dimension's number stands over another span (unled, or led beside
+// that span's number), a weld's throat among a dimension's lines, or a view's figure texts
+// take more room than its drawn parts (a figure smaller than they are, crowded).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -247,13 +250,18 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
     // A label's own lines rise as read: a group of one needs no sort.
     if (!std::is_sorted(own.begin(), own.end()))
         std::sort(own.begin(), own.end());
-    // A dimension's number over another span reads as that one's, led or not (its leader runs
-    // into the other span to its own); another text of a figure among a dimension's lines
-    // reads as one of them unless led.
+    // A dimension's number set unled over another span, or led over it beside that span's own
+    // number (or beside a number led over its own span), reads as that span's; another text
+    // of a figure among a dimension's lines reads as one of them unless led. Each pair of
+    // numbers is read once, with the later of them.
     if (!twice) {
         if (!b.dimension[begin].empty())
-            reading->other_span += oli_layout::Over_Other_Span(
-                lead, b.dimension[begin], own, segments, b.classes, b.grid, &near, box);
+            reading->other_span +=
+                (!leader && oli_layout::Over_Other_Span(lead, b.dimension[begin], own, segments,
+                                                        b.classes, b.grid, &near, box)) ||
+                oli_layout::Led_Among_Numbers(labels, b.dimension,
+                                              std::span(places.data(), begin), begin, box,
+                                              leader, segments);
         else if (!leader)
             reading->among_dimension += oli_layout::Among_Dimension_Lines(
                 lead, own, segments, b.classes, b.grid, &near, box);
@@ -291,8 +299,8 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
 }
 
 // Whether the figure texts' ink (each placed label with lines of its own, once) takes more room
-// than the box round the view's drawn parts (its lines of no label); a view without parts has
-// no figure to crowd.
+// than the box round the view's drawn parts (its lines of no label); a view without parts, or
+// whose parts run along one line, has no figure to crowd.
 bool _Crowded(const std::vector<Drawing_Label> &labels, const std::vector<Label_Place> &places,
               const std::vector<Drawing_Segment> &segments,
               const oli_layout::Drawing_Line_Classes &classes) {
@@ -305,13 +313,14 @@ bool _Crowded(const std::vector<Drawing_Label> &labels, const std::vector<Label_
             parts[2] = std::max({parts[2], s.x1, s.x2});
             parts[3] = std::max({parts[3], s.y1, s.y2});
         }
-    if (parts[2] < parts[0])
+    const double area = (parts[2] - parts[0]) * (parts[3] - parts[1]);
+    if (!(area > 0))
         return false;
     double ink = 0;
     for (size_t k = 0; k < places.size() && k < labels.size(); ++k)
         if (!places[k].twice && !labels[k].own.empty())
             ink += (places[k].box[2] - places[k].box[0]) * (places[k].box[3] - places[k].box[1]);
-    return ink > Crowding * (parts[2] - parts[0]) * (parts[3] - parts[1]);
+    return ink > Crowding * area;
 }
 
 // The groups of places from begin on, each told to count with known labels placed.
@@ -512,11 +521,15 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 // or the text, a dimension's number far from its line without a leader, a member's name away
 // from its member, a leader across another dimension's line or through another text, a raised
 // decimal apart from its number, a label struck through by its own figure's lines, a leader
-// crossing another or a drawn line of no dimension, a number led as far as another span. A
-// label led on a leader to its point stands at its point.
-// Where the other texts stand to their figures decides nothing: the placer sets a weld's
-// throat a millimetre from another weld's mark and two from its own, a section's letter 3.4 mm
-// from its arrow, a note above a chain it was written on, in drawings that read well.
+// crossing another or a drawn line of no dimension, a number led as far as another span, a
+// number over another span, a throat among a dimension's lines, a crowded view. A label led
+// on a leader to its point stands at its point.
+// Nearness to any other figure's lines (nearer_other) and to its own (off_figure) decide
+// nothing as such: the placer sets a weld's throat a millimetre from another weld's mark and
+// two from its own, a section's letter 3.4 mm from its arrow, a note above a chain it was
+// written on, in drawings that read well. What of it misleads is judged by whose the other
+// lines are: a dimension's (other_span, among_dimension), or a figure outgrown by its texts
+// (crowded).
 bool _Reads(const Drawing_Reading &reading) {
     return !reading.cut && reading.crossed == 0 && reading.covering == 0 &&
            reading.outside == 0 && reading.number_off == 0 && reading.name_away == 0 &&
