@@ -438,6 +438,9 @@ const double Mark_Size = 0.1;
 // than a number may stand off its line unled, stands by the next span but reads as its own:
 // the short leader takes the eye over the line to it.
 const double Short_Reach = Number_Off;
+// A dimension's number led farther than this (cm) stands away from its span whatever the
+// leader crosses: a reader looks for it by the span, not a finger's width off.
+const double Number_Leader = 1.0;
 
 // At how many places a leader crosses lines, given where along it it crosses them (sorted
 // here): those nearer each other than Lines_Apart are seen as one.
@@ -581,7 +584,8 @@ bool _Lines_By_Segment(Segment_Grid &g, const Drawing_Segment &s, double reach,
 Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int> &own, bool number,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                           std::vector<int> *near, bool crossing_ends) {
+                           std::vector<int> *near, bool crossing_ends,
+                           std::span<const int> dimension) {
     Leader_Reading read;
     const double length = Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1);
     const double span[4] = {std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
@@ -642,10 +646,31 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             : owner == Of_Dimension  ? number && !classes.dimension_line[size_t(n)] &&
                                           Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size
                                      : false;
-        if (!counts || is_own(n) ||
-            Point_On_Lines(leader.x1 + (leader.x2 - leader.x1) * at / length,
-                           leader.y1 + (leader.y2 - leader.y1) * at / length, own_lines_by(),
-                           lines))
+        if (!counts)
+            return true;
+        const double x = leader.x1 + (leader.x2 - leader.x1) * at / length,
+                     y = leader.y1 + (leader.y2 - leader.y1) * at / length;
+        if (is_own(n)) {
+            // A chain is one figure: its other spans' extension lines are the number's own
+            // lines too, but only those that meet its dimension line bound its span.
+            if (owner != Of_Dimension || dimension.empty() || classes.dimension_line[size_t(n)])
+                return true;
+            for (int d : dimension) {
+                if (d < 0 || size_t(d) >= lines.size())
+                    continue;
+                const Drawing_Segment &e = lines[size_t(d)];
+                if (Segments_Cross(s, e) || Point_On_Lines(s.x1, s.y1, {d}, lines) ||
+                    Point_On_Lines(s.x2, s.y2, {d}, lines) || Point_On_Lines(e.x1, e.y1, {n}, lines) ||
+                    Point_On_Lines(e.x2, e.y2, {n}, lines))
+                    return true;
+            }
+            const std::vector<int> dimension_lines(dimension.begin(), dimension.end());
+            if (Point_On_Lines(x, y, dimension_lines, lines))
+                return true;
+            extension.push_back(at);
+            return true;
+        }
+        if (Point_On_Lines(x, y, own_lines_by(), lines))
             return true;
         if (owner == Of_Other_Figure) {
             read.crossing = true;
@@ -656,7 +681,8 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
     });
     read.crossing = read.crossing || _Places_Crossed(&outline) > 1;
     const int places_crossed = _Places_Crossed(&extension);
-    read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach));
+    read.far = number && (places_crossed > 1 || (places_crossed == 1 && length > Short_Reach) ||
+                          length > Number_Leader);
     return read;
 }
 
@@ -687,6 +713,87 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
                                            leader.y1 + (leader.y2 - leader.y1) * at / length, own,
                                            lines));
     });
+}
+
+namespace {
+
+// Whether the middle of box stands across from the line, its foot a character of the label
+// or more inside the line's ends (beyond: -character) or between them (beyond 0).
+bool _Across_From(const Drawing_Segment &s, const double box[4], double beyond) {
+    const double length = Page_Length(s.x2 - s.x1, s.y2 - s.y1);
+    if (length <= 0)
+        return false;
+    double t = 0;
+    _Distance(s, 0.5 * (box[0] + box[2]), 0.5 * (box[1] + box[3]), nullptr, nullptr, &t);
+    return t * length >= -beyond && (t - 1) * length <= beyond;
+}
+
+// Whether a number (its dimension lines dimension) at box stands over the span of line s: across
+// from it, within Number_Off, along its baseline, and not across from its own lines.
+bool _Over_Span(const Drawing_Label &label, const std::vector<int> &dimension, const double box[4],
+                const Drawing_Segment &s, const std::vector<Drawing_Segment> &lines) {
+    if (dimension.empty() || !_Runs_Along(_Turn_Of(label), s) ||
+        !_Across_From(s, box, -label.character) || Distance_To_Box(s, box) > Number_Off)
+        return false;
+    for (int n : dimension)
+        if (n >= 0 && size_t(n) < lines.size() && _Across_From(lines[size_t(n)], box, 0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool Over_Other_Span(const Drawing_Label &label, const std::vector<int> &dimension,
+                     const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
+                     const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                     std::vector<int> *near, const double box[4]) {
+    if (dimension.empty())
+        return false;
+    Segments_Near(grid, box, Number_Off, near);
+    for (int n : *near)
+        if (size_t(n) < classes.dimension_line.size() && classes.dimension_line[size_t(n)] &&
+            !std::binary_search(own.begin(), own.end(), n) &&
+            _Over_Span(label, dimension, box, lines[size_t(n)], lines))
+            return true;
+    return false;
+}
+
+bool Led_Among_Numbers(const std::vector<Drawing_Label> &labels,
+                       const std::vector<std::vector<int>> &dimension,
+                       std::span<const Label_Place> placed, size_t k, const double box[4],
+                       bool led, const std::vector<Drawing_Segment> &lines) {
+    if (k >= labels.size() || k >= dimension.size() || dimension[k].empty())
+        return false;
+    for (size_t m = 0; m < placed.size() && m < labels.size() && m < dimension.size(); ++m) {
+        const Label_Place &q = placed[m];
+        if (q.twice || dimension[m].empty() ||
+            _Apart(box, q.box, std::max(labels[k].character, labels[m].character)))
+            continue;
+        for (int n : dimension[m])
+            if (led && n >= 0 && size_t(n) < lines.size() &&
+                _Over_Span(labels[k], dimension[k], box, lines[size_t(n)], lines))
+                return true;
+        for (int n : dimension[k])
+            if (q.leader && n >= 0 && size_t(n) < lines.size() &&
+                _Over_Span(labels[m], dimension[m], q.box, lines[size_t(n)], lines))
+                return true;
+    }
+    return false;
+}
+
+bool Among_Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
+                           const std::vector<Drawing_Segment> &lines,
+                           const Drawing_Line_Classes &classes, Segment_Grid &grid,
+                           std::vector<int> *near, const double box[4]) {
+    if (own.empty())
+        return false;
+    Segments_Near(grid, box, label.character, near);
+    double to_dimension = 1e9;
+    for (int n : *near)
+        if (size_t(n) < classes.owner.size() && classes.owner[size_t(n)] == Of_Dimension &&
+            !std::binary_search(own.begin(), own.end(), n))
+            to_dimension = std::min(to_dimension, Distance_To_Box(lines[size_t(n)], box));
+    return to_dimension < label.character && to_dimension < _Nearest(own, lines, box);
 }
 
 namespace {
@@ -1878,7 +1985,9 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 // its characters, its ink over another text's; led (on leader), its leader crossing another
 // leader, a mark or a part, leading a number as far as another span, or across another
 // dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
-// line. Where the count reaches most, it may stop there: the caller takes no place with so many.
+// line, or another text of a figure among a dimension's lines (Among_Dimension_Lines); led or
+// not, a number over another span (Over_Other_Span). Where the count reaches most, it may stop
+// there: the caller takes no place with so many.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
@@ -1912,11 +2021,25 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // Crossing, it reaches most: the rest of it is not read.
         const Leader_Reading read =
             Read_Leader(*leader, p.labels[g.first].own, g.dimension_number, p.lines, *p.classes,
-                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most);
+                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most, *g.dimension);
         faults += read.crossing || over_leaders;
         faults += read.far;
-    } else if (g.dimension_number && _To_Figure(p, g, b) > Number_Off) {
-        ++faults;
+        if (g.dimension_number)
+            faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        true, p.lines);
+    } else {
+        // Unled, a dimension's number far from its line or over another span, or another
+        // text of a figure among a dimension's lines, reads as no figure's or another's.
+        const Drawing_Label &lead = p.labels[g.first];
+        if (g.dimension_number)
+            faults += (_To_Figure(p, g, b) > Number_Off) +
+                      Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
+                                      &p.near_along, b) +
+                      Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        false, p.lines);
+        else
+            faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
+                                            &p.near_along, b);
     }
     return faults;
 }

@@ -133,6 +133,14 @@ struct Drawing_Reading {
     // places); dimensions' numbers led so far over other spans' extension lines that they read
     // as another span's.
     int struck = 0, leader_crossing = 0, leader_far = 0;
+    // Dimensions' numbers set unled over another span and not over their own (read as that
+    // span's, oli_layout::Over_Other_Span); other texts of a figure (a weld's throat) nearer a
+    // dimension's lines than their own figure's, within a character (read among that
+    // dimension's texts, oli_layout::Among_Dimension_Lines).
+    int other_span = 0, among_dimension = 0;
+    // 1 where its figure's texts crowd a figure smaller than they are (their ink together
+    // larger than the box round its drawn parts).
+    int crowded = 0;
     // Whether the page sets it at its scale with its ink (its lines and its labels as placed)
     // within the text width: its window no wider than that, nothing reaching beyond its right.
     bool within_text = false;

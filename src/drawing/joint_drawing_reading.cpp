@@ -8,7 +8,10 @@
 // raised decimal apart from its number; and where a line of their own figure strikes through
 // their characters, their leader crosses another leader or a drawn line that is no
 // dimension's (a plate's, a flange's, a weld mark's), or a dimension's number is led so far
-// over other spans' extension lines that it reads as another span's.
+// (over other spans' extension lines, its chain's too, or a centimetre) that it reads as
+// another span's; where a dimension's number stands over another span (unled, or led beside
+// that span's number), a weld's throat among a dimension's lines, or a view's figure texts
+// take more room than its drawn parts (a figure smaller than they are, crowded).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +50,9 @@ const double Name_Moved = 1.0;
 // A raised decimal farther than a character of it from its number's ink is read as a number
 // of its own ("12" and "7", not 12.7).
 const double Decimal_Apart = 1.0;
+// A view's figure texts whose ink takes more than this part of the box round its drawn parts
+// crowd it (see _Crowded).
+const double Crowding = 1.0;
 // A leader touching a text's ink by less than this (cm) does not run through it.
 const double Leader_Graze = 0.01;
 
@@ -125,7 +131,8 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
                                  p.leader_to[1]};
     const oli_layout::Leader_Reading read = oli_layout::Read_Leader(
-        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near);
+        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near, false,
+        b.dimension[k]);
     reading->leader_crossing +=
         read.crossing ||
         oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
@@ -243,6 +250,22 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
     // A label's own lines rise as read: a group of one needs no sort.
     if (!std::is_sorted(own.begin(), own.end()))
         std::sort(own.begin(), own.end());
+    // A dimension's number set unled over another span, or led over it beside that span's own
+    // number (or beside a number led over its own span), reads as that span's; another text
+    // of a figure among a dimension's lines reads as one of them unless led. Each pair of
+    // numbers is read once, with the later of them.
+    if (!twice) {
+        if (!b.dimension[begin].empty())
+            reading->other_span +=
+                (!leader && oli_layout::Over_Other_Span(lead, b.dimension[begin], own, segments,
+                                                        b.classes, b.grid, &near, box)) ||
+                oli_layout::Led_Among_Numbers(labels, b.dimension,
+                                              std::span(places.data(), begin), begin, box,
+                                              leader, segments);
+        else if (!leader)
+            reading->among_dimension += oli_layout::Among_Dimension_Lines(
+                lead, own, segments, b.classes, b.grid, &near, box);
+    }
     // Where only whether it reads is asked, only a dimension's number without a leader has a
     // count left that can keep it from reading (number_off); the others are told, not judged.
     if (b.decide_only && (leader || b.dimension[begin].empty()))
@@ -273,6 +296,31 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         ++reading->off_figure;
     if (to_own > Number_Off && !b.dimension[begin].empty())
         ++reading->number_off;
+}
+
+// Whether the figure texts' ink (each placed label with lines of its own, once) takes more room
+// than the box round the view's drawn parts (its lines of no label); a view without parts, or
+// whose parts run along one line, has no figure to crowd.
+bool _Crowded(const std::vector<Drawing_Label> &labels, const std::vector<Label_Place> &places,
+              const std::vector<Drawing_Segment> &segments,
+              const oli_layout::Drawing_Line_Classes &classes) {
+    double parts[4] = {1e300, 1e300, -1e300, -1e300};
+    for (size_t n = 0; n < segments.size() && n < classes.owner.size(); ++n)
+        if (classes.owner[n] == oli_layout::Of_No_Label) {
+            const Drawing_Segment &s = segments[n];
+            parts[0] = std::min({parts[0], s.x1, s.x2});
+            parts[1] = std::min({parts[1], s.y1, s.y2});
+            parts[2] = std::max({parts[2], s.x1, s.x2});
+            parts[3] = std::max({parts[3], s.y1, s.y2});
+        }
+    const double area = (parts[2] - parts[0]) * (parts[3] - parts[1]);
+    if (!(area > 0))
+        return false;
+    double ink = 0;
+    for (size_t k = 0; k < places.size() && k < labels.size(); ++k)
+        if (!places[k].twice && !labels[k].own.empty())
+            ink += (places[k].box[2] - places[k].box[0]) * (places[k].box[3] - places[k].box[1]);
+    return ink > Crowding * area;
 }
 
 // The groups of places from begin on, each told to count with known labels placed.
@@ -421,6 +469,11 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             _Count_Group(b, places, begin, end, places.size(), &reading);
         });
     }
+    // A view whose figure's texts take more room than its drawn parts (their ink's boxes
+    // together larger than the box round its parts' lines) crowds a figure smaller than they
+    // are: a reader cannot tell which throat or number names which weld or span. Its labels
+    // keep their size as its figure shrinks, so a coarser scale crowds it more.
+    reading.crowded = _Crowded(labels, places, segments, b.classes);
     double ink_right = 0;
     for (const Drawing_Segment &s : own_lines)
         ink_right = std::max({ink_right, s.x1, s.x2});
@@ -468,16 +521,21 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 // or the text, a dimension's number far from its line without a leader, a member's name away
 // from its member, a leader across another dimension's line or through another text, a raised
 // decimal apart from its number, a label struck through by its own figure's lines, a leader
-// crossing another or a drawn line of no dimension, a number led as far as another span. A
-// label led on a leader to its point stands at its point.
-// Where the other texts stand to their figures decides nothing: the placer sets a weld's
-// throat a millimetre from another weld's mark and two from its own, a section's letter 3.4 mm
-// from its arrow, a note above a chain it was written on, in drawings that read well.
+// crossing another or a drawn line of no dimension, a number led as far as another span, a
+// number over another span, a throat among a dimension's lines, a crowded view. A label led
+// on a leader to its point stands at its point.
+// Nearness to any other figure's lines (nearer_other) and to its own (off_figure) decide
+// nothing as such: the placer sets a weld's throat a millimetre from another weld's mark and
+// two from its own, a section's letter 3.4 mm from its arrow, a note above a chain it was
+// written on, in drawings that read well. What of it misleads is judged by whose the other
+// lines are: a dimension's (other_span, among_dimension), or a figure outgrown by its texts
+// (crowded).
 bool _Reads(const Drawing_Reading &reading) {
     return !reading.cut && reading.crossed == 0 && reading.covering == 0 &&
            reading.outside == 0 && reading.number_off == 0 && reading.name_away == 0 &&
            reading.leader_across == 0 && reading.decimal_apart == 0 && reading.struck == 0 &&
-           reading.leader_crossing == 0 && reading.leader_far == 0;
+           reading.leader_crossing == 0 && reading.leader_far == 0 && reading.other_span == 0 &&
+           reading.among_dimension == 0 && reading.crowded == 0;
 }
 
 void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *text, size_t size) {
@@ -494,11 +552,15 @@ void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *tex
         all.struck += b.struck;
         all.leader_crossing += b.leader_crossing;
         all.leader_far += b.leader_far;
+        all.other_span += b.other_span;
+        all.among_dimension += b.among_dimension;
+        all.crowded += b.crowded;
     }
     snprintf(text, size,
              "labels %d crossed %d covering %d outside %d number off %d name away %d leader "
-             "across %d decimal apart %d struck %d leader crossing %d leader far %d",
+             "across %d decimal apart %d struck %d leader crossing %d leader far %d other span "
+             "%d among dimension %d crowded %d",
              all.labels, all.crossed, all.covering, all.outside, all.number_off, all.name_away,
              all.leader_across, all.decimal_apart, all.struck, all.leader_crossing,
-             all.leader_far);
+             all.leader_far, all.other_span, all.among_dimension, all.crowded);
 }

@@ -431,6 +431,38 @@ TEST(DrawingReading, TextsNearAnotherFiguresLineOffTheirOwnOrInTheMarginAreCount
     }
 }
 
+// Four weld marks (a reference line 1 cm long with its throat "a6" over it) round a part drawn
+// as a square: 3 mm a side, smaller than their throats together, the view is crowded (a reader
+// cannot tell which throat names which weld) and does not read; 3 cm a side, it is not. Their
+// throats' ink is the same wherever the placer sets them, so only the part's size decides.
+TEST(DrawingReading, AViewWhoseFiguresTextsOutgrowItsPartsIsCrowded) {
+    for (const double side : {0.3, 3.0}) {
+        SCOPED_TRACE(side);
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        for (const double x : {0.5, 8.0})
+            for (const double y : {0.5, 4.5}) {
+                record(30, {});
+                record(1, {x, y, x + 1, y});
+                record(9, {x + 0.1, y - 0.05, x + 0.1, y - 0.05, 201}, "a6");
+                record(31, {});
+            }
+        const double x = 5 - side / 2, y = 2.5 - side / 2;
+        record(1, {x, y, x + side, y});
+        record(1, {x + side, y, x + side, y + side});
+        record(1, {x + side, y + side, x, y + side});
+        record(1, {x, y + side, x, y});
+        const Drawing_Reading reading = _Read_Drawing_Block(block, 17);
+        EXPECT_EQ(4, reading.labels);
+        EXPECT_EQ(side < 1 ? 1 : 0, reading.crowded);
+        if (side < 1) {
+            EXPECT_FALSE(_Reads(reading));
+        }
+    }
+}
+
 // A chain's number set 5.5 mm over its span of 4 mm (its line at y 1 from x 1.9 to 2.5, its
 // extension lines at x 2 and 2.4 reaching 4 mm over it), 1.5 mm over their ends: it stands by
 // the ends of lines of the next spans too, and off its own. Led back to its line it is at its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -665,6 +666,154 @@ TEST(Drawing_Labels, ANumberLedOverAnotherSpanReadsAsThatOnes) {
         const Leader_Reading read = f.read({c.from, 1.1, 2, 1.1}, c.number);
         EXPECT_EQ(c.far, read.far);
         EXPECT_FALSE(read.crossing);
+    }
+}
+
+// A chain drawn as one figure (its lines all its numbers' own): "28"'s span from x 1 to 1.5
+// on the line at y 1, the next spans' from 1.5 to 1.7 and 1.7 to 1.9, each extension line
+// from y 0.8 to 1.2. Led back to its span from right of the chain, 9.5 mm across the two
+// other spans' extension lines, it reads as theirs; led 3 mm across only its own span's end,
+// it reads. Led 1.2 mm farther than a centimetre, a number stands away from its span whatever
+// it crosses; a weld's throat (no number) may be.
+TEST(Drawing_Labels, ANumberLedAcrossItsChainsOtherSpansOrFarReadsAsAnothers) {
+    const struct {
+        const char *name;
+        Drawing_Segment leader;
+        bool number, far;
+    } cases[] = {
+        {"across the chain's other spans", {2.2, 1.1, 1.25, 1.1}, true, true},
+        {"across its own span's end", {1.6, 1.1, 1.3, 1.1}, true, false},
+        {"farther than a centimetre", {1.25, 2.3, 1.25, 1.0}, true, true},
+        {"a throat, as far", {1.25, 2.3, 1.25, 1.0}, false, false},
+    };
+    std::vector<Drawing_Segment> lines = {{1, 1, 1.5, 1},   {1.5, 1, 1.7, 1}, {1.7, 1, 1.9, 1},
+                                          {1, 0.8, 1, 1.2}, {1.5, 0.8, 1.5, 1.2},
+                                          {1.7, 0.8, 1.7, 1.2}, {1.9, 0.8, 1.9, 1.2}};
+    Drawing_Line_Classes classes;
+    classes.owner.assign(lines.size(), Of_Dimension);
+    classes.dimension_line = {1, 1, 1, 0, 0, 0, 0};
+    classes.solid.assign(lines.size(), 1);
+    const std::vector<int> own = {0, 1, 2, 3, 4, 5, 6}, dimension = {0};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        const Leader_Reading read = Read_Leader(c.leader, own, c.number, lines, classes, grid,
+                                                &near, false, c.number ? dimension : std::vector<int>{});
+        EXPECT_EQ(c.far, read.far);
+        EXPECT_FALSE(read.crossing);
+    }
+}
+
+// Two dimensions on one line at y 1, each its own figure: "303" of the span from x 1 to 4 and
+// "12" of the short span from 4 to 4.12 (its line drawn on 0.1 past its extension lines, as a
+// chain's are), texts 0.18 cm a character. Set unled over the long span, 2 mm off it, "12"
+// reads as its number; over its own span's end, past the chain's end, or 8 mm off, it does
+// not. Led over the long span beside "303" (either placed first) it reads as a second number
+// of that span; led 5 mm from "303", or unled beside it (counted as over the span instead),
+// not as that.
+TEST(Drawing_Labels, ANumberOverAnotherSpanOrLedBesideItsNumberReadsAsThatSpans) {
+    const std::vector<Drawing_Segment> lines = {{1, 1, 4, 1},      {1, 0.8, 1, 1.2},
+                                                {4, 0.8, 4, 1.2},  {3.9, 1, 4.22, 1},
+                                                {4.12, 0.8, 4.12, 1.2}};
+    Drawing_Line_Classes classes;
+    classes.owner.assign(lines.size(), Of_Dimension);
+    classes.dimension_line = {1, 0, 0, 1, 0};
+    classes.solid.assign(lines.size(), 1);
+    auto number = [](const char *text, double x, std::vector<int> own) {
+        Drawing_Label l;
+        l.text = text;
+        l.x = x;
+        l.y = 1;
+        l.character = 0.18;
+        l.own = std::move(own);
+        return l;
+    };
+    const std::vector<Drawing_Label> labels = {number("303", 2.5, {0, 1, 2}),
+                                               number("12", 4.06, {3, 4})};
+    const std::vector<std::vector<int>> dimension = {{0}, {3}};
+    auto box = [](double left, double top) {
+        return std::array<double, 4>{left, top, left + 0.3, top + 0.2};
+    };
+    const struct {
+        const char *name;
+        std::array<double, 4> at;
+        bool over;
+    } unled[] = {
+        {"2 mm over the long span", box(2.4, 0.6), true},
+        {"over its own span's end", box(3.95, 0.6), false},
+        {"past the chain's end", box(4.3, 0.6), false},
+        {"8 mm over the long span", box(2.4, 0), false},
+    };
+    for (const auto &c : unled) {
+        SCOPED_TRACE(c.name);
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        EXPECT_EQ(c.over, Over_Other_Span(labels[1], dimension[1], labels[1].own, lines, classes,
+                                          grid, &near, c.at.data()));
+    }
+    auto place = [](std::array<double, 4> at, bool leader) {
+        Label_Place q;
+        std::copy(at.begin(), at.end(), q.box);
+        q.leader = leader;
+        return q;
+    };
+    const std::array<double, 4> number_303 = box(2.3, 0.6);
+    const struct {
+        const char *name;
+        std::array<double, 4> at;
+        bool led, among;
+    } beside[] = {
+        {"led beside it", box(2.65, 0.6), true, true},
+        {"led 5 mm from it", box(3.1, 0.6), true, false},
+        {"unled beside it", box(2.65, 0.6), false, false},
+    };
+    for (const auto &c : beside) {
+        SCOPED_TRACE(c.name);
+        // "303" placed first, "12" read against it.
+        const std::vector<Label_Place> first = {place(number_303, false)};
+        EXPECT_EQ(c.among,
+                  Led_Among_Numbers(labels, dimension, first, 1, c.at.data(), c.led, lines));
+        // "12" placed first: "303" read against it, at its own place.
+        const std::vector<Drawing_Label> turned = {labels[1], labels[0]};
+        const std::vector<std::vector<int>> turned_dimension = {dimension[1], dimension[0]};
+        const std::vector<Label_Place> twelve = {place(c.at, c.led)};
+        EXPECT_EQ(c.among, Led_Among_Numbers(turned, turned_dimension, twelve, 1,
+                                             number_303.data(), false, lines));
+    }
+}
+
+// A weld's throat "a6" (its mark's reference line at y 2 from x 1 to 2) by the extension line
+// of a dimension at x 2.1 (y 1 to 3): 0.2 mm from that line and 1 mm from its own, it stands
+// among the dimension's lines; 7 mm from it, or nearer its own reference line than to it, it
+// reads as the weld's.
+TEST(Drawing_Labels, AThroatNearerADimensionsLinesThanItsOwnStandsAmongThem) {
+    const std::vector<Drawing_Segment> lines = {{1, 2, 2, 2}, {2.1, 1, 2.1, 3}};
+    Drawing_Line_Classes classes;
+    classes.owner = {Of_Other_Figure, Of_Dimension};
+    classes.dimension_line = {0, 0};
+    classes.solid = {1, 1};
+    Drawing_Label throat;
+    throat.text = "a6";
+    throat.x = 1.8;
+    throat.y = 1.95;
+    throat.character = 0.18;
+    throat.own = {0};
+    const struct {
+        const char *name;
+        double box[4];
+        bool among;
+    } cases[] = {
+        {"by the extension line", {1.9, 1.7, 2.08, 1.9}, true},
+        {"7 mm from it", {1.2, 1.7, 1.38, 1.9}, false},
+        {"nearer its own line", {1.95, 1.8, 2.05, 1.995}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Segment_Grid grid = Build_Segment_Grid(lines);
+        std::vector<int> near;
+        EXPECT_EQ(c.among,
+                  Among_Dimension_Lines(throat, throat.own, lines, classes, grid, &near, c.box));
     }
 }
 

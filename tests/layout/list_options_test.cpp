@@ -891,13 +891,14 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 // at the threshold, the line naming both and the usual scale next coarser than the threshold,
 // read too small for the labels (those chosen were not read: between the usual scales, or
 // beyond those read). The column example at 1:24, drawn as chosen, does not read there (the
-// placer finds no room at 1:24 that it found at 1:25): its line says so and names 1:25.
+// placer finds no room at 1:24 that it found at 1:25), nor the beam splice at 1:29 (its plate
+// view's "70" is led a centimetre over the plate): each line says so and names the threshold.
 TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
     const std::string Too_Small = " zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
         int threshold, refused, crowded;
-    } cases[] = {{Positions[0], 25, 30, 24}, {Positions[1], 30, 40, 0}, {Positions[2], 8, 10, 0}};
+    } cases[] = {{Positions[0], 25, 30, 24}, {Positions[1], 30, 40, 29}, {Positions[2], 8, 10, 0}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -1095,8 +1096,9 @@ TEST_F(List_Options_Test, ADrawingIsTooSmallForItsLabelsOnlyWhereACoarserOneDoes
 // through by their marks' symbols, at 1:10 they are led across other welds' marks).
 // And splices whose end plate's thickness finds no place to be led to its figure from beside
 // the flange welds' throats, and stands beyond its span on its line drawn on: entry 84
-// (IPEO500 IH3.1 M27, its own 1:12) reads at 1:20 and is drawn as chosen from 1:11 up to it,
-// entry 168 (HEA400 IH3.1 M20, its own 1:11) at 1:15, drawn as chosen from 1:9.
+// (IPEO500 IH3.1 M27, its own 1:12) reads at 1:15 and is drawn as chosen from 1:11 up to it
+// (at 1:20 its section's "45" is led 1.2 cm over the plate), entry 168 (HEA400 IH3.1 M20, its
+// own 1:11) at 1:15, drawn as chosen from 1:9.
 TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
     const struct {
         const Position_Case &position;
@@ -1111,7 +1113,7 @@ TEST_F(List_Options_Test, ACatalogueConnectionIsDrawnAsChosenUpToItsThreshold) {
         {Positions[0], 227, {16, 17, 18, 19, 20, 21, 22, 23}, {}},
         {Positions[0], 230, {20, 21, 22, 23}, {}},
         {Positions[1], 145, {5, 6, 8, 9, 10, 12, 15, 20, 50, 100, 200}, {5}},
-        {Positions[1], 84, {11, 12, 13, 20, 50}, {11, 12, 13, 20}},
+        {Positions[1], 84, {11, 12, 13, 15, 20, 50}, {11, 12, 13, 15}},
         {Positions[1], 168, {9, 10, 11, 12, 15, 20}, {9, 10, 11, 12, 15}},
     };
     for (const auto &c : cases) {
