@@ -55,9 +55,10 @@ static void _Weld_Mark(double x, double y, double a, int type, double s, int fil
     Draw_Sketch_Line(x, y, p1x, p1y, colour_slot, pen);
     Draw_Sketch_Line(p1x, p1y, p2x, p2y, colour_slot, pen);
     Set_Sketch_Colour(Sketch_Black);
-    // The throat stands a little over its reference line, on the side away from the symbol:
-    // on the line, the line runs through the feet of its characters.
-    Print_Aligned_Text(p1x, p1y + Throat_Lift * u, 2, sx > 0 ? 3 : 1, "a%.0lf", a);
+    // The throat stands on the side of its reference line away from the symbol, a little
+    // over it: hung under the line, the symbol's triangle runs through its last digit, and on
+    // the line, the line through the feet of its characters.
+    Print_Aligned_Text(p1x, p1y + Throat_Lift * u, 0, sx > 0 ? 3 : 1, "a%.0lf", a);
     if (pen >= 0) {
         double tx[3] = {p2x, p2x - sx * 2.0 * u, p2x - sx * 2.0 * u};
         double ty[3] = {p2y, p2y - 2.0 * u, p2y};

@@ -177,9 +177,9 @@ TEST_F(ColumnPlates, DiagonalStiffenerLabelsAtItsEnds) {
                                    "224.246212 97.824856 217.175144 90.753788 75.753788 "
                                    "232.175144 82.824856 239.246212 \n"))
         << list;
-    EXPECT_TRUE(Contains(list, " 9 220.610678 94.619322 220.610678 94.619322 228 \xae"
+    EXPECT_TRUE(Contains(list, " 9 220.610678 94.619322 220.610678 94.619322 204 \xae"
                                "a6\xaf"));
-    EXPECT_TRUE(Contains(list, " 9 79.389322 235.440678 79.389322 235.440678 225 \xae"
+    EXPECT_TRUE(Contains(list, " 9 79.389322 235.440678 79.389322 235.440678 201 \xae"
                                "a4\xaf"));
 }
 

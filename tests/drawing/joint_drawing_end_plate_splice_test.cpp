@@ -97,7 +97,7 @@ TEST(EndPlateSplice, WebWeldAloneGivesOnlyItsLabel) {
     }
     std::string a = Draw(&none), b = Draw(&web);
     EXPECT_EQ(Count(b, Weld_Mark), Count(a, Weld_Mark));
-    EXPECT_TRUE(Contains(b, " 9 799.900000 90.330000 799.900000 90.330000 228 \xae"
+    EXPECT_TRUE(Contains(b, " 9 799.900000 90.330000 799.900000 90.330000 204 \xae"
                             "a4\xaf"));
 }
 

@@ -59,7 +59,7 @@ TEST(FrameCornerEndPlate, F22AtNoAngleIsAnAxisParallelStrip) {
     for (const char *m : marks)
         EXPECT_EQ(Count(text, std::string(Weld_Mark) + m), 1) << m;
     EXPECT_EQ(Count(text, Weld_Mark), 4);
-    EXPECT_TRUE(Contains(text, " 9 -119.900000 320.330000 -119.900000 320.330000 225 \xae"
+    EXPECT_TRUE(Contains(text, " 9 -119.900000 320.330000 -119.900000 320.330000 201 \xae"
                                "a4\xaf"));
     // Shank of 2 r_b = 20 from the plate face 320 up through the clamp 40.7 and beyond.
     for (double x : {-224.0, -16.0}) {
@@ -111,11 +111,11 @@ TEST(FrameCornerEndPlate, F32WithHaunchWeldsTheHaunchFlanges) {
         EXPECT_EQ(Count(text, std::string(Weld_Mark) + m), 1) << m;
     EXPECT_EQ(Count(text, Weld_Mark), 4);
     // Codes 2 (228) and 3 (225) of the right plate.
-    const char *labels[] = {" 9 -170.100000 320.330000 -170.100000 320.330000 228 \xae"
+    const char *labels[] = {" 9 -170.100000 320.330000 -170.100000 320.330000 204 \xae"
                             "a6\xaf",
-                            " 9 930.100000 320.330000 930.100000 320.330000 225 \xae"
+                            " 9 930.100000 320.330000 930.100000 320.330000 201 \xae"
                             "a6\xaf",
-                            " 9 380.100000 320.330000 380.100000 320.330000 225 \xae"
+                            " 9 380.100000 320.330000 380.100000 320.330000 201 \xae"
                             "a4\xaf"};
     for (const char *l : labels)
         EXPECT_EQ(Count(text, l), 1) << l;
@@ -274,11 +274,11 @@ TEST(FrameCornerEndPlate, F22LeftPlate) {
     for (const char *m : marks)
         EXPECT_EQ(Count(text, std::string(Weld_Mark) + m), 1) << m;
     EXPECT_EQ(Count(text, Weld_Mark), 4);
-    const char *labels[] = {" 9 720.100000 320.330000 720.100000 320.330000 225 \xae"
+    const char *labels[] = {" 9 720.100000 320.330000 720.100000 320.330000 201 \xae"
                             "a6\xaf",
-                            " 9 419.900000 320.330000 419.900000 320.330000 228 \xae"
+                            " 9 419.900000 320.330000 419.900000 320.330000 204 \xae"
                             "a6\xaf",
-                            " 9 569.900000 320.330000 569.900000 320.330000 228 \xae"
+                            " 9 569.900000 320.330000 569.900000 320.330000 204 \xae"
                             "a4\xaf"};
     for (const char *l : labels)
         EXPECT_EQ(Count(text, l), 1) << l;

@@ -220,22 +220,22 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
 // the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Its labels read up to
-// 1:20: at 1:25 its throats, kept clear of every stroke of their marks, find no place but on
-// leaders across the column's marks and spans. Chosen coarser, it is drawn at 1:20, and the
-// line says so: at 1:25 and 1:30, read themselves, the scale chosen is too small; at 1:27 and
-// beyond 1:30 the usual scale read next finer, 1:25, is.
+// 1:25: at 1:30 its throats, kept clear of every stroke of their marks, find no place but on
+// leaders across the column's marks and spans. Chosen coarser, it is drawn at 1:25, and the
+// line says so: at 1:30, read itself, the scale chosen is too small; at 1:27 and beyond 1:30
+// the usual scale read next coarser than 1:25, 1:30, is.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
                       Too_Small = "zu klein f\x81r die Beschriftung",
-                      Too_Small_At_25 = "bei 1:25.0 zu klein f\x81r die Beschriftung";
+                      Too_Small_At_30 = "bei 1:30.0 zu klein f\x81r die Beschriftung";
     struct Case {
         double chosen, drawn;
         std::string reason;
     } cases[] = {{1, 10, Too_Large},        {2.5, 10, Too_Large},       {5, 10, Too_Large},
                  {7, 10, Too_Large},        {8, 8, ""},                 {10, 10, ""},
-                 {15, 15, ""},              {20, 20, ""},               {25, 20, Too_Small},
-                 {27, 20, Too_Small_At_25}, {30, 20, Too_Small},        {40, 20, Too_Small_At_25},
-                 {50, 20, Too_Small_At_25}, {200, 20, Too_Small_At_25}, {10000, 20, Too_Small_At_25}};
+                 {15, 15, ""},              {20, 20, ""},               {25, 25, ""},
+                 {27, 25, Too_Small_At_30}, {30, 25, Too_Small},        {40, 25, Too_Small_At_30},
+                 {50, 25, Too_Small_At_30}, {200, 25, Too_Small_At_30}, {10000, 25, Too_Small_At_30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();

@@ -119,7 +119,7 @@ TEST(WeldedConnection, RootsOfAWeldedF32ColumnPart) {
         " 18 3 281.000000 300.000000 281.000000 308.485281 272.514719 300.000000 \n"};
     for (const char *m : marks)
         EXPECT_EQ(Count(text, m), 1) << m;
-    EXPECT_TRUE(Contains(text, " 9 150.100000 300.330000 150.100000 300.330000 225 \xae"
+    EXPECT_TRUE(Contains(text, " 9 150.100000 300.330000 150.100000 300.330000 201 \xae"
                                "a4\xaf"));
     // Each root's one-sided label sits half a leg (4.242641) beyond it and its leader points
     // that way: at the near face (300, 300) outwards on the beam's side, right of the root

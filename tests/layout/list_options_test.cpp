@@ -470,11 +470,11 @@ std::vector<std::string> Written_Scale_Lines(const std::string &list) {
     return found;
 }
 
-// A scale too coarse for the drawing's labels: the column example asked for at 1:30, 1:50,
-// 1:100 and 1:200 (its 300 mm column 10, 6, 3 and 1.5 mm wide under labels 2.1 mm high) is
-// drawn at a finer scale of the usual series, its line naming both and why, and at that scale
-// lines run through no more than two of its labels; at 1:25 and 1:9, and the beam splice at
-// 1:10, it stays as asked. The drawing decides it when the list is written; the layout prints the line
+// A scale too coarse for the drawing's labels: the column example asked for at 1:25, 1:30,
+// 1:50, 1:100 and 1:200 (its 300 mm column 12, 10, 6, 3 and 1.5 mm wide under labels 2.1 mm
+// high) is drawn at a finer scale of the usual series, its line naming both and why, and at
+// that scale lines run through no more than two of its labels; at 1:20 and 1:9, and the beam
+// splice at 1:10, it stays as asked. The drawing decides it when the list is written; the layout prints the line
 // as written, and the 330 mm of the end plate measure the scale printed.
 TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothScales) {
     const struct {
@@ -483,7 +483,8 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         bool finer;
     } cases[] = {{Positions[0], 30, true},  {Positions[0], 50, true},
                  {Positions[0], 100, true}, {Positions[0], 200, true},
-                 {Positions[0], 25, false}, {Positions[0], 9, false},
+                 {Positions[0], 25, true},  {Positions[0], 20, false},
+                 {Positions[0], 9, false},
                  {Positions[1], 10, false}};
     const std::string series[] = {"9.0", "10.0", "15.0", "20.0", "25.0"};
     for (const auto &c : cases) {
@@ -493,12 +494,12 @@ TEST_F(List_Options_Test, ADrawingTooCoarseForItsLabelsIsDrawnFinerAndSaysBothSc
         ASSERT_GE(written.size(), 1u);
         char chosen[16];
         snprintf(chosen, sizeof chosen, "%.1f", c.scale);
-        // 1:30 is a usual scale and was read; 1:50, 1:100 and 1:200 lie beyond those read
-        // (four times the program's own scale, 1:9), and the line names the one next coarser
-        // than the one drawn at, 1:30.
+        // 1:25 and 1:30 are usual scales and were read; 1:50, 1:100 and 1:200 lie beyond
+        // those read (four times the program's own scale, 1:9), and the line names the one
+        // next coarser than the one drawn at, 1:25.
         const std::string head = "Ma\xe1stab 1:",
                           tail = std::string(" (gew\x84hlt 1:") + chosen +
-                                 (c.scale <= 30 ? ", " : ", bei 1:30.0 ") +
+                                 (c.scale <= 30 ? ", " : ", bei 1:25.0 ") +
                                  "zu klein f\x81r die Beschriftung)";
         const std::string &line = written[0];
         double drawn = c.scale;
@@ -572,7 +573,7 @@ TEST_F(List_Options_Test, TheSketchFileFollowsTheScaleDrawn) {
         sketches[i].erase(start, end - start);
     }
     EXPECT_TRUE(sketches[0] == sketches[1]) << "drawn at 1:" << drawn;
-    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:30.0 zu klein f\x81r die Beschriftung)"),
+    EXPECT_NE(lines[0].find("(gew\x84hlt 1:100.0, bei 1:25.0 zu klein f\x81r die Beschriftung)"),
               std::string::npos)
         << lines[0];
 }
@@ -883,22 +884,22 @@ TEST_F(List_Options_Test, NoDrawingIsTooSmallForItsLabelsWhereACoarserOneReads) 
 }
 
 // Each example is drawn as chosen up to its threshold and at its threshold beyond it: the
-// column example's is 1:25 (at 1:30 a number is led across another span and a leader over a
-// part), the beam splice's 1:30 (at 1:40 a number stands off its line and a leader crosses a
-// part) and the third example's its own 1:8 (at 1:10 the section's "10.7" is led across the
-// "35"'s leader, at 1:25 the "208" 1.3 cm across the chain). Asked for at its
-// threshold it says the scale alone; a whole scale coarser, and at 1:100 and 1:200, it is drawn
-// at the threshold, the line naming both and the usual scale next coarser than the threshold,
-// read too small for the labels (those chosen were not read: between the usual scales, or
-// beyond those read). The column example at 1:24, drawn as chosen, does not read there (the
-// placer finds no room at 1:24 that it found at 1:25), nor the beam splice at 1:29 (its plate
-// view's "70" is led a centimetre over the plate): each line says so and names the threshold.
+// column example's is 1:20 (at 1:25 its throats, kept clear of every stroke of their marks,
+// find room only on leaders across another span's line and each other), the beam splice's
+// 1:30 (at 1:40 a number stands off its line and a leader crosses a part) and the third
+// example's its own 1:8 (at 1:10 the section's "10.7" is led across the "35"'s leader, at 1:25
+// the "208" 1.3 cm across the chain). Asked for at its threshold it says the scale alone; a
+// whole scale coarser, and at 1:100 and 1:200, it is drawn at the threshold, the line naming
+// both and the usual scale next coarser than the threshold, read too small for the labels
+// (those chosen were not read: between the usual scales, or beyond those read). The beam
+// splice at 1:29, drawn as chosen, does not read there (its plate view's "70" is led a
+// centimetre over the plate): its line says so and names the threshold.
 TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyond) {
     const std::string Too_Small = " zu klein f\x81r die Beschriftung)";
     const struct {
         const Position_Case &position;
         int threshold, refused, crowded;
-    } cases[] = {{Positions[0], 25, 30, 24}, {Positions[1], 30, 40, 29}, {Positions[2], 8, 10, 0}};
+    } cases[] = {{Positions[0], 20, 25, 0}, {Positions[1], 30, 40, 29}, {Positions[2], 8, 10, 0}};
     for (const auto &c : cases) {
         for (const int chosen : {c.threshold - 1, c.threshold, c.threshold + 1, 100, 200}) {
             SCOPED_TRACE(std::string(c.position.name) + " at 1:" + std::to_string(chosen));
@@ -962,23 +963,23 @@ TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
 }
 
 // Entry 248 (HEM500 IH4.1 M27) as the beam splice: asked for at 1:5 it is too large for the
-// page up to 1:11, and the first scale of the usual series the page takes is 1:20, where its
-// labels do not read (its threshold is 1:25, but 1:20 is not): the line gives the page's reason
-// and says that too. Asked for at 1:12, the page takes it and its labels read: a plain line.
-// Asked for at 1:16, drawn as asked, its labels do not read there, nor at 1:20: the line names
-// 1:25, the first scale read coarser where they read. The joint read is the one the list draws
-// (the computation's copy).
+// page up to 1:11, and the first scale of the usual series the page takes is 1:15, where its
+// labels read: the line gives the page's reason alone. Asked for at 1:12, the page takes it
+// and its labels read: a plain line. Asked for at 1:16, its labels do not read there, nor at
+// 1:20, where its throats, kept clear of their marks' strokes, find no room: it is drawn at
+// 1:15, the line naming the scale read too small. The joint read is the one the list draws
+// (the computation's copy), and it reads at each scale drawn.
 TEST_F(List_Options_Test, ADrawingTheDecisionFoundNotToReadIsNotPrintedAsIfItRead) {
     const struct {
         double chosen;
         const char *line;
         int reads; // at the scale drawn
-    } cases[] = {{5,
-                  "Ma\xe1stab 1:20.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite; Beschriftung "
-                  "gedr\x84ngt)",
-                  0},
+    } cases[] = {{5, "Ma\xe1stab 1:15.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite)", 1},
                  {12, "Ma\xe1stab 1:12.0", 1},
-                 {16, "Ma\xe1stab 1:16.0 (Beschriftung gedr\x84ngt, lesbar bei 1:25.0)", 0}};
+                 {16,
+                  "Ma\xe1stab 1:15.0 (gew\x84hlt 1:16.0, bei 1:20.0 zu klein f\x81r die "
+                  "Beschriftung)",
+                  1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen);
         Free_Typified_Connection(&record);

@@ -382,17 +382,18 @@ TEST_F(ComponentSketches, Gk5RowsWeldsAndForcesByHand) {
     EXPECT_TRUE(Contains(two, sketch_test::Line(555, 95.9, 555, 304.1))) << two;
     // h_pu 15 > 2 a_f: the double label below the flange's outer face y_f = 50; the other
     // flange ends inside the plate (350 < 365 - 12): its double label at 309 + 6/sqrt2 and
-    // 350 - 10.7 + 6/sqrt2, the text 0.1 s further out.
-    EXPECT_TRUE(Contains(two, " 9 314.242641 42.757359 ")) << two;  // 50 - 6/sqrt2 - 3
-    EXPECT_FALSE(Contains(two, " 9 314.242641 49.000000 ")) << two; // no single label
-    EXPECT_TRUE(Contains(two, " 9 314.242641 346.542641 ")) << two;
-    // Free edge and h_pu 0: the single label beside the flange (y_f = 35, text at 35 - 1), no
-    // second flange and none of its welds.
+    // 350 - 10.7 + 6/sqrt2, the text 0.1 s further out, and the throat 0.03 s over its
+    // reference line.
+    EXPECT_TRUE(Contains(two, " 9 314.242641 43.057359 ")) << two;  // 50 - 6/sqrt2 - 3 + 0.3
+    EXPECT_FALSE(Contains(two, " 9 314.242641 49.300000 ")) << two; // no single label
+    EXPECT_TRUE(Contains(two, " 9 314.242641 346.842641 ")) << two;
+    // Free edge and h_pu 0: the single label beside the flange (y_f = 35, text at 35 - 1 + 0.3),
+    // no second flange and none of its welds.
     r.last_row_at_free_edge = 1;
     r.h_pu = 0;
     std::string free_edge = Gk5_Side(r);
-    EXPECT_TRUE(Contains(free_edge, " 9 314.242641 34.000000 ")) << free_edge;
-    EXPECT_FALSE(Contains(free_edge, " 9 314.242641 331.542641 ")) << free_edge;
+    EXPECT_TRUE(Contains(free_edge, " 9 314.242641 34.300000 ")) << free_edge;
+    EXPECT_FALSE(Contains(free_edge, " 9 314.242641 331.842641 ")) << free_edge;
     EXPECT_FALSE(Contains(free_edge, sketch_test::Line(309, 324.3, 549, 324.3))) << free_edge;
     // A row without bolts: no bolt, no size text, but its pitch moves the next row (96, 304,
     // 384) and is dimensioned.

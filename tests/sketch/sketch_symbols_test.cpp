@@ -46,7 +46,8 @@ TEST_F(SketchSymbols, FilletWeldMark) {
     std::string a5 = Records([] { Draw_Fillet_Weld_Section(0, 0, 5, 0, 10, -1, 1, 0); });
     EXPECT_TRUE(Contains(a5, " 1  0.000000 0.000000 1.000000 -1.000000\n")) << a5;
     EXPECT_TRUE(Contains(a5, " 1  1.000000 -1.000000 6.000000 -1.000000\n")) << a5;
-    EXPECT_TRUE(Contains(a5, " 225 «a5»")) << a5;
+    // The throat over the reference line (-1), away from the triangle under it, by 0.3.
+    EXPECT_TRUE(Contains(a5, " 9 1.000000 -0.700000 1.000000 -0.700000 201 «a5»")) << a5;
     // Triangle (6, -1), (4, -3), (4, -1) as a closed outline.
     EXPECT_TRUE(Contains(a5, " 1  6.000000 -1.000000 4.000000 -3.000000\n")) << a5;
     EXPECT_TRUE(Contains(a5, " 1  4.000000 -3.000000 4.000000 -1.000000\n")) << a5;
