@@ -928,7 +928,8 @@ TEST_F(List_Options_Test, EachExampleIsDrawnAsChosenUpToItsThresholdAndAtItBeyon
 // is drawn at 1:10: with its labels as placed it stays within the text's 17 cm, though the
 // room its frame keeps for labels beside a splice would reach beyond. Asked for at 1:5 it is
 // 33 cm wide with them: drawn at 1:10, and the line says why. The plate's 300 mm measure the
-// scale printed.
+// scale printed. The decision judges its labels at 1:10 by the page's reading there, made to
+// see whether the page takes it: a reading made anew, outside any decision, reads too.
 TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
     const struct {
         double chosen;
@@ -959,6 +960,13 @@ TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
                 ++measured;
             }
         EXPECT_GE(measured, 1);
+        const Joint_Record *drawn = Get_Drawn_Joint(&record);
+        ASSERT_NE(drawn, nullptr);
+        char counts[256];
+        EXPECT_EQ(Joint_Drawing_Reads_At(drawn, drawn->geometry.sides, 10, drawn->loads.kind,
+                                         drawn->options.result_detail, counts, sizeof counts),
+                  1)
+            << counts;
     }
 }
 
