@@ -163,12 +163,32 @@ struct Pixel_Box {
 };
 
 // The tight box of the text image's dark pixels inside the word's box (widened by a pixel
-// for the rounding of its edges).
+// for the rounding of its edges). A throat has no descender: its glyphs are the tallest run of
+// rows with ink in the box, and the tops or feet of the texts above and below it, which the
+// word's box (the font's ascent and descent) may reach, are left out.
 Pixel_Box Ink_Box(const Page_Image &text, const Page_Word &w, double dpi) {
     const double k = dpi / 72.0;
-    const int x0 = std::max(0, int(w.x0 * k) - 1), y0 = std::max(0, int(w.y0 * k) - 1);
+    const int x0 = std::max(0, int(w.x0 * k) - 1);
+    int y0 = std::max(0, int(w.y0 * k) - 1);
     const int x1 = std::min(text.width - 1, int(w.x1 * k) + 1);
-    const int y1 = std::min(text.height - 1, int(w.y1 * k) + 1);
+    int y1 = std::min(text.height - 1, int(w.y1 * k) + 1);
+    int run_from = y0, best_from = y0, best_to = y0 - 1;
+    for (int y = y0; y <= y1 + 1; ++y) {
+        bool inked = false;
+        for (int x = x0; y <= y1 && x <= x1 && !inked; ++x)
+            inked = Dark(text.at(x, y));
+        if (!inked) {
+            if (y - run_from > best_to - best_from + 1) {
+                best_from = run_from;
+                best_to = y - 1;
+            }
+            run_from = y + 1;
+        }
+    }
+    if (best_to >= best_from) {
+        y0 = best_from;
+        y1 = best_to;
+    }
     Pixel_Box ink{text.width, text.height, -1, -1};
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
