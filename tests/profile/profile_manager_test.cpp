@@ -150,7 +150,9 @@ TEST_F(ProfileManager, WithoutWaitingTheFirstGenerationStartsBare) {
     Install(First_Profile_Program, First_Profile_Program_Title, nullptr);
     Set_Profile_Manager_Default("IPE 300");
     EXPECT_EQ(Run_Profile_Manager(0), nullptr);
-    for (int i = 0; i < 50 && Arguments() == "(not started)"; i++)
+    // The program's shell makes its answer file before it writes into it: empty, it has not
+    // written yet (a loaded machine shows that moment).
+    for (int i = 0; i < 50 && (Arguments() == "(not started)" || Arguments().empty()); i++)
         YRDSleep(20);
     EXPECT_EQ(Arguments(), "|");
     // Let the program end before its directories go.
