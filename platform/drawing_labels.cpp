@@ -217,6 +217,12 @@ inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
     return _Runs_Along(*t.leader, line);
 }
 
+// Whether a text is a number (its first character a digit): a dimension's, which stands on its
+// line.
+bool _Is_Number(const Drawing_Label &label) {
+    return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9';
+}
+
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
 // from the text's point on the nearest of its own lines that it meets between their ends (a
 // dimension's number on its dimension line, not on an extension line's end beside it), or
@@ -247,7 +253,7 @@ void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &
     // Within a millimetre of its figure: a number's point is on it; another text (a throat,
     // a little off its reference line) is led to the nearest point of its figure.
     if (nearest < 0.1) {
-        if (!Text_Is_Number(lead.text)) {
+        if (!_Is_Number(lead)) {
             end[0] = near_at[0];
             end[1] = near_at[1];
         }
@@ -346,8 +352,6 @@ double _Side_Of(const Drawing_Segment &s, double x, double y) {
     return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
 }
 
-bool _Is_Number(const Drawing_Label &label) { return Text_Is_Number(label.text); }
-
 // Whether the line is the dimension's line of the number (one of its own lines): along its
 // baseline (turn: its angle's), near its point, longer than a millimetre (its end marks' dots
 // are drawn of short lines all round).
@@ -390,8 +394,10 @@ bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s) {
     return _Runs_Along(_Turn_Of(label), s);
 }
 
-bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
-                  bool number) {
+// Whether a line of a text's own figure strikes through its characters (Strikes_Label), on a
+// baseline running along (cos, sin); number: the text is a dimension's number (Struck_Edge).
+bool _Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
+                   bool number) {
     if (!Segment_Crosses_Box(s, box, -Struck_Ink))
         return false;
     if (!number || !_Runs_Along(Turn{along[0], along[1]}, s))
@@ -407,6 +413,12 @@ bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double al
         inner[2] = box[2] - Struck_Edge;
     }
     return Segment_Crosses_Box(s, inner, 0);
+}
+
+bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_Label &label) {
+    const Turn turn = _Turn_Of(label);
+    const double along[2] = {turn.c, turn.s};
+    return _Strikes_Text(s, box, along, _Is_Number(label));
 }
 
 std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
@@ -545,7 +557,7 @@ double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s
     return _Crossed_At(_Crossing_Terms(leader), s);
 }
 
-bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
+bool Point_On_Lines(double x, double y, std::span<const int> lines_of,
                     const std::vector<Drawing_Segment> &lines) {
     // A figure's lines are many and most are far from the point: a line whose extent it stands
     // twice On_Line beside is told off it without its foot. With the point and the line within
@@ -659,13 +671,14 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
                 if (d < 0 || size_t(d) >= lines.size())
                     continue;
                 const Drawing_Segment &e = lines[size_t(d)];
-                if (Segments_Cross(s, e) || Point_On_Lines(s.x1, s.y1, {d}, lines) ||
-                    Point_On_Lines(s.x2, s.y2, {d}, lines) || Point_On_Lines(e.x1, e.y1, {n}, lines) ||
-                    Point_On_Lines(e.x2, e.y2, {n}, lines))
+                const std::span<const int> on_d(&d, 1), on_n(&n, 1);
+                if (Segments_Cross(s, e) || Point_On_Lines(s.x1, s.y1, on_d, lines) ||
+                    Point_On_Lines(s.x2, s.y2, on_d, lines) ||
+                    Point_On_Lines(e.x1, e.y1, on_n, lines) ||
+                    Point_On_Lines(e.x2, e.y2, on_n, lines))
                     return true;
             }
-            const std::vector<int> dimension_lines(dimension.begin(), dimension.end());
-            if (Point_On_Lines(x, y, dimension_lines, lines))
+            if (Point_On_Lines(x, y, dimension, lines))
                 return true;
             extension.push_back(at);
             return true;
@@ -1357,6 +1370,7 @@ struct Group {
     // none for another text.
     const std::vector<int> *dimension = nullptr;
     bool dimension_number = false;
+    bool number = false; // its text is a number, which may stand on its line (_Strikes_Text)
     double along[2] = {0, 0}, across[2] = {0, 0}; // its baseline's direction, and across it
     double long_step = 0, cross_step = 0;         // its places' steps along and across
     double point = 0;                             // its point along its baseline
@@ -1412,6 +1426,7 @@ void _Measure_Group(const Placing &p, Group *g) {
     g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
     g->dimension = &(*p.dimension_lines)[g->first];
     g->dimension_number = !g->dimension->empty();
+    g->number = _Is_Number(p.labels[g->first]);
     const double a = lead.angle * M_PI / 180;
     g->along[0] = std::cos(a);
     g->along[1] = std::sin(a);
@@ -1541,7 +1556,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         if (_Own(g, n)) {
             // Through its characters (a weld mark's symbol through its throat's last
             // digit) its own line strikes it as another's would: it reads no better.
-            if (Strikes_Text(l, b, g.along, _Is_Number(p.labels[g.first])))
+            if (_Strikes_Text(l, b, g.along, g.number))
                 return ++count <= most;
             ++*own_crossed;
             const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
@@ -1996,7 +2011,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         if (!_Own(g, n))
             crossed = crossed || Segment_Crosses_Box(s, b, 0);
         else
-            struck = struck || Strikes_Text(s, b, g.along, _Is_Number(p.labels[g.first]));
+            struck = struck || _Strikes_Text(s, b, g.along, g.number);
         return true;
     });
     int faults = crossed + struck;

@@ -169,15 +169,9 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 // reference line), not across it (an extension line, an arrow).
 bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
 
-// Whether a line of a text's own figure strikes through its characters (see Struck_Ink), the
-// text's ink at box (left, top, right, bottom) on a baseline running along (cos, sin); number:
-// the text is a dimension's number (Struck_Edge).
-bool Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
-                  bool number);
-// Whether a text is a number (its first character a digit), which stands on its line.
-inline bool Text_Is_Number(const std::string &text) {
-    return !text.empty() && text[0] >= '0' && text[0] <= '9';
-}
+// Whether a line of a label's own figure strikes through its characters (see Struck_Ink), its
+// ink at box (left, top, right, bottom).
+bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_Label &label);
 
 // How far the box (left, top, right, bottom) stands from the figure of the label whose own
 // lines are own: a number's from those along its baseline near its point (its dimension's
@@ -232,7 +226,7 @@ bool Segments_Cross(const Drawing_Segment &a, const Drawing_Segment &b);
 double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s);
 
 // Whether the point lies on one of the lines (within 0.05 mm).
-bool Point_On_Lines(double x, double y, const std::vector<int> &lines_of,
+bool Point_On_Lines(double x, double y, std::span<const int> lines_of,
                     const std::vector<Drawing_Segment> &lines);
 
 // The lines of a block by where they run on the page: square cells of the given side (cm),
@@ -294,12 +288,12 @@ struct Label_Place {
 // into a member across its outline to a weld inside, it reads). An axis, dashed, or a fill's
 // edge it crosses clear. Far: a dimension's number led across other spans' extension lines at
 // two places, or at one on a leader longer than Number_Off (it reads as another span's; a short
-// leader takes the eye over one line to its own), or on a leader longer than a centimetre. Where it crosses a line on one of its own
-// lines (the next span's extension line at its own), it crosses its own. A number's
-// dimension lines, where given: of its own lines, the extension lines of a dimension that
-// meet none of them bound other spans of its chain, and count as other spans' where crossed
-// off its dimension lines. crossing_ends: the reading ends at the first crossing found (far
-// then as read so far).
+// leader takes the eye over one line to its own), or on a leader longer than a centimetre.
+// Where it crosses a line on one of its own lines (the next span's extension line at its own),
+// it crosses its own. A number's dimension lines, where given: of its own lines, the extension
+// lines of a dimension that meet none of them bound other spans of its chain, and count as
+// other spans' where crossed off its dimension lines. crossing_ends: the reading ends at the
+// first crossing found (far then as read so far).
 struct Leader_Reading {
     bool crossing = false, far = false;
 };
