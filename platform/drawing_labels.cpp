@@ -1667,13 +1667,13 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
     if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
         return false;
     for (const Label_Place &q : p.places)
-        if (Segment_Crosses_Box(to_point, q.box, 0))
+        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
             return false;
     for (const Page_Box &t : p.taken)
-        if (Segment_Crosses_Box(to_point, t.box, 0))
+        if (Segment_Crosses_Box(to_point, t.box, -Struck_Ink))
             return false;
     for (const Label_Place &q : later)
-        if (Segment_Crosses_Box(to_point, q.box, 0))
+        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).
@@ -2009,7 +2009,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
     _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
         if (!_Own(g, n))
-            crossed = crossed || Segment_Crosses_Box(s, b, 0);
+            crossed = crossed || Segment_Crosses_Box(s, b, -Struck_Ink);
         else
             struck = struck || _Strikes_Text(s, b, g.along, g.number);
         return true;
@@ -2172,7 +2172,7 @@ bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
             return false;
         const Drawing_Segment leader{q.leader_from[0], q.leader_from[1], q.leader_to[0],
                                      q.leader_to[1]};
-        if (q.leader && Segment_Crosses_Box(leader, b, 0))
+        if (q.leader && Segment_Crosses_Box(leader, b, -Struck_Ink))
             return false;
     }
     return _Clear_Of_Taken_And_Lines(p, g, b);

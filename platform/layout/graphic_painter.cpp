@@ -91,6 +91,8 @@ cairo_surface_t *_Picture_Surface(const Bitmap_Image &image) {
 const double Label_Margin = Label_Room;
 // A moved label's leader: a thin line, in cm.
 const double Leader_Width = 0.01;
+// How far a leader starts off the ink of its text, in cm: more than its half width.
+const double Leader_Gap = Struck_Ink;
 // The white rim around a label's glyphs over a fill they do not read on, in cm (half of it
 // beyond their ink).
 const double Halo_Width = 0.06;
@@ -629,7 +631,11 @@ void Graphic_Painter::text(double x, double y, int code, double angle, const std
     if (move.leader) {
         cairo_save(cr_);
         cairo_new_path(cr_);
-        cairo_move_to(cr_, move.from[0], move.from[1]);
+        // Started a hair off its text, so that its ink keeps off the glyphs it leads from.
+        const double lx = move.to[0] - move.from[0], ly = move.to[1] - move.from[1];
+        const double length = Page_Length(lx, ly);
+        const double off = length > 2 * Leader_Gap ? Leader_Gap / length : 0;
+        cairo_move_to(cr_, move.from[0] + off * lx, move.from[1] + off * ly);
         cairo_line_to(cr_, move.to[0], move.to[1]);
         // Over a fill it does not read on the thin line is seen on a rim of white.
         if (unread_over(Drawing_Segment{move.from[0], move.from[1], move.to[0], move.to[1]},

@@ -53,8 +53,10 @@ const double Decimal_Apart = 1.0;
 // A view's figure texts whose ink takes more than this part of the box round its drawn parts
 // crowd it (see _Crowded).
 const double Crowding = 1.0;
-// A leader touching a text's ink by less than this (cm) does not run through it.
-const double Leader_Graze = 0.01;
+// A line runs through a text where its ink comes into the text's ink box: its path within
+// Struck_Ink of the box (a leader or another weld's arrow line over a digit's corner strikes
+// it on the page, though its path passes by).
+const double Ink_Margin = -oli_layout::Struck_Ink;
 
 // Whether the segment lies wholly to one side of the box (left, top, right, bottom): then it
 // neither runs through it nor touches it. Cheaper than clipping it, and most lines of a
@@ -68,10 +70,12 @@ bool _Beyond(const Drawing_Segment &l, double left, double top, double right, do
 bool _Crossed(const double box[4], const std::vector<int> &own,
               const std::vector<Drawing_Segment> &segments, oli_layout::Segment_Grid *grid,
               std::vector<int> *near) {
-    oli_layout::Segments_Near(*grid, box, 0, near);
+    oli_layout::Segments_Near(*grid, box, -Ink_Margin, near);
+    const double left = box[0] + Ink_Margin, top = box[1] + Ink_Margin,
+                 right = box[2] - Ink_Margin, bottom = box[3] - Ink_Margin;
     for (int n : *near)
-        if (!_Beyond(segments[size_t(n)], box[0], box[1], box[2], box[3]) &&
-            oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, 0) &&
+        if (!_Beyond(segments[size_t(n)], left, top, right, bottom) &&
+            oli_layout::Segment_Crosses_Box(segments[size_t(n)], box, Ink_Margin) &&
             std::find(own.begin(), own.end(), n) == own.end())
             return true;
     return false;
@@ -147,7 +151,7 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     // Another text placed before it.
     for (size_t m = 0; m < known && !across; ++m)
         across = (m < begin || m >= end) && !places[m].twice &&
-                 oli_layout::Segment_Crosses_Box(leader, places[m].box, Leader_Graze);
+                 oli_layout::Segment_Crosses_Box(leader, places[m].box, Ink_Margin);
     reading->leader_across += across;
 }
 
@@ -457,7 +461,7 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
                 bool across = false;
                 for (size_t m = end; m < places.size() && !across; ++m)
                     across = !places[m].twice &&
-                             oli_layout::Segment_Crosses_Box(leader, places[m].box, Leader_Graze);
+                             oli_layout::Segment_Crosses_Box(leader, places[m].box, Ink_Margin);
                 reading.leader_across += across;
             }
         });

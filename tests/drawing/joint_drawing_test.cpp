@@ -643,7 +643,9 @@ TEST(DrawingReading, ABlockBeyondTheTextIsToldSoBeforeItsLabelsArePlaced) {
 // (a weld mark's reference line reaching left of its window): the page places the label
 // before that view is drawn, so the line moves it nowhere, and it runs through the label as
 // any other figure's would. A line of the view beside that ends short of the label's ink
-// leaves it as it is. The block 2.5 cm wide, its number "290" written 2 mm right of it.
+// leaves it as it is; one passing along its top within the thinnest pen's half width
+// (0.05 mm) puts its ink on the glyphs' tops and crosses it too, one a millimetre above does
+// not. The block 2.5 cm wide, its number "290" written 2 mm right of it.
 TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
     Graphic_Block_Value text;
     const double window[4] = {0, 2.5, 3, 0};
@@ -659,15 +661,19 @@ TEST(DrawingReading, ALineOfTheViewBesideThroughALabelCrossesIt) {
     const double y = (box[1] + box[3]) / 2;
     const struct {
         const char *name;
-        double from; // where the line of the view beside begins, right of the label (cm)
+        oli_layout::Drawing_Segment line; // the line of the view beside
         int crossed;
     } cases[] = {
-        {"through its ink", (box[0] + box[2]) / 2, 1},
-        {"short of its ink", box[2] + 0.05, 0},
+        {"through its ink", {(box[0] + box[2]) / 2, y, box[2] + 1.0, y}, 1},
+        {"short of its ink", {box[2] + 0.05, y, box[2] + 1.0, y}, 0},
+        {"along its top, its ink on the glyphs",
+         {box[0] - 1.0, box[1] - 0.005, box[2] + 1.0, box[1] - 0.005}, 1},
+        {"along its top a millimetre above", {box[0] - 1.0, box[1] - 0.1, box[2] + 1.0, box[1] - 0.1},
+         0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<oli_layout::Drawing_Segment> beside = {{c.from, y, box[2] + 1.0, y}};
+        const std::vector<oli_layout::Drawing_Segment> beside = {c.line};
         oli_layout::Painted_Drawing placed;
         const Drawing_Reading reading = _Read_Drawing_Block(text, 17, &placed, 0, false, &beside);
         ASSERT_EQ(1u, placed.labels.size());
