@@ -223,6 +223,16 @@ bool _Is_Number(const Drawing_Label &label) {
     return !label.text.empty() && label.text[0] >= '0' && label.text[0] <= '9';
 }
 
+} // namespace
+
+bool Is_Throat(const Drawing_Label &label) {
+    const std::string &t = label.text;
+    return t.size() >= 2 && t[0] == 'a' &&
+           std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
+
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
 // from the text's point on the nearest of its own lines that it meets between their ends (a
 // dimension's number on its dimension line, not on an extension line's end beside it), or
@@ -2000,7 +2010,8 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 // its characters, its ink over another text's; led (on leader), its leader crossing another
 // leader, a mark or a part, leading a number as far as another span, or across another
 // dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
-// line, or another text of a figure among a dimension's lines (Among_Dimension_Lines); led or
+// line, another text of a figure among a dimension's lines (Among_Dimension_Lines), or a
+// weld's throat farther than Throat_Off from its mark; led or
 // not, a number over another span (Over_Other_Span). Where the count reaches most, it may stop
 // there: the caller takes no place with so many.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
@@ -2054,7 +2065,8 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
                                         false, p.lines);
         else
             faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
-                                            &p.near_along, b);
+                                            &p.near_along, b) +
+                      (Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off);
     }
     return faults;
 }

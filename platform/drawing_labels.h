@@ -190,6 +190,12 @@ std::vector<int> Dimension_Lines(const Drawing_Label &label, const std::vector<i
 // read as no dimension's (or the next one's): the placer leaves a number a few millimetres off
 // a crowded chain, where it still reads as that chain's.
 inline constexpr double Number_Off = 0.5;
+// A weld's throat farther than this (cm) from its mark's lines, without a leader, is read as
+// no mark's, or the next one's: a mark crowded by others is named by its throat at it, or led.
+inline constexpr double Throat_Off = 0.3;
+
+// Whether a text is a weld's throat as its mark writes it ("a5").
+bool Is_Throat(const Drawing_Label &label);
 
 // Which of a block's lines (each by its record, line_records as Read_Drawing_Labels gives
 // them) are drawn solid, as the page draws them: a line (1) while no dashes are set (38), the

@@ -114,7 +114,7 @@ double _Views_Width_At(const Drawing_Geometry *geo, double n);
 // within the drawing's space and the page's text width (or that reach into the page's margin
 // left of the block). Of the texts of a figure (a number read with its raised decimal as one),
 // those standing nearer another figure's lines than their own, within a character of their
-// ink, and those more than 3 mm from their own figure's lines without a leader.
+// ink, and the welds' throats more than 3 mm from their mark's lines without a leader.
 // A drawing block's first records, after it is opened: the pens, the solid line, the dimension
 // style and the colour every view of the joint drawing starts from.
 void _Begin_Block_Records(void);

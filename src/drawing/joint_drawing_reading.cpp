@@ -3,7 +3,8 @@
 // labels' placer (platform/drawing_labels) as the layout places them, and counted where they
 // still cover or touch another, lie outside the drawing's space or the page's text width (or
 // reach into the page's margin left of it), have a line of another figure through their ink,
-// stand nearer another figure's lines than their own or far from their own without a leader,
+// stand nearer another figure's lines than their own or (a weld's throat) far from their own
+// without a leader,
 // stand away from the member they name, are led across another dimension or text, or are a
 // raised decimal apart from its number; and where a line of their own figure strikes through
 // their characters, their leader crosses another leader or a drawn line that is no
@@ -33,9 +34,6 @@ using oli_layout::Label_Place;
 using oli_layout::Label_Room;
 using oli_layout::Legible_Labels;
 
-// A text farther than this (cm on the page) from its own figure's lines, without a leader back
-// to it, is not read as that figure's.
-const double Off_Figure = 0.3;
 // A dimension's number farther than this from its line, without a leader, is no dimension's.
 using oli_layout::Number_Off;
 // A member's name names the lines nearest its ink where it was written, within Member_Near
@@ -164,10 +162,10 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
 // what keeps its leader from reading (_Count_Leader).
 // Of the group, read as one text (a number and its raised decimal: their ink and their own
 // lines together): a text of a figure nearer another figure's lines than its own, within a
-// character of its ink; off its figure (its own lines farther than Off_Figure, a dimension's
-// number's from its dimension's line: its extension lines' ends beside it tie it to no span)
-// without a leader back; a dimension's number farther than Number_Off from its line so; a
-// member's name set farther than Name_Away from the lines it was written by.
+// character of its ink; a weld's throat farther than Throat_Off from its mark's lines without
+// a leader back (off its figure); a dimension's number farther than Number_Off from its
+// dimension's line so (its extension lines' ends beside it tie it to no span); a member's
+// name set farther than Name_Away from the lines it was written by.
 void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
                   size_t end, size_t known, Drawing_Reading *reading) {
     const std::vector<Drawing_Label> &labels = b.labels;
@@ -267,18 +265,23 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             reading->among_dimension += oli_layout::Among_Dimension_Lines(
                 lead, own, segments, b.classes, b.grid, &near, box);
     }
-    // Where only whether it reads is asked, only a dimension's number without a leader has a
-    // count left that can keep it from reading (number_off); the others are told, not judged.
-    if (b.decide_only && (leader || b.dimension[begin].empty()))
+    // Where only whether it reads is asked, only a dimension's number or a weld's throat
+    // without a leader has a count left that can keep it from reading (number_off,
+    // off_figure); the others are told, not judged.
+    const bool throat = b.dimension[begin].empty() && oli_layout::Is_Throat(lead);
+    if (b.decide_only && (leader || (b.dimension[begin].empty() && !throat)))
         return;
     if (b.decide_only) {
-        if (oli_layout::Distance_To_Figure(lead, own, segments, box) > Number_Off)
+        const double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
+        if (throat)
+            reading->off_figure += to_own > oli_layout::Throat_Off;
+        else if (to_own > Number_Off)
             ++reading->number_off;
         return;
     }
-    // Only lines within reach can decide either count: farther than Off_Figure and a
-    // character, a line is neither near it nor its own figure's close by.
-    const double reach = std::max(Off_Figure, character);
+    // Only lines within reach can decide nearer_other: farther than a character, a line is not
+    // near it.
+    const double reach = std::max(oli_layout::Throat_Off, character);
     const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
                  bottom = box[3] + reach;
     double to_other = 1e9;
@@ -293,7 +296,7 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         to_own = 0;
     if (to_other < to_own && to_other < character)
         ++reading->nearer_other;
-    if (to_own > Off_Figure)
+    if (throat && to_own > oli_layout::Throat_Off)
         ++reading->off_figure;
     if (to_own > Number_Off && !b.dimension[begin].empty())
         ++reading->number_off;
@@ -523,20 +526,21 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
 // from its member, a leader across another dimension's line or through another text, a raised
 // decimal apart from its number, a label struck through by its own figure's lines, a leader
 // crossing another or a drawn line of no dimension, a number led as far as another span, a
-// number over another span, a throat among a dimension's lines, a crowded view. A label led
-// on a leader to its point stands at its point.
-// Nearness to any other figure's lines (nearer_other) and to its own (off_figure) decide
-// nothing as such: the placer sets a weld's throat a millimetre from another weld's mark and
-// two from its own, a section's letter 3.4 mm from its arrow, a note above a chain it was
-// written on, in drawings that read well. What of it misleads is judged by whose the other
-// lines are: a dimension's (other_span, among_dimension), or a figure outgrown by its texts
-// (crowded).
+// number over another span, a throat among a dimension's lines or off its mark without a
+// leader, a crowded view. A label led on a leader to its point stands at its point.
+// Nearness to any other figure's lines (nearer_other) decides nothing as such: the placer
+// sets a weld's throat a millimetre from another weld's mark and two from its own, a note
+// above a chain it was written on, in drawings that read well. What of it misleads is judged
+// by whose the other lines are: a dimension's (other_span, among_dimension), or a figure
+// outgrown by its texts (crowded). Far from its own figure, only a throat is judged
+// (off_figure): a section's letter stands 3.4 mm from its arrow and reads by the arrow's
+// direction, a note by its chain.
 bool _Reads(const Drawing_Reading &reading) {
     return !reading.cut && reading.crossed == 0 && reading.covering == 0 &&
            reading.outside == 0 && reading.number_off == 0 && reading.name_away == 0 &&
            reading.leader_across == 0 && reading.decimal_apart == 0 && reading.struck == 0 &&
            reading.leader_crossing == 0 && reading.leader_far == 0 && reading.other_span == 0 &&
-           reading.among_dimension == 0 && reading.crowded == 0;
+           reading.among_dimension == 0 && reading.crowded == 0 && reading.off_figure == 0;
 }
 
 void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *text, size_t size) {
@@ -556,12 +560,13 @@ void _Print_Reading_Counts(const std::vector<Drawing_Reading> &blocks, char *tex
         all.other_span += b.other_span;
         all.among_dimension += b.among_dimension;
         all.crowded += b.crowded;
+        all.off_figure += b.off_figure;
     }
     snprintf(text, size,
              "labels %d crossed %d covering %d outside %d number off %d name away %d leader "
              "across %d decimal apart %d struck %d leader crossing %d leader far %d other span "
-             "%d among dimension %d crowded %d",
+             "%d among dimension %d crowded %d off figure %d",
              all.labels, all.crossed, all.covering, all.outside, all.number_off, all.name_away,
              all.leader_across, all.decimal_apart, all.struck, all.leader_crossing,
-             all.leader_far, all.other_span, all.among_dimension, all.crowded);
+             all.leader_far, all.other_span, all.among_dimension, all.crowded, all.off_figure);
 }

@@ -463,6 +463,48 @@ TEST(DrawingReading, AViewWhoseFiguresTextsOutgrowItsPartsIsCrowded) {
     }
 }
 
+// A weld mark (its reference line 2 cm long) with its throat written over it: 2 mm over its
+// line the throat reads as the mark's where it was written; 4 mm over it, it reads as no
+// mark's, and the placer sets it by its mark or leads it back to it, so that it reads.
+TEST(DrawingReading, AWeldsThroatFarOverItsMarkIsSetByItOrLedBack) {
+    const struct {
+        const char *name;
+        const char *text;
+        double over; // its ink's foot over the reference line (cm)
+        bool stays;  // placed where it was written, without a leader
+    } cases[] = {
+        {"a throat 2 mm over its mark", "a6", 0.2, true},
+        {"a throat 4 mm over its mark", "a6", 0.4, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphic_Block_Value block = Hand_Block();
+        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+            Add_Graphic_Value_Record(&block, kind, values, text);
+        };
+        record(30, {});
+        record(1, {1, 1, 3, 1});
+        record(9, {1.5, 1 + c.over, 1.5, 1 + c.over, 201}, c.text);
+        record(31, {});
+        oli_layout::Painted_Drawing placed;
+        std::vector<oli_layout::Drawing_Segment> lines; // the mark's line, and a leader
+        const Drawing_Reading reading =
+            _Read_Drawing_Block(block, 17, &placed, 0, false, nullptr, &lines);
+        ASSERT_EQ(1u, placed.labels.size());
+        EXPECT_EQ(0, reading.off_figure);
+        EXPECT_TRUE(_Reads(reading));
+        // The block's top at 0 on the page: the line at 4 cm, the ink's foot over it.
+        const double foot_over = 4 - placed.labels[0].box[3];
+        const bool led = lines.size() == 2;
+        if (c.stays) {
+            EXPECT_NEAR(c.over, foot_over, 0.03);
+            EXPECT_FALSE(led);
+        } else {
+            EXPECT_TRUE(led || foot_over <= oli_layout::Throat_Off) << foot_over;
+        }
+    }
+}
+
 // A chain's number set 5.5 mm over its span of 4 mm (its line at y 1 from x 1.9 to 2.5, its
 // extension lines at x 2 and 2.4 reaching 4 mm over it), 1.5 mm over their ends: it stands by
 // the ends of lines of the next spans too, and off its own. Led back to its line it is at its
