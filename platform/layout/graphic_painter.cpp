@@ -7,7 +7,7 @@
 // for its texts, which go on top of its lines and fills (a fill drawn after a text would hide
 // it), on a white rim where their colour does not read on a fill under them; a record's values
 // beyond 100 m on the sheet mark it as damaged and it draws nothing. The places of its texts
-// are found first (drawing_labels.cpp), so that no two cover each other; a fill moves none:
+// are found first (label_placer.cpp), so that no two cover each other; a fill moves none:
 // the drawing's own reading of the block, which decides its scale, places them as here.
 // A symbol or a picture that cannot be had here is a framed box of its place with its name.
 #include <cairo.h>

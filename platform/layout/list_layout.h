@@ -1,6 +1,6 @@
 // The list layout's own pieces, shared by its files (page_layout.cpp: the pages, texts and
-// tables; graphic_painter.cpp: the graphic blocks; drawing_labels.cpp: the drawings' texts
-// kept apart): the page's measures, the PDF or recorded pages drawn into, and the layout
+// tables; graphic_painter.cpp: the graphic blocks; label_placer.cpp: the drawings' texts kept
+// apart): the page's measures, the PDF or recorded pages drawn into, and the layout
 // that walks a list's items onto them. Not for use outside platform/layout.
 #pragma once
 

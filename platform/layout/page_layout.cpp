@@ -17,7 +17,7 @@
 //   The table of contents follows the list on pages of its own, so that the pages keep the
 //   numbers their heads show.
 // - Graphic blocks are drawn in graphic_painter.cpp, their texts kept apart in
-//   drawing_labels.cpp; list_layout.h holds the pieces these files share.
+//   label_placer.cpp; list_layout.h holds the pieces these files share.
 // - A PDF is written only whole, through the safe save.
 #include "platform/layout/page_layout.h"
 

@@ -1,0 +1,1341 @@
+// The texts of a graphic block kept apart. Each text's ink as the page shows it, and where it
+// would come closer to one placed before it than the width of a character (closer, two
+// numbers of a dimension chain read as one), or a line other than its own runs through it,
+// the nearest place across its baseline or along it where neither happens (squeezed to four
+// fifths when there is none at its width); where there is no such place it stays. A text of a
+// figure moves along its baseline only as far as it still stands over its point: farther, it
+// reads as the next dimension's number, and goes there only with a leader back. A raised
+// decimal that follows its dimension's number close by (a turned text) moves with it, and a
+// text drawn twice at one place is one, and is drawn once (two marks of one throat that meet
+// head to head write it over each other, and twice it reads bold). Its own lines across it (a
+// weld mark's arrow through its throat) make it move a little where that is free, and a
+// leader runs to its figure, where a reader sees it. A dimension's number left by the line of
+// another dimension (between two chains, nearer the other's) reads as that one's: it is placed
+// again at its own line, or led to it, where that leaves the texts after it as they were. Fills
+// are no concern here: the layout draws the texts over them, so a text stands where the same
+// lines and texts put it, in the drawing's own reading as on the page.
+#include "drawing_labels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "drawing_labels_internal.h"
+
+namespace oli_layout {
+
+namespace {
+
+// What a text covering another counts against a place: more than all lines and close texts.
+const int Covers = 1 << 16;
+
+// A line closer to the ink than 0.3 mm (its own width and a little) lies on it.
+const double Graze = -0.03;
+
+// A leader closer to a line than this (its ink and the line's) runs along it and is lost.
+const double Line_Along = 0.04;
+
+// How far a text with nothing but its own lines across it moves off them (cm): to the other
+// side of its weld mark's reference line, not farther from its figure.
+const double Own_Lines_Reach = 0.35;
+
+// A text whose point stands farther than this from its figure (cm) is tried by its figure too.
+const double Off_Figure = 0.3;
+
+// A leader from three times the near reach is at most this long (cm): longer, it runs across
+// the drawing to a figure a reader does not look for it at (a section's number led from
+// beside the elevation).
+const double Farthest_Leader = 1.5;
+
+// A number placed again off the next chain's line is led back at most this far (cm): farther,
+// across the drawing, it reads no better than by that line.
+const double Short_Leader = 1.0;
+
+// A line nearer a text than its own by less than this (cm) is as near.
+const double Hair_Nearer = 0.01;
+
+// A drawing's page and what lies about it (cm): within this of the origin, a point's distance
+// from a line's run on, figured from their coordinates, is off by some 1e-11 cm at most.
+const double Page_Reach = 1e4;
+
+// Whether the segments stand within reach of the origin.
+bool _Bounded(const Drawing_Segment &a, const Drawing_Segment &b, double reach = Off_Extent) {
+    return std::fabs(a.x1) <= reach && std::fabs(a.y1) <= reach && std::fabs(a.x2) <= reach &&
+           std::fabs(a.y2) <= reach && std::fabs(b.x1) <= reach && std::fabs(b.y1) <= reach &&
+           std::fabs(b.x2) <= reach && std::fabs(b.y2) <= reach;
+}
+
+// Whether the leader runs along the line (near parallel to it, a millimetre of it or more
+// within Line_Along of it), where a reader cannot tell it from that line. Kept out of line: the
+// walks along a leader take its first test inline (Leader_Terms), and this seldom.
+__attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
+                                           const Drawing_Segment &line) {
+    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
+    // Most lines near a leader cross it: told before any root is taken.
+    const double cross = ax * by - ay * bx;
+    if (cross * cross > 0.04 * (ax * ax + ay * ay) * (bx * bx + by * by) * (1 + 1e-9))
+        return false;
+    const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
+    if (la < 1e-9 || lb < 1e-9 || std::fabs(cross) > 0.2 * la * lb)
+        return false;
+    // Its points near the line sum to its length at most: shorter than 0.1, it runs along none.
+    // Its points lie within its extent: the line's extent farther than Line_Along beside it
+    // comes near none of them.
+    const double beside = Line_Along + 1e-6;
+    if (la < 0.1 * (1 - 1e-9) ||
+        ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
+          std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
+          std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
+          std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
+         _Bounded(leader, line)))
+        return false;
+    // Both its ends farther than Line_Along to one side of the line's run on (a line beside it
+    // in parallel), so are all its points, and farther still from the line (within Page_Reach
+    // of the origin, where the rounding is far below the margin).
+    const double w1 = (bx * (leader.y1 - line.y1) - by * (leader.x1 - line.x1)) / lb;
+    const double w2 = (bx * (leader.y2 - line.y1) - by * (leader.x2 - line.x1)) / lb;
+    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) &&
+        _Bounded(leader, line, Page_Reach))
+        return false;
+    double near = 0;
+    for (int m = 0; m < 16; ++m) {
+        const double t = (m + 0.5) / 16;
+        near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
+    }
+    return near >= 0.1;
+}
+
+// A leader's terms that the first test of _Runs_Along takes of it, taken once for the lines
+// near it: its run, and 0.04 times its length squared.
+struct Leader_Terms {
+    const Drawing_Segment *leader;
+    double ax, ay, near_parallel;
+};
+Leader_Terms _Leader_Terms(const Drawing_Segment &leader) {
+    const double ax = leader.x2 - leader.x1, ay = leader.y2 - leader.y1;
+    return {&leader, ax, ay, 0.04 * (ax * ax + ay * ay)};
+}
+
+// _Runs_Along of the leader the terms are of: a line across it (most lines) told inline by
+// the same operations as there, the rest by it.
+inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+    const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
+    const double cross = t.ax * by - t.ay * bx;
+    if (cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9))
+        return false;
+    return _Runs_Along(*t.leader, line);
+}
+
+// Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
+// from the text's point on the nearest of its own lines that it meets between their ends (a
+// dimension's number on its dimension line, not on an extension line's end beside it), or
+// the nearest point of its lines where it meets none so; within a millimetre of them, a
+// number's point itself, another text's nearest point of them.
+void _Leader_End(const Drawing_Label &lead, const std::vector<Drawing_Segment> &lines,
+                 const std::vector<int> &own, double end[2]) {
+    end[0] = lead.x;
+    end[1] = lead.y;
+    double nearest = 1e9, foot = 1e9, near_at[2] = {lead.x, lead.y}, foot_at[2] = {0, 0};
+    for (int n : own) {
+        if (n < 0 || size_t(n) >= lines.size())
+            continue;
+        const Drawing_Segment &s = lines[size_t(n)];
+        double px, py, t;
+        const double d = _Distance(s, lead.x, lead.y, &px, &py, &t);
+        if (d < nearest) {
+            nearest = d;
+            near_at[0] = px;
+            near_at[1] = py;
+        }
+        if (t > 0 && t < 1 && d < foot && Page_Length(s.x2 - s.x1, s.y2 - s.y1) > 1e-6) {
+            foot = d;
+            foot_at[0] = px;
+            foot_at[1] = py;
+        }
+    }
+    // Within a millimetre of its figure: a number's point is on it; another text (a throat,
+    // a little off its reference line) is led to the nearest point of its figure.
+    if (nearest < 0.1) {
+        if (!_Is_Number(lead)) {
+            end[0] = near_at[0];
+            end[1] = near_at[1];
+        }
+    } else if (foot < 1e9) {
+        end[0] = foot_at[0];
+        end[1] = foot_at[1];
+    } else if (nearest < 1e9) {
+        end[0] = near_at[0];
+        end[1] = near_at[1];
+    }
+}
+
+// Which side of the line (in its direction) the point lies on: positive left.
+double _Side_Of(const Drawing_Segment &s, double x, double y) {
+    return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+}
+
+} // namespace
+
+// Whether a line of a text's own figure strikes through its characters (Strikes_Label), on a
+// baseline running along (cos, sin); number: the text is a dimension's number (Struck_Edge).
+bool _Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
+                   bool number) {
+    if (!Segment_Crosses_Box(s, box, -Struck_Ink))
+        return false;
+    if (!number || !_Runs_Along(Turn{along[0], along[1]}, s))
+        return true;
+    // Along the baseline: the edges across it are kept clear of only by Struck_Edge.
+    double inner[4] = {box[0] - Struck_Ink, box[1] - Struck_Ink, box[2] + Struck_Ink,
+                       box[3] + Struck_Ink};
+    if (std::fabs(along[0]) >= std::fabs(along[1])) {
+        inner[1] = box[1] + Struck_Edge;
+        inner[3] = box[3] - Struck_Edge;
+    } else {
+        inner[0] = box[0] + Struck_Edge;
+        inner[2] = box[2] - Struck_Edge;
+    }
+    return Segment_Crosses_Box(s, inner, 0);
+}
+
+bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_Label &label) {
+    const Turn turn = _Turn_Of(label);
+    const double along[2] = {turn.c, turn.s};
+    return _Strikes_Text(s, box, along, _Is_Number(label));
+}
+
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              const double clip[4],
+                                              const std::vector<Page_Box> &taken,
+                                              double cell, const std::vector<char> &solid) {
+    Segment_Grid grid = Build_Segment_Grid(lines, cell);
+    return Place_Drawing_Labels(labels, lines, solid, grid, clip, taken);
+}
+
+namespace {
+
+// The placing, step by step. The labels are placed in their order, group by group (a number
+// and its raised decimal, a text drawn twice: _Group_At, _Measure_Group), each by the places
+// of those before it: at its point or near it (_Place_Near), else farther off, led back to
+// its figure (_Place_Farther). A number set off its figure is led back (_Led_Back), and the
+// group's places are put (_Put_Group). A dimension's number left by another dimension's line
+// is flagged by the first placing (_Place_First, _Read_As_Other); once the whole is placed, a
+// second placing places the flagged ones again against the first's places, every other label
+// keeping its place (_Place_Flagged_Again, _Place_At_Own_Line). A caption (the drawing's scale
+// line, its last label) is placed after all of them, which it moves not (_Place_Caption).
+
+// A place tried, as steps along a label's baseline and across it.
+struct Step {
+    int m, n;        // steps along its baseline and across it
+    double distance; // across weighs half as much as along
+};
+
+// The places around a point within a reach, by their distance: they depend on the label's
+// steps alone, so a label with the steps of one before takes its order as it is.
+struct Steps {
+    double long_step = 0, cross_step = 0;
+    bool made = false;
+    std::vector<Step> order;
+};
+// The places of a reach for the last steps asked, the oldest made over next.
+struct Kept_Steps {
+    std::array<Steps, 16> orders{};
+    size_t next = 0;
+};
+
+// A placing of a block's labels: the block, what is known of it before any label is placed
+// (each label's turn and ink at its point, each line's extent, each number's dimension lines
+// and the sides of the lines their numbers stand on), and the places found so far, one for
+// each label before the group at hand.
+struct Placing {
+    const std::vector<Drawing_Label> &labels;
+    const std::vector<Drawing_Segment> &lines;
+    const std::vector<char> &solid; // by line: drawn solid (beyond it: solid)
+    Segment_Grid &grid;
+    const double *clip; // left, top, right, bottom
+    const std::vector<Page_Box> &taken;
+    // Begun empty (given the block alone).
+    std::vector<Turn> turns{};
+    std::vector<Page_Box> at_point{};
+    const std::vector<Extent> *extents = nullptr; // the grid's, else own_extents
+    std::vector<Extent> own_extents{};
+    // By label: a number's dimension lines, none for another; and whose each line is, as a
+    // leader reads it: those the caller read (Block_Read_Before), else the placing's own.
+    const std::vector<std::vector<int>> *dimension_lines = nullptr;
+    const Drawing_Line_Classes *classes = nullptr;
+    std::vector<std::vector<int>> own_dimension_lines{};
+    Drawing_Line_Classes own_classes{};
+    // By line: the sides of a dimension's line its numbers stand on, 1 left of the line's
+    // direction, 2 right, 3 both; 0 for a line that is no dimension's.
+    std::vector<char> dimension_side{};
+    std::vector<Label_Place> places{};
+    std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
+    std::vector<std::array<double, 2>> clear_places{}; // _Place_Readable's, as last asked
+    // Bumped wherever the places are set anew (not only added to).
+    unsigned places_made = 0;
+    // The places a group's places near its point may come near (_Places_By), for the group
+    // placed and the places so far.
+    struct Places_By {
+        size_t group = size_t(-1), count = 0;
+        unsigned made = 0;
+        double region[4] = {0, 0, 0, 0};
+        // Of each, rising, its box (a place placed keeps it) and the gap the group keeps from it
+        // (the wider of theirs), copied close together for the places tried.
+        std::vector<std::array<double, 5>> near;
+    } places_by{};
+};
+
+// What a placing knows of the block before it places a label; the sides of the dimensions'
+// lines are left to the placing (_Mark_Dimension_Side). The dimension lines and the lines'
+// classes the caller read of the same labels and lines (before) are taken as they are.
+void _Read_Block(Placing *p, const Block_Read_Before &before = {}) {
+    const size_t count = p->labels.size();
+    p->turns.resize(count);
+    p->at_point.resize(count);
+    const bool dimension_known = before.dimension && before.dimension->size() == count;
+    if (!dimension_known)
+        p->own_dimension_lines.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        const Drawing_Label &l = p->labels[k];
+        p->turns[k] = _Turn_Of(l);
+        _Box_Of(l, p->turns[k], 0, 0, 1, p->at_point[k].box);
+        if (!dimension_known)
+            p->own_dimension_lines[k] = _Dimension_Lines(l, p->turns[k], l.own, p->lines);
+    }
+    p->dimension_lines = dimension_known ? before.dimension : &p->own_dimension_lines;
+    if (p->grid.extents.size() == p->lines.size()) {
+        p->extents = &p->grid.extents;
+    } else {
+        p->own_extents = _Extents_Of(p->lines);
+        p->extents = &p->own_extents;
+    }
+    if (dimension_known && before.classes && before.classes->owner.size() == p->lines.size()) {
+        p->classes = before.classes;
+    } else {
+        p->own_classes =
+            Classify_Drawing_Lines(p->labels, *p->dimension_lines, p->lines.size(), p->solid);
+        p->classes = &p->own_classes;
+    }
+}
+
+// Marks the side of each of the label's dimension lines its ink (where it stands) lies on. A
+// number across its line tells no side.
+void _Mark_Dimension_Side(Placing *p, size_t k, const double ink[4]) {
+    for (int n : (*p->dimension_lines)[k]) {
+        const Drawing_Segment &s = p->lines[size_t(n)];
+        if (!Segment_Crosses_Box(s, ink, 0))
+            p->dimension_side[size_t(n)] |=
+                char(_Side_Of(s, (ink[0] + ink[2]) / 2, (ink[1] + ink[3]) / 2) > 0 ? 1 : 2);
+    }
+}
+
+// A group of labels placed as one text: a label and those that follow it close by (its
+// raised decimal, the same text drawn twice at one place), and what its places are measured
+// by. Its first label leads it.
+struct Group {
+    size_t first = 0, end = 0;    // its labels
+    std::vector<size_t> twice;    // those that are the text before them again
+    double box[4] = {0, 0, 0, 0}; // its ink at its point
+    std::vector<int> own;         // its own lines, rising
+    bool own_run = false;         // they run without a gap (a figure's lines are read together)
+    double character = 0;         // the gap it keeps: a character of it or of the other
+    // Where a leader from it ends, and whether its point stands that far off its figure (a
+    // number written far below its dimension line) that places by its figure are tried too.
+    double figure[2] = {0, 0};
+    bool off = false;
+    // A number's dimension lines (its own lines along its baseline), by which it is read;
+    // none for another text.
+    const std::vector<int> *dimension = nullptr;
+    bool dimension_number = false;
+    bool number = false; // its text is a number, which may stand on its line (_Strikes_Text)
+    double along[2] = {0, 0}, across[2] = {0, 0}; // its baseline's direction, and across it
+    double long_step = 0, cross_step = 0;         // its places' steps along and across
+    double point = 0;                             // its point along its baseline
+};
+
+// The group that begins with label i: the labels after it whose ink at their points comes
+// within Clearance of the group's, each a raised decimal or the same text at the same place.
+Group _Group_At(const Placing &p, size_t i) {
+    Group g;
+    g.first = i;
+    g.end = i + 1;
+    std::copy(p.at_point[i].box, p.at_point[i].box + 4, g.box);
+    while (g.end < p.labels.size()) {
+        const double *next = p.at_point[g.end].box;
+        // A raised decimal is written a little past its number's last digit (the wider the
+        // number, the wider the gap): within a character of it, it is that number's.
+        const bool decimal = p.labels[g.end].kind == 3;
+        if (_Apart(g.box, next,
+                   decimal ? std::max(Clearance, p.labels[g.end].character) : Clearance))
+            break;
+        // Two texts of the same words at the same place are one (drawn twice).
+        const bool again = p.labels[g.end].text == p.labels[g.end - 1].text &&
+                           std::fabs(next[0] - g.box[0]) < 0.02 &&
+                           std::fabs(next[1] - g.box[1]) < 0.02;
+        if (!again && p.labels[g.end].kind != 3)
+            break;
+        if (again)
+            g.twice.push_back(g.end);
+        for (int k = 0; k < 2; ++k) {
+            g.box[k] = std::min(g.box[k], next[k]);
+            g.box[k + 2] = std::max(g.box[k + 2], next[k + 2]);
+        }
+        ++g.end;
+    }
+    return g;
+}
+
+// What the group's places are measured by: its own lines, its gap, its figure, its dimension
+// lines, its baseline and its steps.
+void _Measure_Group(const Placing &p, Group *g) {
+    for (size_t k = g->first; k < g->end; ++k) {
+        g->own.insert(g->own.end(), p.labels[k].own.begin(), p.labels[k].own.end());
+        g->character = std::max(g->character, p.labels[k].character);
+    }
+    // A label's own lines rise as read: a group of one needs no sort.
+    if (!std::is_sorted(g->own.begin(), g->own.end()))
+        std::sort(g->own.begin(), g->own.end());
+    g->own_run = !g->own.empty();
+    for (size_t k = 1; k < g->own.size() && g->own_run; ++k)
+        g->own_run = g->own[k] - g->own[k - 1] <= 1;
+    const Drawing_Label &lead = p.labels[g->first];
+    _Leader_End(lead, p.lines, g->own, g->figure);
+    g->off = Page_Length(g->figure[0] - lead.x, g->figure[1] - lead.y) > Off_Figure;
+    g->dimension = &(*p.dimension_lines)[g->first];
+    g->dimension_number = !g->dimension->empty();
+    g->number = _Is_Number(p.labels[g->first]);
+    const double a = lead.angle * M_PI / 180;
+    g->along[0] = std::cos(a);
+    g->along[1] = std::sin(a);
+    g->across[0] = std::sin(a);
+    g->across[1] = -std::cos(a);
+    g->long_step = 0.25 * (lead.x2 - lead.x1);
+    g->cross_step = 0.5 * (lead.y2 - lead.y1);
+    g->point = lead.x * g->along[0] + lead.y * g->along[1];
+}
+
+// Whether line n is one of the group's own: asked of every line through each place tried.
+inline bool _Own(const Group &g, int n) {
+    if (g.own_run)
+        return n >= g.own.front() && n <= g.own.back();
+    return std::binary_search(g.own.begin(), g.own.end(), n);
+}
+
+// Whether the box lies within the clip.
+inline bool _Within(const Placing &p, const double b[4]) {
+    return b[0] >= p.clip[0] && b[1] >= p.clip[1] && b[2] <= p.clip[2] && b[3] <= p.clip[3];
+}
+
+// How far a place of the group stands from its figure: a number's from its dimension's line.
+double _To_Figure(const Placing &p, const Group &g, const double b[4]) {
+    return _Nearest(g.dimension_number ? *g.dimension : g.own, p.lines, b);
+}
+
+// Whether a place of a dimension's number reads as another dimension's: that one's line (the
+// next chain's) nearer it than its own, within a character of it, on the side of that line
+// its numbers stand on (a number over the next line's other side is not read as that one's).
+bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
+    if (!g.dimension_number)
+        return false;
+    // Nearer than a grazing line, another line would cross it: counted as that.
+    const double to_own = _To_Figure(p, g, b);
+    if (to_own <= -Graze)
+        return false;
+    const double reach = std::min(to_own, g.character);
+    Segments_Near(p.grid, b, reach, &p.near_along);
+    const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+    const Turn &turn = p.turns[g.first];
+    for (int n : p.near_along) {
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
+            !_Own(g, n) && _Runs_Along(turn, s) &&
+            Distance_To_Box(s, b) < reach - Hair_Nearer)
+            return true;
+    }
+    return false;
+}
+
+// Of the places so far, those a place of the group within the region about its point may
+// come within its gap of, rising; null where the place lies beyond the region (every place
+// counts then). A place apart from the whole region by its gap is apart from each place
+// within it (the sums' rounding rises with their terms). The region reaches as far as the
+// group's near reach around its point and its width and height beyond, and its figure beside:
+// most places a group tries lie within it, and few places placed.
+const std::vector<std::array<double, 5>> *_Places_By(Placing &p, const Group &g,
+                                                     const double b[4]) {
+    Placing::Places_By &by = p.places_by;
+    if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
+        by.group = g.first;
+        by.count = p.places.size();
+        by.made = p.places_made;
+        const Drawing_Label &lead = p.labels[g.first];
+        const double reach = 6 * std::fabs(g.long_step) + 4 * std::fabs(g.cross_step) +
+                             (g.box[2] - g.box[0]) + (g.box[3] - g.box[1]);
+        const double fx = g.figure[0] - lead.x, fy = g.figure[1] - lead.y;
+        by.region[0] = g.box[0] - reach + std::min(fx, 0.0);
+        by.region[1] = g.box[1] - reach + std::min(fy, 0.0);
+        by.region[2] = g.box[2] + reach + std::max(fx, 0.0);
+        by.region[3] = g.box[3] + reach + std::max(fy, 0.0);
+        by.near.clear();
+        const double own_gap = std::max(Clearance, g.character);
+        for (size_t k = 0; k < p.places.size(); ++k) {
+            const double gap = std::max({own_gap, p.labels[k].character, Reader_Gap});
+            const double *q = p.places[k].box;
+            if (!_Apart(by.region, q, gap))
+                by.near.push_back(
+                    {q[0], q[1], q[2], q[3], std::max(own_gap, p.labels[k].character)});
+        }
+    }
+    const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
+                        b[3] <= by.region[3];
+    return within ? &by.near : nullptr;
+}
+
+// What a place of the group would collide with: a text covered counts Covers, a text closer
+// than a character 4, another figure's line through it 1; its own lines through it are
+// counted apart (own_crossed), and of them those across its baseline (own_across: a weld
+// mark's arrow through its throat, not the dimension's line it is written on): a mark is
+// better read beside its leader. Counting stops once the count exceeds most: the place is
+// worse than one found, and what it crosses of its own no longer matters.
+int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed, int *own_across,
+                int most = std::numeric_limits<int>::max()) {
+    int count = 0;
+    *own_crossed = 0;
+    *own_across = 0;
+    // Past most the count tells the caller nothing more: it stops there.
+    const double own_gap = std::max(Clearance, g.character);
+    auto text = [&](const double *q, double close) {
+        // Most texts placed stand far off: apart by the wider gap, it is by the narrower too.
+        if (close >= Reader_Gap && _Apart(b, q, close))
+            return;
+        if (!_Apart(b, q, Reader_Gap))
+            count += Covers;
+        else if (!_Apart(b, q, close))
+            count += 4;
+    };
+    if (const std::vector<std::array<double, 5>> *by = _Places_By(p, g, b))
+        for (size_t i = 0; i < by->size() && count <= most; ++i)
+            text((*by)[i].data(), (*by)[i][4]);
+    else
+        for (size_t k = 0; k < p.places.size() && count <= most; ++k)
+            text(p.places[k].box, std::max(own_gap, p.labels[k].character));
+    for (size_t k = 0; k < p.taken.size() && count <= most; ++k)
+        if (!_Apart(b, p.taken[k].box, Reader_Gap))
+            count += Covers;
+        else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
+            count += 4;
+    if (count > most)
+        return count;
+    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        const Drawing_Segment &l = p.lines[size_t(n)];
+        if (!Segment_Crosses_Box(l, b, Graze))
+            return true;
+        if (_Own(g, n)) {
+            // Through its characters (a weld mark's symbol through its throat's last
+            // digit) its own line strikes it as another's would: it reads no better.
+            if (_Strikes_Text(l, b, g.along, g.number))
+                return ++count <= most;
+            ++*own_crossed;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            if (std::fabs(dx * g.along[1] - dy * g.along[0]) > Across * Page_Length(dx, dy))
+                ++*own_across;
+            return true;
+        }
+        return ++count <= most;
+    });
+    return count;
+}
+
+// Whether a place of the group collides with nothing, not even its own lines (as
+// _Collisions, but done at the first it meets); strict, nor stands by another dimension's
+// line (_By_Other_Line).
+// Whether a place of the group is clear of the labels other drawings set there (by a
+// character of it) and of every line (none through it).
+bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
+    for (const Page_Box &t : p.taken)
+        if (!_Apart(b, t.box, std::max({Reader_Gap, Clearance, g.character})))
+            return false;
+    return _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+        return !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
+}
+
+bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
+    const double own_gap = std::max({Reader_Gap, Clearance, g.character});
+    for (size_t k = 0; k < p.places.size(); ++k)
+        if (!_Apart(b, p.places[k].box, std::max(own_gap, p.labels[k].character)))
+            return false;
+    return _Clear_Of_Taken_And_Lines(p, g, b) && (!strict || !_By_Other_Line(p, g, b));
+}
+
+// Whether a place of the group is clear of where the texts after it stand at their points: a
+// text that moves only off its own lines, or farther than its near reach, takes no place they
+// stand at (they would have to go instead, farther from theirs).
+bool _Clear_Of_Later(const Placing &p, const Group &g, const double b[4]) {
+    const double own_gap = std::max(Clearance, g.character);
+    for (size_t k = g.end; k < p.labels.size(); ++k)
+        if (!_Apart(b, p.at_point[k].box, std::max(own_gap, p.labels[k].character)))
+            return false;
+    return true;
+}
+
+// Whether a place of the group stands over its point along its baseline, give or take a
+// character (a dimension's number over its own span, a weld's throat at its reference line's
+// end): moved farther it reads as the number of the next dimension. A text of no figure has
+// no line to stay beside: it is beside wherever it stands.
+inline bool _Beside(const Group &g, const double b[4]) {
+    if (g.own.empty())
+        return true;
+    double low = 1e9, high = -1e9;
+    for (double u : {b[0], b[2]})
+        for (double w : {b[1], b[3]}) {
+            low = std::min(low, u * g.along[0] + w * g.along[1]);
+            high = std::max(high, u * g.along[0] + w * g.along[1]);
+        }
+    return g.point >= low - g.character && g.point <= high + g.character;
+}
+
+// A leader from ink b to a point: from the edge of the ink nearest the point to it.
+Drawing_Segment _Leader_To(const double b[4], const double end[2]) {
+    return {std::clamp(end[0], b[0], b[2]), std::clamp(end[1], b[1], b[3]), end[0], end[1]};
+}
+
+// The leader from a place of the group: from the edge of its ink nearest its figure to it.
+Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
+    return _Leader_To(b, g.figure);
+}
+
+// The leader from a place of a dimension's number to the nearest point of its dimension
+// lines: from the edge of its ink nearest that point. along: whether it runs on along that
+// line (the line drawn on to the number).
+Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b[4],
+                                bool *along = nullptr) {
+    const double cx = 0.5 * (b[0] + b[2]), cy = 0.5 * (b[1] + b[3]);
+    double nearest = 1e9, end[2] = {g.figure[0], g.figure[1]};
+    int line = -1;
+    for (int n : *g.dimension) {
+        double px, py;
+        const double d = _Distance(p.lines[size_t(n)], cx, cy, &px, &py);
+        if (d < nearest) {
+            nearest = d;
+            end[0] = px;
+            end[1] = py;
+            line = n;
+        }
+    }
+    const Drawing_Segment to = _Leader_To(b, end);
+    if (along) {
+        *along = false;
+        if (line >= 0) {
+            const Drawing_Segment &s = p.lines[size_t(line)];
+            const double lx = s.x2 - s.x1, ly = s.y2 - s.y1, dx = to.x2 - to.x1,
+                         dy = to.y2 - to.y1;
+            *along = std::fabs(lx * dy - ly * dx) <= 1e-6 * Page_Length(lx, ly);
+        }
+    }
+    return to;
+}
+
+// Whether a leader from a place of the group is seen: no longer than longest, through no
+// text placed (nor through any of later, the texts after it where a placing before put
+// them), and along no line but its own.
+bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
+                  double longest = 1e9, std::span<const Label_Place> later = {}) {
+    if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
+        return false;
+    for (const Label_Place &q : p.places)
+        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+            return false;
+    for (const Page_Box &t : p.taken)
+        if (Segment_Crosses_Box(to_point, t.box, -Struck_Ink))
+            return false;
+    for (const Label_Place &q : later)
+        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+            return false;
+    // Only a line within Line_Along of the leader can run along it (some of its points within
+    // Line_Along of the line).
+    // Few lines near run along it, and a figure's own lines are many: the lines are told first,
+    // but where its own run without a gap, told by two comparisons.
+    const Leader_Terms along = _Leader_Terms(to_point);
+    return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
+        if (g.own_run)
+            return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
+        return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
+    });
+}
+
+// The same of the leader from a place of the group to its figure.
+bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest = 1e9,
+                  std::span<const Label_Place> later = {}) {
+    return _Leader_Seen(p, g, _Leader_Of(g, b), longest, later);
+}
+
+// A place tried for a group: its move from its point, the distance of its steps, and the
+// nearest reach of its point it lies within (1 for a place by its figure).
+struct Candidate {
+    double dx, dy, distance;
+    int reach = 1;
+};
+
+// The places within reach steps of a point for the steps along and across, nearest first, of
+// equal distance in the order made (m rising, then n: across the baseline first, along it a
+// label leaves its mark). A place's distance is its mirror images' (the steps' signs square
+// away, exactly): of finite ones, the quarter's (m, n not below 0) are sorted, and the places
+// of each distance put in the order made.
+void _Make_Order(double long_step, double cross_step, int reach, std::vector<Step> *order) {
+    order->clear();
+    const int most_m = 6 * reach, most_n = 4 * reach;
+    std::vector<Step> quarter;
+    bool finite = true;
+    for (int m = 0; m <= most_m; ++m)
+        for (int n = 0; n <= most_n; ++n) {
+            quarter.push_back({m, n, Page_Length(2 * m * long_step, n * cross_step)});
+            finite = finite && std::isfinite(quarter.back().distance);
+        }
+    if (!finite) {
+        for (int m = -most_m; m <= most_m; ++m)
+            for (int n = -most_n; n <= most_n; ++n)
+                order->push_back({m, n, Page_Length(2 * m * long_step, n * cross_step)});
+        std::stable_sort(order->begin(), order->end(),
+                         [](const Step &a, const Step &b) { return a.distance < b.distance; });
+        return;
+    }
+    std::sort(quarter.begin(), quarter.end(),
+              [](const Step &a, const Step &b) { return a.distance < b.distance; });
+    for (size_t i = 0; i < quarter.size();) {
+        const size_t first = order->size();
+        size_t j = i;
+        for (; j < quarter.size() && quarter[j].distance == quarter[i].distance; ++j) {
+            const Step &q = quarter[j];
+            for (const int sm : {-1, 1})
+                for (const int sn : {-1, 1})
+                    if ((sm > 0 || q.m > 0) && (sn > 0 || q.n > 0))
+                        order->push_back({sm * q.m, sn * q.n, q.distance});
+        }
+        std::sort(order->begin() + long(first), order->end(),
+                  [](const Step &a, const Step &b) { return a.m != b.m ? a.m < b.m : a.n < b.n; });
+        i = j;
+    }
+}
+
+// The places within reach steps of a point, nearest first (of equal distance, in the order
+// made), for the group's steps.
+const std::vector<Step> &_Order(const Group &g, int reach) {
+    // The orders of the last few steps are kept: a chain's numbers of as many digits, and the
+    // texts written alike, take the steps of one another, and so do the placings of one block
+    // at the scales it is read at (its labels keep their size where it is reduced). An order
+    // depends on the steps alone, so the orders are kept from one placing to the next.
+    thread_local std::array<Kept_Steps, 4> steps{}; // by reach, 1 to 3
+    Kept_Steps &kept = steps[size_t(reach)];
+    for (Steps &made : kept.orders)
+        if (made.made && made.long_step == g.long_step && made.cross_step == g.cross_step)
+            return made.order;
+    Steps &made = kept.orders[kept.next];
+    kept.next = (kept.next + 1) % kept.orders.size();
+    made.made = true;
+    made.long_step = g.long_step;
+    made.cross_step = g.cross_step;
+    _Make_Order(g.long_step, g.cross_step, reach, &made.order);
+    return made.order;
+}
+
+// How many places are tried within a reach: those around its point, and where it stands off
+// its figure, within the near reach, as many around its figure after them.
+inline size_t _Candidates(const Group &g, int reach, const std::vector<Step> &around) {
+    return around.size() * (g.off && reach == 1 ? 2 : 1);
+}
+
+// The j-th place tried (of _Candidates): around its point in order, then around its figure.
+inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<Step> &around,
+                            size_t j) {
+    const Step &s = around[j < around.size() ? j : j - around.size()];
+    const int m = s.m, n = s.n;
+    const double dx = m * g.long_step * g.along[0] + n * g.cross_step * g.across[0];
+    const double dy = m * g.long_step * g.along[1] + n * g.cross_step * g.across[1];
+    if (j < around.size())
+        return Candidate{dx, dy, s.distance,
+                         std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1})};
+    const Drawing_Label &lead = p.labels[g.first];
+    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance};
+}
+
+// The box of the group's ink moved by (dx, dy), squeezed by k (a group of more than one
+// label is never squeezed).
+inline void _Box_At(const Placing &p, const Group &g, double dx, double dy, double k, double b[4]) {
+    if (g.end - g.first == 1) {
+        _Box_Of(p.labels[g.first], p.turns[g.first], dx, dy, k, b);
+    } else {
+        b[0] = g.box[0] + dx;
+        b[1] = g.box[1] + dy;
+        b[2] = g.box[2] + dx;
+        b[3] = g.box[3] + dy;
+    }
+}
+
+// What collides with a place, more than anything: outside the clip.
+const int Outside = 1 << 30;
+
+// The best place the search has found for a group: its move, its collisions (Outside for
+// none within the clip), its own lines through it and of them those across its baseline.
+struct Best_Place {
+    Label_Place least;
+    int fewest = Outside, own = 0, across = 0;
+};
+
+// The group's place near its point. Where it collides with nothing it stays, unless its own
+// lines run across it (a weld's throat written on its mark's arrow) and a place free of them
+// is near (within Own_Lines_Reach), beside its point, that no text after it stands at; outside
+// the clip it moves in, whatever it meets there. Else the place beside its point with the
+// fewest collisions (of as many, the fewest of its own lines crossed), the first free one
+// ending the search; squeezed to four fifths where none is free at its width; where every
+// place near covers another text, three times as far off.
+Best_Place _Place_Near(Placing &p, const Group &g) {
+    Best_Place best;
+    if (_Within(p, g.box))
+        best.fewest = _Collisions(p, g, g.box, &best.own, &best.across);
+    bool found = best.fewest == 0 && best.across == 0;
+    const bool own_only = best.fewest == 0;
+    for (int reach : {1, 3})
+        for (double k : {1.0, 0.8}) {
+            if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
+                (reach > 1 && best.fewest < Covers))
+                break;
+            const std::vector<Step> &around = _Order(g, reach);
+            for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+                const Candidate c = _Candidate(p, g, around, j);
+                double b[4];
+                _Box_At(p, g, c.dx, c.dy, k, b);
+                if (!_Within(p, b) || (reach == 1 && !_Beside(g, b)) ||
+                    (own_only && Page_Length(c.dx, c.dy) > Own_Lines_Reach))
+                    continue;
+                int own_crossed = 0, across = 0;
+                // A place is taken only with fewer collisions than the best so far (or as
+                // many and fewer of its own lines), or, moving off its own lines, with none.
+                const int count =
+                    _Collisions(p, g, b, &own_crossed, &across, own_only ? 0 : best.fewest);
+                bool better, free;
+                if (own_only) {
+                    better = count == 0 && across < best.across && _Clear_Of_Later(p, g, b);
+                    free = better && across == 0;
+                } else {
+                    better =
+                        count < best.fewest || (count == best.fewest && own_crossed < best.own);
+                    free = count == 0 && own_crossed == 0;
+                }
+                if (better) {
+                    best.fewest = count;
+                    best.own = own_crossed;
+                    best.across = across;
+                    best.least.dx = c.dx;
+                    best.least.dy = c.dy;
+                    best.least.squeeze = k;
+                }
+                if (free) {
+                    found = true;
+                    break;
+                }
+            }
+        }
+    return best;
+}
+
+// Whether a line of another figure runs through the best place near (one that collides with
+// lines or close texts but covers none).
+bool _On_Other_Line(Placing &p, const Group &g, const Best_Place &best) {
+    if (best.fewest <= 0 || best.fewest >= Covers)
+        return false;
+    double b[4];
+    _Box_At(p, g, best.least.dx, best.least.dy, best.least.squeeze, b);
+    return !_Lines_Not_Missing(p.grid, *p.extents, b, Graze, _Shrunk(b, Graze), [&](int n) {
+        return _Own(g, n) ||
+               !Segment_Crosses_Box(p.lines[size_t(n)], b, Graze);
+    });
+}
+
+// Where no place beside its line is free of other figures' lines and texts: a free one
+// farther along, with a leader back to its figure, reads better than one on another's line
+// or by another text (its own lines through it are no reason to go). Where the texts and marks
+// near it leave none close by and another figure's line runs through it, a place twice as far
+// off that no text after it stands at (it would only push that one off its own), and where
+// there is none, three times as far (its leader no longer than Farthest_Leader). A text of no
+// figure (a view's note) with a line through it goes to such a place without a leader: it
+// names no point. Returns whether it is led; best holds its place, the one near where it
+// found none.
+bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
+    if (best->fewest == 0 || best->fewest >= Covers)
+        return false;
+    const bool on_other_line = _On_Other_Line(p, g, *best);
+    const bool own_empty = g.own.empty();
+    for (int reach : {1, 2, 3}) {
+        // The places of a reach are listed only where they are tried.
+        if ((reach > 1 && !on_other_line) || (own_empty && reach == 1))
+            continue;
+        const std::vector<Step> &around = _Order(g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            // Farther off, the places of the nearer reaches were tried already.
+            if (c.reach < reach)
+                continue;
+            double b[4];
+            _Box_At(p, g, c.dx, c.dy, 1, b);
+            if (!_Within(p, b) || (!own_empty && _Beside(g, b)) || !_Free_Place(p, g, b, false) ||
+                (reach > 1 && !_Clear_Of_Later(p, g, b)))
+                continue;
+            if (!own_empty && !_Leader_Seen(p, g, b, reach > 2 ? Farthest_Leader : 1e9))
+                continue;
+            best->least = Label_Place();
+            best->least.dx = c.dx;
+            best->least.dy = c.dy;
+            return !own_empty;
+        }
+    }
+    return false;
+}
+
+// Whether the group's place is that of a dimension's number left free of lines and texts
+// but by another dimension's line (the next chain's, between two chains), nearer it than its
+// own: it reads as that one's number.
+bool _Read_As_Other(Placing &p, const Group &g, const Label_Place &place) {
+    if (!g.dimension_number)
+        return false;
+    double b[4];
+    _Box_At(p, g, place.dx, place.dy, place.squeeze, b);
+    return _By_Other_Line(p, g, b) && _Free_Place(p, g, b, false);
+}
+
+// A dimension's number read as another's (_Read_As_Other), placed again: at the nearest place
+// free of both where it stands at its own line, else led to it on the shortest leader (at most
+// Short_Leader), of the nearest reach that has any; clear of the places first (the placing
+// before) found for the texts after it, its leader through none of them, so they stand where
+// they stood. Where there is none, place and leader stay as they are.
+void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Place> &first,
+                        Label_Place *place, bool *leader) {
+    const std::span<const Label_Place> later(first.begin() + long(g.end), first.end());
+    double shortest = 1e9;
+    for (int reach : {1, 2, 3}) {
+        if (shortest < 1e9)
+            break;
+        const std::vector<Step> &around = _Order(g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            if (c.reach < reach)
+                continue;
+            double at[4];
+            _Box_At(p, g, c.dx, c.dy, 1, at);
+            const double length = Page_Length(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
+                                             std::clamp(g.figure[1], at[1], at[3]) - g.figure[1]);
+            if (length >= shortest || length > Short_Leader || !_Within(p, at))
+                continue;
+            bool clear = true;
+            for (size_t k = g.end; clear && k < first.size(); ++k)
+                clear =
+                    _Apart(at, first[k].box,
+                           std::max({Reader_Gap, Clearance, g.character, p.labels[k].character}));
+            if (!clear || !_Free_Place(p, g, at, true))
+                continue;
+            const bool by_line = _Beside(g, at) && _To_Figure(p, g, at) <= Off_Figure;
+            if (!by_line && !_Leader_Seen(p, g, at, Farthest_Leader, later))
+                continue;
+            *place = Label_Place();
+            place->dx = c.dx;
+            place->dy = c.dy;
+            *leader = !by_line;
+            shortest = by_line ? 0 : length;
+            if (by_line)
+                break;
+        }
+    }
+}
+
+// Whether a number of a figure its writer set off it (or a dimension's number), left at its
+// place farther from its figure's lines than a reader ties it to (a dimension's number set well
+// off a short chain, for want of room there), is led back to it: where its leader is seen. A
+// section's letter names its mark from beside it.
+bool _Led_Back(Placing &p, const Group &g, const Label_Place &place) {
+    const Drawing_Label &lead = p.labels[g.first];
+    if (g.own.empty() || !(g.off || g.dimension_number) || !_Is_Number(lead))
+        return false;
+    double at[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
+                    g.box[3] + place.dy};
+    if (g.end - g.first == 1)
+        _Box_Of(lead, p.turns[g.first], place.dx, place.dy, place.squeeze, at);
+    const double nearest = _To_Figure(p, g, at);
+    return nearest > Off_Figure && nearest < 1e9 && _Leader_Seen(p, g, at);
+}
+
+// The leader the group gets at place (as _Put_Group draws it): from the edge of its ink there
+// nearest its figure to it.
+Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &place) {
+    const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
+                         g.box[3] + place.dy};
+    return place.to_line ? _Leader_To_Line(p, g, b) : _Leader_Of(g, b);
+}
+
+// What the drawing's reading counts against a place of the group (b: its ink there), by the
+// labels placed before it and, placed again, by the places a placing before found for the
+// texts after it (later): a line of another figure through its ink, a line of its own through
+// its characters, its ink over another text's; led (on leader), its leader crossing another
+// leader, a mark or a part, leading a number as far as another span, or across another
+// dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
+// line, another text of a figure among a dimension's lines (Among_Dimension_Lines), or a
+// weld's throat farther than Throat_Off from its mark; led or
+// not, a number over another span (Over_Other_Span). Where the count reaches most, it may stop
+// there: the caller takes no place with so many.
+int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
+            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
+    bool crossed = false, struck = false;
+    _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        if (!_Own(g, n))
+            crossed = crossed || Segment_Crosses_Box(s, b, -Struck_Ink);
+        else
+            struck = struck || _Strikes_Text(s, b, g.along, g.number);
+        return true;
+    });
+    int faults = crossed + struck;
+    const std::string &text = p.labels[g.first].text;
+    for (size_t k = 0; k < p.places.size(); ++k)
+        faults += !p.places[k].twice &&
+                  Boxes_Cover(b, p.places[k].box, p.labels[k].text == text);
+    for (size_t k = 0; k < later.size(); ++k)
+        faults += !later[k].twice &&
+                  Boxes_Cover(b, later[k].box, p.labels[g.end + k].text == text);
+    for (const Page_Box &t : p.taken)
+        faults += Boxes_Cover(b, t.box, false);
+    if (leader) {
+        // What the leader crosses of the lines is read last, the dearest: where the rest
+        // reaches most already, it is not read.
+        const bool over_leaders = Leader_Crosses_Leaders(*leader, p.places) ||
+                                  Leader_Crosses_Leaders(*leader, later);
+        faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
+                                           *p.classes, p.grid, &p.near_along);
+        if (faults + over_leaders >= most)
+            return faults + over_leaders;
+        // Crossing, it reaches most: the rest of it is not read.
+        const Leader_Reading read =
+            Read_Leader(*leader, p.labels[g.first].own, g.dimension_number, p.lines, *p.classes,
+                        p.grid, &p.near_along, !over_leaders && faults + 1 >= most, *g.dimension);
+        faults += read.crossing || over_leaders;
+        faults += read.far;
+        if (g.dimension_number)
+            faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        true, p.lines);
+    } else {
+        // Unled, a dimension's number far from its line or over another span, or another
+        // text of a figure among a dimension's lines, reads as no figure's or another's.
+        const Drawing_Label &lead = p.labels[g.first];
+        if (g.dimension_number)
+            faults += (_To_Figure(p, g, b) > Number_Off) +
+                      Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
+                                      &p.near_along, b) +
+                      Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                        false, p.lines);
+        else
+            faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
+                                            &p.near_along, b) +
+                      (Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off);
+    }
+    return faults;
+}
+
+// A place of the group that reads where the reading would count something against the one
+// found (_Faults: its leader over another leader, a weld mark or a plate, a number led over
+// other spans or left off its line unled because its leader would not be seen, its own mark
+// through it): of the nearest reach that has one, the nearest place clear of lines and texts
+// (and of the other dimensions' lines it would be read by) where it stands by its figure, or
+// led to it on a leader that is seen (_Leader_Seen), no longer than Farthest_Leader, and that
+// reads; clear of the places later (a placing before found them for the texts after it), or,
+// without them, beyond the near reach, of where the texts after it stand at their points.
+// Where none reads, a dimension's number (a short span's, set off it) led instead to its
+// dimension line from the first of those places where that leader runs on along the line and
+// reads (the line drawn on to the number beyond the span's end); else the one the reading
+// counts the fewest faults against, where that is fewer than against the place found; else
+// place and leader stay as they are. A text of no figure has no figure to be led to, and
+// stays.
+void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
+                     Label_Place *place, bool *leader) {
+    if (g.own.empty())
+        return;
+    double at[4];
+    _Box_At(p, g, place->dx, place->dy, place->squeeze, at);
+    const Drawing_Segment now = _Leader_At(p, g, *place);
+    int fewest = _Faults(p, g, at, *leader ? &now : nullptr, later);
+    // The places clear of lines and texts, in the order tried: where none reads led to its
+    // figure, a number's places led to its line are taken from these.
+    std::vector<std::array<double, 2>> &clear_places = p.clear_places;
+    clear_places.clear();
+    for (int reach : {1, 2, 3}) {
+        if (fewest == 0)
+            return;
+        const std::vector<Step> &around = _Order(g, reach);
+        for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
+            const Candidate c = _Candidate(p, g, around, j);
+            if (c.reach < reach)
+                continue;
+            double b[4];
+            _Box_At(p, g, c.dx, c.dy, 1, b);
+            int own_crossed = 0, own_across = 0;
+            if (!_Within(p, b) || _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+                continue;
+            bool clear = true;
+            for (size_t k = 0; clear && k < later.size(); ++k)
+                clear = _Apart(b, later[k].box,
+                               std::max({Reader_Gap, Clearance, g.character,
+                                         p.labels[g.end + k].character}));
+            if (!clear || (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
+                _By_Other_Line(p, g, b))
+                continue;
+            const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
+            if (led && g.dimension_number)
+                clear_places.push_back({c.dx, c.dy});
+            if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
+                continue;
+            const Drawing_Segment to_figure = _Leader_Of(g, b);
+            const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
+            if (faults >= fewest)
+                continue;
+            fewest = faults;
+            *place = Label_Place();
+            place->dx = c.dx;
+            place->dy = c.dy;
+            *leader = led;
+            if (fewest == 0)
+                return;
+        }
+    }
+    // A short span's number with no place to be led to its figure from is led to its
+    // dimension line instead, the line drawn on to it, where that reads.
+    for (const std::array<double, 2> &c : clear_places) {
+        double b[4];
+        _Box_At(p, g, c[0], c[1], 1, b);
+        bool along = false;
+        const Drawing_Segment to_line = _Leader_To_Line(p, g, b, &along);
+        if (!along || !_Leader_Seen(p, g, to_line, Farthest_Leader, later) ||
+            _Faults(p, g, b, &to_line, later, 1) != 0)
+            continue;
+        *place = Label_Place();
+        place->dx = c[0];
+        place->dy = c[1];
+        place->to_line = true;
+        *leader = true;
+        return;
+    }
+}
+
+// The group's labels placed at place: each its ink there, the first its leader where led.
+void _Put_Group(Placing &p, const Group &g, const Label_Place &place, bool leader) {
+    for (size_t k = g.first; k < g.end; ++k) {
+        Label_Place q = place;
+        q.group = int(g.first);
+        _Box_Of(p.labels[k], place.dx, place.dy, place.squeeze, q.box);
+        q.twice = std::count(g.twice.begin(), g.twice.end(), k) > 0;
+        if (leader && k == g.first) {
+            const Drawing_Segment l = _Leader_At(p, g, place);
+            q.leader = true;
+            q.leader_from[0] = l.x1;
+            q.leader_from[1] = l.y1;
+            q.leader_to[0] = l.x2;
+            q.leader_to[1] = l.y2;
+        }
+        p.places.push_back(q);
+    }
+}
+
+// Whether a place of a caption is free: no label placed or set there by another drawing comes
+// within a character of it, and no line runs through it, nor a leader of the labels placed.
+bool _Caption_Free(Placing &p, const Group &g, const double b[4]) {
+    for (size_t k = 0; k < p.places.size(); ++k) {
+        const Label_Place &q = p.places[k];
+        if (!_Apart(b, q.box,
+                    std::max({Reader_Gap, Clearance, g.character, p.labels[k].character})))
+            return false;
+        const Drawing_Segment leader{q.leader_from[0], q.leader_from[1], q.leader_to[0],
+                                     q.leader_to[1]};
+        if (q.leader && Segment_Crosses_Box(leader, b, -Struck_Ink))
+            return false;
+    }
+    return _Clear_Of_Taken_And_Lines(p, g, b);
+}
+
+// How many places a caption tries downwards, half its height apart.
+const int Caption_Steps = 64;
+
+// The place of a caption (the drawing's scale line), placed after every other label of its
+// drawing, which it moves not: at its point where none of them reaches below its top, else
+// straight under the lowest of them (below it, a label reads as no part of its drawing); from
+// there down, the first place free (_Caption_Free), and where there is none, the first. It
+// may stand below the drawing's space: the block then reaches down to it.
+Label_Place _Place_Caption(Placing &p, const Group &g) {
+    Label_Place place;
+    for (const Label_Place &q : p.places)
+        place.dy = std::max(place.dy, q.box[3] - g.box[1]);
+    for (int n = 0; n < Caption_Steps; ++n) {
+        const double dy = place.dy + n * g.cross_step;
+        double b[4];
+        _Box_At(p, g, 0, dy, 1, b);
+        if (_Caption_Free(p, g, b)) {
+            place.dy = dy;
+            break;
+        }
+    }
+    return place;
+}
+
+// The group's place by the texts placed before it: near its point, else farther
+// (_Place_Near, _Place_Farther); *leader whether it is led back to its figure.
+Label_Place _Place_Group(Placing &p, const Group &g, bool *leader) {
+    Best_Place best = _Place_Near(p, g);
+    *leader = _Place_Farther(p, g, &best);
+    return best.least;
+}
+
+// The first placing: each group in its order by those before it, the places from the first;
+// each one's first label in flagged where it is a dimension's number read as another's. Told
+// placed after each group, it stops where that says so.
+std::vector<Label_Place> _Place_First(Placing &p, const Labels_Placed &placed,
+                                      std::vector<char> *flagged) {
+    p.dimension_side.assign(p.lines.size(), 0);
+    for (size_t k = 0; k < p.labels.size(); ++k)
+        _Mark_Dimension_Side(&p, k, p.at_point[k].box);
+    p.places.clear();
+    ++p.places_made;
+    p.places.reserve(p.labels.size());
+    for (size_t i = 0; i < p.labels.size();) {
+        Group g = _Group_At(p, i);
+        _Measure_Group(p, &g);
+        bool leader = false;
+        Label_Place place = _Place_Group(p, g, &leader);
+        const bool read_as_other = _Read_As_Other(p, g, place);
+        if (!leader)
+            leader = _Led_Back(p, g, place);
+        const Label_Place found = place;
+        _Place_Readable(p, g, {}, &place, &leader);
+        // Moved so, it stands by no other dimension's line.
+        if (read_as_other && place.dx == found.dx && place.dy == found.dy)
+            (*flagged)[i] = 1;
+        _Put_Group(p, g, place, leader);
+        // A caller told of it now learns that this place is not its last.
+        if ((*flagged)[i])
+            for (size_t k = g.first; k < g.end; ++k)
+                p.places[k].placed_again = true;
+        i = g.end;
+        if (placed && !placed(p.places))
+            break;
+    }
+    return std::move(p.places);
+}
+
+// The second placing, after a whole first one that flagged numbers read as another
+// dimension's: the dimensions' lines' sides where the first placed their numbers, every other
+// group at its first place, each flagged one placed again as the first placed it, and where
+// it is still read as another's, at its own line or led to it (_Place_At_Own_Line).
+std::vector<Label_Place> _Place_Flagged_Again(Placing &p, const std::vector<Label_Place> &first,
+                                              const std::vector<char> &flagged) {
+    p.dimension_side.assign(p.lines.size(), 0);
+    for (size_t k = 0; k < p.labels.size(); ++k)
+        _Mark_Dimension_Side(&p, k, first[k].box);
+    p.places.clear();
+    ++p.places_made;
+    p.places.reserve(p.labels.size());
+    for (size_t i = 0; i < p.labels.size();) {
+        Group g = _Group_At(p, i);
+        if (!flagged[i]) {
+            p.places.insert(p.places.end(), first.begin() + long(i), first.begin() + long(g.end));
+            i = g.end;
+            continue;
+        }
+        _Measure_Group(p, &g);
+        bool leader = false;
+        Label_Place place = _Place_Group(p, g, &leader);
+        if (_Read_As_Other(p, g, place))
+            _Place_At_Own_Line(p, g, first, &place, &leader);
+        if (!leader)
+            leader = _Led_Back(p, g, place);
+        _Place_Readable(p, g, std::span(first).subspan(g.end), &place, &leader);
+        _Put_Group(p, g, place, leader);
+        i = g.end;
+    }
+    return std::move(p.places);
+}
+
+} // namespace
+
+std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
+                                              const std::vector<Drawing_Segment> &lines,
+                                              const std::vector<char> &solid,
+                                              Segment_Grid &grid, const double clip[4],
+                                              const std::vector<Page_Box> &taken,
+                                              const Labels_Placed &placed,
+                                              const Block_Read_Before &before) {
+    // A caption is text about the drawing, not a label in it: the others are placed as in
+    // its drawing without it (as the drawing was read when its scale was decided), and it
+    // after them, where it moves none.
+    if (!labels.empty() && labels.back().caption) {
+        const std::vector<Drawing_Label> others(labels.begin(), labels.end() - 1);
+        std::vector<Label_Place> places =
+            Place_Drawing_Labels(others, lines, solid, grid, clip, taken, placed, before);
+        if (places.size() < others.size())
+            return places;
+        Placing p{labels, lines, solid, grid, clip, taken};
+        _Read_Block(&p, before);
+        p.places = std::move(places);
+        ++p.places_made;
+        Group g = _Group_At(p, labels.size() - 1);
+        _Measure_Group(p, &g);
+        _Put_Group(p, g, _Place_Caption(p, g), false);
+        return std::move(p.places);
+    }
+    Placing p{labels, lines, solid, grid, clip, taken};
+    _Read_Block(&p, before);
+    std::vector<char> flagged(labels.size(), 0);
+    std::vector<Label_Place> places = _Place_First(p, placed, &flagged);
+    // Placed again only where the whole was placed: stopped, the places so far are the answer.
+    if (places.size() == labels.size() &&
+        std::find(flagged.begin(), flagged.end(), 1) != flagged.end())
+        places = _Place_Flagged_Again(p, places, flagged);
+    return places;
+}
+
+bool Box_Outside(const double box[4], const double space[4]) {
+    // A hundredth of a millimetre for the rounding of the boxes.
+    const double e = 1e-3;
+    return box[0] < space[0] - e || box[1] < space[1] - e || box[2] > space[2] + e ||
+           box[3] > space[3] + e;
+}
+
+bool Boxes_Cover(const double a[4], const double b[4], bool same_words) {
+    const bool twice = same_words && std::fabs(a[0] - b[0]) < 0.02 && std::fabs(a[1] - b[1]) < 0.02;
+    return !twice && !_Apart(a, b, Reader_Gap);
+}
+
+int Labels_Outside(const Painted_Drawing &drawing) {
+    int outside = 0;
+    for (const Painted_Label &l : drawing.labels) {
+        double space[4] = {drawing.space[0], drawing.space[1], drawing.space[2],
+                           drawing.space[3]};
+        // The caption, text about the drawing, may stand below it and reach beyond its right
+        // (within the text, where the layout keeps it).
+        if (l.caption) {
+            space[2] = std::max(space[2], l.box[2]);
+            space[3] = std::max(space[3], l.box[3]);
+        }
+        outside += Box_Outside(l.box, space);
+    }
+    return outside;
+}
+
+int Labels_Covering(const Painted_Drawing &drawing) {
+    const std::vector<Painted_Label> &labels = drawing.labels;
+    int pairs = 0;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const bool one = labels[i].group >= 0 && labels[i].group == labels[j].group;
+            if (!one && Boxes_Cover(labels[i].box, labels[j].box, labels[i].text == labels[j].text))
+                ++pairs;
+        }
+    return pairs;
+}
+
+} // namespace oli_layout
