@@ -141,4 +141,19 @@ void Set_Framed_Places(Framed_Block *block, const std::vector<Label_Place> &plac
     _Reach(block);
 }
 
+Painted_Drawing Painted_Block(const std::vector<Drawing_Label> &labels,
+                              const std::vector<Label_Place> &places, const double space[4],
+                              double factor) {
+    Painted_Drawing painted;
+    std::copy(space, space + 4, painted.space);
+    painted.label_factor = factor;
+    for (size_t k = 0; k < places.size() && k < labels.size(); ++k) {
+        if (places[k].twice)
+            continue;
+        painted.labels.push_back({{}, labels[k].text, places[k].group, labels[k].caption});
+        std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
+    }
+    return painted;
+}
+
 } // namespace oli_layout

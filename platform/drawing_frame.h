@@ -90,4 +90,10 @@ void Place_Framed_Block(Framed_Block *block, Segment_Grid *grid = nullptr,
 // on the page, and its reach.
 void Set_Framed_Places(Framed_Block *block, const std::vector<Label_Place> &places);
 
+// The block as painted, for the checks of its labels: its labels' space and size, and their
+// boxes at their places, a text drawn twice at one place once.
+Painted_Drawing Painted_Block(const std::vector<Drawing_Label> &labels,
+                              const std::vector<Label_Place> &places, const double space[4],
+                              double factor);
+
 } // namespace oli_layout

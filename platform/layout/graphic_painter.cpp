@@ -489,13 +489,11 @@ void Graphic_Painter::keep_places() {
         layout_.page_labels_.push_back({});
         std::copy(p.box, p.box + 4, layout_.page_labels_.back().box);
     }
-    Painted_Drawing *painted = nullptr;
     if (layout_.painted_) {
-        layout_.painted_->push_back({});
-        painted = &layout_.painted_->back();
-        painted->page = layout_.page_;
-        painted->label_factor = label_factor_;
-        space(painted->space);
+        double box[4];
+        space(box);
+        layout_.painted_->push_back(Painted_Block(labels, places, box, label_factor_));
+        layout_.painted_->back().page = layout_.page_;
     }
     for (size_t i = 0; i < places.size(); ++i) {
         const Label_Place &p = places[i];
@@ -533,10 +531,6 @@ void Graphic_Painter::keep_places() {
             if (leader_line >= 0)
                 t.own.push_back(leader_line);
             layout_.drawing_texts_->push_back(std::move(t));
-        }
-        if (painted) {
-            painted->labels.push_back({{}, labels[i].text, p.group, labels[i].caption});
-            std::copy(p.box, p.box + 4, painted->labels.back().box);
         }
     }
 }

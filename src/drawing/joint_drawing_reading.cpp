@@ -455,19 +455,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     for (const Label_Place &p : places)
         ink_right = std::max(ink_right, p.box[2]);
     reading.within_text = scale == 1.0 && ink_right <= page_width + 1e-9;
-    if (placed) {
-        oli_layout::Painted_Drawing painted;
-        std::copy(clip, clip + 4, painted.space);
-        painted.label_factor = framed.factor;
-        for (size_t k = 0; k < places.size(); ++k) {
-            // A text drawn twice at one place is painted once.
-            if (places[k].twice)
-                continue;
-            painted.labels.push_back({{}, labels[k].text, places[k].group});
-            std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
-        }
-        *placed = std::move(painted);
-    }
+    if (placed)
+        *placed = oli_layout::Painted_Block(labels, places, framed.frame.space, framed.factor);
     // How far it reaches above its window's top, as the page measures it to set its top.
     reading.above = framed.above;
     if (lines_out) {
