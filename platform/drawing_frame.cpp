@@ -30,8 +30,7 @@ Block_Frame Frame_Block(const Block_Setting &at) {
 }
 
 Framed_Block Read_Framed_Block(std::span<const Drawing_Record> records, const Block_Setting &at,
-                               double factor, const Text_Ink &ink,
-                               const Page_Neighbours &beside, bool caption) {
+                               double factor, const Text_Ink &ink, bool caption) {
     Framed_Block b;
     b.at = at;
     b.frame = Frame_Block(at);
@@ -41,10 +40,15 @@ Framed_Block Read_Framed_Block(std::span<const Drawing_Record> records, const Bl
         b.read.labels.pop_back();
         b.read.records.pop_back();
     }
+    return b;
+}
+
+void Take_Neighbours(Framed_Block *block, const Page_Neighbours &beside) {
+    Framed_Block &b = *block;
     // The neighbours' labels and lines tested where they stand, on the page, and taken into
     // the block's frame.
     const double *space = b.frame.space;
-    const double x0 = at.x0, y0 = at.y0;
+    const double x0 = b.at.x0, y0 = b.at.y0;
     if (beside.labels)
         for (const Page_Box &t : *beside.labels)
             if (t.box[2] > space[0] && t.box[0] < space[2] && t.box[3] > space[1] &&
@@ -58,7 +62,6 @@ Framed_Block Read_Framed_Block(std::span<const Drawing_Record> records, const Bl
                     b.with_beside = b.read.lines;
                 b.with_beside.push_back({l.x1 - x0, l.y1 - y0, l.x2 - x0, l.y2 - y0});
             }
-    return b;
 }
 
 namespace {
@@ -131,6 +134,8 @@ void Place_Framed_Block(Framed_Block *block, Segment_Grid *grid, const Labels_Pl
     else
         b.places = Place_Drawing_Labels(b.read.labels, b.lines(), b.frame.clip, b.taken,
                                         Segment_Cell, b.read.solid);
+    if (b.places.size() < b.read.labels.size())
+        return;
     _To_Page(&b, true);
     _Reach(&b);
 }

@@ -71,17 +71,21 @@ struct Framed_Block {
     }
 };
 
-// The block of records read at (Read_Drawing_Labels) at factor times the labels' size, framed,
-// with the neighbours in its space. caption: its scale line is kept as its last label (the
-// page places it under the drawing); without, a drawing reading itself is read without it,
-// as it was when it decided its scale.
+// The block of records read at (Read_Drawing_Labels) at factor times the labels' size, and
+// framed. caption: its scale line is kept as its last label (the page places it under the
+// drawing); without, a drawing reading itself is read without it, as it was when it decided
+// its scale.
 Framed_Block Read_Framed_Block(std::span<const Drawing_Record> records, const Block_Setting &at,
-                               double factor, const Text_Ink &ink,
-                               const Page_Neighbours &beside = {}, bool caption = true);
+                               double factor, const Text_Ink &ink, bool caption = true);
+
+// The neighbours' labels and lines in the block's space taken into its frame (taken,
+// with_beside), before its labels are placed.
+void Take_Neighbours(Framed_Block *block, const Page_Neighbours &beside);
 
 // The labels placed in the block's space (Place_Drawing_Labels; grid, where given, the grid
 // of its lines(), with placed and before as that takes them), set on the page with its labels
-// and lines, and the block's reach. Stopped by placed, the labels placed so far.
+// and lines, and the block's reach. Stopped by placed before its last label, the labels placed
+// so far, and no reach (0): a drawing cut short is not set on a page.
 void Place_Framed_Block(Framed_Block *block, Segment_Grid *grid = nullptr,
                         const Labels_Placed &placed = nullptr,
                         const Block_Read_Before &before = {});

@@ -384,7 +384,8 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
     Page_Neighbours beside;
     if (layout_.page_labels_page_ == layout_.page_)
         beside = {&layout_.page_labels_, &layout_.page_lines_};
-    Framed_Block framed = Read_Framed_Block(records, setting(), factor, ink, beside);
+    Framed_Block framed = Read_Framed_Block(records, setting(), factor, ink);
+    Take_Neighbours(&framed, beside);
     for (size_t i = 0; i < framed.read.labels.size(); ++i) {
         Drawing_Label &label = framed.read.labels[i];
         label.record = &block_.records[framed.read.records[i]];

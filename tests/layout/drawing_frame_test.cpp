@@ -123,8 +123,9 @@ TEST(Drawing_Frame, NeighboursInTheSpaceKeepTheLabelsOffInTheBlocksFrame) {
         {1.0, 6.0, 20.0, 6.0}, // across it
         {1.0, 3.0, 20.0, 3.0}, // above it
     };
-    const Framed_Block framed = Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1,
-                                                  Label_Ink, {&labels, &lines});
+    Framed_Block framed =
+        Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1, Label_Ink);
+    Take_Neighbours(&framed, {&labels, &lines});
     ASSERT_EQ(framed.taken.size(), 1u);
     const double taken[4] = {0.0, -1.0, 1.0, -0.4};
     for (int k = 0; k < 4; ++k)
