@@ -11,7 +11,9 @@ double Block_Scale(const double window[4], double text_width) {
     return width > text_width && width > 0 ? text_width / width : 1.0;
 }
 
-double Label_Factor(double scale) { return std::max(std::min(scale, 1.0), Legible_Labels); }
+double Label_Factor(double scale) {
+    return std::max(std::min(scale, 1.0), Legible_Labels);
+}
 
 Block_Frame Frame_Block(const Block_Setting &at) {
     const double *w = at.window;
@@ -129,8 +131,8 @@ void Place_Framed_Block(Framed_Block *block, Segment_Grid *grid, const Labels_Pl
                         const Block_Read_Before &before) {
     Framed_Block &b = *block;
     if (grid)
-        b.places = Place_Drawing_Labels(b.read.labels, b.lines(), b.read.solid, *grid,
-                                        b.frame.clip, b.taken, placed, before);
+        b.places = Place_Drawing_Labels(b.read.labels, b.lines(), b.read.solid, *grid, b.frame.clip,
+                                        b.taken, placed, before);
     else
         b.places = Place_Drawing_Labels(b.read.labels, b.lines(), b.frame.clip, b.taken,
                                         Segment_Cell, b.read.solid);

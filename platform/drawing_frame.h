@@ -59,7 +59,7 @@ struct Framed_Block {
     // Its own lines and then the neighbours' through its space, in its frame; empty where no
     // neighbour's line reaches into it.
     std::vector<Drawing_Segment> with_beside;
-    std::vector<Page_Box> taken; // the neighbours' labels in its space, in its frame
+    std::vector<Page_Box> taken;     // the neighbours' labels in its space, in its frame
     std::vector<Label_Place> places; // on the page
     // How far its labels and its lines within its space reach above its window's top and
     // below its bottom (0 or more): the page sets the block's top down by above, and the text

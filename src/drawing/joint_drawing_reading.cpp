@@ -353,8 +353,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     // label of it: the drawing read itself without it when it decided its scale.
     const double scale = oli_layout::Block_Scale(w, page_width);
     const oli_layout::Block_Setting at{w, scale, 0, 0, -std::fmax(left_room, 0.0), page_width};
-    oli_layout::Framed_Block framed =
-        oli_layout::Read_Framed_Block(records, at, oli_layout::Label_Factor(scale), Label_Ink, false);
+    oli_layout::Framed_Block framed = oli_layout::Read_Framed_Block(
+        records, at, oli_layout::Label_Factor(scale), Label_Ink, false);
     const std::vector<Drawing_Label> &labels = framed.read.labels;
     const std::vector<Drawing_Segment> &own_lines = framed.read.lines;
     // Reduced, or with a line beyond the text, it is not within it wherever its labels stand

@@ -22,6 +22,7 @@ TEST(Drawing_Frame, SpaceIsTheWindowWithRoomForLabelsWithinTheText) {
         double scale, x0, y0, text_left, text_right;
         double clip[4], space[4];
     } cases[] = {
+        // clang-format off
         {"room all round", 1, 3.0, 4, 2.5, 19.5, {-0.5, -0.5, 10.5, 5.5}, {2.5, 3.5, 13.5, 9.5}},
         {"at the text's left edge: the margin is no room",
          1, 2.5, 4, 2.5, 19.5, {0, -0.5, 10.5, 5.5}, {2.5, 3.5, 13.0, 9.5}},
@@ -35,6 +36,7 @@ TEST(Drawing_Frame, SpaceIsTheWindowWithRoomForLabelsWithinTheText) {
          {-0.5, -0.5, 10.5, 5.5}},
         {"reading itself at the origin, no margin", 1, 0, 0, 0, 17, {0, -0.5, 10.5, 5.5},
          {0, -0.5, 10.5, 5.5}},
+        // clang-format on
     };
     for (const Case &c : cases) {
         const Block_Frame f = Frame_Block({Window, c.scale, c.x0, c.y0, c.text_left, c.text_right});
@@ -49,9 +51,11 @@ TEST(Drawing_Frame, WideBlocksShrinkToTheTextTheirLabelsToALegibleSize) {
     struct Case {
         double width, text_width, scale, factor;
     } cases[] = {
+        // clang-format off
         {10, 17, 1, 1},         {17, 17, 1, 1},        {34, 17, 0.5, 0.85},
         {20, 17, 0.85, 0.85},   {18, 17, 17.0 / 18, 17.0 / 18},
         {0, 0, 1, 1}, // nothing to shrink
+        // clang-format on
     };
     for (const Case &c : cases) {
         const double window[4] = {0, c.width, 5, 0};
@@ -123,8 +127,7 @@ TEST(Drawing_Frame, NeighboursInTheSpaceKeepTheLabelsOffInTheBlocksFrame) {
         {1.0, 6.0, 20.0, 6.0}, // across it
         {1.0, 3.0, 20.0, 3.0}, // above it
     };
-    Framed_Block framed =
-        Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1, Label_Ink);
+    Framed_Block framed = Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1, Label_Ink);
     Take_Neighbours(&framed, {&labels, &lines});
     ASSERT_EQ(framed.taken.size(), 1u);
     const double taken[4] = {0.0, -1.0, 1.0, -0.4};
@@ -138,8 +141,8 @@ TEST(Drawing_Frame, NeighboursInTheSpaceKeepTheLabelsOffInTheBlocksFrame) {
     EXPECT_NEAR(framed.lines()[1].x2, 17.0, 1e-12);
 
     // Without neighbours it is placed among its own lines.
-    const Framed_Block alone = Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1,
-                                                 Label_Ink);
+    const Framed_Block alone =
+        Read_Framed_Block(records, {Window, 1, 3, 4, 2.5, 19.5}, 1, Label_Ink);
     EXPECT_TRUE(alone.taken.empty());
     EXPECT_EQ(&alone.lines(), &alone.read.lines);
 }
@@ -162,10 +165,8 @@ TEST(Drawing_Frame, PlacedWhereverItStandsItsLabelsMoveWithIt) {
     }
     b.text(0.1, 4.9, "IPE300");
     const std::vector<Drawing_Record> records = b.records();
-    Framed_Block at_origin =
-        Read_Framed_Block(records, {Window, 1, 0, 0, -3, 17}, 1, Label_Ink);
-    Framed_Block on_page =
-        Read_Framed_Block(records, {Window, 1, 3, 4, 0, 20}, 1, Label_Ink);
+    Framed_Block at_origin = Read_Framed_Block(records, {Window, 1, 0, 0, -3, 17}, 1, Label_Ink);
+    Framed_Block on_page = Read_Framed_Block(records, {Window, 1, 3, 4, 0, 20}, 1, Label_Ink);
     Place_Framed_Block(&at_origin);
     Place_Framed_Block(&on_page);
     ASSERT_EQ(at_origin.places.size(), 11u);
