@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/drawing_frame.h"
 #include "platform/drawing_labels.h"
 #include "platform/label_widths.h"
 #include "platform/layout/list_layout.h"
@@ -207,7 +208,8 @@ class Graphic_Painter {
     Laid_Text lay_out_text(int code, double angle, double text_height, double factor,
                            const std::string &cp850) const;
     void space(double box[4]) const;
-    void to_page(bool places);
+    Block_Setting setting() const;
+    void keep_framed(Framed_Block &&framed);
 
     // The records by kind.
     void set_state(const Graphic_Record &r);
@@ -239,6 +241,7 @@ class Graphic_Painter {
     // The block's texts as draw met them, each with the state it is drawn in.
     std::vector<std::pair<const Graphic_Record *, Drawing_State>> texts_;
     double label_factor_ = 1;
+    double above_ = 0, below_ = 0; // the reach of the labels as placed last, and of the lines
     size_t taken_ = 0; // other drawings' labels in the block's space on its page
     bool in_symbol_ = false; // a symbol's texts are fitted with its drawing, not placed
     double right_limit_ = 1e9;
@@ -362,12 +365,12 @@ Graphic_Painter::Laid_Text Graphic_Painter::lay_out_text(int code, double angle,
     return t;
 }
 
-// The texts' places, found before anything is drawn: the block's labels and lines as
-// Read_Drawing_Labels reads them, kept apart by Place_Drawing_Labels. They are found as a
-// drawing deciding its scale found them when it read itself (src/drawing): in the block's own
-// frame (its window's top left corner at the origin), the texts measured as it measured them
-// (Label_Ink; a text with markup, which it does not write, by its fonts), and then set where
-// the block stands on the page. So a drawing is painted as it was read.
+// The texts' places, found before anything is drawn: the block framed, its labels and lines
+// read and kept apart in its space (drawing_frame.cpp) as a drawing deciding its scale framed
+// them when it read itself (src/drawing): in the block's own frame (its window's top left
+// corner at the origin), the texts measured as it measured them (Label_Ink; a text with
+// markup, which it does not write, by its fonts), and then set where the block stands on the
+// page. So a drawing is painted as it was read.
 int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *known) {
     label_factor_ = factor;
     std::vector<Drawing_Record> records;
@@ -379,51 +382,28 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
             return Label_Ink(cp850, size, box);
         return text_ink(cp850, size, box, nullptr);
     };
-    Drawing_Block_Labels read = Read_Drawing_Labels(records, w_, 0, 0, scale_, factor, ink);
-    std::vector<Drawing_Label> &labels = labels_;
-    labels = std::move(read.labels);
-    lines_ = std::move(read.lines);
-    const std::vector<char> solid = std::move(read.solid);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        labels[i].record = &block_.records[read.records[i]];
-        labels[i].text = Plain_Text(labels[i].record->text);
+    // The labels and lines of the drawings on the page before it keep its labels off.
+    Page_Neighbours beside;
+    if (layout_.page_labels_page_ == layout_.page_)
+        beside = {&layout_.page_labels_, &layout_.page_lines_};
+    Framed_Block framed = Read_Framed_Block(records, setting(), factor, ink);
+    Take_Neighbours(&framed, beside);
+    for (size_t i = 0; i < framed.read.labels.size(); ++i) {
+        Drawing_Label &label = framed.read.labels[i];
+        label.record = &block_.records[framed.read.records[i]];
+        label.text = Plain_Text(label.record->text);
     }
-    // The space in the block's frame, as the drawing's reading has it (see space()).
-    const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
-    const double clip[4] = {-std::min(Label_Margin, std::max(x0_ - Area_Left, 0.0)),
-                            -Label_Margin,
-                            std::min({width * scale_ + Label_Margin, right_limit_ - x0_,
-                                      layout_.right() - x0_}),
-                            height * scale_ + Label_Margin};
-    double page_clip[4];
-    space(page_clip);
-    std::vector<Page_Box> taken;
-    std::vector<Drawing_Segment> all_lines;
-    if (layout_.page_labels_page_ == layout_.page_) {
-        for (const Page_Box &t : layout_.page_labels_)
-            if (t.box[2] > page_clip[0] && t.box[0] < page_clip[2] && t.box[3] > page_clip[1] &&
-                t.box[1] < page_clip[3])
-                taken.push_back({{t.box[0] - x0_, t.box[1] - y0_, t.box[2] - x0_, t.box[3] - y0_}});
-        // The other drawings' lines follow the block's own: no label names them as its own.
-        for (const Drawing_Segment &l : layout_.page_lines_)
-            if (Segment_Crosses_Box(l, page_clip, 0)) {
-                if (all_lines.empty())
-                    all_lines = lines_;
-                all_lines.push_back({l.x1 - x0_, l.y1 - y0_, l.x2 - x0_, l.y2 - y0_});
-            }
-    }
-    taken_ = taken.size();
-    if (known && known->size() == labels.size()) {
-        places_ = *known;
-        to_page(false);
+    taken_ = framed.taken.size();
+    if (known && known->size() == framed.read.labels.size()) {
+        Set_Framed_Places(&framed, *known);
+        keep_framed(std::move(framed));
         return 0;
     }
-    places_ = Place_Drawing_Labels(labels, all_lines.empty() ? lines_ : all_lines, clip, taken,
-                                   Segment_Cell, solid);
-    to_page(true);
+    Place_Framed_Block(&framed);
+    keep_framed(std::move(framed));
     // A caption standing out at the right of the text goes back left within it.
     for (size_t i = 0; i < places_.size(); ++i)
-        if (labels[i].caption && places_[i].box[2] > layout_.right()) {
+        if (labels_[i].caption && places_[i].box[2] > layout_.right()) {
             const double back = std::min(places_[i].box[2] - layout_.right(),
                                          std::max(places_[i].box[0] - layout_.left(), 0.0));
             places_[i].dx -= back;
@@ -432,52 +412,35 @@ int Graphic_Painter::place_texts(double factor, const std::vector<Label_Place> *
         }
     // A caption is text about the drawing, not one of its labels: none of the faults.
     Painted_Drawing probe;
-    std::copy(page_clip, page_clip + 4, probe.space);
+    space(probe.space);
     for (size_t i = 0; i < places_.size(); ++i) {
-        if (labels[i].caption)
+        if (labels_[i].caption)
             continue;
-        probe.labels.push_back({{}, labels[i].text, places_[i].group});
+        probe.labels.push_back({{}, labels_[i].text, places_[i].group});
         std::copy(places_[i].box, places_[i].box + 4, probe.labels.back().box);
     }
     return Labels_Covering(probe) + Labels_Outside(probe);
 }
 
-// The labels, their lines and, with places, their places set from the block's frame to where
-// it stands on the page.
-void Graphic_Painter::to_page(bool places) {
-    if (places)
-        for (Label_Place &p : places_) {
-            p.box[0] += x0_;
-            p.box[1] += y0_;
-            p.box[2] += x0_;
-            p.box[3] += y0_;
-            p.leader_from[0] += x0_;
-            p.leader_from[1] += y0_;
-            p.leader_to[0] += x0_;
-            p.leader_to[1] += y0_;
-        }
-    for (Drawing_Label &l : labels_) {
-        l.x += x0_;
-        l.y += y0_;
-    }
-    for (Drawing_Segment &l : lines_) {
-        l.x1 += x0_;
-        l.y1 += y0_;
-        l.x2 += x0_;
-        l.y2 += y0_;
-    }
+// Where the block stands: at (x0, y0), within the page's text (the right limit, where set,
+// within it too).
+Block_Setting Graphic_Painter::setting() const {
+    return {w_, scale_, x0_, y0_, Area_Left, std::min(right_limit_, layout_.right())};
 }
 
-// Where the block's labels may stand: its window on the page and half a centimetre around
-// it (the block stands as high as its labels reach, and no higher), within the page's text:
-// left of a block at the text's edge is the page's margin, where nothing is printed (a view
-// indented by its margin has that room), and right of it the text's right edge.
+// The framed block's labels, lines and places as the painter keeps them, and its reach.
+void Graphic_Painter::keep_framed(Framed_Block &&framed) {
+    labels_ = std::move(framed.read.labels);
+    lines_ = std::move(framed.read.lines);
+    places_ = std::move(framed.places);
+    above_ = framed.above;
+    below_ = framed.below;
+}
+
+// Where the block's labels may stand, on the page (Frame_Block).
 void Graphic_Painter::space(double box[4]) const {
-    const double width = std::fabs(w_[1] - w_[0]), height = std::fabs(w_[3] - w_[2]);
-    box[0] = std::max(x0_ - Label_Margin, Area_Left);
-    box[1] = y0_ - Label_Margin;
-    box[2] = std::min({x0_ + width * scale_ + Label_Margin, right_limit_, layout_.right()});
-    box[3] = y0_ + height * scale_ + Label_Margin;
+    const Block_Frame frame = Frame_Block(setting());
+    std::copy(frame.space, frame.space + 4, box);
 }
 
 double Graphic_Painter::ink_right() const {
@@ -490,29 +453,8 @@ double Graphic_Painter::ink_right() const {
 }
 
 void Graphic_Painter::reach(double *above, double *below) const {
-    const double bottom = y0_ + std::fabs(w_[3] - w_[2]) * scale_;
-    *above = *below = 0;
-    for (const Label_Place &p : places_) {
-        *above = std::max(*above, y0_ - p.box[1]);
-        *below = std::max(*below, p.box[3] - bottom);
-    }
-    // A dimension drawn below the window (its line under its figure) belongs to the block as
-    // much as its figure: the text after it starts below the line and its end marks.
-    double box[4];
-    space(box);
-    for (const Drawing_Segment &l : lines_) {
-        const bool inside = std::max(l.x1, l.x2) >= box[0] && std::min(l.x1, l.x2) <= box[2];
-        if (!inside)
-            continue;
-        const double top = std::min(l.y1, l.y2), low = std::max(l.y1, l.y2);
-        if (low < box[1] || top > box[3])
-            continue; // wholly outside the space: not drawn
-        // A line on the window's edge is the block's own frame; one beyond it shows its ink.
-        if (top < y0_)
-            *above = std::max(*above, y0_ - std::max(top - Line_Ink, box[1]));
-        if (low > bottom)
-            *below = std::max(*below, std::min(low + Line_Ink, box[3]) - bottom);
-    }
+    *above = above_;
+    *below = below_;
 }
 
 void Graphic_Painter::move_to(double y0) {
@@ -550,13 +492,11 @@ void Graphic_Painter::keep_places() {
         layout_.page_labels_.push_back({});
         std::copy(p.box, p.box + 4, layout_.page_labels_.back().box);
     }
-    Painted_Drawing *painted = nullptr;
     if (layout_.painted_) {
-        layout_.painted_->push_back({});
-        painted = &layout_.painted_->back();
-        painted->page = layout_.page_;
-        painted->label_factor = label_factor_;
-        space(painted->space);
+        double box[4];
+        space(box);
+        layout_.painted_->push_back(Painted_Block(labels, places, box, label_factor_));
+        layout_.painted_->back().page = layout_.page_;
     }
     for (size_t i = 0; i < places.size(); ++i) {
         const Label_Place &p = places[i];
@@ -594,10 +534,6 @@ void Graphic_Painter::keep_places() {
             if (leader_line >= 0)
                 t.own.push_back(leader_line);
             layout_.drawing_texts_->push_back(std::move(t));
-        }
-        if (painted) {
-            painted->labels.push_back({{}, labels[i].text, p.group, labels[i].caption});
-            std::copy(p.box, p.box + 4, painted->labels.back().box);
         }
     }
 }
@@ -1026,7 +962,7 @@ void List_Layout::graphic(const Graphic_Block &given) {
     double width = std::fabs(w[1] - w[0]);
     double height = std::fabs(w[3] - w[2]);
     double available = right() - left();
-    double scale = width > available && width > 0 ? available / width : 1.0;
+    double scale = Block_Scale(w, available);
     if (height * scale > Area_Bottom - Area_Top)
         scale = (Area_Bottom - Area_Top - 1.0) / height;
     double caption_size = Style_Size(4);
@@ -1058,7 +994,7 @@ void List_Layout::graphic(const Graphic_Block &given) {
     Text_Widths::Kept_Labels &kept = shared.labels[number];
     // The labels at a size of the list's or smaller, the fewest faults first: how many remain.
     auto place = [&](Graphic_Painter &painter, double *best_factor) {
-        const double first = std::max(std::min(painter.scale(), 1.0), Legible_Label_Factor);
+        const double first = Label_Factor(painter.scale());
         *best_factor = first;
         int fewest = -1;
         for (double factor : {first, Legible_Label_Factor, Least_Label_Factor}) {

@@ -16,8 +16,8 @@
 //   page until then (as recordings) would hold hundreds of megabytes for a long list.
 //   The table of contents follows the list on pages of its own, so that the pages keep the
 //   numbers their heads show.
-// - Graphic blocks are drawn in graphic_painter.cpp, their texts kept apart in
-//   label_placer.cpp; list_layout.h holds the pieces these files share.
+// - Graphic blocks are drawn in graphic_painter.cpp, each framed in drawing_frame.cpp, their
+//   texts kept apart in label_placer.cpp; list_layout.h holds the pieces these files share.
 // - A PDF is written only whole, through the safe save.
 #include "platform/layout/page_layout.h"
 

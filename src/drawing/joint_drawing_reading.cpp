@@ -21,6 +21,7 @@
 
 #include "drawing/joint_drawing_internal.h"
 #include "oli/graphic_value.h"
+#include "platform/drawing_frame.h"
 #include "platform/drawing_labels.h"
 #include "platform/label_widths.h"
 
@@ -29,10 +30,6 @@ namespace {
 using oli_layout::Drawing_Label;
 using oli_layout::Drawing_Segment;
 using oli_layout::Label_Place;
-// How far labels may stand off the block's window, and the least size of reduced labels, as
-// the layout sets them.
-using oli_layout::Label_Room;
-using oli_layout::Legible_Labels;
 
 // A dimension's number farther than this from its line, without a leader, is no dimension's.
 using oli_layout::Number_Off;
@@ -352,22 +349,21 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     records.reserve(block.records.size());
     for (const Graphic_Value_Record &r : block.records)
         records.push_back({r.kind, Graphic_Value_Numbers(block, r), Graphic_Value_Text(block, r)});
-    // The block at the page's left edge of the text, its top at 0, its labels in the
-    // layout's face. As the layout sets it: at the size the list gives, or reduced to the
-    // text width with its labels (to no less than a legible size), its labels then within it.
-    const double width = std::fabs(w[1] - w[0]), height = std::fabs(w[3] - w[2]);
-    const double scale = width > page_width ? page_width / width : 1.0;
-    const double factor = std::max(scale, Legible_Labels);
-    oli_layout::Drawing_Block_Labels read =
-        oli_layout::Read_Drawing_Labels(records, w, 0, 0, scale, factor, Label_Ink);
-    // A scale line (the block of a list read again) is text about the drawing, not a label of
-    // it: the drawing read itself without it when it decided its scale.
-    if (!read.labels.empty() && read.labels.back().caption) {
-        read.labels.pop_back();
-        read.records.pop_back();
-    }
-    const std::vector<Drawing_Label> &labels = read.labels;
-    const std::vector<Drawing_Segment> &own_lines = read.lines;
+    // The block at the page's left edge of the text, its top at 0, framed as the layout frames
+    // it: at the size the list gives, or reduced to the text width with its labels (to no less
+    // than a legible size), its labels in the layout's face within its space (its window and
+    // the labels' room around it, within the text width; the page's margin left of it, unless
+    // the block is indented by its margin). The views set beside it before it, as the page
+    // has them where it places its labels: their labels in its space taken, their lines through
+    // its space after its own (its labels keep clear of them, and one they run through is
+    // crossed). A scale line (the block of a list read again) is text about the drawing, not a
+    // label of it: the drawing read itself without it when it decided its scale.
+    const double scale = oli_layout::Block_Scale(w, page_width);
+    const oli_layout::Block_Setting at{w, scale, 0, 0, -std::fmax(left_room, 0.0), page_width};
+    oli_layout::Framed_Block framed = oli_layout::Read_Framed_Block(
+        records, at, oli_layout::Label_Factor(scale), Label_Ink, false);
+    const std::vector<Drawing_Label> &labels = framed.read.labels;
+    const std::vector<Drawing_Segment> &own_lines = framed.read.lines;
     // Reduced, or with a line beyond the text, it is not within it wherever its labels stand
     // (see within_text below).
     if (beyond_text_ends) {
@@ -379,31 +375,12 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             return reading;
         }
     }
-    // The drawing's space: its window and the labels' room around it, within the text width.
-    // The block stands at the text's left edge: left of it is the page's margin, unless the
-    // block is indented by its margin. Ink in the page's margin on either side is outside,
-    // however little of it.
-    const double clip[4] = {-std::min(Label_Room, std::fmax(left_room, 0.0)), -Label_Room,
-                            std::min(width * scale + Label_Room, page_width),
-                            height * scale + Label_Room};
-    // The views set beside it before it, as the page has them where it places its labels:
-    // their labels in its space taken, their lines through its space after its own (its
-    // labels keep clear of them, and one they run through is crossed).
-    std::vector<oli_layout::Page_Box> taken;
-    std::vector<Drawing_Segment> with_before;
-    if (before) {
-        for (const oli_layout::Page_Box &t : before->labels)
-            if (t.box[2] > clip[0] && t.box[0] < clip[2] && t.box[3] > clip[1] &&
-                t.box[1] < clip[3])
-                taken.push_back(t);
-        for (const Drawing_Segment &l : before->lines)
-            if (oli_layout::Segment_Crosses_Box(l, clip, 0)) {
-                if (with_before.empty())
-                    with_before = own_lines;
-                with_before.push_back(l);
-            }
-    }
-    const std::vector<Drawing_Segment> &segments = with_before.empty() ? own_lines : with_before;
+    if (before)
+        oli_layout::Take_Neighbours(&framed, {&before->labels, &before->lines});
+    // Ink in the page's margin on either side is outside its space, however little of it.
+    const double *clip = framed.frame.clip;
+    const std::vector<oli_layout::Page_Box> &taken = framed.taken;
+    const std::vector<Drawing_Segment> &segments = framed.lines();
     oli_layout::Segment_Grid grid = oli_layout::Build_Segment_Grid(segments);
     oli_layout::Segment_Grid beside_grid;
     if (beside)
@@ -414,7 +391,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     for (size_t k = 0; k < labels.size(); ++k)
         b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
     // The lines of the views beside before it, after its own: drawn solid lines of no label.
-    b.classes = oli_layout::Classify_Drawing_Lines(labels, b.dimension, segments.size(), read.solid);
+    b.classes =
+        oli_layout::Classify_Drawing_Lines(labels, b.dimension, segments.size(), framed.read.solid);
     // A label's place is final once placed: each group read then, the placing stops at the
     // first that does not read.
     // A number to be placed again is read where it ends up, once all are placed: till then it
@@ -441,9 +419,8 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
             every_group_read = every_group_read && _Reads(group);
             return every_group_read;
         };
-    const std::vector<Label_Place> places =
-        oli_layout::Place_Drawing_Labels(labels, segments, read.solid, grid, clip, taken,
-                                         read_so_far, {&b.dimension, &b.classes});
+    oli_layout::Place_Framed_Block(&framed, &grid, read_so_far, {&b.dimension, &b.classes});
+    const std::vector<Label_Place> &places = framed.places;
     if (places.size() < labels.size() || !every_group_read) {
         reading.cut = true;
         return reading;
@@ -484,34 +461,13 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     for (const Label_Place &p : places)
         ink_right = std::max(ink_right, p.box[2]);
     reading.within_text = scale == 1.0 && ink_right <= page_width + 1e-9;
-    if (placed) {
-        oli_layout::Painted_Drawing painted;
-        std::copy(clip, clip + 4, painted.space);
-        painted.label_factor = factor;
-        for (size_t k = 0; k < places.size(); ++k) {
-            // A text drawn twice at one place is painted once.
-            if (places[k].twice)
-                continue;
-            painted.labels.push_back({{}, labels[k].text, places[k].group});
-            std::copy(places[k].box, places[k].box + 4, painted.labels.back().box);
-        }
-        *placed = std::move(painted);
-    }
-    // How far it reaches above its window's top, as the page measures it to set its top: its
-    // labels, and its lines within its space (a dimension drawn above its figure).
-    for (const Label_Place &p : places)
-        reading.above = std::max(reading.above, -p.box[1]);
-    for (const Drawing_Segment &l : own_lines) {
-        const double top = std::min(l.y1, l.y2), low = std::max(l.y1, l.y2);
-        if (std::max(l.x1, l.x2) < clip[0] || std::min(l.x1, l.x2) > clip[2] || low < clip[1] ||
-            top > clip[3])
-            continue;
-        if (top < 0)
-            reading.above = std::max(reading.above, -std::max(top - oli_layout::Line_Ink, clip[1]));
-    }
+    if (placed)
+        *placed = oli_layout::Painted_Block(labels, places, framed.frame.space, framed.factor);
+    // How far it reaches above its window's top, as the page measures it to set its top.
+    reading.above = framed.above;
     if (lines_out) {
         // Its lines, and its labels' leaders, lines of the page as any other.
-        *lines_out = std::move(read.lines);
+        *lines_out = std::move(framed.read.lines);
         for (const Label_Place &p : places)
             if (p.leader)
                 lines_out->push_back(
