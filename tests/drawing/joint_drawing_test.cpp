@@ -468,24 +468,18 @@ TEST(DrawingReading, AViewWhoseFiguresTextsOutgrowItsPartsIsCrowded) {
 // mark's, and the placer sets it by its mark or leads it back to it, so that it reads.
 TEST(DrawingReading, AWeldsThroatFarOverItsMarkIsSetByItOrLedBack) {
     const struct {
-        const char *name;
-        const char *text;
         double over; // its ink's foot over the reference line (cm)
         bool stays;  // placed where it was written, without a leader
-    } cases[] = {
-        {"a throat 2 mm over its mark", "a6", 0.2, true},
-        {"a throat 4 mm over its mark", "a6", 0.4, false},
-    };
+    } cases[] = {{0.2, true}, {0.4, false}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.over);
         Graphic_Block_Value block = Hand_Block();
-        auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
-            Add_Graphic_Value_Record(&block, kind, values, text);
-        };
-        record(30, {});
-        record(1, {1, 1, 3, 1});
-        record(9, {1.5, 1 + c.over, 1.5, 1 + c.over, 201}, c.text);
-        record(31, {});
+        // The mark: a figure of its reference line and its throat.
+        Add_Graphic_Value_Record(&block, 30, std::vector<double>{}, {});
+        Add_Graphic_Value_Record(&block, 1, std::vector<double>{1, 1, 3, 1}, {});
+        Add_Graphic_Value_Record(&block, 9,
+                                 std::vector<double>{1.5, 1 + c.over, 1.5, 1 + c.over, 201}, "a6");
+        Add_Graphic_Value_Record(&block, 31, std::vector<double>{}, {});
         oli_layout::Painted_Drawing placed;
         std::vector<oli_layout::Drawing_Segment> lines; // the mark's line, and a leader
         const Drawing_Reading reading =
