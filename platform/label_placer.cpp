@@ -444,17 +444,17 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     if (to_own <= -Graze)
         return false;
     const double reach = std::min(to_own, g.character);
-    Segments_Near(p.grid, b, reach, &p.near_along);
     const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
     const Turn &turn = p.turns[g.first];
-    for (int n : p.near_along) {
-        const Drawing_Segment &s = p.lines[size_t(n)];
-        if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
-            !_Own(g, n) && _Runs_Along(turn, s) &&
-            Distance_To_Box(s, b) < reach - Hair_Nearer)
-            return true;
-    }
-    return false;
+    // Only a line whose numbers stand on a side of it can be one: the others are passed by.
+    const char *const side = p.dimension_side.data();
+    return !_Lines_Near(
+        p.grid, b, reach, [side](int n) { return side[size_t(n)] != 0; },
+        [&](int n) {
+            const Drawing_Segment &s = p.lines[size_t(n)];
+            return !((side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) && !_Own(g, n) &&
+                     _Runs_Along(turn, s) && Distance_To_Box(s, b) < reach - Hair_Nearer);
+        });
 }
 
 // Of the places so far, those a place of the group within the region about its point may
