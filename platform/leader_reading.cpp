@@ -137,6 +137,19 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         const double margin = 2 * On_Line;
         const bool bounded = std::fabs(span[0]) <= Off_Extent && std::fabs(span[1]) <= Off_Extent &&
                              std::fabs(span[2]) <= Off_Extent && std::fabs(span[3]) <= Off_Extent;
+        // The grid's extents of the lines tell it alike (one beyond reason takes the plane).
+        if (grid.extents.size() == lines.size() && Off_Extent == Far_Line) {
+            const Line_Extent *e = grid.extents.data();
+            for (int n : own) {
+                if (n < 0 || size_t(n) >= lines.size())
+                    continue;
+                const Line_Extent &x = e[n];
+                if (!(bounded && (x.right < span[0] - margin || x.left > span[2] + margin ||
+                                  x.bottom < span[1] - margin || x.top > span[3] + margin)))
+                    own_by.push_back(n);
+            }
+            return own_by;
+        }
         for (int n : own) {
             if (n < 0 || size_t(n) >= lines.size())
                 continue;
