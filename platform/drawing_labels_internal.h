@@ -229,6 +229,54 @@ inline unsigned _New_Query(Segment_Grid &g) {
     return g.query;
 }
 
+// Each line near the box (within reach: those Segments_Near finds) that wanted(n) takes, once,
+// in no order: visit(n) told of each, till it returns false (then false). Asked for one kind
+// of line (a dimension's), the walk tells the others by their class before it takes them,
+// and lists none of them.
+template <typename Want, typename Visit>
+bool _Lines_Near(Segment_Grid &g, const double box[4], double reach, Want wanted, Visit visit) {
+    reach = std::fabs(reach) + Hair;
+    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
+                 bottom = box[3] + reach;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
+        !std::isfinite(bottom)) {
+        for (size_t n = 0; n < g.seen.size(); ++n)
+            if (wanted(int(n)) && !visit(int(n)))
+                return false;
+        return true;
+    }
+    Cell_Range r;
+    if (_Cells_Of_Box(g, left, top, right, bottom, &r)) {
+        if (r.col_a == r.col_b && r.row_a == r.row_b) {
+            // One cell: its lines are each there once.
+            const size_t c = size_t(r.row_a) * size_t(g.columns) + size_t(r.col_a);
+            const int *const last = g.lines.data() + g.first[c + 1];
+            for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
+                if (wanted(*k) && !visit(*k))
+                    return false;
+        } else {
+            const unsigned query = _New_Query(g);
+            unsigned *seen = g.seen.data();
+            for (int row = r.row_a; row <= r.row_b; ++row) {
+                const size_t c = size_t(row) * size_t(g.columns);
+                const int *k = g.lines.data() + g.first[c + size_t(r.col_a)];
+                const int *const last = g.lines.data() + g.first[c + size_t(r.col_b) + 1];
+                for (; k < last; ++k) {
+                    if (!wanted(*k) || seen[size_t(*k)] == query)
+                        continue;
+                    seen[size_t(*k)] = query;
+                    if (!visit(*k))
+                        return false;
+                }
+            }
+        }
+    }
+    for (int n : g.everywhere)
+        if (wanted(n) && !visit(n))
+            return false;
+    return true;
+}
+
 // Each line near the box (within reach, as Segments_Near finds them) whose extent does not
 // miss shrunk, once, in the order Segments_Near gives them: visit(n) told of each, till it
 // returns false. A box's cells hold many lines that miss it, told by their extents

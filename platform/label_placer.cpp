@@ -281,9 +281,13 @@ struct Placing {
         size_t group = size_t(-1), count = 0;
         unsigned made = 0;
         double region[4] = {0, 0, 0, 0};
-        // Of each, rising, its box (a place placed keeps it) and the gap the group keeps from it
-        // (the wider of theirs), copied close together for the places tried.
+        // Of each, its box (a place placed keeps it) and the gap the group keeps from it (the
+        // wider of theirs), copied close together for the places tried, by their left edges.
         std::vector<std::array<double, 5>> near;
+        // The widest gap kept from them, Reader_Gap at least: a place whose left edge stands
+        // that far right of a box, and those after it, are apart from the box (none is, where
+        // a gap is not a number and this is none).
+        double widest = 0;
     } places_by{};
 };
 
@@ -444,27 +448,26 @@ bool _By_Other_Line(Placing &p, const Group &g, const double b[4]) {
     if (to_own <= -Graze)
         return false;
     const double reach = std::min(to_own, g.character);
-    Segments_Near(p.grid, b, reach, &p.near_along);
     const double cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
     const Turn &turn = p.turns[g.first];
-    for (int n : p.near_along) {
-        const Drawing_Segment &s = p.lines[size_t(n)];
-        if ((p.dimension_side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) &&
-            !_Own(g, n) && _Runs_Along(turn, s) &&
-            Distance_To_Box(s, b) < reach - Hair_Nearer)
-            return true;
-    }
-    return false;
+    // Only a line whose numbers stand on a side of it can be one: the others are passed by.
+    const char *const side = p.dimension_side.data();
+    return !_Lines_Near(
+        p.grid, b, reach, [side](int n) { return side[size_t(n)] != 0; },
+        [&](int n) {
+            const Drawing_Segment &s = p.lines[size_t(n)];
+            return !((side[size_t(n)] & (_Side_Of(s, cx, cy) > 0 ? 1 : 2)) && !_Own(g, n) &&
+                     _Runs_Along(turn, s) && Distance_To_Box(s, b) < reach - Hair_Nearer);
+        });
 }
 
 // Of the places so far, those a place of the group within the region about its point may
-// come within its gap of, rising; null where the place lies beyond the region (every place
-// counts then). A place apart from the whole region by its gap is apart from each place
-// within it (the sums' rounding rises with their terms). The region reaches as far as the
+// come within its gap of, by their left edges; null where the place lies beyond the region
+// (every place counts then). A place apart from the whole region by its gap is apart from each
+// place within it (the sums' rounding rises with their terms). The region reaches as far as the
 // group's near reach around its point and its width and height beyond, and its figure beside:
 // most places a group tries lie within it, and few places placed.
-const std::vector<std::array<double, 5>> *_Places_By(Placing &p, const Group &g,
-                                                     const double b[4]) {
+const Placing::Places_By *_Places_By(Placing &p, const Group &g, const double b[4]) {
     Placing::Places_By &by = p.places_by;
     if (by.group != g.first || by.count != p.places.size() || by.made != p.places_made) {
         by.group = g.first;
@@ -487,10 +490,23 @@ const std::vector<std::array<double, 5>> *_Places_By(Placing &p, const Group &g,
                 by.near.push_back(
                     {q[0], q[1], q[2], q[3], std::max(own_gap, p.labels[k].character)});
         }
+        // A left edge not a number goes first, where it is tried as any other.
+        auto left = [](const std::array<double, 5> &q) {
+            return std::isnan(q[0]) ? -std::numeric_limits<double>::infinity() : q[0];
+        };
+        std::sort(by.near.begin(), by.near.end(),
+                  [&](const std::array<double, 5> &a, const std::array<double, 5> &c) {
+                      return left(a) < left(c);
+                  });
+        by.widest = Reader_Gap;
+        for (const std::array<double, 5> &q : by.near)
+            by.widest = std::isnan(q[4]) || std::isnan(by.widest)
+                            ? std::numeric_limits<double>::quiet_NaN()
+                            : std::max(by.widest, q[4]);
     }
     const bool within = b[0] >= by.region[0] && b[1] >= by.region[1] && b[2] <= by.region[2] &&
                         b[3] <= by.region[3];
-    return within ? &by.near : nullptr;
+    return within ? &by : nullptr;
 }
 
 // What a place of the group would collide with: a text covered counts Covers, a text closer
@@ -515,10 +531,14 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
         else if (!_Apart(b, q, close))
             count += 4;
     };
-    if (const std::vector<std::array<double, 5>> *by = _Places_By(p, g, b))
-        for (size_t i = 0; i < by->size() && count <= most; ++i)
-            text((*by)[i].data(), (*by)[i][4]);
-    else
+    // The count is a sum, the same in any order; it stops past most in any order too.
+    if (const Placing::Places_By *by = _Places_By(p, g, b)) {
+        // Past a left edge farther right of it than the widest gap, each place is apart.
+        const double beyond = b[2] + by->widest;
+        const std::array<double, 5> *q = by->near.data(), *const end = q + by->near.size();
+        for (; q < end && !((*q)[0] >= beyond) && count <= most; ++q)
+            text(q->data(), (*q)[4]);
+    } else
         for (size_t k = 0; k < p.places.size() && count <= most; ++k)
             text(p.places[k].box, std::max(own_gap, p.labels[k].character));
     for (size_t k = 0; k < p.taken.size() && count <= most; ++k)

@@ -137,6 +137,19 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         const double margin = 2 * On_Line;
         const bool bounded = std::fabs(span[0]) <= Off_Extent && std::fabs(span[1]) <= Off_Extent &&
                              std::fabs(span[2]) <= Off_Extent && std::fabs(span[3]) <= Off_Extent;
+        // The grid's extents of the lines tell it alike (one beyond reason takes the plane).
+        if (grid.extents.size() == lines.size() && Off_Extent == Far_Line) {
+            const Line_Extent *e = grid.extents.data();
+            for (int n : own) {
+                if (n < 0 || size_t(n) >= lines.size())
+                    continue;
+                const Line_Extent &x = e[n];
+                if (!(bounded && (x.right < span[0] - margin || x.left > span[2] + margin ||
+                                  x.bottom < span[1] - margin || x.top > span[3] + margin)))
+                    own_by.push_back(n);
+            }
+            return own_by;
+        }
         for (int n : own) {
             if (n < 0 || size_t(n) >= lines.size())
                 continue;
@@ -279,16 +292,18 @@ bool _Over_Span(const Drawing_Label &label, const std::vector<int> &dimension, c
 bool Over_Other_Span(const Drawing_Label &label, const std::vector<int> &dimension,
                      const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
                      const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                     std::vector<int> *near, const double box[4]) {
+                     std::vector<int> * /*near*/, const double box[4]) {
     if (dimension.empty())
         return false;
-    Segments_Near(grid, box, Number_Off, near);
-    for (int n : *near)
-        if (size_t(n) < classes.dimension_line.size() && classes.dimension_line[size_t(n)] &&
-            !std::binary_search(own.begin(), own.end(), n) &&
-            _Over_Span(label, dimension, box, lines[size_t(n)], lines))
-            return true;
-    return false;
+    // Of the lines near, only dimension lines count: the others are passed by their class.
+    const std::vector<char> &dimension_line = classes.dimension_line;
+    return !_Lines_Near(
+        grid, box, Number_Off,
+        [&](int n) { return size_t(n) < dimension_line.size() && dimension_line[size_t(n)]; },
+        [&](int n) {
+            return std::binary_search(own.begin(), own.end(), n) ||
+                   !_Over_Span(label, dimension, box, lines[size_t(n)], lines);
+        });
 }
 
 bool Led_Among_Numbers(const std::vector<Drawing_Label> &labels,
@@ -317,15 +332,20 @@ bool Led_Among_Numbers(const std::vector<Drawing_Label> &labels,
 bool Among_Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,
-                           std::vector<int> *near, const double box[4]) {
+                           std::vector<int> * /*near*/, const double box[4]) {
     if (own.empty())
         return false;
-    Segments_Near(grid, box, label.character, near);
+    // Of the lines near, only a dimension's count: the others are passed by their owner.
+    const std::vector<char> &owner = classes.owner;
     double to_dimension = 1e9;
-    for (int n : *near)
-        if (size_t(n) < classes.owner.size() && classes.owner[size_t(n)] == Of_Dimension &&
-            !std::binary_search(own.begin(), own.end(), n))
-            to_dimension = std::min(to_dimension, Distance_To_Box(lines[size_t(n)], box));
+    _Lines_Near(
+        grid, box, label.character,
+        [&](int n) { return size_t(n) < owner.size() && owner[size_t(n)] == Of_Dimension; },
+        [&](int n) {
+            if (!std::binary_search(own.begin(), own.end(), n))
+                to_dimension = std::min(to_dimension, Distance_To_Box(lines[size_t(n)], box));
+            return true;
+        });
     return to_dimension < label.character && to_dimension < _Nearest(own, lines, box);
 }
 

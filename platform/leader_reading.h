@@ -69,7 +69,8 @@ bool Leader_Across_Dimensions(const Drawing_Segment &leader, std::span<const int
 // dimension's line along its baseline (its foot a character or more inside that line's ends),
 // within Number_Off of it, and not across from its own (between its ends, which reach a little
 // beyond its extension lines). A reader takes it for that span's number (a short span's "12"
-// set beside the long span next to it).
+// set beside the long span next to it). It walks the grid's cells itself: near, room the
+// other readings list lines in, it leaves as it is.
 bool Over_Other_Span(const Drawing_Label &label, const std::vector<int> &dimension,
                      const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
                      const Drawing_Line_Classes &classes, Segment_Grid &grid,
@@ -89,7 +90,7 @@ bool Led_Among_Numbers(const std::vector<Drawing_Label> &labels,
 // letter; own: its own lines, sorted) set unled at box stands nearer a line of a dimension
 // not its own than its own figure's lines, within a character of its ink: a reader takes it
 // among that dimension's texts and cannot tell whose it is (a throat set inside a chain's
-// extension lines).
+// extension lines). As Over_Other_Span, it leaves near as it is.
 bool Among_Dimension_Lines(const Drawing_Label &label, const std::vector<int> &own,
                            const std::vector<Drawing_Segment> &lines,
                            const Drawing_Line_Classes &classes, Segment_Grid &grid,

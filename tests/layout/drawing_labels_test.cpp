@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/drawing_labels.h"
+#include "platform/drawing_labels_internal.h"
 #include "platform/layout/page_layout.h"
 
 namespace {
@@ -121,6 +123,16 @@ TEST(Drawing_Labels, TheLinesNearABoxAreEveryLineThatReachesIt) {
             const double box[4] = {x, y, x + uniform(0, 1.5), y + uniform(0, 0.5)};
             const double reach = q % 3 == 0 ? 0 : uniform(0, 0.4);
             Segments_Near(grid, box, reach, &near);
+            // The placer's walk over the same cells takes the same lines, in the same order, of
+            // those it asks for (here: all but every third).
+            std::vector<int> asked, walked;
+            auto wanted = [](int n) { return n % 3 != 0; };
+            std::copy_if(near.begin(), near.end(), std::back_inserter(asked), wanted);
+            _Lines_Near(grid, box, reach, wanted, [&](int n) {
+                walked.push_back(n);
+                return true;
+            });
+            ASSERT_EQ(asked, walked) << cell;
             std::sort(near.begin(), near.end());
             ASSERT_TRUE(std::adjacent_find(near.begin(), near.end()) == near.end()) << cell;
             for (size_t n = 0; n < d.lines.size(); ++n) {
