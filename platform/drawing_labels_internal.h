@@ -301,46 +301,7 @@ bool _Lines_Not_Missing(Segment_Grid &g, const std::vector<Extent> &extents, con
         return x.right < beyond_left || x.left > beyond_right || x.bottom < beyond_top ||
                x.top > beyond_bottom;
     };
-    reach = std::fabs(reach) + Hair;
-    const double left = box[0] - reach, top = box[1] - reach, right = box[2] + reach,
-                 bottom = box[3] + reach;
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) ||
-        !std::isfinite(bottom)) {
-        for (size_t n = 0; n < g.seen.size(); ++n)
-            if (!misses(int(n)) && !visit(int(n)))
-                return false;
-        return true;
-    }
-    Cell_Range r;
-    if (_Cells_Of_Box(g, left, top, right, bottom, &r)) {
-        if (r.col_a == r.col_b && r.row_a == r.row_b) {
-            // One cell: its lines are each there once.
-            const size_t c = size_t(r.row_a) * size_t(g.columns) + size_t(r.col_a);
-            const int *const last = g.lines.data() + g.first[c + 1];
-            for (const int *k = g.lines.data() + g.first[c]; k < last; ++k)
-                if (!misses(*k) && !visit(*k))
-                    return false;
-        } else {
-            const unsigned query = _New_Query(g);
-            unsigned *seen = g.seen.data();
-            for (int row = r.row_a; row <= r.row_b; ++row) {
-                const size_t c = size_t(row) * size_t(g.columns);
-                const int *k = g.lines.data() + g.first[c + size_t(r.col_a)];
-                const int *const last = g.lines.data() + g.first[c + size_t(r.col_b) + 1];
-                for (; k < last; ++k) {
-                    if (misses(*k) || seen[size_t(*k)] == query)
-                        continue;
-                    seen[size_t(*k)] = query;
-                    if (!visit(*k))
-                        return false;
-                }
-            }
-        }
-    }
-    for (int n : g.everywhere)
-        if (!misses(n) && !visit(n))
-            return false;
-    return true;
+    return _Lines_Near(g, box, reach, [&](int n) { return !misses(n); }, visit);
 }
 
 // Each line that may come within reach of the segment, once, in no order: visit(n) told of
