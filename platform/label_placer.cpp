@@ -42,6 +42,8 @@ const double Own_Lines_Reach = 0.35;
 
 // A text whose point stands farther than this from its figure (cm) is tried by its figure too.
 const double Off_Figure = 0.3;
+// What a line through a text's own characters counts among a place's faults (_Faults).
+const int Struck_Weight = 3;
 
 // A leader from three times the near reach is at most this long (cm): longer, it runs across
 // the drawing to a figure a reader does not look for it at (a section's number led from
@@ -509,12 +511,23 @@ const Placing::Places_By *_Places_By(Placing &p, const Group &g, const double b[
     return within ? &by : nullptr;
 }
 
+// Whether the leader of a label placed before runs through the ink at b (within Struck_Ink):
+// a text set on another's leader is struck by it as by another figure's line.
+bool _On_Placed_Leader(std::span<const Label_Place> placed, const double b[4]) {
+    for (const Label_Place &q : placed)
+        if (q.leader && Segment_Crosses_Box(Drawing_Segment{q.leader_from[0], q.leader_from[1],
+                                                            q.leader_to[0], q.leader_to[1]},
+                                            b, -Struck_Ink))
+            return true;
+    return false;
+}
+
 // What a place of the group would collide with: a text covered counts Covers, a text closer
-// than a character 4, another figure's line through it 1; its own lines through it are
-// counted apart (own_crossed), and of them those across its baseline (own_across: a weld
-// mark's arrow through its throat, not the dimension's line it is written on): a mark is
-// better read beside its leader. Counting stops once the count exceeds most: the place is
-// worse than one found, and what it crosses of its own no longer matters.
+// than a character 4, another figure's line or another label's leader through it 1; its own
+// lines through it are counted apart (own_crossed), and of them those across its baseline
+// (own_across: a weld mark's arrow through its throat, not the dimension's line it is written
+// on): a mark is better read beside its leader. Counting stops once the count exceeds most:
+// the place is worse than one found, and what it crosses of its own no longer matters.
 int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed, int *own_across,
                 int most = std::numeric_limits<int>::max()) {
     int count = 0;
@@ -546,6 +559,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += Covers;
         else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
             count += 4;
+    count += _On_Placed_Leader(p.places, b);
     if (count > most)
         return count;
     _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
@@ -568,9 +582,6 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     return count;
 }
 
-// Whether a place of the group collides with nothing, not even its own lines (as
-// _Collisions, but done at the first it meets); strict, nor stands by another dimension's
-// line (_By_Other_Line).
 // Whether a place of the group is clear of the labels other drawings set there (by a
 // character of it) and of every line (none through it).
 bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
@@ -582,12 +593,16 @@ bool _Clear_Of_Taken_And_Lines(Placing &p, const Group &g, const double b[4]) {
     });
 }
 
+// Whether a place of the group collides with nothing, not even its own lines or another
+// label's leader (as _Collisions, but done at the first it meets); strict, nor stands by
+// another dimension's line (_By_Other_Line).
 bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
     const double own_gap = std::max({Reader_Gap, Clearance, g.character});
     for (size_t k = 0; k < p.places.size(); ++k)
         if (!_Apart(b, p.places[k].box, std::max(own_gap, p.labels[k].character)))
             return false;
-    return _Clear_Of_Taken_And_Lines(p, g, b) && (!strict || !_By_Other_Line(p, g, b));
+    return !_On_Placed_Leader(p.places, b) && _Clear_Of_Taken_And_Lines(p, g, b) &&
+           (!strict || !_By_Other_Line(p, g, b));
 }
 
 // Whether a place of the group is clear of where the texts after it stand at their points: a
@@ -995,14 +1010,14 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 
 // What the drawing's reading counts against a place of the group (b: its ink there), by the
 // labels placed before it and, placed again, by the places a placing before found for the
-// texts after it (later): a line of another figure through its ink, a line of its own through
-// its characters, its ink over another text's; led (on leader), its leader crossing another
-// leader, a mark or a part, leading a number as far as another span, or across another
-// dimension's line (Read_Leader); unled, a dimension's number farther than Number_Off from its
-// line, another text of a figure among a dimension's lines (Among_Dimension_Lines), or a
-// weld's throat farther than Throat_Off from its mark; led or
-// not, a number over another span (Over_Other_Span). Where the count reaches most, it may stop
-// there: the caller takes no place with so many.
+// texts after it (later): a line of another figure or another label's leader through its ink,
+// a line of its own through its characters (Struck_Weight), its ink over another text's; led
+// (on leader), its leader crossing another leader, a mark or a part, leading a number as far
+// as another span, or across another dimension's line (Read_Leader); unled, a dimension's
+// number farther than Number_Off from its line, another text of a figure among a dimension's
+// lines (Among_Dimension_Lines), or a weld's throat farther than Throat_Off from its mark; led
+// or not, a number over another span (Over_Other_Span). Where the count reaches most, it may
+// stop there: the caller takes no place with so many.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
             std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
     bool crossed = false, struck = false;
@@ -1014,7 +1029,10 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
             struck = struck || _Strikes_Text(s, b, g.along, g.number);
         return true;
     });
-    int faults = crossed + struck;
+    crossed = crossed || _On_Placed_Leader(p.places, b) || _On_Placed_Leader(later, b);
+    // Struck, a throat reads as another one ("a|7"): worse than any two of the rest, which
+    // leave it hard to read but not misread, so that a place led or crossed clear of it wins.
+    int faults = crossed + Struck_Weight * struck;
     const std::string &text = p.labels[g.first].text;
     for (size_t k = 0; k < p.places.size(); ++k)
         faults += !p.places[k].twice &&

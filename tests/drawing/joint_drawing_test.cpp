@@ -528,6 +528,37 @@ TEST(DrawingReading, AChainsNumberBesideItsExtensionLinesEndsIsLedBackOrSetWhere
     }
 }
 
+// The same chain's number written 1.2 cm over its span and led back to it, and a weld mark
+// after it whose throat "a6" is written across that leader's way (centred over x 2.2, 7 mm over
+// the span): the leader, placed first, would run through the throat's characters. The throat is set off it, and the block
+// reads.
+TEST(DrawingReading, AThroatWrittenOnAnotherLabelsLeaderIsSetOffIt) {
+    Graphic_Block_Value block = Hand_Block();
+    auto record = [&](int kind, std::vector<double> values, std::string_view text = {}) {
+        Add_Graphic_Value_Record(&block, kind, values, text);
+    };
+    record(30, {});
+    record(1, {1.9, 1, 2.5, 1});
+    record(1, {2, 0.8, 2, 1.4});
+    record(1, {2.4, 0.8, 2.4, 1.4});
+    record(9, {2.2, 2.2, 2.2, 2.2, 202}, "35");
+    record(31, {});
+    record(30, {});
+    record(1, {2.45, 1.7, 3.45, 1.7});
+    record(9, {2.2, 1.7, 2.2, 1.7, 202}, "a6");
+    record(31, {});
+    oli_layout::Painted_Drawing placed;
+    std::vector<oli_layout::Drawing_Segment> lines; // the figures' lines, then the leaders
+    const Drawing_Reading reading =
+        _Read_Drawing_Block(block, 17, &placed, 0, false, nullptr, &lines);
+    ASSERT_EQ(2u, placed.labels.size());
+    EXPECT_EQ(reading.leader_crossing, 0);
+    EXPECT_EQ(reading.struck, 0);
+    // The number led: a leader after the four lines of the figures.
+    EXPECT_GE(lines.size(), 5u);
+    EXPECT_TRUE(_Reads(reading));
+}
+
 // A raised decimal written beside its number is placed with it and read as one; written 2 cm
 // from it (as a crowded chain's writer may leave it), it is placed apart and a reader sees
 // two numbers ("12" and "7", not 12.7): the block does not read.

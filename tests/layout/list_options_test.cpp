@@ -971,23 +971,21 @@ TEST_F(List_Options_Test, ASpliceIsDrawnAtTheScaleItsLabelsFitThePageAt) {
 }
 
 // Entry 248 (HEM500 IH4.1 M27) as the beam splice: asked for at 1:5 it is too large for the
-// page up to 1:11, and the first scale of the usual series the page takes is 1:15, where its
+// page up to 1:11, and the first scale of the usual series the page takes is 1:20, where its
 // labels read: the line gives the page's reason alone. Asked for at 1:12, the page takes it
-// and its labels read: a plain line. Asked for at 1:16, its labels do not read there, nor at
-// 1:20, where its throats, kept clear of their marks' strokes, find no room: it is drawn at
-// 1:15, the line naming the scale read too small. The joint read is the one the list draws
-// (the computation's copy), and it reads at each scale drawn.
+// and its labels read: a plain line. Asked for at 1:16, its labels do not read there (a
+// number led farther than it reads), but they do at 1:20, its threshold: it is drawn as
+// chosen, the line saying that its labels are crowded and where they read. The joint read is
+// the one the list draws (the computation's copy), and it reads at each scale drawn as the
+// line says.
 TEST_F(List_Options_Test, ADrawingTheDecisionFoundNotToReadIsNotPrintedAsIfItRead) {
     const struct {
         double chosen;
         const char *line;
         int reads; // at the scale drawn
-    } cases[] = {{5, "Ma\xe1stab 1:15.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite)", 1},
+    } cases[] = {{5, "Ma\xe1stab 1:20.0 (gew\x84hlt 1:5.0, passt nicht auf die Seite)", 1},
                  {12, "Ma\xe1stab 1:12.0", 1},
-                 {16,
-                  "Ma\xe1stab 1:15.0 (gew\x84hlt 1:16.0, bei 1:20.0 zu klein f\x81r die "
-                  "Beschriftung)",
-                  1}};
+                 {16, "Ma\xe1stab 1:16.0 (Beschriftung gedr\x84ngt, lesbar bei 1:20.0)", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen);
         Free_Typified_Connection(&record);
