@@ -291,6 +291,11 @@ struct Placing {
         // a gap is not a number and this is none).
         double widest = 0;
     } places_by{};
+    // The leaders of the places so far, which the places tried keep off (_On_Placed_Leader):
+    // those of the places up to leaders_scanned, the places as set anew leaders_made times.
+    std::vector<Drawing_Segment> leaders{};
+    size_t leaders_scanned = 0;
+    unsigned leaders_made = 0;
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
@@ -522,6 +527,26 @@ bool _On_Placed_Leader(std::span<const Label_Place> placed, const double b[4]) {
     return false;
 }
 
+// The same of the places so far, whose few leaders are kept apart from the many places: every
+// place a group tries asks.
+bool _On_Placed_Leader(Placing &p, const double b[4]) {
+    if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
+        p.leaders.clear();
+        p.leaders_scanned = 0;
+        p.leaders_made = p.places_made;
+    }
+    for (; p.leaders_scanned < p.places.size(); ++p.leaders_scanned) {
+        const Label_Place &q = p.places[p.leaders_scanned];
+        if (q.leader)
+            p.leaders.push_back(
+                {q.leader_from[0], q.leader_from[1], q.leader_to[0], q.leader_to[1]});
+    }
+    for (const Drawing_Segment &l : p.leaders)
+        if (Segment_Crosses_Box(l, b, -Struck_Ink))
+            return true;
+    return false;
+}
+
 // What a place of the group would collide with: a text covered counts Covers, a text closer
 // than a character 4, another figure's line or another label's leader through it 1; its own
 // lines through it are counted apart (own_crossed), and of them those across its baseline
@@ -559,7 +584,7 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += Covers;
         else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
             count += 4;
-    count += _On_Placed_Leader(p.places, b);
+    count += _On_Placed_Leader(p, b);
     if (count > most)
         return count;
     _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
@@ -601,7 +626,7 @@ bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
     for (size_t k = 0; k < p.places.size(); ++k)
         if (!_Apart(b, p.places[k].box, std::max(own_gap, p.labels[k].character)))
             return false;
-    return !_On_Placed_Leader(p.places, b) && _Clear_Of_Taken_And_Lines(p, g, b) &&
+    return !_On_Placed_Leader(p, b) && _Clear_Of_Taken_And_Lines(p, g, b) &&
            (!strict || !_By_Other_Line(p, g, b));
 }
 
@@ -1029,7 +1054,7 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
             struck = struck || _Strikes_Text(s, b, g.along, g.number);
         return true;
     });
-    crossed = crossed || _On_Placed_Leader(p.places, b) || _On_Placed_Leader(later, b);
+    crossed = crossed || _On_Placed_Leader(p, b) || _On_Placed_Leader(later, b);
     // Struck, a throat reads as another one ("a|7"): worse than any two of the rest, which
     // leave it hard to read but not misread, so that a place led or crossed clear of it wins.
     int faults = crossed + Struck_Weight * struck;
