@@ -294,6 +294,7 @@ struct Placing {
     // The leaders of the places so far, which the places tried keep off (_On_Placed_Leader):
     // those of the places up to leaders_scanned, the places as set anew leaders_made times.
     std::vector<Drawing_Segment> leaders{};
+    std::vector<std::array<double, 4>> leader_extents{}; // each one's: left, top, right, bottom
     size_t leaders_scanned = 0;
     unsigned leaders_made = 0;
 };
@@ -532,18 +533,27 @@ bool _On_Placed_Leader(std::span<const Label_Place> placed, const double b[4]) {
 bool _On_Placed_Leader(Placing &p, const double b[4]) {
     if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
         p.leaders.clear();
+        p.leader_extents.clear();
         p.leaders_scanned = 0;
         p.leaders_made = p.places_made;
     }
     for (; p.leaders_scanned < p.places.size(); ++p.leaders_scanned) {
         const Label_Place &q = p.places[p.leaders_scanned];
-        if (q.leader)
-            p.leaders.push_back(
-                {q.leader_from[0], q.leader_from[1], q.leader_to[0], q.leader_to[1]});
+        if (!q.leader)
+            continue;
+        p.leaders.push_back({q.leader_from[0], q.leader_from[1], q.leader_to[0], q.leader_to[1]});
+        p.leader_extents.push_back({std::min(q.leader_from[0], q.leader_to[0]) - Struck_Ink,
+                                    std::min(q.leader_from[1], q.leader_to[1]) - Struck_Ink,
+                                    std::max(q.leader_from[0], q.leader_to[0]) + Struck_Ink,
+                                    std::max(q.leader_from[1], q.leader_to[1]) + Struck_Ink});
     }
-    for (const Drawing_Segment &l : p.leaders)
-        if (Segment_Crosses_Box(l, b, -Struck_Ink))
+    // Most leaders stand far off: one whose extent misses the box misses it.
+    for (size_t k = 0; k < p.leaders.size(); ++k) {
+        const std::array<double, 4> &e = p.leader_extents[k];
+        if (e[0] <= b[2] && e[2] >= b[0] && e[1] <= b[3] && e[3] >= b[1] &&
+            Segment_Crosses_Box(p.leaders[k], b, -Struck_Ink))
             return true;
+    }
     return false;
 }
 
