@@ -240,6 +240,9 @@ struct Label_Place {
     // Led instead to the nearest point of its dimension line: where no leader to its figure
     // reads, a number beyond the span's end on the line drawn on to it.
     bool to_line = false;
+    // Led instead to the nearest point of its own lines: where the leader to its figure's point
+    // would cross another mark or a part, a throat set by its mark on the free side.
+    bool to_own = false;
     double leader_from[2] = {0, 0}, leader_to[2] = {0, 0};
     // Told while placing: a dimension's number left by another dimension's line, which a
     // second placing, after the others, places again (this place is not its last).

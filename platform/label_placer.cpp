@@ -708,6 +708,24 @@ Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b
     return to;
 }
 
+// The leader from a place of the group to the nearest point of its own lines (of a weld
+// mark: its reference line's free end, its symbol), from the edge of its ink nearest that
+// point.
+Drawing_Segment _Leader_To_Own(const Placing &p, const Group &g, const double b[4]) {
+    const double cx = 0.5 * (b[0] + b[2]), cy = 0.5 * (b[1] + b[3]);
+    double nearest = 1e9, end[2] = {g.figure[0], g.figure[1]};
+    for (int n : g.own) {
+        double px, py;
+        const double d = _Distance(p.lines[size_t(n)], cx, cy, &px, &py);
+        if (d < nearest) {
+            nearest = d;
+            end[0] = px;
+            end[1] = py;
+        }
+    }
+    return _Leader_To(b, end);
+}
+
 // Whether a leader from a place of the group is seen: no longer than longest, through no
 // text placed (nor through any of later, the texts after it where a placing before put
 // them), and along no line but its own.
@@ -1040,7 +1058,9 @@ bool _Led_Back(Placing &p, const Group &g, const Label_Place &place) {
 Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &place) {
     const double b[4] = {g.box[0] + place.dx, g.box[1] + place.dy, g.box[2] + place.dx,
                          g.box[3] + place.dy};
-    return place.to_line ? _Leader_To_Line(p, g, b) : _Leader_Of(g, b);
+    return place.to_line  ? _Leader_To_Line(p, g, b)
+           : place.to_own ? _Leader_To_Own(p, g, b)
+                          : _Leader_Of(g, b);
 }
 
 // What the drawing's reading counts against a place of the group (b: its ink there), by the
@@ -1123,10 +1143,12 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
 // without them, beyond the near reach, of where the texts after it stand at their points.
 // Where none reads, a dimension's number (a short span's, set off it) led instead to its
 // dimension line from the first of those places where that leader runs on along the line and
-// reads (the line drawn on to the number beyond the span's end); else the one the reading
-// counts the fewest faults against, where that is fewer than against the place found; else
-// place and leader stay as they are. A text of no figure has no figure to be led to, and
-// stays.
+// reads (the line drawn on to the number beyond the span's end); another text of a figure (a
+// weld's throat whose mark's point lies past another mark or a part) led instead to the
+// nearest point of its figure from the first of them where that leader reads; else the one
+// the reading counts the fewest faults against, where that is fewer than against the place
+// found; else place and leader stay as they are. A text of no figure has no figure to be led
+// to, and stays.
 void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
                      Label_Place *place, bool *leader) {
     if (g.own.empty())
@@ -1161,7 +1183,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
                 _By_Other_Line(p, g, b))
                 continue;
             const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
-            if (led && g.dimension_number)
+            if (led)
                 clear_places.push_back({c.dx, c.dy});
             if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
                 continue;
@@ -1177,6 +1199,27 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             if (fewest == 0)
                 return;
         }
+    }
+    // A text of a figure that is no dimension's number (a weld's throat) with no place to be
+    // led to its figure's point from is led to the nearest point of its figure from the first
+    // of those places where that leader reads: set by its mark on the side clear of other
+    // marks and parts.
+    if (!g.dimension_number) {
+        for (const std::array<double, 2> &c : clear_places) {
+            double b[4];
+            _Box_At(p, g, c[0], c[1], 1, b);
+            const Drawing_Segment to_own = _Leader_To_Own(p, g, b);
+            if (!_Leader_Seen(p, g, to_own, Farthest_Leader, later) ||
+                _Faults(p, g, b, &to_own, later, 1) != 0)
+                continue;
+            *place = Label_Place();
+            place->dx = c[0];
+            place->dy = c[1];
+            place->to_own = true;
+            *leader = true;
+            return;
+        }
+        return;
     }
     // A short span's number with no place to be led to its figure from is led to its
     // dimension line instead, the line drawn on to it, where that reads.

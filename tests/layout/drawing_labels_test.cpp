@@ -921,4 +921,75 @@ TEST(Drawing_Labels, AShortSpansNumberWithNoPlaceToBeLedToItsFigureFromIsLedAlon
     }
 }
 
+// A weld's throat "a8" written at its mark's knee (its reference line from x 9 to 9.6 at y 10,
+// its arrow down from the knee), where another mark's reference line (y 9.9, from x 9.3 on)
+// runs through it, with other drawings' texts round the marks. The places clear of lines and
+// texts lie left of its knee; where the other mark's arrow (x 9.4, down from its reference
+// line) stands between them and the knee, each leader to the knee crosses that mark: the
+// throat is led instead to the nearest point of its own reference line, a short leader
+// crossing nothing. Where the other mark has no arrow there, it stands under its
+// own reference line by its knee, unled, as before.
+TEST(Drawing_Labels, AThroatWhoseLeaderToItsKneeCrossesAnotherMarkIsLedToItsOwnLine) {
+    const struct {
+        const char *name;
+        bool other_arrow;
+        bool to_own;
+    } cases[] = {
+        {"the other mark's arrow by its knee", true, true},
+        {"no arrow by its knee", false, false},
+    };
+    const double clip[4] = {0, 0, 20, 20};
+    const std::vector<Page_Box> taken = {{{9.45, 9.3, 9.95, 9.84}}, {{9.75, 10.02, 11.0, 10.8}},
+                                         {{8.5, 10.45, 11.0, 10.8}}, {{8.3, 9.95, 8.8, 10.4}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Drawing_Segment> lines = {
+            {9.0, 10.0, 9.6, 10.0}, {9.6, 10.0, 9.8, 10.4}, {9.3, 9.9, 10.5, 9.9}};
+        if (c.other_arrow)
+            lines.push_back({9.4, 9.9, 9.4, 10.3});
+        auto throat = [](const char *text, double x, double y, std::vector<int> own) {
+            Drawing_Label l;
+            l.x = x;
+            l.y = y;
+            l.x1 = -0.32, l.x2 = 0, l.y1 = -0.21, l.y2 = 0;
+            l.text = text;
+            l.character = 0.15;
+            l.own = std::move(own);
+            return l;
+        };
+        std::vector<int> other_own = {2};
+        if (c.other_arrow)
+            other_own.push_back(3);
+        const std::vector<Drawing_Label> labels = {throat("a6", 10.5, 9.86, other_own),
+                                                   throat("a8", 9.6, 9.97, {0, 1})};
+        const std::vector<Label_Place> places = Place_Drawing_Labels(labels, lines, clip, taken);
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_FALSE(places[0].moved());
+        const Label_Place &p = places[1];
+        EXPECT_EQ(p.to_own, c.to_own);
+        if (c.to_own) {
+            // A short leader across none of the other mark's lines, ending on its own reference
+            // line short of the other mark's arrow.
+            ASSERT_TRUE(p.leader);
+            const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
+                                         p.leader_to[1]};
+            for (size_t n = 2; n < lines.size(); ++n)
+                EXPECT_FALSE(Segments_Cross(leader, lines[n])) << n;
+            EXPECT_NEAR(p.leader_to[1], 10.0, 1e-9);
+            EXPECT_GE(p.leader_to[0], 9.0);
+            EXPECT_LT(p.leader_to[0], 9.4);
+            EXPECT_LT(Page_Length(leader.x2 - leader.x1, leader.y2 - leader.y1), 0.3);
+        } else {
+            // Under its reference line by its knee, where its mark names it.
+            EXPECT_FALSE(p.leader);
+            EXPECT_LE(Distance_To_Box(lines[0], p.box), Throat_Off);
+            EXPECT_GT(p.box[2], 9.45);
+        }
+        for (const Page_Box &t : taken)
+            EXPECT_FALSE(Boxes_Cover(p.box, t.box, false));
+        for (const Drawing_Segment &s : lines)
+            EXPECT_FALSE(Segment_Crosses_Box(s, p.box, 0));
+    }
+}
+
 } // namespace
