@@ -862,6 +862,9 @@ inline void _Box_At(const Placing &p, const Group &g, double dx, double dy, doub
     }
 }
 
+// A text that has no place at its width is set condensed to this part of it.
+const double Squeezed = 0.8;
+
 // What collides with a place, more than anything: outside the clip.
 const int Outside = 1 << 30;
 
@@ -886,7 +889,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
     bool found = best.fewest == 0 && best.across == 0;
     const bool own_only = best.fewest == 0;
     for (int reach : {1, 3})
-        for (double k : {1.0, 0.8}) {
+        for (double k : {1.0, Squeezed}) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
                 (reach > 1 && best.fewest < Covers))
                 break;
@@ -1143,12 +1146,13 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
 // without them, beyond the near reach, of where the texts after it stand at their points.
 // Where none reads, a dimension's number (a short span's, set off it) led instead to its
 // dimension line from the first of those places where that leader runs on along the line and
-// reads (the line drawn on to the number beyond the span's end); another text of a figure (a
-// weld's throat whose mark's point lies past another mark or a part) led instead to the
-// nearest point of its figure from the first of them where that leader reads; else the one
-// the reading counts the fewest faults against, where that is fewer than against the place
-// found; else place and leader stay as they are. A text of no figure has no figure to be led
-// to, and stays.
+// reads (the line drawn on to the number beyond the span's end), else set unled by its line
+// condensed to four fifths of its width where that reads (between the extension lines of a
+// span too short for it); another text of a figure (a weld's throat whose mark's point lies
+// past another mark or a part) led instead to the nearest point of its figure from the first
+// of them where that leader reads; else the one the reading counts the fewest faults
+// against, where that is fewer than against the place found; else place and leader stay as
+// they are. A text of no figure has no figure to be led to, and stays.
 void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
                      Label_Place *place, bool *leader) {
     if (g.own.empty())
@@ -1236,6 +1240,35 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         place->dy = c[1];
         place->to_line = true;
         *leader = true;
+        return;
+    }
+    // Where none reads at its width, nor led along its line, a number set condensed to four
+    // fifths by its line, unled, where that reads (between its short span's extension lines,
+    // which it does not fit at its width).
+    if (g.end - g.first > 1)
+        return;
+    const std::vector<Step> &around = _Order(g, 1);
+    for (size_t j = 0, tried = _Candidates(g, 1, around); j < tried; ++j) {
+        const Candidate c = _Candidate(p, g, around, j);
+        double b[4];
+        _Box_At(p, g, c.dx, c.dy, Squeezed, b);
+        int own_crossed = 0, own_across = 0;
+        if (!_Within(p, b) || !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure ||
+            _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+            continue;
+        bool clear = true;
+        for (size_t k = 0; clear && k < later.size(); ++k)
+            clear = _Apart(b, later[k].box,
+                           std::max({Reader_Gap, Clearance, g.character,
+                                     p.labels[g.end + k].character}));
+        if (!clear || _By_Other_Line(p, g, b) ||
+            _Faults(p, g, b, nullptr, later, 1) != 0)
+            continue;
+        *place = Label_Place();
+        place->dx = c.dx;
+        place->dy = c.dy;
+        place->squeeze = Squeezed;
+        *leader = false;
         return;
     }
 }

@@ -220,22 +220,21 @@ TEST_F(JointDrawing, FixedScaleIsLabelledInGreenAndReturned) {
 // mm). Its width on the page is X_r plus the margin and a first row of labels, 1.0 cm: 1:8
 // takes (1220 + 80) / 80 = 16.25 cm, 1:7 at least (1100 + 42 + 70) / 70 = 17.3 cm, more than
 // the 17 cm of the text width, and 1:5 more still; 1:10 takes 13.2 cm. Its labels read up to
-// 1:25: at 1:30 its throats, kept clear of every stroke of their marks, find no place but on
-// leaders across the column's marks and spans. Chosen coarser, it is drawn at 1:25, and the
-// line says so: at 1:30, read itself, the scale chosen is too small; at 1:27 and beyond 1:30
-// the usual scale read next coarser than 1:25, 1:30, is.
+// 1:30, where the 150 of the side view's bolt chain 75|150|75, too wide for its span there,
+// stands condensed between its extension lines; 1:30 is the coarsest of the usual scales its
+// labels are read at. Chosen coarser, it is drawn at 1:30, and the line says its labels were
+// read up to 1:30.
 TEST_F(JointDrawing, FittedScaleIsTheScaleChosenWhereThePageTakesIt) {
     const std::string Too_Large = "passt nicht auf die Seite",
-                      Too_Small = "zu klein f\x81r die Beschriftung",
-                      Too_Small_At_30 = "bei 1:30.0 zu klein f\x81r die Beschriftung";
+                      Read_To_30 = "Beschriftung bis 1:30.0 gepr\x81" "ft";
     struct Case {
         double chosen, drawn;
         std::string reason;
-    } cases[] = {{1, 10, Too_Large},        {2.5, 10, Too_Large},       {5, 10, Too_Large},
-                 {7, 10, Too_Large},        {8, 8, ""},                 {10, 10, ""},
-                 {15, 15, ""},              {20, 20, ""},               {25, 25, ""},
-                 {27, 25, Too_Small_At_30}, {30, 25, Too_Small},        {40, 25, Too_Small_At_30},
-                 {50, 25, Too_Small_At_30}, {200, 25, Too_Small_At_30}, {10000, 25, Too_Small_At_30}};
+    } cases[] = {{1, 10, Too_Large},   {2.5, 10, Too_Large},   {5, 10, Too_Large},
+                 {7, 10, Too_Large},   {8, 8, ""},             {10, 10, ""},
+                 {15, 15, ""},         {20, 20, ""},           {25, 25, ""},
+                 {27, 27, ""},         {30, 30, ""},           {40, 30, Read_To_30},
+                 {50, 30, Read_To_30}, {200, 30, Read_To_30}, {10000, 30, Read_To_30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
         TearDown();

@@ -992,4 +992,52 @@ TEST(Drawing_Labels, AThroatWhoseLeaderToItsKneeCrossesAnotherMarkIsLedToItsOwnL
     }
 }
 
+// A chain's middle span's number "70" written 8 mm under its span (its dimension line at y 10
+// from x 10 to the span's end, its extension lines down to 10.6, where the neighbouring spans'
+// extension lines stand too, and theirs 2.75 mm apart beside), under a row of bolts' texts
+// (8 mm under the line) and other texts over the chain. Its first free place, under the
+// bolts, is led back more than a centimetre; beside the chain it is led across the
+// neighbours' extension lines. The span, 3.5 mm, is too narrow for its 3.2 mm at its width
+// (within a grazing line of the extension lines): condensed to four fifths it stands under
+// its line between them, unled. Where the span is 4.5 mm wide it stands there at its width.
+TEST(Drawing_Labels, AShortSpansNumberWithNoPlaceThatReadsIsCondensedBetweenItsExtensionLines) {
+    const struct {
+        const char *name;
+        double end; // the span's right end (cm)
+        double squeeze;
+    } cases[] = {
+        {"a span of 3.5 mm", 10.35, 0.8},
+        {"a span of 4.5 mm", 10.45, 1.0},
+    };
+    const double clip[4] = {0, 0, 20, 20};
+    const std::vector<Page_Box> taken = {{{8.5, 9.2, 11.8, 9.8}}, {{9.0, 10.62, 11.35, 10.85}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Drawing_Segment> lines = {
+            {10.0, 10.0, c.end, 10.0},  {10.0, 9.85, 10.0, 10.6}, {c.end, 9.85, c.end, 10.6},
+            {10.0, 9.85, 10.0, 10.6}, {c.end, 9.85, c.end, 10.6},
+            {9.725, 9.85, 9.725, 10.6}, {c.end + 0.275, 9.85, c.end + 0.275, 10.6},
+            {9.45, 9.85, 9.45, 10.6},   {c.end + 0.55, 9.85, c.end + 0.55, 10.6}};
+        Drawing_Label label;
+        label.x = 0.5 * (10.0 + c.end);
+        label.y = 10.8;
+        label.x1 = -0.16, label.x2 = 0.163, label.y1 = -0.218, label.y2 = 0;
+        label.text = "70";
+        label.character = 0.15;
+        label.own = {0, 1, 2};
+        const std::vector<Label_Place> places = Place_Drawing_Labels({label}, lines, clip, taken);
+        ASSERT_EQ(places.size(), 1u);
+        const Label_Place &p = places[0];
+        EXPECT_DOUBLE_EQ(p.squeeze, c.squeeze);
+        EXPECT_FALSE(p.leader);
+        // Under its line, clear of every line and text.
+        EXPECT_GE(p.box[1], 10.0);
+        EXPECT_LE(Distance_To_Box(lines[0], p.box), Number_Off);
+        for (const Drawing_Segment &s : lines)
+            EXPECT_GT(Distance_To_Box(s, p.box), 0.0);
+        for (const Page_Box &t : taken)
+            EXPECT_FALSE(Boxes_Cover(p.box, t.box, false));
+    }
+}
+
 } // namespace
