@@ -207,6 +207,29 @@ bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_
     return _Strikes_Text(s, box, along, _Is_Number(label));
 }
 
+bool Label_Struck(const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
+                  const std::vector<Line_Extent> &extents, const double box[4],
+                  const Drawing_Label &label) {
+    const Turn turn = _Turn_Of(label);
+    const double along[2] = {turn.c, turn.s};
+    const bool number = _Is_Number(label);
+    // A line beyond a side of the box's ink by more than Hair misses it (_Lines_Not_Missing):
+    // _Strikes_Text finds it outside before anything else.
+    const Shrunk_Box ink = _Shrunk(box, -Struck_Ink);
+    const bool told = ink.bounded && extents.size() == lines.size();
+    for (int n : own) {
+        if (told) {
+            const Extent &x = extents[size_t(n)];
+            if (x.right < ink.left - Hair || x.left > ink.right + Hair ||
+                x.bottom < ink.top - Hair || x.top > ink.bottom + Hair)
+                continue;
+        }
+        if (_Strikes_Text(lines[size_t(n)], box, along, number))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],

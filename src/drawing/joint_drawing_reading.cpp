@@ -155,8 +155,8 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
 // once, and its leader against every one of them).
 // Of each label: a line of another figure (or of a view beside) through its ink, its ink out of
 // the space or covering an earlier one's, a raised decimal apart from its number (the text
-// written before it), a line of its own figure through its characters (oli_layout::Strikes_Label), and
-// what keeps its leader from reading (_Count_Leader).
+// written before it), a line of its own figure through its characters
+// (oli_layout::Label_Struck), and what keeps its leader from reading (_Count_Leader).
 // Of the group, read as one text (a number and its raised decimal: their ink and their own
 // lines together): a text of a figure nearer another figure's lines than its own, within a
 // character of its ink; a weld's throat farther than Throat_Off from its mark's lines without
@@ -187,10 +187,8 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
             ++reading->decimal_apart;
         // Its own figure's lines through its characters.
-        bool struck = false;
-        for (int n : labels[k].own)
-            struck = struck || oli_layout::Strikes_Label(segments[size_t(n)], p.box, labels[k]);
-        reading->struck += struck;
+        reading->struck +=
+            oli_layout::Label_Struck(labels[k].own, segments, b.grid.extents, p.box, labels[k]);
         if (p.leader)
             _Count_Leader(b, places, k, begin, end, known, reading);
     }
