@@ -738,14 +738,30 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
                   double longest = 1e9, std::span<const Label_Place> later = {}) {
     if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
         return false;
+    // Most texts stand far off: one whose ink (with Struck_Ink) lies beyond the leader's extent
+    // by more than Hair is missed (_Lines_Not_Missing), told before the leader is clipped.
+    const bool bounded = _Reasonable(to_point);
+    const double least_x = std::min(to_point.x1, to_point.x2),
+                 most_x = std::max(to_point.x1, to_point.x2),
+                 least_y = std::min(to_point.y1, to_point.y2),
+                 most_y = std::max(to_point.y1, to_point.y2);
+    auto through = [&](const double box[4]) {
+        if (bounded) {
+            const Shrunk_Box ink = _Shrunk(box, -Struck_Ink);
+            if (ink.bounded && (most_x < ink.left - Hair || least_x > ink.right + Hair ||
+                                most_y < ink.top - Hair || least_y > ink.bottom + Hair))
+                return false;
+        }
+        return Segment_Crosses_Box(to_point, box, -Struck_Ink);
+    };
     for (const Label_Place &q : p.places)
-        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+        if (through(q.box))
             return false;
     for (const Page_Box &t : p.taken)
-        if (Segment_Crosses_Box(to_point, t.box, -Struck_Ink))
+        if (through(t.box))
             return false;
     for (const Label_Place &q : later)
-        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+        if (through(q.box))
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).
