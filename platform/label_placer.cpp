@@ -98,12 +98,17 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     // of the origin, where the rounding is far below the margin).
     const double w1 = (bx * (leader.y1 - line.y1) - by * (leader.x1 - line.x1)) / lb;
     const double w2 = (bx * (leader.y2 - line.y1) - by * (leader.x2 - line.x1)) / lb;
-    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) &&
-        _Bounded(leader, line, Page_Reach))
+    const bool bounded = _Bounded(leader, line, Page_Reach);
+    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) && bounded)
         return false;
+    // So of each of its points: one farther than Line_Along to a side of the line's run on (its
+    // side found between its ends') is not near, its distance untaken.
     double near = 0;
     for (int m = 0; m < 16; ++m) {
         const double t = (m + 0.5) / 16;
+        const double w = w1 + t * (w2 - w1);
+        if (bounded && (w > beside || w < -beside))
+            continue;
         near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
     }
     return near >= 0.1;
@@ -122,12 +127,13 @@ Leader_Terms _Leader_Terms(const Drawing_Segment &leader) {
 
 // _Runs_Along of the leader the terms are of: a line across it (most lines) told inline by
 // the same operations as there, the rest by it.
-inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+inline bool _Near_Parallel(const Leader_Terms &t, const Drawing_Segment &line) {
     const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
     const double cross = t.ax * by - t.ay * bx;
-    if (cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9))
-        return false;
-    return _Runs_Along(*t.leader, line);
+    return !(cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9));
+}
+inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+    return _Near_Parallel(t, line) && _Runs_Along(*t.leader, line);
 }
 
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
@@ -765,13 +771,15 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).
-    // Few lines near run along it, and a figure's own lines are many: the lines are told first,
-    // but where its own run without a gap, told by two comparisons.
+    // Few lines near run along it, and a figure's own lines are many: the lines are told first
+    // by the first test of _Runs_Along, and its own among those left before the rest of it; but
+    // where its own run without a gap, they are told first, by two comparisons.
     const Leader_Terms along = _Leader_Terms(to_point);
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
         if (g.own_run)
             return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
-        return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
+        const Drawing_Segment &s = p.lines[size_t(n)];
+        return !_Near_Parallel(along, s) || _Own(g, n) || !_Runs_Along(*along.leader, s);
     });
 }
 
