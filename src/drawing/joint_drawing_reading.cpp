@@ -137,10 +137,15 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
         oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
     reading->leader_far += read.far;
     // Another dimension's line: its own lines and its group's dimension lines it may cross.
+    // A label's own lines rise as read: the few dimension lines are put in their places.
     std::vector<int> group(own.begin(), own.end());
+    const bool rising = std::is_sorted(group.begin(), group.end());
     for (size_t m = begin; m < end; ++m)
-        group.insert(group.end(), b.dimension[m].begin(), b.dimension[m].end());
-    std::sort(group.begin(), group.end());
+        for (int n : b.dimension[m])
+            group.insert(rising ? std::upper_bound(group.begin(), group.end(), n) : group.end(),
+                         n);
+    if (!rising)
+        std::sort(group.begin(), group.end());
     bool across = oli_layout::Leader_Across_Dimensions(leader, group, own, segments, b.classes,
                                                        b.grid, &b.near);
     // Another text placed before it.
