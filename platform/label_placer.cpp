@@ -102,12 +102,17 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) && bounded)
         return false;
     // So of each of its points: one farther than Line_Along to a side of the line's run on (its
-    // side found between its ends') is not near, its distance untaken.
+    // side found between its ends'), or beyond either of the line's ends along it, is not near,
+    // its distance untaken.
+    const double v1 = (bx * (leader.x1 - line.x1) + by * (leader.y1 - line.y1)) / lb;
+    const double v2 = (bx * (leader.x2 - line.x1) + by * (leader.y2 - line.y1)) / lb;
+    if (((v1 < -beside && v2 < -beside) || (v1 > lb + beside && v2 > lb + beside)) && bounded)
+        return false;
     double near = 0;
     for (int m = 0; m < 16; ++m) {
         const double t = (m + 0.5) / 16;
-        const double w = w1 + t * (w2 - w1);
-        if (bounded && (w > beside || w < -beside))
+        const double w = w1 + t * (w2 - w1), v = v1 + t * (v2 - v1);
+        if (bounded && (w > beside || w < -beside || v < -beside || v > lb + beside))
             continue;
         near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
     }
