@@ -776,15 +776,13 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).
-    // Few lines near run along it, and a figure's own lines are many: the lines are told first
-    // by the first test of _Runs_Along, and its own among those left before the rest of it; but
-    // where its own run without a gap, they are told first, by two comparisons.
+    // Few lines near run along it, and a figure's own lines are many: the lines are told first,
+    // but where its own run without a gap, told by two comparisons.
     const Leader_Terms along = _Leader_Terms(to_point);
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
         if (g.own_run)
             return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
-        const Drawing_Segment &s = p.lines[size_t(n)];
-        return !_Near_Parallel(along, s) || _Own(g, n) || !_Runs_Along(*along.leader, s);
+        return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
     });
 }
 
