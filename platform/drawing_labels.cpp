@@ -185,9 +185,12 @@ namespace {
 // A text that begins so is the drawing's scale line ("Maßstab 1:20.0"): its caption.
 const std::string_view Scale_Line = "Ma\xe1stab 1:";
 
+// Labels alone (labels_only): no lines, no label's own lines nor its character's width, for a
+// reading that looks only at where the texts stand.
 Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                                      const double window[4], double x0, double y0, double scale,
-                                     double factor, const Text_Ink &ink) {
+                                     double factor, const Text_Ink &ink,
+                                     bool labels_only = false) {
     Drawing_Block_Labels block;
     std::vector<Drawing_Label> &labels = block.labels;
     std::vector<Drawing_Segment> &lines = block.lines;
@@ -202,6 +205,8 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     size_t at = 0;
     bool dashed = false, filled = false, solid = false;
     auto segment = [&](double xa, double ya, double xb, double yb) {
+        if (labels_only)
+            return;
         lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
         block.line_records.push_back(at);
         block.solid.push_back(solid);
@@ -213,9 +218,11 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     std::vector<Bracket> open;
     double text_height = 0.21, angle = 0, saved = 0;
     // Most records are lines: room for one each, grown where polygons take more.
-    lines.reserve(records.size());
-    block.line_records.reserve(records.size());
-    block.solid.reserve(records.size());
+    if (!labels_only) {
+        lines.reserve(records.size());
+        block.line_records.reserve(records.size());
+        block.solid.reserve(records.size());
+    }
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
@@ -252,7 +259,7 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                 const Bracket b = open.back();
                 open.pop_back();
                 const bool texts = labels.size() > b.labels;
-                if (texts && !b.holds_figures)
+                if (texts && !b.holds_figures && !labels_only)
                     for (size_t k = b.labels; k < labels.size(); ++k)
                         for (size_t n = b.lines; n < lines.size(); ++n)
                             labels[k].own.push_back(int(n));
@@ -301,7 +308,8 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
         label.y = page_y(v[1]);
         label.text = std::string(r.text);
         double zero[4];
-        label.character = ink("0", size, zero);
+        if (!labels_only)
+            label.character = ink("0", size, zero);
         label.kind = r.kind;
         label.caption = r.text.starts_with(Scale_Line);
         labels.push_back(std::move(label));
@@ -318,12 +326,16 @@ void _Keep_Decimals_By_Numbers(std::span<const Drawing_Record> records, const do
     const double ratio = factor / scale;
     if (std::fabs(ratio - 1) <= 1e-9)
         return;
+    // Without a raised decimal after another text there is none to keep.
+    std::vector<Drawing_Label> &labels = read->labels;
+    if (std::none_of(labels.begin() + long(std::min<size_t>(labels.size(), 1)), labels.end(),
+                     [](const Drawing_Label &l) { return l.kind == 3; }))
+        return;
     const Drawing_Block_Labels at_scale =
-        _Read_Labels_At(records, window, x0, y0, scale, scale, ink);
+        _Read_Labels_At(records, window, x0, y0, scale, scale, ink, true);
     // The same texts at both sizes (a text inked at one only is left as it stands).
     if (at_scale.records != read->records)
         return;
-    std::vector<Drawing_Label> &labels = read->labels;
     for (size_t i = 1; i < labels.size(); ++i) {
         const Drawing_Label &previous = at_scale.labels[i - 1];
         if (labels[i].kind == 3 && Labels_Touch(previous, at_scale.labels[i])) {

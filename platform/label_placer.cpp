@@ -98,12 +98,22 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     // of the origin, where the rounding is far below the margin).
     const double w1 = (bx * (leader.y1 - line.y1) - by * (leader.x1 - line.x1)) / lb;
     const double w2 = (bx * (leader.y2 - line.y1) - by * (leader.x2 - line.x1)) / lb;
-    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) &&
-        _Bounded(leader, line, Page_Reach))
+    const bool bounded = _Bounded(leader, line, Page_Reach);
+    if (((w1 > beside && w2 > beside) || (w1 < -beside && w2 < -beside)) && bounded)
+        return false;
+    // So of each of its points: one farther than Line_Along to a side of the line's run on (its
+    // side found between its ends'), or beyond either of the line's ends along it, is not near,
+    // its distance untaken.
+    const double v1 = (bx * (leader.x1 - line.x1) + by * (leader.y1 - line.y1)) / lb;
+    const double v2 = (bx * (leader.x2 - line.x1) + by * (leader.y2 - line.y1)) / lb;
+    if (((v1 < -beside && v2 < -beside) || (v1 > lb + beside && v2 > lb + beside)) && bounded)
         return false;
     double near = 0;
     for (int m = 0; m < 16; ++m) {
         const double t = (m + 0.5) / 16;
+        const double w = w1 + t * (w2 - w1), v = v1 + t * (v2 - v1);
+        if (bounded && (w > beside || w < -beside || v < -beside || v > lb + beside))
+            continue;
         near += _Distance(line, leader.x1 + t * ax, leader.y1 + t * ay) < Line_Along ? la / 16 : 0;
     }
     return near >= 0.1;
@@ -122,12 +132,13 @@ Leader_Terms _Leader_Terms(const Drawing_Segment &leader) {
 
 // _Runs_Along of the leader the terms are of: a line across it (most lines) told inline by
 // the same operations as there, the rest by it.
-inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+inline bool _Near_Parallel(const Leader_Terms &t, const Drawing_Segment &line) {
     const double bx = line.x2 - line.x1, by = line.y2 - line.y1;
     const double cross = t.ax * by - t.ay * bx;
-    if (cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9))
-        return false;
-    return _Runs_Along(*t.leader, line);
+    return !(cross * cross > t.near_parallel * (bx * bx + by * by) * (1 + 1e-9));
+}
+inline bool _Runs_Along(const Leader_Terms &t, const Drawing_Segment &line) {
+    return _Near_Parallel(t, line) && _Runs_Along(*t.leader, line);
 }
 
 // Where a leader from a text of a figure ends: on the figure. The foot of the perpendicular
@@ -205,6 +216,29 @@ bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_
     const Turn turn = _Turn_Of(label);
     const double along[2] = {turn.c, turn.s};
     return _Strikes_Text(s, box, along, _Is_Number(label));
+}
+
+bool Label_Struck(const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
+                  const std::vector<Line_Extent> &extents, const double box[4],
+                  const Drawing_Label &label) {
+    const Turn turn = _Turn_Of(label);
+    const double along[2] = {turn.c, turn.s};
+    const bool number = _Is_Number(label);
+    // A line beyond a side of the box's ink by more than Hair misses it (_Lines_Not_Missing):
+    // _Strikes_Text finds it outside before anything else.
+    const Shrunk_Box ink = _Shrunk(box, -Struck_Ink);
+    const bool told = ink.bounded && extents.size() == lines.size();
+    for (int n : own) {
+        if (told) {
+            const Extent &x = extents[size_t(n)];
+            if (x.right < ink.left - Hair || x.left > ink.right + Hair ||
+                x.bottom < ink.top - Hair || x.top > ink.bottom + Hair)
+                continue;
+        }
+        if (_Strikes_Text(lines[size_t(n)], box, along, number))
+            return true;
+    }
+    return false;
 }
 
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
@@ -733,14 +767,30 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
                   double longest = 1e9, std::span<const Label_Place> later = {}) {
     if (Page_Length(to_point.x2 - to_point.x1, to_point.y2 - to_point.y1) > longest)
         return false;
+    // Most texts stand far off: one whose ink (with Struck_Ink) lies beyond the leader's extent
+    // by more than Hair is missed (_Lines_Not_Missing), told before the leader is clipped.
+    const bool bounded = _Reasonable(to_point);
+    const double least_x = std::min(to_point.x1, to_point.x2),
+                 most_x = std::max(to_point.x1, to_point.x2),
+                 least_y = std::min(to_point.y1, to_point.y2),
+                 most_y = std::max(to_point.y1, to_point.y2);
+    auto through = [&](const double box[4]) {
+        if (bounded) {
+            const Shrunk_Box ink = _Shrunk(box, -Struck_Ink);
+            if (ink.bounded && (most_x < ink.left - Hair || least_x > ink.right + Hair ||
+                                most_y < ink.top - Hair || least_y > ink.bottom + Hair))
+                return false;
+        }
+        return Segment_Crosses_Box(to_point, box, -Struck_Ink);
+    };
     for (const Label_Place &q : p.places)
-        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+        if (through(q.box))
             return false;
     for (const Page_Box &t : p.taken)
-        if (Segment_Crosses_Box(to_point, t.box, -Struck_Ink))
+        if (through(t.box))
             return false;
     for (const Label_Place &q : later)
-        if (Segment_Crosses_Box(to_point, q.box, -Struck_Ink))
+        if (through(q.box))
             return false;
     // Only a line within Line_Along of the leader can run along it (some of its points within
     // Line_Along of the line).

@@ -137,10 +137,15 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
         oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
     reading->leader_far += read.far;
     // Another dimension's line: its own lines and its group's dimension lines it may cross.
+    // A label's own lines rise as read: the few dimension lines are put in their places.
     std::vector<int> group(own.begin(), own.end());
+    const bool rising = std::is_sorted(group.begin(), group.end());
     for (size_t m = begin; m < end; ++m)
-        group.insert(group.end(), b.dimension[m].begin(), b.dimension[m].end());
-    std::sort(group.begin(), group.end());
+        for (int n : b.dimension[m])
+            group.insert(rising ? std::upper_bound(group.begin(), group.end(), n) : group.end(),
+                         n);
+    if (!rising)
+        std::sort(group.begin(), group.end());
     bool across = oli_layout::Leader_Across_Dimensions(leader, group, own, segments, b.classes,
                                                        b.grid, &b.near);
     // Another text placed before it.
@@ -155,8 +160,8 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
 // once, and its leader against every one of them).
 // Of each label: a line of another figure (or of a view beside) through its ink, its ink out of
 // the space or covering an earlier one's, a raised decimal apart from its number (the text
-// written before it), a line of its own figure through its characters (oli_layout::Strikes_Label), and
-// what keeps its leader from reading (_Count_Leader).
+// written before it), a line of its own figure through its characters
+// (oli_layout::Label_Struck), and what keeps its leader from reading (_Count_Leader).
 // Of the group, read as one text (a number and its raised decimal: their ink and their own
 // lines together): a text of a figure nearer another figure's lines than its own, within a
 // character of its ink; a weld's throat farther than Throat_Off from its mark's lines without
@@ -187,10 +192,8 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
             _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
             ++reading->decimal_apart;
         // Its own figure's lines through its characters.
-        bool struck = false;
-        for (int n : labels[k].own)
-            struck = struck || oli_layout::Strikes_Label(segments[size_t(n)], p.box, labels[k]);
-        reading->struck += struck;
+        reading->struck +=
+            oli_layout::Label_Struck(labels[k].own, segments, b.grid.extents, p.box, labels[k]);
         if (p.leader)
             _Count_Leader(b, places, k, begin, end, known, reading);
     }
