@@ -172,12 +172,10 @@ double Distance_To_Box(const Drawing_Segment &s, const double box[4]);
 // reference line), not across it (an extension line, an arrow).
 bool Runs_Along_Label(const Drawing_Label &label, const Drawing_Segment &s);
 
-// Whether a line of a label's own figure strikes through its characters (see Struck_Ink), its
-// ink at box (left, top, right, bottom).
-bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_Label &label);
-// Whether one of its own lines (own, of lines) strikes through a label's characters at box, as
-// Strikes_Label tells of each; extents: the lines' (a grid's), by which the lines far from the
-// box are passed by unclipped (none where they are not the lines').
+// Whether one of its own lines (own, of lines) strikes through a label's characters (see
+// Struck_Ink), its ink at box (left, top, right, bottom); extents: the lines' (a grid's), by
+// which the lines far from the box are passed by unclipped (none where they are not the
+// lines').
 bool Label_Struck(const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
                   const std::vector<Line_Extent> &extents, const double box[4],
                   const Drawing_Label &label);

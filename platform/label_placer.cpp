@@ -191,7 +191,7 @@ double _Side_Of(const Drawing_Segment &s, double x, double y) {
 
 } // namespace
 
-// Whether a line of a text's own figure strikes through its characters (Strikes_Label), on a
+// Whether a line of a text's own figure strikes through its characters (Label_Struck), on a
 // baseline running along (cos, sin); number: the text is a dimension's number (Struck_Edge).
 bool _Strikes_Text(const Drawing_Segment &s, const double box[4], const double along[2],
                    bool number) {
@@ -210,12 +210,6 @@ bool _Strikes_Text(const Drawing_Segment &s, const double box[4], const double a
         inner[2] = box[2] - Struck_Edge;
     }
     return Segment_Crosses_Box(s, inner, 0);
-}
-
-bool Strikes_Label(const Drawing_Segment &s, const double box[4], const Drawing_Label &label) {
-    const Turn turn = _Turn_Of(label);
-    const double along[2] = {turn.c, turn.s};
-    return _Strikes_Text(s, box, along, _Is_Number(label));
 }
 
 bool Label_Struck(const std::vector<int> &own, const std::vector<Drawing_Segment> &lines,
@@ -674,6 +668,17 @@ bool _Free_Place(Placing &p, const Group &g, const double b[4], bool strict) {
            (!strict || !_By_Other_Line(p, g, b));
 }
 
+// Whether a place of the group keeps apart from the places later (a placing before found them
+// for the texts after it) by the wider gap of its and theirs.
+bool _Apart_From_Later(const Placing &p, const Group &g, const double b[4],
+                       std::span<const Label_Place> later) {
+    for (size_t k = 0; k < later.size(); ++k)
+        if (!_Apart(b, later[k].box, std::max({Reader_Gap, Clearance, g.character,
+                                                 p.labels[g.end + k].character})))
+            return false;
+    return true;
+}
+
 // Whether a place of the group is clear of where the texts after it stand at their points: a
 // text that moves only off its own lines, or farther than its near reach, takes no place they
 // stand at (they would have to go instead, farther from theirs).
@@ -1069,12 +1074,7 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
                                              std::clamp(g.figure[1], at[1], at[3]) - g.figure[1]);
             if (length >= shortest || length > Short_Leader || !_Within(p, at))
                 continue;
-            bool clear = true;
-            for (size_t k = g.end; clear && k < first.size(); ++k)
-                clear =
-                    _Apart(at, first[k].box,
-                           std::max({Reader_Gap, Clearance, g.character, p.labels[k].character}));
-            if (!clear || !_Free_Place(p, g, at, true))
+            if (!_Apart_From_Later(p, g, at, later) || !_Free_Place(p, g, at, true))
                 continue;
             const bool by_line = _Beside(g, at) && _To_Figure(p, g, at) <= Off_Figure;
             if (!by_line && !_Leader_Seen(p, g, at, Farthest_Leader, later))
@@ -1228,12 +1228,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             int own_crossed = 0, own_across = 0;
             if (!_Within(p, b) || _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
                 continue;
-            bool clear = true;
-            for (size_t k = 0; clear && k < later.size(); ++k)
-                clear = _Apart(b, later[k].box,
-                               std::max({Reader_Gap, Clearance, g.character,
-                                         p.labels[g.end + k].character}));
-            if (!clear || (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
+            if (!_Apart_From_Later(p, g, b, later) ||
+                (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
                 _By_Other_Line(p, g, b))
                 continue;
             const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
@@ -1254,48 +1250,31 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
                 return;
         }
     }
-    // A text of a figure that is no dimension's number (a weld's throat) with no place to be
-    // led to its figure's point from is led to the nearest point of its figure from the first
-    // of those places where that leader reads: set by its mark on the side clear of other
-    // marks and parts.
-    if (!g.dimension_number) {
-        for (const std::array<double, 2> &c : clear_places) {
-            double b[4];
-            _Box_At(p, g, c[0], c[1], 1, b);
-            const Drawing_Segment to_own = _Leader_To_Own(p, g, b);
-            if (!_Leader_Seen(p, g, to_own, Farthest_Leader, later) ||
-                _Faults(p, g, b, &to_own, later, 1) != 0)
-                continue;
-            *place = Label_Place();
-            place->dx = c[0];
-            place->dy = c[1];
-            place->to_own = true;
-            *leader = true;
-            return;
-        }
-        return;
-    }
-    // A short span's number with no place to be led to its figure from is led to its
-    // dimension line instead, the line drawn on to it, where that reads.
+    // With no place to be led to its figure's point from, a text of a figure is led instead,
+    // from the first of those places where that leader reads: a short span's number to its
+    // dimension line, the line drawn on to it; another text (a weld's throat) to the nearest
+    // point of its figure, set by its mark on the side clear of other marks and parts.
     for (const std::array<double, 2> &c : clear_places) {
         double b[4];
         _Box_At(p, g, c[0], c[1], 1, b);
-        bool along = false;
-        const Drawing_Segment to_line = _Leader_To_Line(p, g, b, &along);
-        if (!along || !_Leader_Seen(p, g, to_line, Farthest_Leader, later) ||
-            _Faults(p, g, b, &to_line, later, 1) != 0)
+        bool along = true;
+        const Drawing_Segment instead =
+            g.dimension_number ? _Leader_To_Line(p, g, b, &along) : _Leader_To_Own(p, g, b);
+        if (!along || !_Leader_Seen(p, g, instead, Farthest_Leader, later) ||
+            _Faults(p, g, b, &instead, later, 1) != 0)
             continue;
         *place = Label_Place();
         place->dx = c[0];
         place->dy = c[1];
-        place->to_line = true;
+        place->to_line = g.dimension_number;
+        place->to_own = !g.dimension_number;
         *leader = true;
         return;
     }
     // Where none reads at its width, nor led along its line, a number set condensed to four
     // fifths by its line, unled, where that reads (between its short span's extension lines,
     // which it does not fit at its width).
-    if (g.end - g.first > 1)
+    if (!g.dimension_number || g.end - g.first > 1)
         return;
     const std::vector<Step> &around = _Order(g, 1);
     for (size_t j = 0, tried = _Candidates(g, 1, around); j < tried; ++j) {
@@ -1306,12 +1285,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         if (!_Within(p, b) || !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure ||
             _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
             continue;
-        bool clear = true;
-        for (size_t k = 0; clear && k < later.size(); ++k)
-            clear = _Apart(b, later[k].box,
-                           std::max({Reader_Gap, Clearance, g.character,
-                                     p.labels[g.end + k].character}));
-        if (!clear || _By_Other_Line(p, g, b) ||
+        if (!_Apart_From_Later(p, g, b, later) || _By_Other_Line(p, g, b) ||
             _Faults(p, g, b, nullptr, later, 1) != 0)
             continue;
         *place = Label_Place();
