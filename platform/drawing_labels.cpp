@@ -121,8 +121,9 @@ double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &ow
 namespace {
 
 // What a record tells of the lines after it: a line style with a dash dashes them (38), a
-// fill fills the figures drawn after it (20).
-void _Note_Line_Style(const Drawing_Record &r, bool *dashed, bool *filled) {
+// fill fills the figures drawn after it (20) with its pattern (0 white, as the page fills it;
+// -1 before any: outlined).
+void _Note_Line_Style(const Drawing_Record &r, bool *dashed, int *pattern) {
     const std::span<const double> v = r.values;
     if (r.kind == 38) {
         const size_t count = v.empty() ? 0 : size_t(std::clamp(v[0], 0.0, 16.0));
@@ -130,22 +131,32 @@ void _Note_Line_Style(const Drawing_Record &r, bool *dashed, bool *filled) {
         for (size_t i = 0; i < count && 1 + i < v.size(); ++i)
             *dashed = *dashed || v[1 + i] > 0;
     } else if (r.kind == 20 && !v.empty()) {
-        *filled = true;
+        *pattern = v[0] > 0 ? int(std::min(v[0], 1e4)) : 0;
     }
+}
+
+// How a line of a record of that kind is drawn (Line_Drawn) after the styles before it: the
+// edge of a filled shape is no stroke, but the fill (drawn without dashes) is seen up to it,
+// unless it is white.
+char _Drawn_As(int kind, bool dashed, int pattern) {
+    if (kind == 1 || pattern < 0)
+        return dashed ? Not_Solid : Drawn_Solid;
+    return pattern > 0 ? Fill_Edge : Not_Solid;
 }
 
 } // namespace
 
 std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
                                       const std::vector<size_t> &line_records) {
-    std::vector<char> solid(line_records.size(), 0);
-    bool dashed = false, filled = false;
+    std::vector<char> solid(line_records.size(), Not_Solid);
+    bool dashed = false;
+    int pattern = -1;
     size_t n = 0;
     for (size_t index = 0; index < records.size() && n < line_records.size(); ++index) {
         const Drawing_Record &r = records[index];
-        _Note_Line_Style(r, &dashed, &filled);
+        _Note_Line_Style(r, &dashed, &pattern);
         for (; n < line_records.size() && line_records[n] == index; ++n)
-            solid[n] = !dashed && (r.kind == 1 || !filled);
+            solid[n] = _Drawn_As(r.kind, dashed, pattern);
     }
     return solid;
 }
@@ -157,7 +168,7 @@ Drawing_Line_Classes Classify_Drawing_Lines(const std::vector<Drawing_Label> &la
     c.owner.assign(line_count, Of_No_Label);
     c.dimension_line.assign(line_count, 0);
     c.solid.assign(solid.begin(), solid.begin() + long(std::min(solid.size(), line_count)));
-    c.solid.resize(line_count, 1);
+    c.solid.resize(line_count, Drawn_Solid);
     for (size_t k = 0; k < labels.size() && k < dimension.size(); ++k) {
         for (int n : dimension[k])
             if (n >= 0 && size_t(n) < line_count)
@@ -203,7 +214,9 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     // Each line with its record and whether it is drawn solid, as Solid_Drawing_Lines tells
     // it (of every record, those left out too: their dashes and fill patterns hold).
     size_t at = 0;
-    bool dashed = false, filled = false, solid = false;
+    bool dashed = false;
+    int pattern = -1;
+    char solid = Not_Solid;
     auto segment = [&](double xa, double ya, double xb, double yb) {
         if (labels_only)
             return;
@@ -230,15 +243,15 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             // A line, most of the records: it sets no style, and is drawn solid where the
             // records before leave no dashes.
             at = index;
-            solid = !dashed;
+            solid = dashed ? Not_Solid : Drawn_Solid;
             if (!(std::fabs(v[0]) > 1e4) && !(std::fabs(v[1]) > 1e4) && !(std::fabs(v[2]) > 1e4) &&
                 !(std::fabs(v[3]) > 1e4))
                 segment(v[0], v[1], v[2], v[3]);
             continue;
         }
-        _Note_Line_Style(r, &dashed, &filled);
+        _Note_Line_Style(r, &dashed, &pattern);
         at = index;
-        solid = !dashed && (r.kind == 1 || !filled);
+        solid = _Drawn_As(r.kind, dashed, pattern);
         bool damaged = false;
         for (const double x : v)
             damaged |= std::fabs(x) > 1e4;

@@ -103,7 +103,7 @@ struct Drawing_Block_Labels {
     std::vector<size_t> records;        // each label's record, by its index
     std::vector<Drawing_Segment> lines; // lines, the edges of polygons and rectangles
     std::vector<size_t> line_records;   // each line's record, by its index
-    std::vector<char> solid;            // each line's: drawn solid (Solid_Drawing_Lines)
+    std::vector<char> solid;            // each line's Line_Drawn (Solid_Drawing_Lines)
 };
 
 // The block's labels at factor times the size its records give them (the text height, 13,
@@ -204,10 +204,15 @@ inline constexpr double Throat_Off = 0.3;
 // Whether a text is a weld's throat as its mark writes it ("a5").
 bool Is_Throat(const Drawing_Label &label);
 
-// Which of a block's lines (each by its record, line_records as Read_Drawing_Labels gives
-// them) are drawn solid, as the page draws them: a line (1) while no dashes are set (38), the
-// edge of a polygon or rectangle (18, 24) while no fill pattern is (20: the shapes after it
-// are filled, their edges not drawn).
+// How the page draws a line of a block: dashed, or not at all (the edge of a shape filled
+// white); drawn solid; or the edge of a shape filled in ink, not stroked itself but seen as the
+// fill's edge, dashes set or not (a section mark's arrow head).
+enum Line_Drawn : char { Not_Solid = 0, Drawn_Solid = 1, Fill_Edge = 2 };
+
+// How each of a block's lines (each by its record, line_records as Read_Drawing_Labels gives
+// them) is drawn (Line_Drawn), as the page draws it: a line (1) solid while no dashes are set
+// (38), the edge of a polygon or rectangle (18, 24) too while no fill pattern is; after one
+// (20) the shapes are filled, white with pattern 0, and their edges are not drawn as lines.
 std::vector<char> Solid_Drawing_Lines(std::span<const Drawing_Record> records,
                                       const std::vector<size_t> &line_records);
 
@@ -218,14 +223,14 @@ enum Line_Owner : char { Of_No_Label = 0, Of_Dimension = 1, Of_Other_Figure = 2 
 
 // The lines of a block as a leader meets them, by line: whose each is (Line_Owner), whether it
 // is a number's dimension line (a dimension's others are its extension lines and end marks),
-// and whether it is drawn solid.
+// and how it is drawn (Line_Drawn).
 struct Drawing_Line_Classes {
     std::vector<char> owner, dimension_line, solid;
 };
 
 // The classes of a block's line_count lines, given its labels, each one's dimension lines
-// (Dimension_Lines) and which lines are drawn solid (by line: a line beyond them, of a view
-// beside, is solid and no label's).
+// (Dimension_Lines) and how the lines are drawn (by line, Line_Drawn: a line beyond them, of a
+// view beside, is drawn solid and no label's).
 Drawing_Line_Classes Classify_Drawing_Lines(const std::vector<Drawing_Label> &labels,
                                             const std::vector<std::vector<int>> &dimension,
                                             size_t line_count, const std::vector<char> &solid);
@@ -266,9 +271,9 @@ struct Page_Box {
 // they are without it, and it after them, at its point where none of them reaches below its
 // top, else below them, free of them and of the lines, below the clip where it must.
 // The lines are looked up in cells of the given side (cm): a cell wider than the drawing
-// tests every place against every line, and finds the same places. solid: by line, which are
-// drawn solid (Solid_Drawing_Lines; a line beyond them, of another drawing, is): a leader
-// crosses a dashed one clear.
+// tests every place against every line, and finds the same places. solid: by line, how each
+// is drawn (Solid_Drawing_Lines; a line beyond them, of another drawing, solid): a leader
+// crosses a dashed one clear (see Read_Leader).
 std::vector<Label_Place> Place_Drawing_Labels(const std::vector<Drawing_Label> &labels,
                                               const std::vector<Drawing_Segment> &lines,
                                               const double clip[4],

@@ -282,7 +282,7 @@ struct Kept_Steps {
 struct Placing {
     const std::vector<Drawing_Label> &labels;
     const std::vector<Drawing_Segment> &lines;
-    const std::vector<char> &solid; // by line: drawn solid (beyond it: solid)
+    const std::vector<char> &solid; // by line: how drawn, Line_Drawn (beyond it: solid)
     Segment_Grid &grid;
     const double *clip; // left, top, right, bottom
     const std::vector<Page_Box> &taken;

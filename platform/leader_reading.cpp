@@ -186,8 +186,8 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             return true;
         const char owner = classes.owner[size_t(n)];
         const bool counts =
-            owner == Of_Other_Figure ? classes.solid[size_t(n)] && !read.crossing
-            : owner == Of_No_Label   ? bool(classes.solid[size_t(n)])
+            owner == Of_Other_Figure ? classes.solid[size_t(n)] != Not_Solid && !read.crossing
+            : owner == Of_No_Label   ? classes.solid[size_t(n)] == Drawn_Solid
             : owner == Of_Dimension  ? number && !classes.dimension_line[size_t(n)] &&
                                           Page_Length(s.x2 - s.x1, s.y2 - s.y1) > Mark_Size
                                      : false;

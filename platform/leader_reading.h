@@ -28,20 +28,21 @@ double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s
 bool Point_On_Lines(double x, double y, std::span<const int> lines_of,
                     const std::vector<Drawing_Segment> &lines);
 
-// What keeps a label's leader (its own lines own; a dimension's number where number) from
-// reading, of the block's lines it crosses (grid: over lines; near: room for the lines it asks
-// for). Crossing: a line of another figure with a text drawn solid (a weld mark's strokes, a
-// section's mark: it reads as that one's), or a part, drawn solid lines of no label at two
-// places more than a millimetre apart (over a plate or a flange, where the eye loses it; led
-// into a member across its outline to a weld inside, it reads). An axis, dashed, or a fill's
-// edge it crosses clear. Far: a dimension's number led across other spans' extension lines at
-// two places, or at one on a leader longer than Number_Off (it reads as another span's; a short
-// leader takes the eye over one line to its own), or on a leader longer than a centimetre.
-// Where it crosses a line on one of its own lines (the next span's extension line at its own),
-// it crosses its own. A number's dimension lines, where given: of its own lines, the extension
-// lines of a dimension that meet none of them bound other spans of its chain, and count as
-// other spans' where crossed off its dimension lines. crossing_ends: the reading ends at the
-// first crossing found (far then as read so far).
+// What keeps a label's leader (its own lines own; a dimension's number where number) from reading,
+// of the block's lines it crosses (grid: over lines; near: room for the lines it asks for).
+// Crossing: a line of another figure with a text drawn solid or the edge of its shape filled in ink
+// (a weld mark's strokes, a section mark's filled arrow head: it reads as that one's), or a part,
+// drawn solid lines of no label at two places more than a millimetre apart (over a plate or a
+// flange, where the eye loses it; led into a member across its outline to a weld inside, it reads).
+// An axis, dashed, or a part's fill's edge it crosses clear (a filled part is outlined by lines of
+// its own, or hatched), and so the edge of a white fill. Far: a dimension's number led across other
+// spans' extension lines at two places, or at one on a leader longer than Number_Off (it reads as
+// another span's; a short leader takes the eye over one line to its own), or on a leader longer
+// than a centimetre. Where it crosses a line on one of its own lines (the next span's extension
+// line at its own), it crosses its own. A number's dimension lines, where given: of its own lines,
+// the extension lines of a dimension that meet none of them bound other spans of its chain, and
+// count as other spans' where crossed off its dimension lines. crossing_ends: the reading ends at
+// the first crossing found (far then as read so far).
 struct Leader_Reading {
     bool crossing = false, far = false;
 };

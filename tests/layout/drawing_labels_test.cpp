@@ -14,6 +14,7 @@
 
 #include "platform/drawing_labels.h"
 #include "platform/drawing_labels_internal.h"
+#include "platform/label_widths.h"
 #include "platform/layout/page_layout.h"
 
 namespace {
@@ -646,6 +647,64 @@ TEST(Drawing_Labels, ALeaderOverAPlateOrAWeldMarkIsLostAndOneOverAnEdgeReads) {
         const Leader_Reading read = f.read({2, 1.85, 2, 1}, true);
         EXPECT_EQ(c.crossing, read.crossing);
         EXPECT_FALSE(read.far);
+    }
+}
+
+// A throat "a4" of a weld mark (its reference line on the sheet at y 5 from x 2 to 4) led 1.6
+// cm from the right to the line's end, over the tip of an arrow head 3 mm long (pointing left,
+// its tip at x 5, y 4.98), read from the records as the page draws them. A section mark's arrow
+// head filled in ink is seen over its whole area, its edges not drawn as lines: a leader over
+// it reads as the mark's, as over one outlined, and a fill drawn with dashes set is no less
+// filled. An arrow head outlined dashed, or filled white, is not seen there. A part's filled
+// shape is crossed clear (where it is drawn outlined, its outline is lines of its own), one
+// outlined at two places 2.5 mm apart not.
+TEST(Drawing_Labels, ALeaderOverAnotherMarksFilledArrowHeadReadsAsThatMarks) {
+    const struct {
+        const char *name;
+        std::vector<std::vector<double>> styles; // records 20 (fill) and 38 (dashes) before it
+        bool of_mark;                            // in a section mark's figure, with its "A"
+        bool crossing;
+    } cases[] = {
+        {"a section mark's arrow filled in ink", {{20, 64}}, true, true},
+        {"filled in ink, dashes set", {{38, 2, 0.1, 0.05}, {20, 64}}, true, true},
+        {"outlined", {}, true, true},
+        {"outlined dashed", {{38, 2, 0.1, 0.05}}, true, false},
+        {"filled white", {{20, 0}}, true, false},
+        {"a part's shape filled in ink", {{20, 64}}, false, false},
+        {"a part's shape outlined", {}, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, std::vector<double>>> values = {
+            {30, {}}, {1, {2, 5, 4, 5}}, {2, {2.1, 5.05}}, {31, {}}};
+        if (c.of_mark)
+            values.push_back({30, {}});
+        for (const std::vector<double> &style : c.styles)
+            values.push_back({int(style[0]), {style.begin() + 1, style.end()}});
+        values.push_back({18, {3, 5, 4.98, 5.3, 5.1, 5.3, 4.86}});
+        if (c.of_mark)
+            values.insert(values.end(), {{2, {5.4, 5.2}}, {31, {}}});
+        std::vector<Drawing_Record> records;
+        for (const auto &[kind, v] : values)
+            records.push_back({kind, v, kind == 2 ? (records.size() < 4 ? "a4" : "A") : ""});
+        const double window[4] = {0, 10, 10, 0}; // on the page y runs down from 10 at its top
+        const Drawing_Block_Labels read =
+            Read_Drawing_Labels(records, window, 0, 0, 1, 1, Label_Ink);
+        ASSERT_EQ(read.labels.size(), c.of_mark ? 2u : 1u);
+        ASSERT_EQ(read.lines.size(), 4u);
+        EXPECT_EQ(read.solid, Solid_Drawing_Lines(records, read.line_records));
+        std::vector<std::vector<int>> dimension;
+        for (const Drawing_Label &l : read.labels)
+            dimension.push_back(Dimension_Lines(l, l.own, read.lines));
+        const Drawing_Line_Classes classes =
+            Classify_Drawing_Lines(read.labels, dimension, read.lines.size(), read.solid);
+        Segment_Grid grid = Build_Segment_Grid(read.lines);
+        std::vector<int> near;
+        const Drawing_Segment leader{5.6, 5.0, 4.0, 5.0};
+        const Leader_Reading r =
+            Read_Leader(leader, read.labels[0].own, false, read.lines, classes, grid, &near);
+        EXPECT_EQ(r.crossing, c.crossing);
+        EXPECT_FALSE(r.far);
     }
 }
 
