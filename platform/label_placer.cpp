@@ -622,6 +622,10 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += Covers;
         else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
             count += 4;
+    // Past most by the texts, it is past most whatever else it meets: the leaders placed are
+    // not tried.
+    if (count > most)
+        return count;
     count += _On_Placed_Leader(p, b);
     if (count > most)
         return count;
