@@ -323,6 +323,11 @@ struct Placing {
     // those of the places up to leaders_scanned, the places as set anew leaders_made times.
     std::vector<Drawing_Segment> leaders{};
     std::vector<std::array<double, 4>> leader_extents{}; // each one's: left, top, right, bottom
+    // The least left and top and the most right and bottom of their extents: a box beyond
+    // them misses every one (a side not a number is left as it was).
+    std::array<double, 4> leaders_span{
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     size_t leaders_scanned = 0;
     unsigned leaders_made = 0;
 };
@@ -562,6 +567,8 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
     if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
         p.leaders.clear();
         p.leader_extents.clear();
+        const double all = std::numeric_limits<double>::infinity();
+        p.leaders_span = {all, all, -all, -all};
         p.leaders_scanned = 0;
         p.leaders_made = p.places_made;
     }
@@ -574,7 +581,19 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
                                     std::min(q.leader_from[1], q.leader_to[1]) - Struck_Ink,
                                     std::max(q.leader_from[0], q.leader_to[0]) + Struck_Ink,
                                     std::max(q.leader_from[1], q.leader_to[1]) + Struck_Ink});
+        const std::array<double, 4> &e = p.leader_extents.back();
+        std::array<double, 4> &span = p.leaders_span;
+        for (int k = 0; k < 2; ++k) {
+            if (e[k] < span[k])
+                span[k] = e[k];
+            if (e[k + 2] > span[k + 2])
+                span[k + 2] = e[k + 2];
+        }
     }
+    // Beyond the span of their extents, the box misses each extent as told below.
+    const std::array<double, 4> &span = p.leaders_span;
+    if (span[0] > b[2] || span[2] < b[0] || span[1] > b[3] || span[3] < b[1])
+        return false;
     // Most leaders stand far off: one whose extent misses the box misses it.
     for (size_t k = 0; k < p.leaders.size(); ++k) {
         const std::array<double, 4> &e = p.leader_extents[k];
