@@ -330,6 +330,16 @@ struct Placing {
         -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     size_t leaders_scanned = 0;
     unsigned leaders_made = 0;
+    // Whether the places the group tried within its near reach collide with nothing
+    // (_Collisions), for the group placed and the places so far: its readable places are
+    // tried among them again before anything is placed (_Place_Readable). By place (twice its
+    // index in _Candidate, and 1 more squeezed): twice the mark of the group and places it was
+    // tried for, and 1 where it was clear; of another mark, not tried.
+    struct Tried {
+        size_t group = size_t(-1), count = 0;
+        unsigned made = 0, mark = 0;
+        std::vector<unsigned> clear;
+    } tried{};
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
@@ -927,6 +937,31 @@ inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<
     return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance};
 }
 
+// The places the group tried within its near reach, as known for the places so far: none
+// where the group or the places are others than they were kept for (a new mark then).
+Placing::Tried &_Tried(Placing &p, const Group &g) {
+    Placing::Tried &t = p.tried;
+    if (t.group != g.first || t.count != p.places.size() || t.made != p.places_made ||
+        t.mark == 0) {
+        t.group = g.first;
+        t.count = p.places.size();
+        t.made = p.places_made;
+        if (++t.mark >= 1u << 30) {
+            std::fill(t.clear.begin(), t.clear.end(), 0);
+            t.mark = 1;
+        }
+    }
+    return t;
+}
+
+// Where the j-th place tried within the near reach, squeezed by k, is kept among them.
+inline unsigned &_Tried_At(Placing::Tried &t, size_t j, double k) {
+    const size_t at = 2 * j + (k < 1);
+    if (at >= t.clear.size())
+        t.clear.resize(at + 1, 0);
+    return t.clear[at];
+}
+
 // The box of the group's ink moved by (dx, dy), squeezed by k (a group of more than one
 // label is never squeezed).
 inline void _Box_At(const Placing &p, const Group &g, double dx, double dy, double k, double b[4]) {
@@ -953,6 +988,19 @@ struct Best_Place {
     int fewest = Outside, own = 0, across = 0;
 };
 
+// Whether the j-th place the group tries within its near reach (of _Candidate), squeezed by
+// k, at b, collides with nothing (_Collisions): as found where it was tried before for the
+// places so far (tried: _Tried's).
+bool _Clear_Near(Placing &p, const Group &g, Placing::Tried &tried, size_t j, double k,
+                 const double b[4]) {
+    unsigned &clear = _Tried_At(tried, j, k);
+    if (clear >> 1 != tried.mark) {
+        int own_crossed = 0, own_across = 0;
+        clear = 2 * tried.mark + (_Collisions(p, g, b, &own_crossed, &own_across, 0) == 0);
+    }
+    return clear & 1;
+}
+
 // The group's place near its point. Where it collides with nothing it stays, unless its own
 // lines run across it (a weld's throat written on its mark's arrow) and a place free of them
 // is near (within Own_Lines_Reach), beside its point, that no text after it stands at; outside
@@ -966,6 +1014,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
         best.fewest = _Collisions(p, g, g.box, &best.own, &best.across);
     bool found = best.fewest == 0 && best.across == 0;
     const bool own_only = best.fewest == 0;
+    Placing::Tried &clear_tried = _Tried(p, g);
     for (int reach : {1, 3})
         for (double k : {1.0, Squeezed}) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
@@ -984,6 +1033,9 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
                 // many and fewer of its own lines), or, moving off its own lines, with none.
                 const int count =
                     _Collisions(p, g, b, &own_crossed, &across, own_only ? 0 : best.fewest);
+                // Stopped past most or not, a count of none is of none.
+                if (reach == 1)
+                    _Tried_At(clear_tried, j, k) = 2 * clear_tried.mark + (count == 0);
                 bool better, free;
                 if (own_only) {
                     better = count == 0 && across < best.across && _Clear_Of_Later(p, g, b);
@@ -1238,6 +1290,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
     // figure, a number's places led to its line are taken from these.
     std::vector<std::array<double, 2>> &clear_places = p.clear_places;
     clear_places.clear();
+    // Nothing is placed while it tries its places: those tried near are as found there.
+    Placing::Tried &clear_tried = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
@@ -1249,7 +1303,9 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
             int own_crossed = 0, own_across = 0;
-            if (!_Within(p, b) || _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+            if (!_Within(p, b) ||
+                (reach == 1 ? !_Clear_Near(p, g, clear_tried, j, 1, b)
+                            : _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0))
                 continue;
             if (!_Apart_From_Later(p, g, b, later) ||
                 (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
@@ -1304,9 +1360,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         const Candidate c = _Candidate(p, g, around, j);
         double b[4];
         _Box_At(p, g, c.dx, c.dy, Squeezed, b);
-        int own_crossed = 0, own_across = 0;
         if (!_Within(p, b) || !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure ||
-            _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+            !_Clear_Near(p, g, clear_tried, j, Squeezed, b))
             continue;
         if (!_Apart_From_Later(p, g, b, later) || _By_Other_Line(p, g, b) ||
             _Faults(p, g, b, nullptr, later, 1) != 0)
