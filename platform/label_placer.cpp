@@ -1230,6 +1230,9 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // reaches most already, it is not read.
         const bool over_leaders = Leader_Crosses_Leaders(*leader, p.places) ||
                                   Leader_Crosses_Leaders(*leader, later);
+        // So of the dimensions' lines it runs across, which add to the count.
+        if (faults + over_leaders >= most)
+            return faults + over_leaders;
         faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
