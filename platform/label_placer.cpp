@@ -1031,8 +1031,11 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
                 int own_crossed = 0, across = 0;
                 // A place is taken only with fewer collisions than the best so far (or as
                 // many and fewer of its own lines), or, moving off its own lines, with none.
-                const int count =
-                    _Collisions(p, g, b, &own_crossed, &across, own_only ? 0 : best.fewest);
+                // As many as a best crossing none of its own is no better: counted no further.
+                const int most = own_only                            ? 0
+                                 : best.own == 0 && best.fewest > 0 ? best.fewest - 1
+                                                                     : best.fewest;
+                const int count = _Collisions(p, g, b, &own_crossed, &across, most);
                 // Stopped past most or not, a count of none is of none.
                 if (reach == 1)
                     _Tried_At(clear_tried, j, k) = 2 * clear_tried.mark + (count == 0);
