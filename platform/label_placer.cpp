@@ -108,8 +108,30 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     const double v2 = (bx * (leader.x2 - line.x1) + by * (leader.y2 - line.y1)) / lb;
     if (((v1 < -beside && v2 < -beside) || (v1 > lb + beside && v2 > lb + beside)) && bounded)
         return false;
+    // Of its sixteen points, those whose sample lies beyond a side of the band by more than a
+    // margin (far above the rounding of their terms within Page_Reach) are passed over as
+    // below: the span of them that may lie within is found of the ends' terms at once.
+    int first = 0, last = 15;
+    if (bounded) {
+        const auto within = [&](double a1, double a2, double low, double high) {
+            const double d = a2 - a1, margin = 1e-6;
+            if (!(std::fabs(d) > 1e-9))
+                return;
+            double t1 = (low - margin - a1) / d, t2 = (high + margin - a1) / d;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            // The m-th point is taken at t = (m + 0.5) / 16.
+            const double from = std::ceil(16 * t1 - 0.5), to = std::floor(16 * t2 - 0.5);
+            if (from > first)
+                first = from > 16 ? 16 : int(from);
+            if (to < last)
+                last = to < -1 ? -1 : int(to);
+        };
+        within(w1, w2, -beside, beside);
+        within(v1, v2, -beside, lb + beside);
+    }
     double near = 0;
-    for (int m = 0; m < 16; ++m) {
+    for (int m = first; m <= last; ++m) {
         const double t = (m + 0.5) / 16;
         const double w = w1 + t * (w2 - w1), v = v1 + t * (v2 - v1);
         if (bounded && (w > beside || w < -beside || v < -beside || v > lb + beside))
