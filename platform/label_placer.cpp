@@ -352,6 +352,16 @@ struct Placing {
         -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     size_t leaders_scanned = 0;
     unsigned leaders_made = 0;
+    // The ink of the places so far as a leader tried is told off it by its extent
+    // (_Leader_Seen): each box widened by Struck_Ink (Shrunk_Box), and Hair beyond that; those
+    // of the places up to inks_scanned, the places as set anew inks_made times.
+    struct Ink {
+        double left, top, right, bottom;
+        bool bounded;
+    };
+    std::vector<Ink> inks{};
+    size_t inks_scanned = 0;
+    unsigned inks_made = 0;
     // Whether the places the group tried within its near reach collide with nothing
     // (_Collisions), for the group placed and the places so far: its readable places are
     // tried among them again before anything is placed (_Place_Readable). By place (twice its
@@ -843,9 +853,25 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
         }
         return Segment_Crosses_Box(to_point, box, -Struck_Ink);
     };
-    for (const Label_Place &q : p.places)
-        if (through(q.box))
+    // The places' inks so told are kept from one leader tried to the next (Placing::inks).
+    if (p.inks_made != p.places_made || p.inks_scanned > p.places.size()) {
+        p.inks.clear();
+        p.inks_scanned = 0;
+        p.inks_made = p.places_made;
+    }
+    for (; p.inks_scanned < p.places.size(); ++p.inks_scanned) {
+        const Shrunk_Box ink = _Shrunk(p.places[p.inks_scanned].box, -Struck_Ink);
+        p.inks.push_back(
+            {ink.left - Hair, ink.top - Hair, ink.right + Hair, ink.bottom + Hair, ink.bounded});
+    }
+    for (size_t k = 0; k < p.places.size(); ++k) {
+        const Placing::Ink &e = p.inks[k];
+        if (bounded && e.bounded &&
+            (most_x < e.left || least_x > e.right || most_y < e.top || least_y > e.bottom))
+            continue;
+        if (Segment_Crosses_Box(to_point, p.places[k].box, -Struck_Ink))
             return false;
+    }
     for (const Page_Box &t : p.taken)
         if (through(t.box))
             return false;
