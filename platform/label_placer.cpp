@@ -120,10 +120,11 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
             double t1 = (low - margin - a1) / d, t2 = (high + margin - a1) / d;
             if (t1 > t2)
                 std::swap(t1, t2);
-            // The m-th point is taken at t = (m + 0.5) / 16.
-            const double from = std::ceil(16 * t1 - 0.5), to = std::floor(16 * t2 - 0.5);
+            // The m-th point is taken at t = (m + 0.5) / 16: from the whole part of the first
+            // (not past it) to the whole part of the last (not short of it).
+            const double from = 16 * t1 - 0.5, to = 16 * t2 - 0.5;
             if (from > first)
-                first = from > 16 ? 16 : int(from);
+                first = from >= 16 ? 16 : int(from);
             if (to < last)
                 last = to < -1 ? -1 : int(to);
         };
