@@ -208,8 +208,10 @@ inline Shrunk_Box _Shrunk(const double box[4], double margin) {
 struct Cell_Range {
     int col_a, col_b, row_a, row_b;
 };
-inline bool _Cells_Of_Box(const Segment_Grid &g, double left, double top, double right,
-                          double bottom, Cell_Range *r) {
+// Asked of every box a place tries: kept inline, where the optimised build left it a call.
+__attribute__((always_inline)) inline bool _Cells_Of_Box(const Segment_Grid &g, double left,
+                                                         double top, double right, double bottom,
+                                                         Cell_Range *r) {
     if (!(g.columns > 0 && right >= g.left && left <= g.left + g.columns * g.cell &&
           bottom >= g.top && top <= g.top + g.rows * g.cell))
         return false;

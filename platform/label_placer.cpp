@@ -108,8 +108,31 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     const double v2 = (bx * (leader.x2 - line.x1) + by * (leader.y2 - line.y1)) / lb;
     if (((v1 < -beside && v2 < -beside) || (v1 > lb + beside && v2 > lb + beside)) && bounded)
         return false;
+    // Of its sixteen points, those whose sample lies beyond a side of the band by more than a
+    // margin (far above the rounding of their terms within Page_Reach) are passed over as
+    // below: the span of them that may lie within is found of the ends' terms at once.
+    int first = 0, last = 15;
+    if (bounded) {
+        const auto within = [&](double a1, double a2, double low, double high) {
+            const double d = a2 - a1, margin = 1e-6;
+            if (!(std::fabs(d) > 1e-9))
+                return;
+            double t1 = (low - margin - a1) / d, t2 = (high + margin - a1) / d;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            // The m-th point is taken at t = (m + 0.5) / 16: from the whole part of the first
+            // (not past it) to the whole part of the last (not short of it).
+            const double from = 16 * t1 - 0.5, to = 16 * t2 - 0.5;
+            if (from > first)
+                first = from >= 16 ? 16 : int(from);
+            if (to < last)
+                last = to < -1 ? -1 : int(to);
+        };
+        within(w1, w2, -beside, beside);
+        within(v1, v2, -beside, lb + beside);
+    }
     double near = 0;
-    for (int m = 0; m < 16; ++m) {
+    for (int m = first; m <= last; ++m) {
         const double t = (m + 0.5) / 16;
         const double w = w1 + t * (w2 - w1), v = v1 + t * (v2 - v1);
         if (bounded && (w > beside || w < -beside || v < -beside || v > lb + beside))
@@ -323,8 +346,33 @@ struct Placing {
     // those of the places up to leaders_scanned, the places as set anew leaders_made times.
     std::vector<Drawing_Segment> leaders{};
     std::vector<std::array<double, 4>> leader_extents{}; // each one's: left, top, right, bottom
+    // The least left and top and the most right and bottom of their extents: a box beyond
+    // them misses every one (a side not a number is left as it was).
+    std::array<double, 4> leaders_span{
+        std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     size_t leaders_scanned = 0;
     unsigned leaders_made = 0;
+    // The ink of the places so far as a leader tried is told off it by its extent
+    // (_Leader_Seen): each box widened by Struck_Ink (Shrunk_Box), and Hair beyond that; those
+    // of the places up to inks_scanned, the places as set anew inks_made times.
+    struct Ink {
+        double left, top, right, bottom;
+        bool bounded;
+    };
+    std::vector<Ink> inks{};
+    size_t inks_scanned = 0;
+    unsigned inks_made = 0;
+    // Whether the places the group tried within its near reach collide with nothing
+    // (_Collisions), for the group placed and the places so far: its readable places are
+    // tried among them again before anything is placed (_Place_Readable). By place (twice its
+    // index in _Candidate, and 1 more squeezed): twice the mark of the group and places it was
+    // tried for, and 1 where it was clear; of another mark, not tried.
+    struct Tried {
+        size_t group = size_t(-1), count = 0;
+        unsigned made = 0, mark = 0;
+        std::vector<unsigned> clear;
+    } tried{};
 };
 
 // What a placing knows of the block before it places a label; the sides of the dimensions'
@@ -562,6 +610,8 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
     if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
         p.leaders.clear();
         p.leader_extents.clear();
+        const double all = std::numeric_limits<double>::infinity();
+        p.leaders_span = {all, all, -all, -all};
         p.leaders_scanned = 0;
         p.leaders_made = p.places_made;
     }
@@ -574,7 +624,19 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
                                     std::min(q.leader_from[1], q.leader_to[1]) - Struck_Ink,
                                     std::max(q.leader_from[0], q.leader_to[0]) + Struck_Ink,
                                     std::max(q.leader_from[1], q.leader_to[1]) + Struck_Ink});
+        const std::array<double, 4> &e = p.leader_extents.back();
+        std::array<double, 4> &span = p.leaders_span;
+        for (int k = 0; k < 2; ++k) {
+            if (e[k] < span[k])
+                span[k] = e[k];
+            if (e[k + 2] > span[k + 2])
+                span[k + 2] = e[k + 2];
+        }
     }
+    // Beyond the span of their extents, the box misses each extent as told below.
+    const std::array<double, 4> &span = p.leaders_span;
+    if (span[0] > b[2] || span[2] < b[0] || span[1] > b[3] || span[3] < b[1])
+        return false;
     // Most leaders stand far off: one whose extent misses the box misses it.
     for (size_t k = 0; k < p.leaders.size(); ++k) {
         const std::array<double, 4> &e = p.leader_extents[k];
@@ -622,6 +684,10 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
             count += Covers;
         else if (!_Apart(b, p.taken[k].box, std::max(Clearance, g.character)))
             count += 4;
+    // Past most by the texts, it is past most whatever else it meets: the leaders placed are
+    // not tried.
+    if (count > most)
+        return count;
     count += _On_Placed_Leader(p, b);
     if (count > most)
         return count;
@@ -788,9 +854,25 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
         }
         return Segment_Crosses_Box(to_point, box, -Struck_Ink);
     };
-    for (const Label_Place &q : p.places)
-        if (through(q.box))
+    // The places' inks so told are kept from one leader tried to the next (Placing::inks).
+    if (p.inks_made != p.places_made || p.inks_scanned > p.places.size()) {
+        p.inks.clear();
+        p.inks_scanned = 0;
+        p.inks_made = p.places_made;
+    }
+    for (; p.inks_scanned < p.places.size(); ++p.inks_scanned) {
+        const Shrunk_Box ink = _Shrunk(p.places[p.inks_scanned].box, -Struck_Ink);
+        p.inks.push_back(
+            {ink.left - Hair, ink.top - Hair, ink.right + Hair, ink.bottom + Hair, ink.bounded});
+    }
+    for (size_t k = 0; k < p.places.size(); ++k) {
+        const Placing::Ink &e = p.inks[k];
+        if (bounded && e.bounded &&
+            (most_x < e.left || least_x > e.right || most_y < e.top || least_y > e.bottom))
+            continue;
+        if (Segment_Crosses_Box(to_point, p.places[k].box, -Struck_Ink))
             return false;
+    }
     for (const Page_Box &t : p.taken)
         if (through(t.box))
             return false;
@@ -904,6 +986,31 @@ inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<
     return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance};
 }
 
+// The places the group tried within its near reach, as known for the places so far: none
+// where the group or the places are others than they were kept for (a new mark then).
+Placing::Tried &_Tried(Placing &p, const Group &g) {
+    Placing::Tried &t = p.tried;
+    if (t.group != g.first || t.count != p.places.size() || t.made != p.places_made ||
+        t.mark == 0) {
+        t.group = g.first;
+        t.count = p.places.size();
+        t.made = p.places_made;
+        if (++t.mark >= 1u << 30) {
+            std::fill(t.clear.begin(), t.clear.end(), 0);
+            t.mark = 1;
+        }
+    }
+    return t;
+}
+
+// Where the j-th place tried within the near reach, squeezed by k, is kept among them.
+inline unsigned &_Tried_At(Placing::Tried &t, size_t j, double k) {
+    const size_t at = 2 * j + (k < 1);
+    if (at >= t.clear.size())
+        t.clear.resize(at + 1, 0);
+    return t.clear[at];
+}
+
 // The box of the group's ink moved by (dx, dy), squeezed by k (a group of more than one
 // label is never squeezed).
 inline void _Box_At(const Placing &p, const Group &g, double dx, double dy, double k, double b[4]) {
@@ -930,6 +1037,19 @@ struct Best_Place {
     int fewest = Outside, own = 0, across = 0;
 };
 
+// Whether the j-th place the group tries within its near reach (of _Candidate), squeezed by
+// k, at b, collides with nothing (_Collisions): as found where it was tried before for the
+// places so far (tried: _Tried's).
+bool _Clear_Near(Placing &p, const Group &g, Placing::Tried &tried, size_t j, double k,
+                 const double b[4]) {
+    unsigned &clear = _Tried_At(tried, j, k);
+    if (clear >> 1 != tried.mark) {
+        int own_crossed = 0, own_across = 0;
+        clear = 2 * tried.mark + (_Collisions(p, g, b, &own_crossed, &own_across, 0) == 0);
+    }
+    return clear & 1;
+}
+
 // The group's place near its point. Where it collides with nothing it stays, unless its own
 // lines run across it (a weld's throat written on its mark's arrow) and a place free of them
 // is near (within Own_Lines_Reach), beside its point, that no text after it stands at; outside
@@ -943,6 +1063,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
         best.fewest = _Collisions(p, g, g.box, &best.own, &best.across);
     bool found = best.fewest == 0 && best.across == 0;
     const bool own_only = best.fewest == 0;
+    Placing::Tried &clear_tried = _Tried(p, g);
     for (int reach : {1, 3})
         for (double k : {1.0, Squeezed}) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
@@ -959,8 +1080,14 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
                 int own_crossed = 0, across = 0;
                 // A place is taken only with fewer collisions than the best so far (or as
                 // many and fewer of its own lines), or, moving off its own lines, with none.
-                const int count =
-                    _Collisions(p, g, b, &own_crossed, &across, own_only ? 0 : best.fewest);
+                // As many as a best crossing none of its own is no better: counted no further.
+                const int most = own_only                            ? 0
+                                 : best.own == 0 && best.fewest > 0 ? best.fewest - 1
+                                                                     : best.fewest;
+                const int count = _Collisions(p, g, b, &own_crossed, &across, most);
+                // Stopped past most or not, a count of none is of none.
+                if (reach == 1)
+                    _Tried_At(clear_tried, j, k) = 2 * clear_tried.mark + (count == 0);
                 bool better, free;
                 if (own_only) {
                     better = count == 0 && across < best.across && _Clear_Of_Later(p, g, b);
@@ -1155,6 +1282,9 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // reaches most already, it is not read.
         const bool over_leaders = Leader_Crosses_Leaders(*leader, p.places) ||
                                   Leader_Crosses_Leaders(*leader, later);
+        // So of the dimensions' lines it runs across, which add to the count.
+        if (faults + over_leaders >= most)
+            return faults + over_leaders;
         faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
@@ -1215,6 +1345,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
     // figure, a number's places led to its line are taken from these.
     std::vector<std::array<double, 2>> &clear_places = p.clear_places;
     clear_places.clear();
+    // Nothing is placed while it tries its places: those tried near are as found there.
+    Placing::Tried &clear_tried = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
@@ -1226,7 +1358,9 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
             int own_crossed = 0, own_across = 0;
-            if (!_Within(p, b) || _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+            if (!_Within(p, b) ||
+                (reach == 1 ? !_Clear_Near(p, g, clear_tried, j, 1, b)
+                            : _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0))
                 continue;
             if (!_Apart_From_Later(p, g, b, later) ||
                 (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
@@ -1281,9 +1415,8 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         const Candidate c = _Candidate(p, g, around, j);
         double b[4];
         _Box_At(p, g, c.dx, c.dy, Squeezed, b);
-        int own_crossed = 0, own_across = 0;
         if (!_Within(p, b) || !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure ||
-            _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0)
+            !_Clear_Near(p, g, clear_tried, j, Squeezed, b))
             continue;
         if (!_Apart_From_Later(p, g, b, later) || _By_Other_Line(p, g, b) ||
             _Faults(p, g, b, nullptr, later, 1) != 0)

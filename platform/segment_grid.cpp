@@ -103,7 +103,11 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     // Each cell's lines counted, then filed from the last line back, each cell's from its end:
     // each cell's lines so rise. A line within one row, or upright, takes the cells of the box
     // around it, kept from the count for the filing; a slanted one's cells are walked twice.
-    std::vector<Line_Cells> cells(lines.size(), Line_Cells{-1, -1}); // boxes kept for the filing
+    // Kept from one grid to the next, each line's written before it is read: not cleared.
+    thread_local std::vector<Line_Cells> kept_cells;
+    if (kept_cells.size() < lines.size())
+        kept_cells.resize(lines.size());
+    Line_Cells *const cells = kept_cells.data(); // boxes kept for the filing
     g.first.assign(size_t(g.columns) * size_t(g.rows) + 1, 0);
     int *const first = g.first.data();
     const size_t columns = size_t(g.columns);
@@ -114,13 +118,14 @@ Segment_Grid Build_Segment_Grid(const std::vector<Drawing_Segment> &lines, doubl
     for (size_t n = 0, apart = 0; n < lines.size(); ++n) {
         if (apart < g.everywhere.size() && g.everywhere[apart] == int(n)) {
             ++apart;
+            cells[n] = Line_Cells{-1, -1};
             continue;
         }
         const Drawing_Segment &s = lines[n];
         const Line_Cells k =
             _Line_Cells(s, grid_left, grid_top, grid_cell, grid_columns, grid_rows);
+        cells[n] = k.box() ? k : Line_Cells{-1, -1};
         if (k.box()) {
-            cells[n] = k;
             if (k.row_a == k.row_b && k.col_a == k.col_b) {
                 ++first[size_t(k.row_a) * columns + size_t(k.col_a)];
                 continue;
