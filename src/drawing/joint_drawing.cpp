@@ -392,17 +392,19 @@ std::vector<Drawing_Reading> _Readings_At(const Drawing_Geometry *derived, doubl
     _Open_Elevation(geo, k, n_x, n_y, sink.stream);
     _Begin_Elevation_Records(geo);
     _Draw_Elevation_Figures(geo);
-    // The elevation read before the views are drawn: where it does not read, nothing of them
-    // can make the drawing read, and they are not drawn.
+    // The elevation read before the views are drawn: where it does not read (until_unread),
+    // or cannot be within the text width (beyond_text_ends), nothing of them can make the
+    // drawing read or fit, and they are not drawn.
     std::optional<Elevation_Read> elevation;
-    if (until_unread && sink.blocks.size() == 1 && sink.blocks[0].ended) {
+    if ((until_unread || beyond_text_ends) && sink.blocks.size() == 1 && sink.blocks[0].ended) {
         const Graphic_Block_Value &block = sink.blocks[0];
         elevation.emplace();
         elevation->reading = _Read_Drawing_Block(block, _Width_For(block), &elevation->placed,
-                                                 block.margins[0], true, nullptr,
+                                                 block.margins[0], until_unread, nullptr,
                                                  &elevation->lines, nullptr, beyond_text_ends);
     }
-    if (!elevation || _Reads(elevation->reading))
+    if (!elevation || (until_unread ? _Reads(elevation->reading)
+                                    : !elevation->reading.beyond_text))
         for (int s = 0; s < 2; s++)
             if (geo->side[s].drawn)
                 _Draw_Views_After_Elevation(geo, s);
@@ -569,7 +571,9 @@ bool _Fits_With_Its_Labels(const Drawing_Geometry *geo, double n, int n_x, int n
         *blocks = *kept;
         return true;
     }
-    *blocks = _Readings_At(geo, 0.1 / n, n_x, n_y);
+    // A block that cannot be within the text width ends the reading: the page does not take
+    // the drawing, however the blocks after it read.
+    *blocks = _Readings_At(geo, 0.1 / n, n_x, n_y, false, nullptr, true);
     for (const Drawing_Reading &b : *blocks)
         if (!b.within_text)
             return false;
