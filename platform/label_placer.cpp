@@ -884,9 +884,14 @@ bool _Leader_Seen(Placing &p, const Group &g, const Drawing_Segment &to_point,
     // Few lines near run along it, and a figure's own lines are many: the lines are told first,
     // but where its own run without a gap, told by two comparisons.
     const Leader_Terms along = _Leader_Terms(to_point);
+    if (g.own_run) {
+        // Its own lines' first and last, taken once for the lines near.
+        const int own_first = g.own.front(), own_last = g.own.back();
+        return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
+            return (n >= own_first && n <= own_last) || !_Runs_Along(along, p.lines[size_t(n)]);
+        });
+    }
     return _Lines_By_Segment(p.grid, to_point, Line_Along, &p.near, [&](int n) {
-        if (g.own_run)
-            return _Own(g, n) || !_Runs_Along(along, p.lines[size_t(n)]);
         return !_Runs_Along(along, p.lines[size_t(n)]) || _Own(g, n);
     });
 }
