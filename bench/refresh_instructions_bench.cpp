@@ -4,22 +4,30 @@
 //   stiffened HE300B, three combinations)                       target <= 13.7 M instructions
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
-//     does not take it)                                         target <= 26.2 M instructions
+//     does not take it)                                         target <= 29.5 M instructions
 //     drawn finer, the scale chosen too small for its labels    target <= 59 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
-//   connections of the catalogue in the beam splice example's place, with their scale chosen:
-//   entry 109 (IPEV600 IH4.1 M22) at 1:20, drawn finer at a scale of the net after the most
-//   readings of the catalogue's (1:20 to 1:50 read too small, 1:15 read)
-//                                                               target <= 80.5 M instructions
-//   entry 54 (IPEA400 IH4.1 M16) at 1:20, drawn as chosen after the most readings of the
-//   catalogue's (1:20 to 1:30 read too small, 1:40 read)        target <= 67 M instructions
-//   entry 109 at 1:10, too large for the page and drawn at 1:15, after the most readings of
-//   all (seven)                                                 target <= 93.3 M instructions
+//   connections of the catalogue in the beam splice example's place, with their scale chosen
+//   (each line set on the dearest reading found then; the placer has since found readable
+//   places at other scales, and the scales they are drawn at now follow in brackets):
+//   entry 109 (IPEV600 IH4.1 M22) at 1:20, set drawn finer at a scale of the net after the
+//   most readings of the catalogue's (1:20 to 1:50 read too small, 1:15 read; now drawn as
+//   chosen, "Beschriftung gedrängt")                            target <= 80.5 M instructions
+//   entry 54 (IPEA400 IH4.1 M16) at 1:20, set drawn as chosen after the most readings of the
+//   catalogue's (1:20 to 1:30 read too small, 1:40 read; now drawn at 1:15)
+//                                                               target <= 67 M instructions
+//   entry 109 at 1:10, too large for the page, set drawn at 1:15 after the most readings of
+//   all (seven; now drawn at 1:20, "gedrängt")                  target <= 93.3 M instructions
 //   entry 248 (HEM500 IH4.1 M27) at 1:20, drawn as chosen       target <= 40.2 M instructions
-//   entry 54 at 1:18, drawn as chosen though its labels do not read there ("Beschriftung
+//   entry 29 (IPE500 IH4.1 M22) at 1:5, too large for the page up to 1:20 and drawn at 1:11:
+//   the dearest of the catalogue's refreshes found (every connection as a splice chosen at 1:5
+//   and 1:10 sampled in memory, the dearest twenty refreshed; 1:5 to 1:9 cost it the same)
+//                                                               target <= 105 M instructions
+//   entry 54 at 1:18, set drawn as chosen though its labels did not read there ("Beschriftung
 //   gedrängt"): the net read from 1:20 up, 1:40 read, and 1:18 read after them, the dearest
-//   such reading found (33 catalogue refreshes sampled)         target <= 74 M instructions
+//   such reading found (33 catalogue refreshes sampled; now drawn at 1:15)
+//                                                               target <= 74 M instructions
 //   a refresh of a position of the catalogue's last entry (the beam splice example with entry
 //   249, HEM500 IH4.1 M30, on the file's last line)           target <= 15.5 M instructions
 //   the catalogue's read for the last entry                      target <= 200 K instructions
@@ -72,7 +80,10 @@ const double Target_Million = 13.7;
 // 2 M above the dearest of the nine when they were set (the release build scripts/bench
 // makes: 24.2 M drawn as chosen, the beam splice at 1:20; 56.9 M drawn finer, the third
 // example at 1:100), below the cheapest reading of either: one reading more fails them.
-const double Target_Chosen_Drawn_Million = 26.2;
+// The first was re-set 3.3 M up, less than a reading, when the placer's last resorts (a
+// throat led to its own mark, a short span's number condensed) took the beam splice at 1:20
+// to 27.4 M.
+const double Target_Chosen_Drawn_Million = 29.5;
 const double Target_Chosen_Finer_Million = 59.0;
 // Refreshes of catalogue connections with their scale chosen may take this many (millions):
 // the one drawn finer at a scale of the net after the most readings, the one drawn as chosen
@@ -84,6 +95,9 @@ const double Target_Catalogue_Finer_Million = 80.5;
 const double Target_Catalogue_Chosen_Million = 67.0;
 const double Target_Catalogue_Large_Million = 93.3;
 const double Target_Catalogue_248_Million = 40.2;
+// No refresh of a catalogue connection may take more than this (millions): the dearest found,
+// entry 29 at 1:5, took 101.2 M when the line was set.
+const double Target_Catalogue_Dearest_Million = 105.0;
 // A refresh drawn as chosen whose scale the search did not read, read once more to tell whether
 // its labels read there: some 2 M above what it took when set (71.8 M).
 const double Target_Catalogue_Crowded_Million = 74.0;
@@ -358,6 +372,7 @@ int main(int argc, char **argv) {
         {109, 10, "entry 109 as a splice chosen at 1:10", Target_Catalogue_Large_Million},
         {248, 20, "entry 248 as a splice chosen at 1:20", Target_Catalogue_248_Million},
         {54, 18, "entry 54 as a splice chosen at 1:18", Target_Catalogue_Crowded_Million},
+        {29, 5, "entry 29 as a splice chosen at 1:5", Target_Catalogue_Dearest_Million},
     };
     for (const auto &e : entries) {
         const std::string stem = work + "/POS" + std::to_string(++position);
