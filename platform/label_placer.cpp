@@ -326,6 +326,7 @@ struct Placing {
     std::vector<Label_Place> places{};
     std::vector<int> near{}, near_along{}; // the lines near a box, as last asked
     std::vector<std::array<double, 2>> clear_places{}; // _Place_Readable's, as last asked
+    std::vector<std::array<double, 2>> at_later{};     // its places where later texts stand
     // Bumped wherever the places are set anew (not only added to).
     unsigned places_made = 0;
     // The places a group's places near its point may come near (_Places_By), for the group
@@ -1321,6 +1322,17 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
     return faults;
 }
 
+// Whether a line of the group's own runs through its characters at the place b (its weld
+// mark's symbol through a throat's digit, as _Faults counts it).
+bool _Struck_By_Own(Placing &p, const Group &g, const double b[4]) {
+    bool struck = false;
+    _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
+        struck = _Own(g, n) && _Strikes_Text(p.lines[size_t(n)], b, g.along, g.number);
+        return !struck;
+    });
+    return struck;
+}
+
 // A place of the group that reads where the reading would count something against the one
 // found (_Faults: its leader over another leader, a weld mark or a plate, a number led over
 // other spans or left off its line unled because its leader would not be seen, its own mark
@@ -1337,7 +1349,9 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
 // past another mark or a part) led instead to the nearest point of its figure from the first
 // of them where that leader reads; else the one the reading counts the fewest faults
 // against, where that is fewer than against the place found; else place and leader stay as
-// they are. A text of no figure has no figure to be led to, and stays.
+// they are. Where the place found is struck by a line of its own and none of those is better,
+// the places beyond the near reach where a text after it stands at its point are tried too.
+// A text of no figure has no figure to be led to, and stays.
 void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> later,
                      Label_Place *place, bool *leader) {
     if (g.own.empty())
@@ -1350,6 +1364,28 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
     // figure, a number's places led to its line are taken from these.
     std::vector<std::array<double, 2>> &clear_places = p.clear_places;
     clear_places.clear();
+    // The clear places beyond the near reach where a text after it stands at its point.
+    std::vector<std::array<double, 2>> &at_later = p.at_later;
+    at_later.clear();
+    // A clear place tried (b: its ink there): taken where the reading counts fewer faults
+    // against it; whether none is left to count.
+    auto try_place = [&](double dx, double dy, const double b[4]) {
+        const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
+        if (led)
+            clear_places.push_back({dx, dy});
+        if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
+            return false;
+        const Drawing_Segment to_figure = _Leader_Of(g, b);
+        const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
+        if (faults >= fewest)
+            return false;
+        fewest = faults;
+        *place = Label_Place();
+        place->dx = dx;
+        place->dy = dy;
+        *leader = led;
+        return fewest == 0;
+    };
     // Nothing is placed while it tries its places: those tried near are as found there.
     Placing::Tried &clear_tried = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
@@ -1367,27 +1403,30 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
                 (reach == 1 ? !_Clear_Near(p, g, clear_tried, j, 1, b)
                             : _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0))
                 continue;
-            if (!_Apart_From_Later(p, g, b, later) ||
-                (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) ||
-                _By_Other_Line(p, g, b))
+            if (!_Apart_From_Later(p, g, b, later))
                 continue;
-            const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
-            if (led)
-                clear_places.push_back({c.dx, c.dy});
-            if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
+            if (later.empty() && reach > 1 && !_Clear_Of_Later(p, g, b)) {
+                if (fewest >= Struck_Weight && !_By_Other_Line(p, g, b))
+                    at_later.push_back({c.dx, c.dy});
                 continue;
-            const Drawing_Segment to_figure = _Leader_Of(g, b);
-            const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
-            if (faults >= fewest)
+            }
+            if (_By_Other_Line(p, g, b))
                 continue;
-            fewest = faults;
-            *place = Label_Place();
-            place->dx = c.dx;
-            place->dy = c.dy;
-            *leader = led;
-            if (fewest == 0)
+            if (try_place(c.dx, c.dy, b))
                 return;
         }
+    }
+    // Struck by its own mark still, it reads as another text ("a|4"): a place where a text
+    // after it stands at its point is taken then (that one moves instead, and may find room).
+    if (fewest >= Struck_Weight) {
+        _Box_At(p, g, place->dx, place->dy, place->squeeze, at);
+        if (_Struck_By_Own(p, g, at))
+            for (const std::array<double, 2> &c : at_later) {
+                double b[4];
+                _Box_At(p, g, c[0], c[1], 1, b);
+                if (try_place(c[0], c[1], b))
+                    return;
+            }
     }
     // With no place to be led to its figure's point from, a text of a figure is led instead,
     // from the first of those places where that leader reads: a short span's number to its

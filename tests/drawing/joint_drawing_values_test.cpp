@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,31 @@ TEST_F(Joint_Drawing_Values, CatalogueConnectionsDrawingsKeptAsTheListReadsThem)
         }
     }
     EXPECT_GE(drawn, 20); // 25 of the 30 map onto a joint
+}
+
+// Catalogue entries 102 and 103 (IPEV600 IH1.1) at the column example's HE300B, chosen at 1:25
+// to 1:28, where a coarser scale reads and they are drawn as chosen, "gedrängt": near its
+// point, the top right "a14" has no clear place but on its own weld symbol, whose triangle
+// runs through its "4" (read as another throat). It takes a place farther off where a text
+// after it stands at its point instead, and that one moves: crowded still, the drawing has no
+// throat struck.
+TEST_F(Joint_Drawing_Values, AThroatStruckByItsOwnMarkTakesAPlaceALaterTextStandsAt) {
+    for (int id : {102, 103}) {
+        Joint_Record joint;
+        ASSERT_TRUE(Take("ih-column-joint", "POS1", id, &joint)) << id;
+        for (double scale : {25.0, 26.0, 27.0, 28.0}) {
+            SCOPED_TRACE(std::to_string(id) + " 1:" + std::to_string(scale));
+            char counts[512] = "";
+            const int reads =
+                Joint_Drawing_Reads_At(&joint, joint.geometry.sides, scale, joint.loads.kind,
+                                       record.options.result_detail, counts, sizeof counts);
+            EXPECT_EQ(reads, 0) << counts;
+            const char *struck = strstr(counts, "struck ");
+            ASSERT_NE(struck, nullptr) << counts;
+            EXPECT_EQ(atoi(struck + 7), 0) << counts;
+        }
+        Release_Joint(&joint);
+    }
 }
 
 } // namespace
