@@ -628,8 +628,9 @@ double _Base_Scale(const Drawing_Geometry *geo, double k_own, int n_x, int n_y) 
 const double Threshold_Net[] = {1, 1.5, 2, 2.5, 3, 4, 5, 7.5};
 // Scales coarser than this many times a drawing's base scale are not read (its figures take a
 // 16th of the page they fill at the base, with as many labels as there): the threshold lies
-// below. The catalogue's connections read at most two and a half times as coarse as their
-// base; each scale read beyond costs a drawing in memory and its labels placed.
+// below. The catalogue's connections read at most some 3.6 times as coarse as their base (the
+// splices of entries 186 and 187: 1:25 over 1:7); each scale read beyond costs a drawing in
+// memory and its labels placed.
 const double Coarsest_Over_Base = 4;
 
 // The scales of the net above base, up to the coarsest a drawing of that base may read at
