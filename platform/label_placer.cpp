@@ -783,15 +783,14 @@ Drawing_Segment _Leader_Of(const Group &g, const double b[4]) {
     return _Leader_To(b, g.figure);
 }
 
-// The leader from a place of a dimension's number to the nearest point of its dimension
-// lines: from the edge of its ink nearest that point. along: whether it runs on along that
-// line (the line drawn on to the number).
-Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b[4],
-                                bool *along = nullptr) {
+// Of the lines (by index), the one nearest the middle of the ink b, and its point nearest it
+// in end; -1 where there is none (end as it was).
+int _Nearest_Line(const Placing &p, const std::vector<int> &lines, const double b[4],
+                  double end[2]) {
     const double cx = 0.5 * (b[0] + b[2]), cy = 0.5 * (b[1] + b[3]);
-    double nearest = 1e9, end[2] = {g.figure[0], g.figure[1]};
+    double nearest = 1e9;
     int line = -1;
-    for (int n : *g.dimension) {
+    for (int n : lines) {
         double px, py;
         const double d = _Distance(p.lines[size_t(n)], cx, cy, &px, &py);
         if (d < nearest) {
@@ -801,6 +800,16 @@ Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b
             line = n;
         }
     }
+    return line;
+}
+
+// The leader from a place of a dimension's number to the nearest point of its dimension
+// lines: from the edge of its ink nearest that point. along: whether it runs on along that
+// line (the line drawn on to the number).
+Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b[4],
+                                bool *along = nullptr) {
+    double end[2] = {g.figure[0], g.figure[1]};
+    const int line = _Nearest_Line(p, *g.dimension, b, end);
     const Drawing_Segment to = _Leader_To(b, end);
     if (along) {
         *along = false;
@@ -818,17 +827,8 @@ Drawing_Segment _Leader_To_Line(const Placing &p, const Group &g, const double b
 // mark: its reference line's free end, its symbol), from the edge of its ink nearest that
 // point.
 Drawing_Segment _Leader_To_Own(const Placing &p, const Group &g, const double b[4]) {
-    const double cx = 0.5 * (b[0] + b[2]), cy = 0.5 * (b[1] + b[3]);
-    double nearest = 1e9, end[2] = {g.figure[0], g.figure[1]};
-    for (int n : g.own) {
-        double px, py;
-        const double d = _Distance(p.lines[size_t(n)], cx, cy, &px, &py);
-        if (d < nearest) {
-            nearest = d;
-            end[0] = px;
-            end[1] = py;
-        }
-    }
+    double end[2] = {g.figure[0], g.figure[1]};
+    _Nearest_Line(p, g.own, b, end);
     return _Leader_To(b, end);
 }
 
