@@ -79,6 +79,14 @@ inline double _Crossed_At(const Crossing_Terms &c, const Drawing_Segment &s) {
     return t * c.length;
 }
 
+// Whether the point lies within On_Line of the line.
+inline bool _On_Line(double x, double y, const Drawing_Segment &o) {
+    const double ox = o.x2 - o.x1, oy = o.y2 - o.y1, length2 = ox * ox + oy * oy;
+    const double t =
+        length2 > 0 ? std::clamp(((x - o.x1) * ox + (y - o.y1) * oy) / length2, 0.0, 1.0) : 0;
+    return Page_Length(x - o.x1 - t * ox, y - o.y1 - t * oy) < On_Line;
+}
+
 } // namespace
 
 double Leader_Crossed_At(const Drawing_Segment &leader, const Drawing_Segment &s) {
@@ -104,10 +112,7 @@ bool Point_On_Lines(double x, double y, std::span<const int> lines_of,
             std::fabs(o.x1) <= Off_Extent && std::fabs(o.y1) <= Off_Extent &&
             std::fabs(o.x2) <= Off_Extent && std::fabs(o.y2) <= Off_Extent)
             continue;
-        const double ox = o.x2 - o.x1, oy = o.y2 - o.y1, length2 = ox * ox + oy * oy;
-        const double t =
-            length2 > 0 ? std::clamp(((x - o.x1) * ox + (y - o.y1) * oy) / length2, 0.0, 1.0) : 0;
-        if (Page_Length(x - o.x1 - t * ox, y - o.y1 - t * oy) < On_Line)
+        if (_On_Line(x, y, o))
             return true;
     }
     return false;
@@ -166,6 +171,27 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
         }
         return own_by;
     };
+    // Point_On_Lines of its own lines by it: where the grid's extents tell those (as they
+    // tell the lines by it), a line twice On_Line beside the point by its extent is told off
+    // it alike (one beyond reason takes the plane, and is not).
+    const bool by_extents = grid.extents.size() == lines.size() && Off_Extent == Far_Line;
+    auto on_own_line = [&](double x, double y) {
+        const std::vector<int> &by = own_lines_by();
+        if (!by_extents)
+            return Point_On_Lines(x, y, by, lines);
+        const bool bounded = std::fabs(x) <= Off_Extent && std::fabs(y) <= Off_Extent;
+        const double margin = 2 * On_Line;
+        const Line_Extent *e = grid.extents.data();
+        for (int n : by) {
+            const Line_Extent &o = e[n];
+            if (bounded && (x < o.left - margin || x > o.right + margin || y < o.top - margin ||
+                            y > o.bottom + margin))
+                continue;
+            if (_On_Line(x, y, lines[size_t(n)]))
+                return true;
+        }
+        return false;
+    };
     auto is_own = [&](int n) {
         own_lines_by();
         return own_rising ? std::binary_search(own.begin(), own.end(), n)
@@ -216,7 +242,7 @@ Leader_Reading Read_Leader(const Drawing_Segment &leader, const std::vector<int>
             extension.push_back(at);
             return true;
         }
-        if (Point_On_Lines(x, y, own_lines_by(), lines))
+        if (on_own_line(x, y))
             return true;
         if (owner == Of_Other_Figure) {
             read.crossing = true;

@@ -98,6 +98,25 @@ double _Gap(const double a[4], const double b[4]) {
     return oli_layout::Page_Length(dx, dy);
 }
 
+// What of a group's counts its own places and the block's lines decide, not the places of the
+// other labels: of each of its labels, and of the group read as one text. Read group by group
+// as a reading places them, it is kept for the count of the whole where the reading's numbers
+// were placed again: a group that stands where it stood is not read again against the lines.
+struct Group_Lines {
+    // Of each label (Block_Read::label_lines): a line of another figure through its ink
+    // (Crossed), of its own through its characters (Struck); its leader crossing what the
+    // placer reads it crossing (Crossing), led that far (Far), across another dimension's line
+    // (Across).
+    enum : unsigned char { Crossed = 1, Struck = 2, Crossing = 4, Far = 8, Across = 16 };
+    size_t end = 0; // the group's end where read, 0 where not
+    // The group's ink; whether it is a dimension's number read over other spans, and set
+    // unled over one (oli_layout::Over_Other_Span).
+    double box[4] = {0, 0, 0, 0};
+    bool by_spans = false, over_span = false;
+    // Of the group: name_away, among_dimension, number_off, off_figure and nearer_other.
+    Drawing_Reading group;
+};
+
 // A block's labels and lines as read, for the counts of its groups.
 struct Block_Read {
     const std::vector<Drawing_Label> &labels;
@@ -113,29 +132,26 @@ struct Block_Read {
     // Only whether it reads is asked (a reading told to stop where it does not): the counts
     // that decide nothing (nearer_other, off_figure) are left at 0.
     bool decide_only = false;
+    // By a group's first label: what its places and the lines decide of it, as last read;
+    // by label, its place then and what they decide of it (Group_Lines' bits).
+    std::vector<Group_Lines> kept;
+    std::vector<Label_Place> read_at;
+    std::vector<unsigned char> label_lines;
 };
 
-// What keeps the leader of label k (of the group [begin, end)) from reading, counted into
-// reading. Crossing: another leader placed before it (which goes where?), or what the placer
-// reads of the lines it crosses (oli_layout::Read_Leader: a weld mark's strokes, a part), and
-// far as that reads it. Across: another dimension's line, or through another text (those up to
-// known). Where it crosses a line on one of its own lines (the line of the chain's next
-// dimension over its own span), it crosses its own.
-void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t k, size_t begin,
-                   size_t end, size_t known, Drawing_Reading *reading) {
-    const std::vector<Drawing_Label> &labels = b.labels;
-    const std::vector<Drawing_Segment> &segments = b.segments;
-    const Label_Place &p = places[k];
-    const std::vector<int> &own = labels[k].own;
+// What of the leader of label k (of the group [begin, end)) the lines decide, as
+// Group_Lines' bits: what the placer reads of the lines it crosses (oli_layout::Read_Leader:
+// a weld mark's strokes, a part), and far as that reads it; and whether it crosses another
+// dimension's line. Where it crosses a line on one of its own lines (the line of the chain's
+// next dimension over its own span), it crosses its own.
+unsigned char _Leader_Lines(Block_Read &b, const Label_Place &p, size_t k, size_t begin,
+                            size_t end) {
+    const std::vector<int> &own = b.labels[k].own;
     const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
                                  p.leader_to[1]};
     const oli_layout::Leader_Reading read = oli_layout::Read_Leader(
-        leader, own, !b.dimension[k].empty(), segments, b.classes, b.grid, &b.near, false,
+        leader, own, !b.dimension[k].empty(), b.segments, b.classes, b.grid, &b.near, false,
         b.dimension[k]);
-    reading->leader_crossing +=
-        read.crossing ||
-        oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
-    reading->leader_far += read.far;
     // Another dimension's line: its own lines and its group's dimension lines it may cross.
     // A label's own lines rise as read: the few dimension lines are put in their places.
     std::vector<int> group(own.begin(), own.end());
@@ -146,8 +162,25 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
                          n);
     if (!rising)
         std::sort(group.begin(), group.end());
-    bool across = oli_layout::Leader_Across_Dimensions(leader, group, own, segments, b.classes,
-                                                       b.grid, &b.near);
+    const bool across = oli_layout::Leader_Across_Dimensions(leader, group, own, b.segments,
+                                                             b.classes, b.grid, &b.near);
+    return (read.crossing ? Group_Lines::Crossing : 0) | (read.far ? Group_Lines::Far : 0) |
+           (across ? Group_Lines::Across : 0);
+}
+
+// What keeps the leader of label k (of the group [begin, end)) from reading, counted into
+// reading: what of it the lines decide (bits, _Leader_Lines), another leader placed before it
+// crossed (which goes where?), and another text it runs through (those up to known).
+void _Count_Leader(const std::vector<Label_Place> &places, size_t k, size_t begin, size_t end,
+                   size_t known, unsigned char bits, Drawing_Reading *reading) {
+    const Label_Place &p = places[k];
+    const Drawing_Segment leader{p.leader_from[0], p.leader_from[1], p.leader_to[0],
+                                 p.leader_to[1]};
+    reading->leader_crossing +=
+        (bits & Group_Lines::Crossing) ||
+        oli_layout::Leader_Crosses_Leaders(leader, std::span(places.data(), begin));
+    reading->leader_far += (bits & Group_Lines::Far) != 0;
+    bool across = bits & Group_Lines::Across;
     // Another text placed before it.
     for (size_t m = 0; m < known && !across; ++m)
         across = (m < begin || m >= end) && !places[m].twice &&
@@ -155,51 +188,62 @@ void _Count_Leader(Block_Read &b, const std::vector<Label_Place> &places, size_t
     reading->leader_across += across;
 }
 
-// Counts into reading what keeps the group of labels [begin, end) from reading, with the
-// labels placed before it (those up to known; its ink is tested against theirs, each pair
-// once, and its leader against every one of them).
-// Of each label: a line of another figure (or of a view beside) through its ink, its ink out of
-// the space or covering an earlier one's, a raised decimal apart from its number (the text
-// written before it), a line of its own figure through its characters
-// (oli_layout::Label_Struck), and what keeps its leader from reading (_Count_Leader).
+// Whether the group [begin, end) stands where it was read against the lines (g): as far as
+// those counts look at its places.
+bool _Read_At(const Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
+              size_t end) {
+    if (b.kept[begin].end != end)
+        return false;
+    for (size_t k = begin; k < end; ++k) {
+        const Label_Place &a = b.read_at[k], &p = places[k];
+        if (a.dx != p.dx || a.dy != p.dy || a.twice != p.twice || a.leader != p.leader ||
+            !std::equal(a.box, a.box + 4, p.box) ||
+            !std::equal(a.leader_from, a.leader_from + 2, p.leader_from) ||
+            !std::equal(a.leader_to, a.leader_to + 2, p.leader_to))
+            return false;
+    }
+    return true;
+}
+
+// Reads into g what of the group of labels [begin, end) its places and the lines decide.
+// Of each label: a line of another figure (or of a view beside) through its ink, a line of its
+// own figure through its characters (oli_layout::Label_Struck), and what the lines keep its
+// leader from (_Leader_Lines).
 // Of the group, read as one text (a number and its raised decimal: their ink and their own
 // lines together): a text of a figure nearer another figure's lines than its own, within a
 // character of its ink; a weld's throat farther than Throat_Off from its mark's lines without
 // a leader back (off its figure); a dimension's number farther than Number_Off from its
-// dimension's line so (its extension lines' ends beside it tie it to no span); a member's
-// name set farther than Name_Away from the lines it was written by.
-void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
-                  size_t end, size_t known, Drawing_Reading *reading) {
+// dimension's line so (its extension lines' ends beside it tie it to no span), or set unled
+// over another span; another text of a figure among a dimension's lines; a member's name set
+// farther than Name_Away from the lines it was written by.
+void _Read_Group_Lines(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
+                       size_t end) {
     const std::vector<Drawing_Label> &labels = b.labels;
     const std::vector<Drawing_Segment> &segments = b.segments;
+    Group_Lines *g = &b.kept[begin];
+    g->end = end;
+    std::copy(places.begin() + long(begin), places.begin() + long(end),
+              b.read_at.begin() + long(begin));
+    g->by_spans = g->over_span = false;
+    g->group = Drawing_Reading();
+    Drawing_Reading *reading = &g->group;
     for (size_t k = begin; k < end; ++k) {
         const Label_Place &p = places[k];
+        unsigned char &bits = b.label_lines[k];
+        bits = 0;
         if (p.twice)
             continue;
-        ++reading->labels;
-        reading->crossed +=
-            _Crossed(p.box, labels[k].own, segments, &b.grid, &b.near) ||
-            (b.beside && _Crossed(p.box, {}, *b.beside, &b.beside_grid, &b.near));
-        reading->outside += oli_layout::Box_Outside(p.box, b.clip);
-        for (size_t m = 0; m < begin; ++m)
-            reading->covering +=
-                !places[m].twice &&
-                oli_layout::Boxes_Cover(p.box, places[m].box, labels[k].text == labels[m].text);
-        for (const oli_layout::Page_Box &t : b.taken)
-            reading->covering += oli_layout::Boxes_Cover(p.box, t.box, false);
-        // Its number: the text written before it, placed apart from it.
-        if (labels[k].kind == 3 && k > 0 && places[k - 1].group != p.group &&
-            _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
-            ++reading->decimal_apart;
-        // Its own figure's lines through its characters.
-        reading->struck +=
-            oli_layout::Label_Struck(labels[k].own, segments, b.grid.extents, p.box, labels[k]);
+        if (_Crossed(p.box, labels[k].own, segments, &b.grid, &b.near) ||
+            (b.beside && _Crossed(p.box, {}, *b.beside, &b.beside_grid, &b.near)))
+            bits |= Group_Lines::Crossed;
+        if (oli_layout::Label_Struck(labels[k].own, segments, b.grid.extents, p.box, labels[k]))
+            bits |= Group_Lines::Struck;
         if (p.leader)
-            _Count_Leader(b, places, k, begin, end, known, reading);
+            bits |= _Leader_Lines(b, p, k, begin, end);
     }
     // The group read as one text.
-    double box[4] = {places[begin].box[0], places[begin].box[1], places[begin].box[2],
-                     places[begin].box[3]};
+    double *box = g->box;
+    std::copy(places[begin].box, places[begin].box + 4, box);
     double character = 0, moved = 0;
     std::vector<int> own;
     for (size_t m = begin; m < end; ++m) {
@@ -249,21 +293,19 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
     // A label's own lines rise as read: a group of one needs no sort.
     if (!std::is_sorted(own.begin(), own.end()))
         std::sort(own.begin(), own.end());
-    // A dimension's number set unled over another span, or led over it beside that span's own
-    // number (or beside a number led over its own span), reads as that span's; another text
-    // of a figure among a dimension's lines reads as one of them unless led. Each pair of
-    // numbers is read once, with the later of them.
+    // A dimension's number set unled over another span reads as that span's (so does one led
+    // beside another span's number: the count looks at the places before it); another text of
+    // a figure among a dimension's lines reads as one of them unless led.
     if (!twice) {
-        if (!b.dimension[begin].empty())
-            reading->other_span +=
-                (!leader && oli_layout::Over_Other_Span(lead, b.dimension[begin], own, segments,
-                                                        b.classes, b.grid, &near, box)) ||
-                oli_layout::Led_Among_Numbers(labels, b.dimension,
-                                              std::span(places.data(), begin), begin, box,
-                                              leader, segments);
-        else if (!leader)
+        if (!b.dimension[begin].empty()) {
+            g->by_spans = true;
+            g->over_span = !leader && oli_layout::Over_Other_Span(lead, b.dimension[begin], own,
+                                                                  segments, b.classes, b.grid,
+                                                                  &near, box);
+        } else if (!leader) {
             reading->among_dimension += oli_layout::Among_Dimension_Lines(
                 lead, own, segments, b.classes, b.grid, &near, box);
+        }
     }
     // Where only whether it reads is asked, only a dimension's number or a weld's throat
     // without a leader has a count left that can keep it from reading (number_off,
@@ -300,6 +342,55 @@ void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t 
         ++reading->off_figure;
     if (to_own > Number_Off && !b.dimension[begin].empty())
         ++reading->number_off;
+}
+
+// Counts into reading what keeps the group of labels [begin, end) from reading, with the
+// labels placed before it (those up to known; its ink is tested against theirs, each pair
+// once, and its leader against every one of them): what its places and the lines decide
+// (_Read_Group_Lines, taken as read where it stands where it was read); of each label, its ink
+// out of the space or covering an earlier one's, a raised decimal apart from its number (the
+// text written before it), and what the places keep its leader from (_Count_Leader); of the
+// group, a dimension's number led over another span beside that span's own number (or beside
+// a number led over its own span), read as that span's. Each pair of numbers is read once,
+// with the later of them.
+void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
+                  size_t end, size_t known, Drawing_Reading *reading) {
+    const std::vector<Drawing_Label> &labels = b.labels;
+    if (!_Read_At(b, places, begin, end))
+        _Read_Group_Lines(b, places, begin, end);
+    const Group_Lines &g = b.kept[begin];
+    for (size_t k = begin; k < end; ++k) {
+        const Label_Place &p = places[k];
+        if (p.twice)
+            continue;
+        const unsigned char bits = b.label_lines[k];
+        ++reading->labels;
+        reading->crossed += (bits & Group_Lines::Crossed) != 0;
+        reading->outside += oli_layout::Box_Outside(p.box, b.clip);
+        for (size_t m = 0; m < begin; ++m)
+            reading->covering +=
+                !places[m].twice &&
+                oli_layout::Boxes_Cover(p.box, places[m].box, labels[k].text == labels[m].text);
+        for (const oli_layout::Page_Box &t : b.taken)
+            reading->covering += oli_layout::Boxes_Cover(p.box, t.box, false);
+        // Its number: the text written before it, placed apart from it.
+        if (labels[k].kind == 3 && k > 0 && places[k - 1].group != p.group &&
+            _Gap(p.box, places[k - 1].box) > Decimal_Apart * labels[k].character)
+            ++reading->decimal_apart;
+        reading->struck += (bits & Group_Lines::Struck) != 0;
+        if (p.leader)
+            _Count_Leader(places, k, begin, end, known, bits, reading);
+    }
+    if (g.by_spans)
+        reading->other_span +=
+            g.over_span ||
+            oli_layout::Led_Among_Numbers(labels, b.dimension, std::span(places.data(), begin),
+                                          begin, g.box, places[begin].leader, b.segments);
+    reading->name_away += g.group.name_away;
+    reading->among_dimension += g.group.among_dimension;
+    reading->number_off += g.group.number_off;
+    reading->off_figure += g.group.off_figure;
+    reading->nearer_other += g.group.nearer_other;
 }
 
 // Whether the figure texts' ink (each placed label with lines of its own, once) takes more room
@@ -389,8 +480,11 @@ Drawing_Reading _Read_Drawing_Block(const Graphic_Block_Value &block, double pag
     if (beside)
         beside_grid = oli_layout::Build_Segment_Grid(*beside);
     Block_Read b{labels, segments, beside, grid, beside_grid, clip, taken, {}, {}, {}, {},
-                 until_unread};
+                 until_unread, {}, {}, {}};
     b.dimension.resize(labels.size());
+    b.kept.resize(labels.size());
+    b.read_at.resize(labels.size());
+    b.label_lines.resize(labels.size());
     for (size_t k = 0; k < labels.size(); ++k)
         b.dimension[k] = oli_layout::Dimension_Lines(labels[k], labels[k].own, segments);
     // The lines of the views beside before it, after its own: drawn solid lines of no label.

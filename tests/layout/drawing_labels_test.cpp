@@ -650,6 +650,23 @@ TEST(Drawing_Labels, ALeaderOverAPlateOrAWeldMarkIsLostAndOneOverAnEdgeReads) {
     }
 }
 
+// A leader down beside its number's left extension line (x 1) crosses a weld mark's line (y 1.4)
+// where that line meets its own: within half a millimetre of its own line the crossing is its
+// own figure's, and reads; 0.6 mm off it, or 1.2 mm, the leader crosses the mark.
+TEST(Drawing_Labels, ALeaderCrossingAMarkOnItsOwnLineCrossesItsOwn) {
+    const struct {
+        double off; // the leader's distance from its own extension line
+        bool crossing;
+    } cases[] = {{0, false}, {0.004, false}, {-0.004, false}, {0.006, true}, {0.012, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.off);
+        Leader_Fixture f({{1, 1, 3, 1}, {1, 0.8, 1, 2.2}, {3, 0.8, 3, 2.2}});
+        f.add({0.5, 1.4, 3.5, 1.4}, Of_Other_Figure, 1);
+        const Leader_Reading read = f.read({1 + c.off, 1.85, 1 + c.off, 1.05}, true);
+        EXPECT_EQ(c.crossing, read.crossing);
+    }
+}
+
 // A throat "a4" of a weld mark (its reference line on the sheet at y 5 from x 2 to 4) led 1.6
 // cm from the right to the line's end, over the tip of an arrow head 3 mm long (pointing left,
 // its tip at x 5, y 4.98), read from the records as the page draws them. A section mark's arrow
