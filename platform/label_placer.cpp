@@ -908,12 +908,10 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     return _Leader_Seen(p, g, _Leader_Of(g, b), longest, later);
 }
 
-// A place tried for a group: its move from its point, the distance of its steps, the nearest
-// reach of its point it lies within (1 for a place by its figure), and its steps along and
-// across, from its point or from its figure.
+// A place tried for a group: its move from its point, the distance of its steps, and its
+// steps along and across, from its point or from its figure.
 struct Candidate {
     double dx, dy, distance;
-    int reach = 1;
     int m = 0, n = 0;
     bool by_figure = false;
 };
@@ -986,6 +984,15 @@ inline size_t _Candidates(const Group &g, int reach, const std::vector<Step> &ar
     return around.size() * (g.off && reach == 1 ? 2 : 1);
 }
 
+// Whether the j-th place tried (of _Candidates) lies within a reach nearer than reach (six
+// steps along and four across to a reach; one by its figure within the first): such a place
+// is passed by farther off before it is made.
+inline bool _Nearer_Than(const std::vector<Step> &around, size_t j, int reach) {
+    if (reach <= 1 || j >= around.size())
+        return reach > 1;
+    return std::abs(around[j].m) <= 6 * (reach - 1) && std::abs(around[j].n) <= 4 * (reach - 1);
+}
+
 // The j-th place tried (of _Candidates): around its point in order, then around its figure.
 inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<Step> &around,
                             size_t j) {
@@ -994,11 +1001,9 @@ inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<
     const double dx = m * g.long_step * g.along[0] + n * g.cross_step * g.across[0];
     const double dy = m * g.long_step * g.along[1] + n * g.cross_step * g.across[1];
     if (j < around.size())
-        return Candidate{dx, dy, s.distance,
-                         std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1}), m, n};
+        return Candidate{dx, dy, s.distance, m, n};
     const Drawing_Label &lead = p.labels[g.first];
-    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance, 1, m, n,
-                     true};
+    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance, m, n, true};
 }
 
 // The farthest reach a group's places are tried within: the steps of its places are kept
@@ -1196,10 +1201,10 @@ bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
             continue;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
             // Farther off, the places of the nearer reaches were tried already.
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
             if (!_Within(p, b) || (!own_empty && _Beside(g, b)) ||
@@ -1243,9 +1248,9 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
             break;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double at[4];
             _Box_At(p, g, c.dx, c.dy, 1, at);
             const double length = Page_Length(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
@@ -1439,9 +1444,9 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
             return;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
             if (!_Within(p, b) || !_Clear_At(p, g, tried_before, c, 1, b))
