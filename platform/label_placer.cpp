@@ -697,7 +697,10 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     count += _On_Placed_Leader(p, b);
     if (count > most)
         return count;
-    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+    // Asked of each line the walk of the grid takes: kept in it, where a call would have the
+    // walk keep its measures over it.
+    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze),
+                       [&](int n) __attribute__((always_inline)) {
         const Drawing_Segment &l = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(l, b, Graze))
             return true;
