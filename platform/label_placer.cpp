@@ -610,9 +610,9 @@ bool _On_Placed_Leader(std::span<const Label_Place> placed, const double b[4]) {
     return false;
 }
 
-// The same of the places so far, whose few leaders are kept apart from the many places: every
-// place a group tries asks.
-bool _On_Placed_Leader(Placing &p, const double b[4]) {
+// The leaders of the places so far kept apart from the many places (_On_Placed_Leader), those
+// placed since it was last asked added.
+void _Scan_Leaders(Placing &p) {
     if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
         p.leaders.clear();
         p.leader_extents.clear();
@@ -639,6 +639,14 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
                 span[k + 2] = e[k + 2];
         }
     }
+}
+
+// The same of the places so far, whose few leaders are kept apart from the many places: every
+// place a group tries asks, most of them beyond the leaders' span (kept inline: the call was
+// dearer than that answer).
+inline bool _On_Placed_Leader(Placing &p, const double b[4]) {
+    if (p.leaders_made != p.places_made || p.leaders_scanned != p.places.size())
+        _Scan_Leaders(p);
     // Beyond the span of their extents, the box misses each extent as told below.
     const std::array<double, 4> &span = p.leaders_span;
     if (span[0] > b[2] || span[2] < b[0] || span[1] > b[3] || span[3] < b[1])
