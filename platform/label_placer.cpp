@@ -364,15 +364,20 @@ struct Placing {
     std::vector<Ink> inks{};
     size_t inks_scanned = 0;
     unsigned inks_made = 0;
-    // Whether the places the group tried within its near reach collide with nothing
-    // (_Collisions), for the group placed and the places so far: its readable places are
-    // tried among them again before anything is placed (_Place_Readable). By place (twice its
-    // index in _Candidate, and 1 more squeezed): twice the mark of the group and places it was
-    // tried for, and 1 where it was clear; of another mark, not tried.
+    // What the places the group tried collide with (_Collisions), for the group placed and the
+    // places so far: before anything is placed, its search near its point, farther off and for
+    // a readable place try many of the same places again (a farther reach holds the nearer
+    // ones). By place (_Tried_At): the mark of the group and places it was counted for (of
+    // another mark, not counted), the count and the most it was counted to (a count past that
+    // was stopped there), and its own lines through it and across it as counted.
     struct Tried {
         size_t group = size_t(-1), count = 0;
         unsigned made = 0, mark = 0;
-        std::vector<unsigned> clear;
+        struct Counted {
+            unsigned mark = 0;
+            int count = 0, most = 0, own = 0, across = 0;
+        };
+        std::vector<Counted> counted;
     } tried{};
 };
 
@@ -605,9 +610,9 @@ bool _On_Placed_Leader(std::span<const Label_Place> placed, const double b[4]) {
     return false;
 }
 
-// The same of the places so far, whose few leaders are kept apart from the many places: every
-// place a group tries asks.
-bool _On_Placed_Leader(Placing &p, const double b[4]) {
+// The leaders of the places so far kept apart from the many places (_On_Placed_Leader), those
+// placed since it was last asked added.
+void _Scan_Leaders(Placing &p) {
     if (p.leaders_made != p.places_made || p.leaders_scanned > p.places.size()) {
         p.leaders.clear();
         p.leader_extents.clear();
@@ -634,6 +639,14 @@ bool _On_Placed_Leader(Placing &p, const double b[4]) {
                 span[k + 2] = e[k + 2];
         }
     }
+}
+
+// The same of the places so far, whose few leaders are kept apart from the many places: every
+// place a group tries asks, most of them beyond the leaders' span (kept inline: the call was
+// dearer than that answer).
+inline bool _On_Placed_Leader(Placing &p, const double b[4]) {
+    if (p.leaders_made != p.places_made || p.leaders_scanned != p.places.size())
+        _Scan_Leaders(p);
     // Beyond the span of their extents, the box misses each extent as told below.
     const std::array<double, 4> &span = p.leaders_span;
     if (span[0] > b[2] || span[2] < b[0] || span[1] > b[3] || span[3] < b[1])
@@ -692,7 +705,10 @@ int _Collisions(Placing &p, const Group &g, const double b[4], int *own_crossed,
     count += _On_Placed_Leader(p, b);
     if (count > most)
         return count;
-    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze), [&](int n) {
+    // Asked of each line the walk of the grid takes: kept in it, where a call would have the
+    // walk keep its measures over it.
+    _Lines_Not_Missing(p.grid, *p.extents, b, -Graze, _Shrunk(b, Graze),
+                       [&](int n) __attribute__((always_inline)) {
         const Drawing_Segment &l = p.lines[size_t(n)];
         if (!Segment_Crosses_Box(l, b, Graze))
             return true;
@@ -903,11 +919,12 @@ bool _Leader_Seen(Placing &p, const Group &g, const double b[4], double longest 
     return _Leader_Seen(p, g, _Leader_Of(g, b), longest, later);
 }
 
-// A place tried for a group: its move from its point, the distance of its steps, and the
-// nearest reach of its point it lies within (1 for a place by its figure).
+// A place tried for a group: its move from its point, the distance of its steps, and its
+// steps along and across, from its point or from its figure.
 struct Candidate {
     double dx, dy, distance;
-    int reach = 1;
+    int m = 0, n = 0;
+    bool by_figure = false;
 };
 
 // The places within reach steps of a point for the steps along and across, nearest first, of
@@ -978,6 +995,15 @@ inline size_t _Candidates(const Group &g, int reach, const std::vector<Step> &ar
     return around.size() * (g.off && reach == 1 ? 2 : 1);
 }
 
+// Whether the j-th place tried (of _Candidates) lies within a reach nearer than reach (six
+// steps along and four across to a reach; one by its figure within the first): such a place
+// is passed by farther off before it is made.
+inline bool _Nearer_Than(const std::vector<Step> &around, size_t j, int reach) {
+    if (reach <= 1 || j >= around.size())
+        return reach > 1;
+    return std::abs(around[j].m) <= 6 * (reach - 1) && std::abs(around[j].n) <= 4 * (reach - 1);
+}
+
 // The j-th place tried (of _Candidates): around its point in order, then around its figure.
 inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<Step> &around,
                             size_t j) {
@@ -986,14 +1012,18 @@ inline Candidate _Candidate(const Placing &p, const Group &g, const std::vector<
     const double dx = m * g.long_step * g.along[0] + n * g.cross_step * g.across[0];
     const double dy = m * g.long_step * g.along[1] + n * g.cross_step * g.across[1];
     if (j < around.size())
-        return Candidate{dx, dy, s.distance,
-                         std::max({(std::abs(m) + 5) / 6, (std::abs(n) + 3) / 4, 1})};
+        return Candidate{dx, dy, s.distance, m, n};
     const Drawing_Label &lead = p.labels[g.first];
-    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance};
+    return Candidate{dx + g.figure[0] - lead.x, dy + g.figure[1] - lead.y, s.distance, m, n, true};
 }
 
-// The places the group tried within its near reach, as known for the places so far: none
-// where the group or the places are others than they were kept for (a new mark then).
+// The farthest reach a group's places are tried within: the steps of its places are kept
+// within it (_Tried_At).
+const int Farthest_Reach = 3;
+const int Most_Along = 6 * Farthest_Reach, Most_Across = 4 * Farthest_Reach;
+
+// The places the group tried, as known for the places so far: none where the group or the
+// places are others than they were kept for (a new mark then).
 Placing::Tried &_Tried(Placing &p, const Group &g) {
     Placing::Tried &t = p.tried;
     if (t.group != g.first || t.count != p.places.size() || t.made != p.places_made ||
@@ -1001,20 +1031,24 @@ Placing::Tried &_Tried(Placing &p, const Group &g) {
         t.group = g.first;
         t.count = p.places.size();
         t.made = p.places_made;
+        // Room for every place of the farthest reach, from its point or its figure, at its
+        // width or squeezed.
+        t.counted.resize(size_t(2 * Most_Along + 1) * size_t(2 * Most_Across + 1) * 4);
         if (++t.mark >= 1u << 30) {
-            std::fill(t.clear.begin(), t.clear.end(), 0);
+            std::fill(t.counted.begin(), t.counted.end(), Placing::Tried::Counted());
             t.mark = 1;
         }
     }
     return t;
 }
 
-// Where the j-th place tried within the near reach, squeezed by k, is kept among them.
-inline unsigned &_Tried_At(Placing::Tried &t, size_t j, double k) {
-    const size_t at = 2 * j + (k < 1);
-    if (at >= t.clear.size())
-        t.clear.resize(at + 1, 0);
-    return t.clear[at];
+// Where the place c, squeezed by k, is kept among the places tried: by its steps, from its
+// point or its figure; null for steps beyond the farthest reach.
+inline Placing::Tried::Counted *_Tried_At(Placing::Tried &t, const Candidate &c, double k) {
+    const unsigned m = unsigned(c.m + Most_Along), n = unsigned(c.n + Most_Across);
+    if (m > 2 * Most_Along || n > 2 * Most_Across)
+        return nullptr;
+    return &t.counted[((m * (2 * Most_Across + 1) + n) * 2 + c.by_figure) * 2 + (k < 1)];
 }
 
 // The box of the group's ink moved by (dx, dy), squeezed by k (a group of more than one
@@ -1043,17 +1077,42 @@ struct Best_Place {
     int fewest = Outside, own = 0, across = 0;
 };
 
-// Whether the j-th place the group tries within its near reach (of _Candidate), squeezed by
-// k, at b, collides with nothing (_Collisions): as found where it was tried before for the
-// places so far (tried: _Tried's).
-bool _Clear_Near(Placing &p, const Group &g, Placing::Tried &tried, size_t j, double k,
-                 const double b[4]) {
-    unsigned &clear = _Tried_At(tried, j, k);
-    if (clear >> 1 != tried.mark) {
-        int own_crossed = 0, own_across = 0;
-        clear = 2 * tried.mark + (_Collisions(p, g, b, &own_crossed, &own_across, 0) == 0);
+// What the place c the group tries, squeezed by k, at b, collides with (_Collisions, counted
+// till past most), as counted where it was tried before for the places so far (tried:
+// _Tried's) and that count answers: one within the most it was counted to is whole, one past
+// it is past any most as low. Past most, the count tells only that (every caller takes it so),
+// and its own lines are not told.
+inline int _Collisions_At(Placing &p, const Group &g, Placing::Tried &tried, const Candidate &c,
+                          double k, const double b[4], int *own_crossed, int *own_across,
+                          int most) {
+    Placing::Tried::Counted *const kept = _Tried_At(tried, c, k);
+    if (kept && kept->mark == tried.mark && (kept->count <= kept->most || most <= kept->most)) {
+        *own_crossed = kept->own;
+        *own_across = kept->across;
+        return kept->count;
     }
-    return clear & 1;
+    const int count = _Collisions(p, g, b, own_crossed, own_across, most);
+    if (kept)
+        *kept = {tried.mark, count, most, *own_crossed, *own_across};
+    return count;
+}
+
+// Whether the place c the group tries, squeezed by k, at b, collides with nothing
+// (_Collisions), as found where it was tried before for the places so far.
+inline bool _Clear_At(Placing &p, const Group &g, Placing::Tried &tried, const Candidate &c,
+                      double k, const double b[4]) {
+    int own_crossed = 0, own_across = 0;
+    return _Collisions_At(p, g, tried, c, k, b, &own_crossed, &own_across, 0) == 0;
+}
+
+// Whether the place c the group tries at b collides with nothing, not even its own lines
+// (_Free_Place), as found where it was tried before for the places so far: clear, none of its
+// own runs through it.
+inline bool _Free_At(Placing &p, const Group &g, Placing::Tried &tried, const Candidate &c,
+                     const double b[4], bool strict) {
+    int own_crossed = 0, own_across = 0;
+    return _Collisions_At(p, g, tried, c, 1, b, &own_crossed, &own_across, 0) == 0 &&
+           own_crossed == 0 && (!strict || !_By_Other_Line(p, g, b));
 }
 
 // The group's place near its point. Where it collides with nothing it stays, unless its own
@@ -1069,7 +1128,7 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
         best.fewest = _Collisions(p, g, g.box, &best.own, &best.across);
     bool found = best.fewest == 0 && best.across == 0;
     const bool own_only = best.fewest == 0;
-    Placing::Tried &clear_tried = _Tried(p, g);
+    Placing::Tried &tried_before = _Tried(p, g);
     for (int reach : {1, 3})
         for (double k : {1.0, Squeezed}) {
             if (found || (k < 1 && (g.end - g.first > 1 || best.fewest == 0)) ||
@@ -1090,10 +1149,8 @@ Best_Place _Place_Near(Placing &p, const Group &g) {
                 const int most = own_only                            ? 0
                                  : best.own == 0 && best.fewest > 0 ? best.fewest - 1
                                                                      : best.fewest;
-                const int count = _Collisions(p, g, b, &own_crossed, &across, most);
-                // Stopped past most or not, a count of none is of none.
-                if (reach == 1)
-                    _Tried_At(clear_tried, j, k) = 2 * clear_tried.mark + (count == 0);
+                const int count =
+                    _Collisions_At(p, g, tried_before, c, k, b, &own_crossed, &across, most);
                 bool better, free;
                 if (own_only) {
                     better = count == 0 && across < best.across && _Clear_Of_Later(p, g, b);
@@ -1147,19 +1204,22 @@ bool _Place_Farther(Placing &p, const Group &g, Best_Place *best) {
         return false;
     const bool on_other_line = _On_Other_Line(p, g, *best);
     const bool own_empty = g.own.empty();
+    // Nothing is placed while it tries its places: those tried near are as found there.
+    Placing::Tried &tried_before = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
         // The places of a reach are listed only where they are tried.
         if ((reach > 1 && !on_other_line) || (own_empty && reach == 1))
             continue;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
             // Farther off, the places of the nearer reaches were tried already.
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
-            if (!_Within(p, b) || (!own_empty && _Beside(g, b)) || !_Free_Place(p, g, b, false) ||
+            if (!_Within(p, b) || (!own_empty && _Beside(g, b)) ||
+                !_Free_At(p, g, tried_before, c, b, false) ||
                 (reach > 1 && !_Clear_Of_Later(p, g, b)))
                 continue;
             if (!own_empty && !_Leader_Seen(p, g, b, reach > 2 ? Farthest_Leader : 1e9))
@@ -1193,21 +1253,23 @@ void _Place_At_Own_Line(Placing &p, const Group &g, const std::vector<Label_Plac
                         Label_Place *place, bool *leader) {
     const std::span<const Label_Place> later(first.begin() + long(g.end), first.end());
     double shortest = 1e9;
+    Placing::Tried &tried_before = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
         if (shortest < 1e9)
             break;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double at[4];
             _Box_At(p, g, c.dx, c.dy, 1, at);
             const double length = Page_Length(std::clamp(g.figure[0], at[0], at[2]) - g.figure[0],
                                              std::clamp(g.figure[1], at[1], at[3]) - g.figure[1]);
             if (length >= shortest || length > Short_Leader || !_Within(p, at))
                 continue;
-            if (!_Apart_From_Later(p, g, at, later) || !_Free_Place(p, g, at, true))
+            if (!_Apart_From_Later(p, g, at, later) ||
+                !_Free_At(p, g, tried_before, c, at, true))
                 continue;
             const bool by_line = _Beside(g, at) && _To_Figure(p, g, at) <= Off_Figure;
             if (!by_line && !_Leader_Seen(p, g, at, Farthest_Leader, later))
@@ -1387,21 +1449,18 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         return fewest == 0;
     };
     // Nothing is placed while it tries its places: those tried near are as found there.
-    Placing::Tried &clear_tried = _Tried(p, g);
+    Placing::Tried &tried_before = _Tried(p, g);
     for (int reach : {1, 2, 3}) {
         if (fewest == 0)
             return;
         const std::vector<Step> &around = _Order(g, reach);
         for (size_t j = 0, tried = _Candidates(g, reach, around); j < tried; ++j) {
-            const Candidate c = _Candidate(p, g, around, j);
-            if (c.reach < reach)
+            if (_Nearer_Than(around, j, reach))
                 continue;
+            const Candidate c = _Candidate(p, g, around, j);
             double b[4];
             _Box_At(p, g, c.dx, c.dy, 1, b);
-            int own_crossed = 0, own_across = 0;
-            if (!_Within(p, b) ||
-                (reach == 1 ? !_Clear_Near(p, g, clear_tried, j, 1, b)
-                            : _Collisions(p, g, b, &own_crossed, &own_across, 0) != 0))
+            if (!_Within(p, b) || !_Clear_At(p, g, tried_before, c, 1, b))
                 continue;
             if (!_Apart_From_Later(p, g, b, later))
                 continue;
@@ -1460,7 +1519,7 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         double b[4];
         _Box_At(p, g, c.dx, c.dy, Squeezed, b);
         if (!_Within(p, b) || !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure ||
-            !_Clear_Near(p, g, clear_tried, j, Squeezed, b))
+            !_Clear_At(p, g, tried_before, c, Squeezed, b))
             continue;
         if (!_Apart_From_Later(p, g, b, later) || _By_Other_Line(p, g, b) ||
             _Faults(p, g, b, nullptr, later, 1) != 0)
