@@ -79,19 +79,21 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     const double cross = ax * by - ay * bx;
     if (cross * cross > 0.04 * (ax * ax + ay * ay) * (bx * bx + by * by) * (1 + 1e-9))
         return false;
+    // Its points lie within its extent: the line's extent farther than Line_Along beside it
+    // comes near none of them. Told before the roots are taken (each test here only tells
+    // that it does not run along, so their order changes nothing).
+    const double beside = Line_Along + 1e-6;
+    if ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
+         std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
+         std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
+         std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
+        _Bounded(leader, line))
+        return false;
     const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
     if (la < 1e-9 || lb < 1e-9 || std::fabs(cross) > 0.2 * la * lb)
         return false;
     // Its points near the line sum to its length at most: shorter than 0.1, it runs along none.
-    // Its points lie within its extent: the line's extent farther than Line_Along beside it
-    // comes near none of them.
-    const double beside = Line_Along + 1e-6;
-    if (la < 0.1 * (1 - 1e-9) ||
-        ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
-          std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
-          std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
-          std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
-         _Bounded(leader, line)))
+    if (la < 0.1 * (1 - 1e-9))
         return false;
     // Both its ends farther than Line_Along to one side of the line's run on (a line beside it
     // in parallel), so are all its points, and farther still from the line (within Page_Reach
