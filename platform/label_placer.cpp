@@ -1285,6 +1285,9 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
                   Boxes_Cover(b, later[k].box, p.labels[g.end + k].text == text);
     for (const Page_Box &t : p.taken)
         faults += Boxes_Cover(b, t.box, false);
+    // Counted so far, it reaches most: the rest, that only adds, is not read.
+    if (faults >= most)
+        return faults;
     if (leader) {
         // What the leader crosses of the lines is read last, the dearest: where the rest
         // reaches most already, it is not read.
@@ -1293,6 +1296,11 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // So of the dimensions' lines it runs across, which add to the count.
         if (faults + over_leaders >= most)
             return faults + over_leaders;
+        // A number led farther than Number_Leader reads far whatever the leader crosses: where
+        // that reaches most, nothing of the lines is read.
+        if (g.dimension_number && faults + over_leaders + 1 >= most &&
+            Page_Length(leader->x2 - leader->x1, leader->y2 - leader->y1) > Number_Leader)
+            return faults + over_leaders + 1;
         faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
@@ -1303,23 +1311,28 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
                         p.grid, &p.near_along, !over_leaders && faults + 1 >= most, *g.dimension);
         faults += read.crossing || over_leaders;
         faults += read.far;
-        if (g.dimension_number)
+        if (g.dimension_number && faults < most)
             faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
                                         true, p.lines);
     } else {
         // Unled, a dimension's number far from its line or over another span, or another
         // text of a figure among a dimension's lines, reads as no figure's or another's.
+        // Each read only where the count is short of most still.
         const Drawing_Label &lead = p.labels[g.first];
-        if (g.dimension_number)
-            faults += (_To_Figure(p, g, b) > Number_Off) +
-                      Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
-                                      &p.near_along, b) +
-                      Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
-                                        false, p.lines);
-        else
+        if (g.dimension_number) {
+            faults += _To_Figure(p, g, b) > Number_Off;
+            if (faults < most)
+                faults += Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
+                                          &p.near_along, b);
+            if (faults < most)
+                faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                            false, p.lines);
+        } else {
             faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
-                                            &p.near_along, b) +
-                      (Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off);
+                                            &p.near_along, b);
+            if (faults < most)
+                faults += Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off;
+        }
     }
     return faults;
 }
