@@ -1260,9 +1260,13 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 // number farther than Number_Off from its line, another text of a figure among a dimension's
 // lines (Among_Dimension_Lines), or a weld's throat farther than Throat_Off from its mark; led
 // or not, a number over another span (Over_Other_Span). Where the count reaches most, it may
-// stop there: the caller takes no place with so many.
+// stop there: the caller takes no place with so many. seen: the caller takes no place whose
+// leader is not seen (_Leader_Seen, no longer than Farthest_Leader): that is asked only where
+// the count before what the leader crosses of the lines is short of most, and not seen, the
+// count is most.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
-            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
+            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max(),
+            bool seen = false) {
     bool crossed = false, struck = false;
     _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
@@ -1301,6 +1305,8 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         if (g.dimension_number && faults + over_leaders + 1 >= most &&
             Page_Length(leader->x2 - leader->x1, leader->y2 - leader->y1) > Number_Leader)
             return faults + over_leaders + 1;
+        if (seen && !_Leader_Seen(p, g, *leader, Farthest_Leader, later))
+            return most;
         faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
@@ -1388,10 +1394,9 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
         if (led)
             clear_places.push_back({dx, dy});
-        if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
-            return false;
+        // Led, it is taken only where its leader is seen: asked as its faults are counted.
         const Drawing_Segment to_figure = _Leader_Of(g, b);
-        const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
+        const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest, true);
         if (faults >= fewest)
             return false;
         fewest = faults;
