@@ -1280,12 +1280,13 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
     // Struck, a throat reads as another one ("a|7"): worse than any two of the rest, which
     // leave it hard to read but not misread, so that a place led or crossed clear of it wins.
     int faults = crossed + Struck_Weight * struck;
+    // Most texts stand apart from it: told so before their words are compared.
     const std::string &text = p.labels[g.first].text;
     for (size_t k = 0; k < p.places.size(); ++k)
-        faults += !p.places[k].twice &&
+        faults += !p.places[k].twice && !_Apart(b, p.places[k].box, Reader_Gap) &&
                   Boxes_Cover(b, p.places[k].box, p.labels[k].text == text);
     for (size_t k = 0; k < later.size(); ++k)
-        faults += !later[k].twice &&
+        faults += !later[k].twice && !_Apart(b, later[k].box, Reader_Gap) &&
                   Boxes_Cover(b, later[k].box, p.labels[g.end + k].text == text);
     for (const Page_Box &t : p.taken)
         faults += Boxes_Cover(b, t.box, false);
