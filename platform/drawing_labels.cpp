@@ -118,6 +118,11 @@ double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &ow
     return _Nearest(dimension.empty() ? own : dimension, lines, box);
 }
 
+double Distance_To_Figure(const std::vector<int> &own, const std::vector<int> &dimension,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]) {
+    return _Nearest(dimension.empty() ? own : dimension, lines, box);
+}
+
 namespace {
 
 // What a record tells of the lines after it: a line style with a dash dashes them (38), a
