@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "drawing_labels_internal.h"
 
@@ -292,9 +293,12 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                 open.pop_back();
                 const bool texts = labels.size() > b.labels;
                 if (texts && !b.holds_figures && !labels_only)
-                    for (size_t k = b.labels; k < labels.size(); ++k)
-                        for (size_t n = b.lines; n < count; ++n)
-                            labels[k].own.push_back(int(n));
+                    for (size_t k = b.labels; k < labels.size(); ++k) {
+                        std::vector<int> &own = labels[k].own;
+                        const size_t from = own.size();
+                        own.resize(from + (count - b.lines));
+                        std::iota(own.begin() + long(from), own.end(), int(b.lines));
+                    }
                 if (texts && !open.empty())
                     open.back().holds_figures = true;
             }
