@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "drawing_labels_internal.h"
 
@@ -118,6 +119,11 @@ double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &ow
     return _Nearest(dimension.empty() ? own : dimension, lines, box);
 }
 
+double Distance_To_Figure(const std::vector<int> &own, const std::vector<int> &dimension,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]) {
+    return _Nearest(dimension.empty() ? own : dimension, lines, box);
+}
+
 namespace {
 
 // What a record tells of the lines after it: a line style with a dash dashes them (38), a
@@ -217,12 +223,32 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     bool dashed = false;
     int pattern = -1;
     char solid = Not_Solid;
-    auto segment = [&](double xa, double ya, double xb, double yb) {
+    // Lines are written in place, in room for one a record (most records are lines), grown
+    // where polygons take more; cut to those read at the end.
+    size_t room = labels_only ? 0 : records.size(), count = 0;
+    Drawing_Segment *line_at = nullptr;
+    size_t *record_at = nullptr;
+    char *solid_at = nullptr;
+    auto make_room = [&]() {
+        lines.resize(room);
+        block.line_records.resize(room);
+        block.solid.resize(room);
+        line_at = lines.data();
+        record_at = block.line_records.data();
+        solid_at = block.solid.data();
+    };
+    make_room();
+    auto segment = [&](double xa, double ya, double xb, double yb) __attribute__((always_inline)) {
         if (labels_only)
             return;
-        lines.push_back({page_x(xa), page_y(ya), page_x(xb), page_y(yb)});
-        block.line_records.push_back(at);
-        block.solid.push_back(solid);
+        if (count == room) {
+            room = 2 * room + 16;
+            make_room();
+        }
+        line_at[count] = {page_x(xa), page_y(ya), page_x(xb), page_y(yb)};
+        record_at[count] = at;
+        solid_at[count] = solid;
+        ++count;
     };
     struct Bracket {
         size_t lines, labels;       // where its lines and texts begin
@@ -230,12 +256,6 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
     };
     std::vector<Bracket> open;
     double text_height = 0.21, angle = 0, saved = 0;
-    // Most records are lines: room for one each, grown where polygons take more.
-    if (!labels_only) {
-        lines.reserve(records.size());
-        block.line_records.reserve(records.size());
-        block.solid.reserve(records.size());
-    }
     for (size_t index = 0; index < records.size(); ++index) {
         const Drawing_Record &r = records[index];
         const std::span<const double> v = r.values;
@@ -265,7 +285,7 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
             angle = v[0];
         } else if (r.kind == 30) {
             saved = angle;
-            open.push_back({lines.size(), labels.size()});
+            open.push_back({count, labels.size()});
         } else if (r.kind == 31) {
             angle = saved;
             if (!open.empty()) {
@@ -273,9 +293,12 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
                 open.pop_back();
                 const bool texts = labels.size() > b.labels;
                 if (texts && !b.holds_figures && !labels_only)
-                    for (size_t k = b.labels; k < labels.size(); ++k)
-                        for (size_t n = b.lines; n < lines.size(); ++n)
-                            labels[k].own.push_back(int(n));
+                    for (size_t k = b.labels; k < labels.size(); ++k) {
+                        std::vector<int> &own = labels[k].own;
+                        const size_t from = own.size();
+                        own.resize(from + (count - b.lines));
+                        std::iota(own.begin() + long(from), own.end(), int(b.lines));
+                    }
                 if (texts && !open.empty())
                     open.back().holds_figures = true;
             }
@@ -328,6 +351,9 @@ Drawing_Block_Labels _Read_Labels_At(std::span<const Drawing_Record> records,
         labels.push_back(std::move(label));
         block.records.push_back(index);
     }
+    lines.resize(count);
+    block.line_records.resize(count);
+    block.solid.resize(count);
     return block;
 }
 

@@ -187,6 +187,9 @@ bool Label_Struck(const std::vector<int> &own, const std::vector<Drawing_Segment
 // stand by another span, or off the chain on the figure.
 double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
                           const std::vector<Drawing_Segment> &lines, const double box[4]);
+// The same where the label's dimension lines among own are known (Dimension_Lines).
+double Distance_To_Figure(const std::vector<int> &own, const std::vector<int> &dimension,
+                          const std::vector<Drawing_Segment> &lines, const double box[4]);
 
 // A number's dimension lines: those of its own lines along its baseline near its point (none
 // for another text, or a number with none such).

@@ -140,6 +140,10 @@ inline std::vector<int> _Dimension_Lines(const Drawing_Label &label, const Turn 
     return found;
 }
 
+// A dimension's number led farther than this (cm) stands away from its span whatever the
+// leader crosses: a reader looks for it by the span, not a finger's width off.
+const double Number_Leader = 1.0;
+
 // Farther than this from the page's origin (cm) a line is held apart from the cells.
 const double Far_Line = 1e6;
 // More than the rounding of a point on a line: a line is filed in every cell it comes within

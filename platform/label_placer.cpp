@@ -79,19 +79,21 @@ __attribute__((noinline)) bool _Runs_Along(const Drawing_Segment &leader,
     const double cross = ax * by - ay * bx;
     if (cross * cross > 0.04 * (ax * ax + ay * ay) * (bx * bx + by * by) * (1 + 1e-9))
         return false;
+    // Its points lie within its extent: the line's extent farther than Line_Along beside it
+    // comes near none of them. Told before the roots are taken (each test here only tells
+    // that it does not run along, so their order changes nothing).
+    const double beside = Line_Along + 1e-6;
+    if ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
+         std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
+         std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
+         std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
+        _Bounded(leader, line))
+        return false;
     const double la = Page_Length(ax, ay), lb = Page_Length(bx, by);
     if (la < 1e-9 || lb < 1e-9 || std::fabs(cross) > 0.2 * la * lb)
         return false;
     // Its points near the line sum to its length at most: shorter than 0.1, it runs along none.
-    // Its points lie within its extent: the line's extent farther than Line_Along beside it
-    // comes near none of them.
-    const double beside = Line_Along + 1e-6;
-    if (la < 0.1 * (1 - 1e-9) ||
-        ((std::min(line.x1, line.x2) > std::max(leader.x1, leader.x2) + beside ||
-          std::max(line.x1, line.x2) < std::min(leader.x1, leader.x2) - beside ||
-          std::min(line.y1, line.y2) > std::max(leader.y1, leader.y2) + beside ||
-          std::max(line.y1, line.y2) < std::min(leader.y1, leader.y2) - beside) &&
-         _Bounded(leader, line)))
+    if (la < 0.1 * (1 - 1e-9))
         return false;
     // Both its ends farther than Line_Along to one side of the line's run on (a line beside it
     // in parallel), so are all its points, and farther still from the line (within Page_Reach
@@ -1320,9 +1322,13 @@ Drawing_Segment _Leader_At(const Placing &p, const Group &g, const Label_Place &
 // number farther than Number_Off from its line, another text of a figure among a dimension's
 // lines (Among_Dimension_Lines), or a weld's throat farther than Throat_Off from its mark; led
 // or not, a number over another span (Over_Other_Span). Where the count reaches most, it may
-// stop there: the caller takes no place with so many.
+// stop there: the caller takes no place with so many. seen: the caller takes no place whose
+// leader is not seen (_Leader_Seen, no longer than Farthest_Leader): that is asked only where
+// the count before what the leader crosses of the lines is short of most, and not seen, the
+// count is most.
 int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment *leader,
-            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max()) {
+            std::span<const Label_Place> later, int most = std::numeric_limits<int>::max(),
+            bool seen = false) {
     bool crossed = false, struck = false;
     _Lines_Not_Missing(p.grid, *p.extents, b, Struck_Ink, _Shrunk(b, -Struck_Ink), [&](int n) {
         const Drawing_Segment &s = p.lines[size_t(n)];
@@ -1336,15 +1342,19 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
     // Struck, a throat reads as another one ("a|7"): worse than any two of the rest, which
     // leave it hard to read but not misread, so that a place led or crossed clear of it wins.
     int faults = crossed + Struck_Weight * struck;
+    // Most texts stand apart from it: told so before their words are compared.
     const std::string &text = p.labels[g.first].text;
     for (size_t k = 0; k < p.places.size(); ++k)
-        faults += !p.places[k].twice &&
+        faults += !p.places[k].twice && !_Apart(b, p.places[k].box, Reader_Gap) &&
                   Boxes_Cover(b, p.places[k].box, p.labels[k].text == text);
     for (size_t k = 0; k < later.size(); ++k)
-        faults += !later[k].twice &&
+        faults += !later[k].twice && !_Apart(b, later[k].box, Reader_Gap) &&
                   Boxes_Cover(b, later[k].box, p.labels[g.end + k].text == text);
     for (const Page_Box &t : p.taken)
         faults += Boxes_Cover(b, t.box, false);
+    // Counted so far, it reaches most: the rest, that only adds, is not read.
+    if (faults >= most)
+        return faults;
     if (leader) {
         // What the leader crosses of the lines is read last, the dearest: where the rest
         // reaches most already, it is not read.
@@ -1353,6 +1363,13 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
         // So of the dimensions' lines it runs across, which add to the count.
         if (faults + over_leaders >= most)
             return faults + over_leaders;
+        // A number led farther than Number_Leader reads far whatever the leader crosses: where
+        // that reaches most, nothing of the lines is read.
+        if (g.dimension_number && faults + over_leaders + 1 >= most &&
+            Page_Length(leader->x2 - leader->x1, leader->y2 - leader->y1) > Number_Leader)
+            return faults + over_leaders + 1;
+        if (seen && !_Leader_Seen(p, g, *leader, Farthest_Leader, later))
+            return most;
         faults += Leader_Across_Dimensions(*leader, g.own, p.labels[g.first].own, p.lines,
                                            *p.classes, p.grid, &p.near_along);
         if (faults + over_leaders >= most)
@@ -1363,23 +1380,28 @@ int _Faults(Placing &p, const Group &g, const double b[4], const Drawing_Segment
                         p.grid, &p.near_along, !over_leaders && faults + 1 >= most, *g.dimension);
         faults += read.crossing || over_leaders;
         faults += read.far;
-        if (g.dimension_number)
+        if (g.dimension_number && faults < most)
             faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
                                         true, p.lines);
     } else {
         // Unled, a dimension's number far from its line or over another span, or another
         // text of a figure among a dimension's lines, reads as no figure's or another's.
+        // Each read only where the count is short of most still.
         const Drawing_Label &lead = p.labels[g.first];
-        if (g.dimension_number)
-            faults += (_To_Figure(p, g, b) > Number_Off) +
-                      Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
-                                      &p.near_along, b) +
-                      Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
-                                        false, p.lines);
-        else
+        if (g.dimension_number) {
+            faults += _To_Figure(p, g, b) > Number_Off;
+            if (faults < most)
+                faults += Over_Other_Span(lead, *g.dimension, g.own, p.lines, *p.classes, p.grid,
+                                          &p.near_along, b);
+            if (faults < most)
+                faults += Led_Among_Numbers(p.labels, *p.dimension_lines, p.places, g.first, b,
+                                            false, p.lines);
+        } else {
             faults += Among_Dimension_Lines(lead, g.own, p.lines, *p.classes, p.grid,
-                                            &p.near_along, b) +
-                      (Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off);
+                                            &p.near_along, b);
+            if (faults < most)
+                faults += Is_Throat(lead) && _To_Figure(p, g, b) > Throat_Off;
+        }
     }
     return faults;
 }
@@ -1435,10 +1457,9 @@ void _Place_Readable(Placing &p, const Group &g, std::span<const Label_Place> la
         const bool led = !_Beside(g, b) || _To_Figure(p, g, b) > Off_Figure;
         if (led)
             clear_places.push_back({dx, dy});
-        if (led && !_Leader_Seen(p, g, b, Farthest_Leader, later))
-            return false;
+        // Led, it is taken only where its leader is seen: asked as its faults are counted.
         const Drawing_Segment to_figure = _Leader_Of(g, b);
-        const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest);
+        const int faults = _Faults(p, g, b, led ? &to_figure : nullptr, later, fewest, true);
         if (faults >= fewest)
             return false;
         fewest = faults;

@@ -29,9 +29,6 @@ const double Mark_Size = 0.1;
 // than a number may stand off its line unled, stands by the next span but reads as its own:
 // the short leader takes the eye over the line to it.
 const double Short_Reach = Number_Off;
-// A dimension's number led farther than this (cm) stands away from its span whatever the
-// leader crosses: a reader looks for it by the span, not a finger's width off.
-const double Number_Leader = 1.0;
 
 // At how many places a leader crosses lines, given where along it it crosses them (sorted
 // here): those nearer each other than Lines_Apart are seen as one.

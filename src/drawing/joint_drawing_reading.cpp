@@ -310,11 +310,17 @@ void _Read_Group_Lines(Block_Read &b, const std::vector<Label_Place> &places, si
     // Where only whether it reads is asked, only a dimension's number or a weld's throat
     // without a leader has a count left that can keep it from reading (number_off,
     // off_figure); the others are told, not judged.
+    // A group of one: its own lines are its label's, whose dimension lines are known.
+    auto to_figure = [&]() {
+        return end - begin == 1
+                   ? oli_layout::Distance_To_Figure(own, b.dimension[begin], segments, box)
+                   : oli_layout::Distance_To_Figure(lead, own, segments, box);
+    };
     const bool throat = b.dimension[begin].empty() && oli_layout::Is_Throat(lead);
     if (b.decide_only && (leader || (b.dimension[begin].empty() && !throat)))
         return;
     if (b.decide_only) {
-        const double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
+        const double to_own = to_figure();
         if (throat)
             reading->off_figure += to_own > oli_layout::Throat_Off;
         else if (to_own > Number_Off)
@@ -332,7 +338,7 @@ void _Read_Group_Lines(Block_Read &b, const std::vector<Label_Place> &places, si
         if (!_Beyond(segments[size_t(n)], left, top, right, bottom) &&
             !std::binary_search(own.begin(), own.end(), n))
             to_other = std::min(to_other, oli_layout::Distance_To_Box(segments[size_t(n)], box));
-    double to_own = oli_layout::Distance_To_Figure(lead, own, segments, box);
+    double to_own = to_figure();
     // A leader ties it to its figure however far it stands.
     if (leader)
         to_own = 0;

@@ -725,6 +725,37 @@ TEST(Drawing_Labels, ALeaderOverAnotherMarksFilledArrowHeadReadsAsThatMarks) {
     }
 }
 
+// A block of few records drawing many lines: a hexagon and a rectangle with a number "7" in
+// one figure, then a triangle filled in ink. Each edge is a line on the page (y runs down from
+// 10 at its top), with its record and how it is drawn; the number's own lines are the
+// figure's ten edges.
+TEST(Drawing_Labels, APolygonsAndARectanglesEdgesAreReadAsLinesOfTheirRecords) {
+    const std::vector<double> hexagon = {6, 0, 0, 2, 0, 3, 1, 2, 2, 0, 2, -1, 1},
+                              rectangle = {4, 4, 6, 5}, text = {1, 1}, fill = {64},
+                              triangle = {3, 7, 7, 8, 7, 7, 8};
+    const std::vector<Drawing_Record> records = {{30, {}, ""},        {18, hexagon, ""},
+                                                 {24, rectangle, ""}, {2, text, "7"},
+                                                 {31, {}, ""},        {20, fill, ""},
+                                                 {18, triangle, ""}};
+    const double window[4] = {0, 10, 10, 0};
+    const Drawing_Block_Labels read = Read_Drawing_Labels(records, window, 0, 0, 1, 1, Label_Ink);
+    const std::vector<std::array<double, 4>> lines = {
+        {0, 10, 2, 10}, {2, 10, 3, 9},  {3, 9, 2, 8},  {2, 8, 0, 8},  {0, 8, -1, 9},
+        {-1, 9, 0, 10}, {4, 6, 6, 6},   {6, 6, 6, 5},  {6, 5, 4, 5},  {4, 5, 4, 6},
+        {7, 3, 8, 3},   {8, 3, 7, 2},   {7, 2, 7, 3}};
+    ASSERT_EQ(read.lines.size(), lines.size());
+    for (size_t n = 0; n < lines.size(); ++n) {
+        SCOPED_TRACE(n);
+        const Drawing_Segment &s = read.lines[n];
+        EXPECT_EQ((std::array<double, 4>{s.x1, s.y1, s.x2, s.y2}), lines[n]);
+    }
+    EXPECT_EQ(read.line_records,
+              (std::vector<size_t>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 6}));
+    EXPECT_EQ(read.solid, (std::vector<char>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2}));
+    ASSERT_EQ(read.labels.size(), 1u);
+    EXPECT_EQ(read.labels[0].own, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 // A number "35" right of its span (its line at y 1 from x 1 to 2), led back to the span's end
 // at x 2 across the extension lines of another dimension's spans. A 4.5 mm leader across one
 // of them reads: the eye follows it over the line. Led 8 mm, or across the extension lines of
