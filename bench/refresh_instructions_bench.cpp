@@ -5,7 +5,7 @@
 //   each of the three examples with its drawing's scale chosen at 1:10, 1:20 and 1:100:
 //     drawn at the scale chosen (or coarser, where the page
 //     does not take it)                                         target <= 29.5 M instructions
-//     drawn finer, the scale chosen too small for its labels    target <= 59 M instructions
+//     drawn finer, the scale chosen too small for its labels    target <= 63.6 M instructions
 //   (which of the two the list's scale line says; the scale is decided by drawing the joint in
 //   memory at other scales and placing its labels each time)
 //   connections of the catalogue in the beam splice example's place, with their scale chosen
@@ -82,9 +82,12 @@ const double Target_Million = 13.7;
 // example at 1:100), below the cheapest reading of either: one reading more fails them.
 // The first was re-set 3.3 M up, less than a reading, when the placer's last resorts (a
 // throat led to its own mark, a short span's number condensed) took the beam splice at 1:20
-// to 27.4 M.
+// to 27.4 M. The second was re-set 4.6 M up, less than the cheapest of the third example's
+// six readings (5.9 M, at 1:8): a scale chosen too small is now drawn finer only where no
+// coarser scale of the net reads either (the third example reads 1:15 to 1:30 for that, none
+// of which reads), and with the placer made cheaper since, it took 61.6 M when re-set.
 const double Target_Chosen_Drawn_Million = 29.5;
-const double Target_Chosen_Finer_Million = 59.0;
+const double Target_Chosen_Finer_Million = 63.6;
 // Refreshes of catalogue connections with their scale chosen may take this many (millions):
 // the one drawn finer at a scale of the net after the most readings, the one drawn as chosen
 // after the most, the one too large for the page after the most of all, and entry 248 drawn
