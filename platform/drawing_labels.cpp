@@ -115,8 +115,8 @@ bool Is_Throat(const Drawing_Label &label) {
 
 double Distance_To_Figure(const Drawing_Label &label, const std::vector<int> &own,
                           const std::vector<Drawing_Segment> &lines, const double box[4]) {
-    const std::vector<int> dimension = _Dimension_Lines(label, _Turn_Of(label), own, lines);
-    return _Nearest(dimension.empty() ? own : dimension, lines, box);
+    return Distance_To_Figure(own, _Dimension_Lines(label, _Turn_Of(label), own, lines), lines,
+                              box);
 }
 
 double Distance_To_Figure(const std::vector<int> &own, const std::vector<int> &dimension,

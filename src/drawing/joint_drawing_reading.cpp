@@ -188,10 +188,10 @@ void _Count_Leader(const std::vector<Label_Place> &places, size_t k, size_t begi
     reading->leader_across += across;
 }
 
-// Whether the group [begin, end) stands where it was read against the lines (g): as far as
-// those counts look at its places.
-bool _Read_At(const Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
-              size_t end) {
+// Whether the group [begin, end) stands where what the lines decide of it was last read
+// (Block_Read::kept): as far as those counts look at its places.
+bool _Stands_As_Read(const Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
+                     size_t end) {
     if (b.kept[begin].end != end)
         return false;
     for (size_t k = begin; k < end; ++k) {
@@ -362,7 +362,7 @@ void _Read_Group_Lines(Block_Read &b, const std::vector<Label_Place> &places, si
 void _Count_Group(Block_Read &b, const std::vector<Label_Place> &places, size_t begin,
                   size_t end, size_t known, Drawing_Reading *reading) {
     const std::vector<Drawing_Label> &labels = b.labels;
-    if (!_Read_At(b, places, begin, end))
+    if (!_Stands_As_Read(b, places, begin, end))
         _Read_Group_Lines(b, places, begin, end);
     const Group_Lines &g = b.kept[begin];
     for (size_t k = begin; k < end; ++k) {
